@@ -1,0 +1,167 @@
+// Start-up schema passes on an existing database, and 10,000 sale-number draws, each beside the
+// same work in bare SQL on the same engine.
+#include "benchdb.h"
+#include "db/counters.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+using namespace tk;
+
+namespace {
+
+QString engineKey(Engine e) { return e == Engine::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("mariadb"); }
+
+bool skipWithoutServer(benchmark::State& state, Engine engine) {
+    if (engine == Engine::MySql && !bench::mysqlAvailable()) {
+        state.SkipWithError("no MariaDB server (run scripts/bench)");
+        return true;
+    }
+    return false;
+}
+
+void sqlOrDie(QSqlQuery& q, const QString& sql) {
+    if (!q.exec(sql))
+        qFatal("%s", qPrintable(sql));
+}
+
+// The passes on a database that already holds every table and column.
+void SchemaPasses(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    Db db(QStringLiteral("schema"));
+    db.open(bench::freshDatabase(engine, QStringLiteral("bench_schema")));
+    ensureSchema(db);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const SchemaReport r = ensureSchema(db);
+        benchmark::DoNotOptimize(r.columnsAdded);
+        bench::record(state, ("schema passes " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+    }
+}
+
+// The same reads in bare SQL: the list of tables, of columns and of indexes.
+void SchemaPassesBare(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    Db db(QStringLiteral("schema-bare"));
+    db.open(bench::freshDatabase(engine, QStringLiteral("bench_schema_bare")));
+    ensureSchema(db);
+    QSqlDatabase h = db.handle();
+    const bool my = engine == Engine::MySql;
+    const QStringList sql = my ? QStringList{
+        "SELECT @@lower_case_table_names",
+        "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()",
+        "SELECT @@lower_case_table_names",
+        "SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()",
+        "SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE()"}
+        : QStringList{
+        "BEGIN IMMEDIATE",
+        "SELECT name FROM sqlite_master WHERE type = 'table'",
+        "SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'",
+        "SELECT name FROM sqlite_master WHERE type = 'index'",
+        "COMMIT"};
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (const QString& s : sql) {
+            QSqlQuery q(h);
+            q.setForwardOnly(true);
+            sqlOrDie(q, s);
+            while (q.next())
+                benchmark::DoNotOptimize(q.value(0));
+        }
+        bench::record(state, ("schema passes " + engineKey(engine) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+    }
+}
+
+constexpr int kDraws = 10000;
+
+void SaleNumbers(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    Db db(QStringLiteral("draws"));
+    db.open(bench::freshDatabase(engine, QStringLiteral("bench_draws")));
+    ensureSchema(db);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kDraws; ++i) {
+            Db::Transaction tr(db);
+            benchmark::DoNotOptimize(drawSaleInvoiceNumber(db, now, QStringLiteral("admin")));
+            tr.commit();
+        }
+        bench::record(state, ("10000 sale numbers " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        db.exec(QStringLiteral("DELETE FROM \"FakturPenjualan\""));
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+
+// The same draw in bare SQL: a transaction, the day's row read (and locked), written back.
+void SaleNumbersBare(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    Db db(QStringLiteral("draws-bare"));
+    db.open(bench::freshDatabase(engine, QStringLiteral("bench_draws_bare")));
+    ensureSchema(db);
+    const bool my = engine == Engine::MySql;
+    const QString day = Db::isoText(QDate::currentDate());
+    QSqlDatabase h = db.handle();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kDraws; ++i) {
+            QSqlQuery q(h);
+            q.setForwardOnly(true);
+            sqlOrDie(q, my ? "START TRANSACTION" : "BEGIN IMMEDIATE");
+            if (my) {
+                q.prepare("SELECT GET_LOCK(?, 60)");
+                q.addBindValue("bench.FakturPenjualan");
+                q.exec();
+                q.next();
+            }
+            q.prepare(my ? "SELECT \"Nilai\" FROM \"FakturPenjualan\" WHERE \"Tanggal\" = ? LIMIT 1 FOR UPDATE"
+                         : "SELECT \"Nilai\" FROM \"FakturPenjualan\" WHERE \"Tanggal\" = ? LIMIT 1");
+            q.addBindValue(day);
+            q.exec();
+            const bool found = q.next();
+            const int n = found ? q.value(0).toString().toInt() + 1 : 1;
+            q.finish();
+            q.prepare(found ? "UPDATE \"FakturPenjualan\" SET \"Nilai\" = ? WHERE \"Tanggal\" = ?"
+                            : "INSERT INTO \"FakturPenjualan\" (\"Nilai\", \"Tanggal\") VALUES (?, ?)");
+            q.addBindValue(QString::number(n));
+            q.addBindValue(day);
+            q.exec();
+            sqlOrDie(q, "COMMIT");
+            if (my) {
+                q.prepare("SELECT RELEASE_LOCK(?)");
+                q.addBindValue("bench.FakturPenjualan");
+                q.exec();
+            }
+            benchmark::DoNotOptimize(n);
+        }
+        bench::record(state, ("10000 sale numbers " + engineKey(engine) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+        db.exec(QStringLiteral("DELETE FROM \"FakturPenjualan\""));
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+
+const auto kEngines = {static_cast<int64_t>(Engine::Sqlite), static_cast<int64_t>(Engine::MySql)};
+
+}  // namespace
+
+BENCHMARK(SchemaPasses)->ArgsProduct({kEngines})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SchemaPassesBare)->ArgsProduct({kEngines})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleNumbers)->ArgsProduct({kEngines})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleNumbersBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, {"schema passes sqlite", "schema passes mariadb", "10000 sale numbers sqlite",
+                                   "10000 sale numbers mariadb"});
+}

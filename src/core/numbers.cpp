@@ -1,0 +1,175 @@
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A finite value in scientific form with 15 significant digits: "-d.dddddddddddddde+XX".
+struct Digits {
+    bool negative = false;
+    QString digits;  // exactly 15 digits, the first one not zero unless the value is zero
+    int exponent = 0;  // power of ten of the first digit
+};
+
+Digits significantDigits(double value) {
+    const QString text = QString::number(value, 'e', 14);
+    Digits d;
+    int pos = 0;
+    if (text.startsWith(u'-')) {
+        d.negative = true;
+        pos = 1;
+    }
+    const int e = text.indexOf(u'e');
+    d.digits = text.mid(pos, e - pos).remove(u'.');
+    d.exponent = text.mid(e + 1).toInt();
+    return d;
+}
+
+// Removes trailing zeros of the fraction and the point when nothing is left after it.
+QString trimFraction(QString text) {
+    if (!text.contains(u'.'))
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+double powerOfTen(int n) {
+    double p = 1.0;
+    for (int i = 0; i < std::abs(n); ++i)
+        p *= 10.0;
+    return n < 0 ? 1.0 / p : p;
+}
+
+}  // namespace
+
+double leadingNumber(const QString& text) {
+    const int n = text.size();
+    int i = 0;
+    while (i < n && text.at(i).isSpace())
+        ++i;
+
+    QString number;
+    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
+        number += text.at(i++);
+    int mantissaDigits = 0;
+    while (i < n && isAsciiDigit(text.at(i))) {
+        number += text.at(i++);
+        ++mantissaDigits;
+    }
+    if (i < n && text.at(i) == u'.') {
+        number += text.at(i++);
+        while (i < n && isAsciiDigit(text.at(i))) {
+            number += text.at(i++);
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return 0.0;
+
+    // An exponent counts only when at least one digit follows the "e" and its sign.
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        int j = i + 1;
+        if (j < n && (text.at(j) == u'-' || text.at(j) == u'+'))
+            ++j;
+        if (j < n && isAsciiDigit(text.at(j))) {
+            while (j < n && isAsciiDigit(text.at(j)))
+                ++j;
+            number += text.mid(i, j - i);
+        }
+    }
+
+    // QString::toDouble always reads the C locale, whatever the process locale is.
+    const double value = number.toDouble();
+    if (!std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+QString plainNumber(double value) {
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+
+    const Digits d = significantDigits(value);
+    QString text;
+    if (d.exponent < -1) {
+        // Small values: at most 15 decimals, so floating-point residue below that writes as 0.
+        text = trimFraction(QString::number(std::fabs(value), 'f', 15));
+    } else if (d.exponent >= 14) {
+        text = d.digits + QString(d.exponent - 14, u'0');
+    } else if (d.exponent >= 0) {
+        text = trimFraction(d.digits.left(d.exponent + 1) + u'.' + d.digits.mid(d.exponent + 1));
+    } else {
+        text = trimFraction(QStringLiteral("0.") + d.digits);
+    }
+    if (text == u"0")
+        return text;
+    return d.negative ? u'-' + text : text;
+}
+
+double roundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value) || value == 0.0)
+        return value == 0.0 ? 0.0 : value;
+    decimals = qBound(-15, decimals, 15);
+
+    // The value is taken as its 15-digit decimal text, so 2.675 is a half like the typed text says.
+    const Digits d = significantDigits(value);
+    const int kept = d.exponent + 1 + decimals;  // digits at or before the rounding position
+    if (kept >= 15)
+        return value;
+
+    qint64 units = 0;  // the value in steps of 10^-decimals, truncated
+    if (kept > 0)
+        units = d.digits.left(kept).toLongLong();
+    if (kept >= 0) {
+        const QString rest = d.digits.mid(kept);
+        const QString half = u'5' + QString(rest.size() - 1, u'0');
+        const int order = rest.compare(half);
+        if (order > 0 || (order == 0 && units % 2 != 0))
+            ++units;
+    }
+    if (units == 0)
+        return 0.0;
+
+    const double magnitude = decimals >= 0 ? double(units) / powerOfTen(decimals)
+                                           : double(units) * powerOfTen(-decimals);
+    return d.negative ? -magnitude : magnitude;
+}
+
+QString groupDigits(double value, QChar separator) {
+    const double whole = roundHalfEven(value, 0);
+    if (!std::isfinite(whole) || whole == 0.0)
+        return QStringLiteral("0");
+
+    const QString digits = plainNumber(std::fabs(whole));
+    QString text;
+    text.reserve(digits.size() + digits.size() / 3 + 1);
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += separator;
+        text += digits.at(i);
+    }
+    return whole < 0 ? u'-' + text : text;
+}
+
+QString moneyText(double value) {
+    return groupDigits(value, u'.') + QStringLiteral(",-");
+}
+
+QString rupiahText(double value) {
+    return QStringLiteral("Rp. ") + moneyText(value);
+}
+
+bool sameWord(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+#pragma once
+// Numbers kept in text columns, rounding, and the amount texts shown and printed.
+#include <QString>
+
+namespace tk {
+
+// The number a text begins with: blanks are skipped, an optional sign, digits with "." as the decimal
+// point and an optional exponent; reading stops at the first character that cannot continue the number.
+// Empty or non-numeric text reads as 0 ("12abc" 12, "10.000" 10), and so does a number too large for a double.
+double leadingNumber(const QString& text);
+
+// The plain decimal text a writer stores: at most 15 significant digits, "." before a fraction only
+// when there is one, a leading "-" when negative, never an exponent, never "-0". At most 15 decimals are
+// written, so floating-point residue such as 0.1 + 0.2 - 0.3 writes as "0"; NaN and infinity write as "0".
+QString plainNumber(double value);
+
+// Rounds to the given number of decimals, a half going to the even neighbour. The value counts as its
+// 15-digit decimal text, so 2.675 is a half and rounds to 2.68 with two decimals.
+double roundHalfEven(double value, int decimals = 0);
+
+// The value rounded to a whole number (half to even), its digits grouped by three with `separator`,
+// with a leading "-" when negative: groupDigits(1234567, '.') is "1.234.567".
+QString groupDigits(double value, QChar separator);
+
+// Money texts: "15.000,-" (grouped with "."), and the same behind "Rp. ".
+QString moneyText(double value);
+QString rupiahText(double value);
+
+// Status and direction words ("Lunas", "Belum Lunas", "Masuk", "TUNAI") compared without regard to case
+// or outer blanks.
+bool sameWord(const QString& a, const QString& b);
+
+}  // namespace tk

@@ -1,0 +1,37 @@
+#include "db/catalogue.h"
+
+#include <QHash>
+
+namespace tk {
+
+const ColumnDef* TableDef::column(const QString& columnName) const {
+    for (const ColumnDef& c : columns)
+        if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QStringList TableDef::columnNames() const {
+    QStringList names;
+    names.reserve(columns.size());
+    for (const ColumnDef& c : columns)
+        names << c.name;
+    return names;
+}
+
+const TableDef* findTable(const QString& name) {
+    static const QHash<QString, const TableDef*> byName = [] {
+        QHash<QString, const TableDef*> h;
+        for (const TableDef& t : catalogue())
+            h.insert(t.name.toLower(), &t);
+        return h;
+    }();
+    return byName.value(name.trimmed().toLower(), nullptr);
+}
+
+QString canonicalTable(const QString& name) {
+    const TableDef* t = findTable(name);
+    return t ? t->name : QString();
+}
+
+}  // namespace tk

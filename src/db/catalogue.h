@@ -1,0 +1,38 @@
+#pragma once
+// The catalogue of the 48 tables. Schema passes, table-name resolution and whole-table export read it.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace tk {
+
+enum class ColumnType { Text, Date, Memo };
+
+struct ColumnDef {
+    QString name;
+    ColumnType type;
+};
+
+struct TableDef {
+    QString name;              // canonical spelling, used in every SQL text
+    bool firstColumnIsKey;     // the first column is the primary key
+    QVector<ColumnDef> columns;
+    QStringList indexes;       // single-column indexes for the columns lists and reports filter on
+
+    const ColumnDef* column(const QString& columnName) const;  // case-insensitive; nullptr when absent
+    QString keyColumn() const { return firstColumnIsKey ? columns.first().name : QString(); }
+    QStringList columnNames() const;
+};
+
+// Every table, in the order the table pass creates them.
+const QVector<TableDef>& catalogue();
+// The order in which the column pass completes the tables (the one table without column
+// statements is left out).
+const QStringList& columnPassOrder();
+
+// The table of that name, matched without regard to case; nullptr when the catalogue has none.
+const TableDef* findTable(const QString& name);
+// The canonical spelling of a table name ("bayarhutang" -> "BayarHutang"); empty when unknown.
+QString canonicalTable(const QString& name);
+
+}  // namespace tk

@@ -1,0 +1,32 @@
+#include "db/connection.h"
+
+QString JenisDatabase = QStringLiteral("access");
+QString LokasiDatabase;
+QString ServerMySQL = QStringLiteral("localhost");
+QString PortMySQL = QStringLiteral("3306");
+QString UserMySQL = QStringLiteral("root");
+QString PasswordMySQL;
+QString DatabaseMySQL = QStringLiteral("NamaDatabase");
+
+namespace tk {
+
+bool usesMySql() { return JenisDatabase.trimmed().toLower() == QStringLiteral("mysql"); }
+
+DbTarget currentTarget(bool withDatabase) {
+    if (!usesMySql())
+        return DbTarget::sqlite(LokasiDatabase.trimmed());
+    DbTarget t;
+    t.engine = Engine::MySql;
+    t.host = ServerMySQL.trimmed();
+    bool ok = false;
+    const int port = PortMySQL.trimmed().toInt(&ok);
+    t.port = ok && port > 0 && port < 65536 ? port : 3306;
+    t.user = UserMySQL;
+    t.password = PasswordMySQL;
+    t.database = withDatabase ? DatabaseMySQL : QString();
+    return t;
+}
+
+}  // namespace tk
+
+void BukaKoneksi() { tk::Db::main().open(tk::currentTarget()); }

@@ -1,0 +1,90 @@
+#include "db/counters.h"
+
+#include "core/docnumbers.h"
+#include "core/numbers.h"
+
+namespace tk {
+
+namespace {
+
+// The counter row of a table found by `Jenis`, locked for the rest of the transaction.
+QString readCounter(Db& db, const QString& table, const QString& jenis, bool* exists) {
+    db.lockForTransaction(table + u'.' + jenis);
+    const QString forUpdate = db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
+    const auto row = db.first(QStringLiteral("SELECT \"Nilai\" FROM ") + quotedTable(table) +
+                                  QStringLiteral(" WHERE \"Jenis\" = ? LIMIT 1") + forUpdate,
+                              {jenis});
+    *exists = row.has_value();
+    return row ? row->text(QStringLiteral("Nilai")) : QString();
+}
+
+void writeCounter(Db& db, const QString& table, const QString& jenis, bool exists, const QString& value) {
+    if (exists)
+        db.exec(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET \"Nilai\" = ? WHERE \"Jenis\" = ?"),
+                {value, jenis});
+    else
+        db.exec(QStringLiteral("INSERT INTO ") + quotedTable(table) + QStringLiteral(" (\"Jenis\", \"Nilai\") VALUES (?, ?)"),
+                {jenis, value});
+}
+
+bool codeTaken(Db& db, const QString& table, const QString& code) {
+    return db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
+                    {code})
+        .has_value();
+}
+
+// Draws from a `KodeAuto` row and passes over codes that `table` already holds.
+QString drawAutoCode(Db& db, const QString& jenis, const QString& prefix, const QString& table) {
+    bool exists = false;
+    qint64 n = numberAfterPrefix(readCounter(db, QStringLiteral("KodeAuto"), jenis, &exists));
+    QString code;
+    do {
+        code = prefixedNumber(prefix, ++n, 4);
+    } while (codeTaken(db, table, code));
+    writeCounter(db, QStringLiteral("KodeAuto"), jenis, exists, code);
+    return code;
+}
+
+}  // namespace
+
+int drawSaleCount(Db& db, const QDate& today) {
+    db.lockForTransaction(QStringLiteral("FakturPenjualan"));
+    const QString forUpdate = db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString day = Db::isoText(today);
+    const auto row = db.first(
+        QStringLiteral("SELECT \"Nilai\" FROM \"FakturPenjualan\" WHERE \"Tanggal\" = ? LIMIT 1") + forUpdate, {day});
+    const int n = static_cast<int>(row ? leadingNumber(row->text(QStringLiteral("Nilai"))) : 0) + 1;
+    if (row)
+        db.exec(QStringLiteral("UPDATE \"FakturPenjualan\" SET \"Nilai\" = ? WHERE \"Tanggal\" = ?"),
+                {QString::number(n), day});
+    else
+        db.exec(QStringLiteral("INSERT INTO \"FakturPenjualan\" (\"Tanggal\", \"Nilai\") VALUES (?, ?)"),
+                {day, QString::number(n)});
+    return n;
+}
+
+QString drawSaleInvoiceNumber(Db& db, const QDateTime& now, const QString& operatorName) {
+    return saleInvoiceNumber(now, drawSaleCount(db, now.date()), operatorName);
+}
+
+QString drawReturnNumber(Db& db, ReturnKind kind) {
+    const bool sales = kind == ReturnKind::Sales;
+    const QString table = sales ? QStringLiteral("FakturReturJual") : QStringLiteral("FakturReturBeli");
+    bool exists = false;
+    const qint64 n = numberAfterPrefix(readCounter(db, table, table, &exists)) + 1;
+    const QString number = prefixedNumber(sales ? QStringLiteral("RTJ") : QStringLiteral("RTB"), n, 7);
+    writeCounter(db, table, table, exists, number);
+    return number;
+}
+
+QString drawGoodsCode(Db& db) {
+    return drawAutoCode(db, QStringLiteral("KodeBarang"), QStringLiteral("BRG"), QStringLiteral("MASTERBARANG"));
+}
+
+QString drawCustomerCode(Db& db, CustomerCodeStyle style) {
+    return drawAutoCode(db, QStringLiteral("KodePelanggan"),
+                        style == CustomerCodeStyle::Prefixed ? QStringLiteral("PLG") : QString(),
+                        QStringLiteral("MASTERPELANGGAN"));
+}
+
+}  // namespace tk

@@ -1,0 +1,392 @@
+#include "db/db.h"
+
+#include "core/numbers.h"
+#include "db/catalogue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace tk {
+
+// ---------------------------------------------------------------------------------------------
+// DbTarget, DbError
+
+bool DbTarget::operator==(const DbTarget& o) const {
+    if (engine != o.engine)
+        return false;
+    if (engine == Engine::Sqlite)
+        return QFileInfo(path).absoluteFilePath() == QFileInfo(o.path).absoluteFilePath();
+    return host == o.host && port == o.port && user == o.user && password == o.password &&
+           database == o.database && socket == o.socket;
+}
+
+DbTarget DbTarget::sqlite(const QString& path, bool create) {
+    DbTarget t;
+    t.engine = Engine::Sqlite;
+    t.path = path;
+    t.createFile = create;
+    return t;
+}
+
+DbError::DbError(const QString& message, const QString& reason)
+    : std::runtime_error((reason.isEmpty() ? message : message + QStringLiteral(": ") + reason).toStdString()),
+      message_(message), reason_(reason) {}
+
+QString DbError::text() const {
+    return reason_.isEmpty() ? message_ : message_ + QStringLiteral("\n\n") + reason_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row
+
+bool Row::has(const QString& column) const {
+    return index_ && index_->contains(column.toLower());
+}
+
+QVariant Row::value(const QString& column) const {
+    if (!index_)
+        return {};
+    const auto it = index_->constFind(column.toLower());
+    return it == index_->cend() ? QVariant() : values_.at(*it);
+}
+
+static QString variantText(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return Db::isoText(v.toDateTime());
+    case QMetaType::QDate:
+        return Db::isoText(v.toDate());
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    case QMetaType::Double:
+        return plainNumber(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+QString Row::text(const QString& column) const { return variantText(value(column)); }
+
+QString Row::text(int column) const {
+    return column >= 0 && column < values_.size() ? variantText(values_.at(column)) : QString();
+}
+
+double Row::number(const QString& column) const { return leadingNumber(text(column)); }
+
+QDateTime Row::dateTime(const QString& column) const {
+    const QVariant v = value(column);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return {};
+    QDateTime d = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid())
+        d = QDateTime::fromString(s, Qt::ISODate);
+    if (!d.isValid()) {
+        const QDate day = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid())
+            d = day.startOfDay();
+    }
+    return d;
+}
+
+QDate Row::date(const QString& column) const { return dateTime(column).date(); }
+
+// ---------------------------------------------------------------------------------------------
+// Db
+
+Db::Db(const QString& connectionName) : name_(connectionName) {}
+
+Db::~Db() {
+    close();
+}
+
+Db& Db::main() {
+    static Db instance(QStringLiteral("tirtakas"));
+    return instance;
+}
+
+QString Db::isoText(const QDateTime& moment) {
+    return moment.isValid() ? moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QString Db::isoText(const QDate& day) {
+    return day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00") : QString();
+}
+
+QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
+
+bool Db::isOpen() const { return open_ && handle().isOpen(); }
+
+void Db::close() {
+    if (QSqlDatabase::contains(name_)) {
+        {
+            QSqlDatabase d = QSqlDatabase::database(name_, false);
+            if (d.isOpen())
+                d.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    open_ = false;
+    transactionDepth_ = 0;
+    heldLocks_.clear();
+}
+
+void Db::open(const DbTarget& target) {
+    if (isOpen() && target == target_)
+        return;
+    if (inTransaction())
+        throw DbError(QStringLiteral("Koneksi tidak bisa diganti di tengah transaksi"));
+    close();
+    target_ = target;
+
+    if (target.engine == Engine::Sqlite) {
+        if (target.path.trimmed().isEmpty())
+            throw DbError(QStringLiteral("Lokasi database belum ditentukan"));
+        const QFileInfo info(target.path);
+        if (info.exists() && !info.isFile())
+            throw DbError(QStringLiteral("Lokasi database bukan sebuah file"), target.path);
+        if (!info.exists() && !target.createFile)
+            throw DbError(QStringLiteral("File database tidak ditemukan"), target.path);
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        url.setQuery(target.createFile ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
+        d.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=15000"));
+        if (!d.open()) {
+            const QString reason = d.lastError().text();
+            close();
+            throw DbError(QStringLiteral("Database tidak bisa dibuka"), reason);
+        }
+    } else {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
+        d.setHostName(target.host);
+        d.setPort(target.port);
+        d.setUserName(target.user);
+        d.setPassword(target.password);
+        d.setDatabaseName(target.database);
+        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8")};
+        if (!target.socket.isEmpty())
+            options << QStringLiteral("UNIX_SOCKET=") + target.socket;
+        d.setConnectOptions(options.join(u';'));
+        if (!d.open()) {
+            const QString reason = d.lastError().text();
+            close();
+            throw DbError(QStringLiteral("Koneksi ke server database gagal"), reason);
+        }
+    }
+    open_ = true;
+    try {
+        prepareSession();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Db::prepareSession() {
+    if (target_.engine == Engine::Sqlite) {
+        // Reading the catalogue proves that the file is an SQLite database at all.
+        query(QStringLiteral("PRAGMA journal_mode=WAL"));
+        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } else {
+        exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+        exec(QStringLiteral(
+            "SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',ANSI_QUOTES,PIPES_AS_CONCAT'))"));
+    }
+}
+
+namespace {
+
+QVariant bindable(const QVariant& v) {
+    // An empty date is NULL on both engines (MySQL refuses '' in a DATETIME column).
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? QVariant(Db::isoText(v.toDateTime())) : QVariant();
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? QVariant(Db::isoText(v.toDate())) : QVariant();
+    default:
+        return v;
+    }
+}
+
+}  // namespace
+
+static void run(QSqlQuery& q, const QString& sql, const QVariantList& params) {
+    q.setForwardOnly(true);
+    bool ok;
+    if (params.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            for (const QVariant& p : params)
+                q.addBindValue(bindable(p));
+            ok = q.exec();
+        }
+    }
+    if (!ok)
+        throw DbError(QStringLiteral("Perintah database gagal"), q.lastError().text());
+}
+
+Rows Db::query(const QString& sql, const QVariantList& params) {
+    if (!isOpen())
+        throw DbError(QStringLiteral("Database belum terhubung"));
+    Rows rows;
+    {
+        QSqlQuery q(handle());
+        run(q, sql, params);
+        const QSqlRecord rec = q.record();
+        auto index = std::make_shared<QHash<QString, int>>();
+        const int n = rec.count();
+        for (int i = 0; i < n; ++i)
+            index->insert(rec.fieldName(i).toLower(), i);
+        while (q.next()) {
+            QVector<QVariant> values(n);
+            for (int i = 0; i < n; ++i)
+                values[i] = q.value(i);
+            rows.append(Row(index, std::move(values)));
+        }
+        q.finish();
+    }
+    return rows;
+}
+
+std::optional<Row> Db::first(const QString& sql, const QVariantList& params) {
+    Rows rows = query(sql, params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QVariant Db::scalar(const QString& sql, const QVariantList& params) {
+    if (!isOpen())
+        throw DbError(QStringLiteral("Database belum terhubung"));
+    QSqlQuery q(handle());
+    run(q, sql, params);
+    QVariant v;
+    if (q.next())
+        v = q.value(0);
+    q.finish();
+    return v;
+}
+
+int Db::exec(const QString& sql, const QVariantList& params) {
+    if (!isOpen())
+        throw DbError(QStringLiteral("Database belum terhubung"));
+    QSqlQuery q(handle());
+    run(q, sql, params);
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n;
+}
+
+bool Db::tryExec(const QString& sql, QString* error) {
+    try {
+        exec(sql);
+        return true;
+    } catch (const DbError& e) {
+        if (error)
+            *error = e.reason();
+        return false;
+    }
+}
+
+void Db::begin() {
+    if (transactionDepth_ == 0)
+        exec(target_.engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("START TRANSACTION"));
+    ++transactionDepth_;
+}
+
+void Db::finish(bool commit) {
+    if (transactionDepth_ == 0)
+        return;
+    if (--transactionDepth_ > 0)
+        return;
+    if (commit) {
+        try {
+            exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            tryExec(QStringLiteral("ROLLBACK"));
+            releaseLocks();
+            throw;
+        }
+    } else {
+        tryExec(QStringLiteral("ROLLBACK"));
+    }
+    releaseLocks();
+}
+
+void Db::lockForTransaction(const QString& name) {
+    if (!inTransaction())
+        throw DbError(QStringLiteral("Penomoran harus berjalan di dalam transaksi"), name);
+    if (target_.engine != Engine::MySql || heldLocks_.contains(name))
+        return;
+    const QString lockName = (target_.database + u'.' + name).left(64);
+    const QVariant got = scalar(QStringLiteral("SELECT GET_LOCK(?, 60)"), {lockName});
+    if (got.toInt() != 1)
+        throw DbError(QStringLiteral("Penomoran sedang dipakai workstation lain, coba lagi"), name);
+    heldLocks_ << lockName;
+}
+
+void Db::releaseLocks() {
+    for (const QString& lock : std::as_const(heldLocks_)) {
+        try {
+            scalar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {lock});
+        } catch (const DbError&) {
+            // The lock ends with the session in any case.
+        }
+    }
+    heldLocks_.clear();
+}
+
+Db::Transaction::Transaction(Db& db) : db_(db) {
+    outer_ = !db.inTransaction();
+    if (outer_)
+        db_.begin();
+}
+
+Db::Transaction::~Transaction() {
+    if (!outer_ || done_)
+        return;
+    try {
+        db_.finish(false);
+    } catch (...) {
+    }
+}
+
+void Db::Transaction::commit() {
+    if (done_)
+        return;
+    done_ = true;
+    if (outer_)
+        db_.finish(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString quoteIdentifier(const QString& name) {
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+QString quotedTable(const QString& name) {
+    const QString canonical = canonicalTable(name);
+    if (canonical.isEmpty())
+        throw DbError(QStringLiteral("Tabel tidak dikenal"), name);
+    return quoteIdentifier(canonical);
+}
+
+}  // namespace tk

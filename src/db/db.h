@@ -1,0 +1,148 @@
+#pragma once
+// The one database connection: an SQLite file (the default) or a MySQL / MariaDB database.
+// Every value reaches SQL as a bound parameter; every read is fetched whole and its query closed.
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace tk {
+
+enum class Engine { Sqlite, MySql };
+
+// Where the connection points.
+struct DbTarget {
+    Engine engine = Engine::Sqlite;
+    // SQLite
+    QString path;
+    bool createFile = false;  // only the location form may create a new file
+    // MySQL / MariaDB
+    QString host = QStringLiteral("localhost");
+    int port = 3306;
+    QString user = QStringLiteral("root");
+    QString password;
+    QString database;         // empty: the server without a database
+    QString socket;           // a Unix socket path instead of host and port
+
+    bool operator==(const DbTarget& o) const;
+    bool operator!=(const DbTarget& o) const { return !(*this == o); }
+
+    static DbTarget sqlite(const QString& path, bool create = false);
+};
+
+// A failed database operation. `what()` holds the Indonesian message with the database's reason.
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& message, const QString& reason = QString());
+    QString message() const { return message_; }
+    QString reason() const { return reason_; }
+    QString text() const;  // message and reason, for a message box
+private:
+    QString message_;
+    QString reason_;
+};
+
+// One fetched row. Fields are found by column name without regard to case; a column that the
+// row does not have reads as empty text.
+class Row {
+public:
+    Row() = default;
+    Row(std::shared_ptr<const QHash<QString, int>> index, QVector<QVariant> values)
+        : index_(std::move(index)), values_(std::move(values)) {}
+
+    bool has(const QString& column) const;
+    QVariant value(const QString& column) const;
+    QString text(const QString& column) const;      // dates as "yyyy-MM-dd HH:mm:ss", NULL as ""
+    double number(const QString& column) const;     // the leading number of the text
+    QDateTime dateTime(const QString& column) const; // invalid when empty or unreadable
+    QDate date(const QString& column) const;
+    QString text(int column) const;
+    int size() const { return values_.size(); }
+
+private:
+    std::shared_ptr<const QHash<QString, int>> index_;
+    QVector<QVariant> values_;
+};
+
+using Rows = QVector<Row>;
+
+class Db {
+public:
+    explicit Db(const QString& connectionName = QStringLiteral("tirtakas"));
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+
+    // The process-wide connection that every form uses.
+    static Db& main();
+
+    // Makes sure the connection is open on `target`: reopens only when it is closed or the target
+    // changed (reopening would invalidate what other forms hold). Throws DbError.
+    void open(const DbTarget& target);
+    void close();
+    bool isOpen() const;
+    const DbTarget& target() const { return target_; }
+    Engine engine() const { return target_.engine; }
+    bool isMySql() const { return target_.engine == Engine::MySql; }
+
+    Rows query(const QString& sql, const QVariantList& params = {});
+    std::optional<Row> first(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Runs a statement; returns the number of rows it changed.
+    int exec(const QString& sql, const QVariantList& params = {});
+    // Runs a statement and reports failure instead of throwing (the schema passes expect some to fail).
+    bool tryExec(const QString& sql, QString* error = nullptr);
+
+    bool inTransaction() const { return transactionDepth_ > 0; }
+    // Serialises a counter between connections for the rest of the current transaction
+    // (MySQL: a named lock released when the transaction ends; SQLite: BEGIN IMMEDIATE already does).
+    void lockForTransaction(const QString& name);
+
+    QSqlDatabase handle() const;
+    QString connectionName() const { return name_; }
+
+    // Binding form of a date and time, the same on both engines.
+    static QString isoText(const QDateTime& moment);
+    static QString isoText(const QDate& day);
+
+    // Opens, commits or rolls back one transaction; a guard inside another guard joins it.
+    class Transaction {
+    public:
+        explicit Transaction(Db& db);
+        ~Transaction();
+        void commit();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    private:
+        Db& db_;
+        bool outer_ = false;
+        bool done_ = false;
+    };
+
+private:
+    void begin();
+    void finish(bool commit);
+    void releaseLocks();
+    void prepareSession();
+
+    QString name_;
+    DbTarget target_;
+    bool open_ = false;
+    int transactionDepth_ = 0;
+    QStringList heldLocks_;
+};
+
+// A SQL text with the table name in its canonical spelling, double-quoted: quoted("bayarhutang")
+// gives "\"BayarHutang\"". Unknown names are refused (DbError).
+QString quotedTable(const QString& name);
+// An identifier in double quotes (both engines read double quotes as identifier quotes).
+QString quoteIdentifier(const QString& name);
+
+}  // namespace tk

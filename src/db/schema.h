@@ -1,0 +1,30 @@
+#pragma once
+// The start-up passes that create every missing table and add every missing column, on either engine.
+// Existing tables, columns and rows are never changed or removed.
+#include "db/db.h"
+
+namespace tk {
+
+struct SchemaReport {
+    int tablesCreated = 0;
+    int columnsAdded = 0;
+    int indexesCreated = 0;
+    QStringList errors;    // statements that failed, with the database's reason
+    QStringList warnings;  // indexes that could not be made (they change no result)
+    bool ok() const { return errors.isEmpty(); }
+};
+
+// The SQL type of a catalogue column on the connection's engine.
+QString columnSql(Engine engine, const QString& table, const QString& column);
+
+namespace Tabel {
+// Table pass: each missing table is created with its first column (its key, where it has one).
+SchemaReport BuatTabel(Db& db);
+// Column pass: each missing column is appended in catalogue order; the declared indexes follow.
+SchemaReport TambahKolom(Db& db);
+}  // namespace Tabel
+
+// Both passes; throws DbError when a table or column could not be made.
+SchemaReport ensureSchema(Db& db);
+
+}  // namespace tk

@@ -1,0 +1,169 @@
+// The connection layer: bound values, dates, row fields, transactions, ensure-open.
+#include "db/connection.h"
+#include "db/history.h"
+#include "db/schema.h"
+#include "support/testdb.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace tk;
+using tk::test::EngineTest;
+
+class Connection : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (db)
+            ensureSchema(*db);
+    }
+};
+TK_BOTH_ENGINES(Connection);
+
+TEST_P(Connection, HostileTextIsStoredAndFoundLiterally) {
+    const QStringList values = {"O'Brien", "50% \"off\"", "x'); DROP TABLE \"Kategori\"; --", "\\", "a_b%"};
+    for (const QString& v : values)
+        db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)", {v});
+    for (const QString& v : values) {
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Kategori\" WHERE \"Kategori\" = ?", {v}).toInt(), 1) << v.toStdString();
+    }
+    // A LIKE search binds its pattern; a NULL column counts as empty text.
+    db->exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('P1', NULL)");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"MASTERPELANGGAN\" WHERE COALESCE(\"Kode\",'') || COALESCE(\"Nama\",'') LIKE ?",
+                         {"%p1%"}).toInt(), 1);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), values.size());
+}
+
+TEST_P(Connection, DatesAreBoundAndReadTheSameWayOnBothEngines) {
+    const QDateTime moment(QDate(2015, 3, 2), QTime(9, 30, 5));
+    CatatHistory(*db, moment.date(), moment, "admin", "Buka", "Membuka jendela laporan stok limit");
+    ASSERT_EQ(db->scalar("SELECT COUNT(*) FROM \"HistoryProgram\"").toInt(), 1);
+    const Row r = *db->first("SELECT * FROM \"HistoryProgram\"");
+    EXPECT_EQ(r.text("Tanggal"), "2015-03-02 00:00:00");
+    EXPECT_EQ(r.text("Waktu"), "2015-03-02 09:30:05");
+    EXPECT_EQ(r.dateTime("Waktu"), moment);
+    EXPECT_EQ(r.date("Tanggal"), QDate(2015, 3, 2));
+    EXPECT_EQ(r.text("Operator"), "admin");
+    EXPECT_EQ(r.text("Aksi"), "Buka");
+    EXPECT_EQ(r.text("Keterangan"), "Membuka jendela laporan stok limit");
+
+    // Ranges select by the bound dates; an empty date is stored as NULL and reads as empty.
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"HistoryProgram\" WHERE \"Tanggal\" BETWEEN ? AND ?",
+                         {QDate(2015, 3, 1), QDate(2015, 3, 2)}).toInt(), 1);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"HistoryProgram\" WHERE \"Waktu\" < ?",
+                         {QDateTime(QDate(2015, 3, 2), QTime(9, 30, 0))}).toInt(), 0);
+    db->exec("INSERT INTO \"HistoryProgram\" (\"Tanggal\", \"Aksi\") VALUES (?, 'x')", {QDate()});
+    EXPECT_EQ(db->first("SELECT * FROM \"HistoryProgram\" WHERE \"Aksi\" = 'x'")->text("Tanggal"), "");
+}
+
+TEST_P(Connection, RowFieldsByNameWithoutCaseAndMissingColumnsReadEmpty) {
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\") VALUES ('R1', 'Rumah', '10abc')");
+    const Row r = *db->first("SELECT * FROM \"MASTERGOLONGAN\"");
+    EXPECT_EQ(r.text("nama"), "Rumah");
+    EXPECT_EQ(r.text("NAMA"), "Rumah");
+    EXPECT_EQ(r.number("meter1"), 10);
+    EXPECT_EQ(r.number("Harga3"), 0);     // NULL
+    EXPECT_FALSE(r.has("NoSuchColumn"));
+    EXPECT_EQ(r.text("NoSuchColumn"), "");
+    EXPECT_EQ(r.number("NoSuchColumn"), 0);
+}
+
+TEST_P(Connection, TransactionCommitsOrRollsBackAsOne) {
+    {
+        Db::Transaction t(*db);
+        db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('a')");
+        db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('b')");
+        t.commit();
+    }
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 2);
+
+    // A failure half-way leaves nothing behind, also through a joined inner guard.
+    try {
+        Db::Transaction t(*db);
+        db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('c')");
+        {
+            Db::Transaction inner(*db);
+            db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('d')");
+            inner.commit();
+        }
+        db->exec("INSERT INTO \"NoSuchTable\" VALUES (1)");
+        t.commit();
+        FAIL() << "the failing statement did not throw";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.reason().isEmpty());
+    }
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 2);
+
+    // Another connection does not see uncommitted rows.
+    auto other = database->connect();
+    Db::Transaction t(*db);
+    db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('e')");
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 2);
+    t.commit();
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 3);
+}
+
+TEST_P(Connection, OpenOnTheSameTargetKeepsTheConnection) {
+    // A temporary table lives only as long as its connection.
+    db->exec("CREATE TEMPORARY TABLE keepme (x INTEGER)");
+    db->open(database->target());
+    EXPECT_NO_THROW(db->exec("INSERT INTO keepme VALUES (1)"));
+
+    // Another target reopens.
+    test::TestDatabase second(GetParam());
+    db->open(second.target());
+    EXPECT_THROW(db->exec("INSERT INTO keepme VALUES (1)"), DbError);
+}
+
+TEST(SqliteFile, OnlyAnExistingDatabaseFileOpensUnlessCreationIsAsked) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kantor.sqlite");
+    Db db("missing-file");
+    EXPECT_THROW(db.open(DbTarget::sqlite(path)), DbError);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(db.isOpen());
+
+    QFile junk(dir.filePath("junk.sqlite"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_THROW(db.open(DbTarget::sqlite(junk.fileName())), DbError);
+    EXPECT_EQ(QFileInfo(junk.fileName()).size(), 4096);  // never overwritten
+
+    EXPECT_THROW(db.open(DbTarget::sqlite(dir.path())), DbError);  // a folder
+
+    db.open(DbTarget::sqlite(path, true));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString().toLower(), "wal");
+    EXPECT_EQ(db.scalar("PRAGMA synchronous").toInt(), 2);  // FULL
+    db.close();
+    db.open(DbTarget::sqlite(path));  // exists now
+    EXPECT_TRUE(db.isOpen());
+}
+
+TEST(BukaKoneksi, OpensTheDatabaseTheGlobalsName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("db.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+    }
+    JenisDatabase = "access";
+    LokasiDatabase = "  " + path + "  ";
+    BukaKoneksi();
+    EXPECT_TRUE(Db::main().isOpen());
+    EXPECT_EQ(Db::main().engine(), Engine::Sqlite);
+    EXPECT_EQ(QFileInfo(Db::main().target().path).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+
+    // The database kind is compared without regard to case.
+    for (const char* kind : {"MySQL", "MYSQL", "mysql"}) {
+        JenisDatabase = kind;
+        EXPECT_TRUE(usesMySql());
+        EXPECT_EQ(currentTarget().database, "NamaDatabase");
+    }
+    JenisDatabase = "";
+    EXPECT_FALSE(usesMySql());
+    JenisDatabase = "access";
+    Db::main().close();
+}
