@@ -39,14 +39,22 @@ inline tk::DbTarget freshDatabase(tk::Engine engine, const QString& name) {
     return t;
 }
 
-// Seconds per iteration of each benchmark, for the ratios printed at the end.
-inline std::map<std::string, double>& timings() {
-    static std::map<std::string, double> t;
+// Total seconds and iterations of each benchmark, for the ratios of the means printed at the end.
+struct Timing {
+    double seconds = 0;
+    long iterations = 0;
+    double mean() const { return iterations ? seconds / iterations : 0; }
+};
+
+inline std::map<std::string, Timing>& timings() {
+    static std::map<std::string, Timing> t;
     return t;
 }
 
 inline void record(benchmark::State& state, const std::string& key, double seconds) {
-    timings()[key] += seconds;
+    Timing& t = timings()[key];
+    t.seconds += seconds;
+    ++t.iterations;
     state.SetIterationTime(seconds);
 }
 
@@ -59,8 +67,8 @@ inline int run(int argc, char** argv, const std::vector<std::string>& pairs) {
     for (const std::string& p : pairs) {
         const auto ours = timings().find(p + "/tirtakas");
         const auto bare = timings().find(p + "/bare");
-        if (ours != timings().end() && bare != timings().end() && bare->second > 0)
-            std::printf("%-40s tirtakas / bare SQL = %.2f\n", p.c_str(), ours->second / bare->second);
+        if (ours != timings().end() && bare != timings().end() && bare->second.mean() > 0)
+            std::printf("%-40s tirtakas / bare SQL = %.2f\n", p.c_str(), ours->second.mean() / bare->second.mean());
     }
     return 0;
 }
