@@ -112,8 +112,9 @@ Db::~Db() {
 }
 
 Db& Db::main() {
-    static Db instance(QStringLiteral("tirtakas"));
-    return instance;
+    // Never destroyed: Qt's own connection registry is gone by the time static objects end.
+    static Db* instance = new Db(QStringLiteral("tirtakas"));
+    return *instance;
 }
 
 QString Db::isoText(const QDateTime& moment) {

@@ -1,6 +1,7 @@
 // The connection layer: bound values, dates, row fields, transactions, ensure-open.
 #include "db/connection.h"
 #include "db/history.h"
+#include "db/pengaturan.h"
 #include "db/schema.h"
 #include "support/testdb.h"
 
@@ -166,4 +167,14 @@ TEST(BukaKoneksi, OpensTheDatabaseTheGlobalsName) {
     EXPECT_FALSE(usesMySql());
     JenisDatabase = "access";
     Db::main().close();
+}
+
+TEST_P(Connection, TitleBarRule) {
+    EXPECT_FALSE(titleBarText(*db, "TIRTAKAS (TKS-01)").has_value());  // no row: caption unchanged
+    db->exec("INSERT INTO \"Pengaturan\" (\"Jenis\", \"Nilai01\") VALUES ('TitleBar', ?)", {"PDAM"});
+    EXPECT_EQ(*titleBarText(*db, "TIRTAKAS (TKS-01)"), "TIRTAKAS (TKS-01)");
+    db->exec("UPDATE \"Pengaturan\" SET \"Nilai01\" = ? WHERE \"Jenis\" = 'titlebar'", {"  Tirta  "});
+    EXPECT_EQ(*titleBarText(*db, "TIRTAKAS (TKS-01)"), "  Tirta  ");
+    db->exec("UPDATE \"Pengaturan\" SET \"Nilai01\" = NULL");
+    EXPECT_EQ(*titleBarText(*db, "TIRTAKAS (TKS-01)"), "TIRTAKAS (TKS-01)");
 }

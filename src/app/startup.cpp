@@ -1,0 +1,171 @@
+#include "app/startup.h"
+
+#include "db/connection.h"
+#include "db/schema.h"
+#include "io/secretstore.h"
+#include "io/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdlib>
+
+int TemaRibbon = 1;
+QString KodeSetting = QStringLiteral("TKS-01");
+QString KodeSoftware = QStringLiteral("TKS-01");
+QString JudulSoftware = QStringLiteral("TIRTAKAS (TKS-01)");
+QString VersiSoftware = QStringLiteral("  Versi 18 Juli 2014");
+QString MerekSoftware = QStringLiteral("velarta");
+int BatalkanTutupUtama = 0;
+
+namespace tk {
+
+namespace {
+
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+
+std::function<void()>& restartHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+std::function<void()>& endHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+const QString kServer = QStringLiteral("SERVER");
+
+}  // namespace
+
+void AturVariabelAplikasi() {
+    TemaRibbon = 1;
+    KodeSetting = QStringLiteral("TKS-01");
+    KodeSoftware = QStringLiteral("TKS-01");
+    JudulSoftware = QStringLiteral("TIRTAKAS (TKS-01)");
+    VersiSoftware = QStringLiteral("  Versi 18 Juli 2014");
+    MerekSoftware = QStringLiteral("velarta");
+    JenisDatabase = SettingsStore::GetSetting(KodeSetting, kServer, QStringLiteral("JenisDatabase"), QStringLiteral("access"));
+}
+
+QString programFolder() {
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir).isWritable())
+        return exeDir;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tirtakas");
+    QDir().mkpath(config);
+    return config;
+}
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+
+void BacaDatabaseIni() {
+    QFile ini(programFolder() + QStringLiteral("/database.ini"));
+    if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&ini);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty())
+            LokasiDatabase = line;
+    }
+}
+
+void SimpanDatabaseIni() {
+    // Written whole or not at all: a power cut never leaves half a path behind.
+    QSaveFile ini(programFolder() + QStringLiteral("/database.ini"));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    ini.write(LokasiDatabase.toUtf8() + '\n');
+    ini.commit();
+}
+
+void BacaSettingServer() {
+    ServerMySQL = SettingsStore::GetSetting(KodeSetting, kServer, QStringLiteral("MySQLSERVER"), QStringLiteral("localhost"));
+    PortMySQL = SettingsStore::GetSetting(KodeSetting, kServer, QStringLiteral("MySQLPORT"), QStringLiteral("3306"));
+    UserMySQL = SettingsStore::GetSetting(KodeSetting, kServer, QStringLiteral("MySQLUSER"), QStringLiteral("root"));
+    PasswordMySQL = readProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), QString());
+    DatabaseMySQL = QStringLiteral("NamaDatabase");
+}
+
+void SimpanServer() {
+    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLSERVER"), ServerMySQL);
+    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLPORT"), PortMySQL);
+    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLUSER"), UserMySQL);
+    saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL);
+}
+
+Road KoneksiAccess() {
+    BacaDatabaseIni();
+    try {
+        BukaKoneksi();
+        return Road::Login;
+    } catch (const DbError&) {
+        return Road::DatabaseLocation;
+    }
+}
+
+Road KoneksiMySQL() {
+    try {
+        Db server(QStringLiteral("tirtakas-server"));
+        server.open(currentTarget(false));
+        server.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + quoteIdentifier(DatabaseMySQL) +
+                    QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+        BukaKoneksi();
+        ensureSchema(Db::main());
+        return Road::Login;
+    } catch (const DbError&) {
+        return Road::ServerLocation;
+    }
+}
+
+Road MulaiRoad() {
+    if (usesMySql()) {
+        BacaSettingServer();
+        return KoneksiMySQL();
+    }
+    return KoneksiAccess();
+}
+
+void TesKon(const QString& path) {
+    const QFileInfo info(path);
+    const bool create = !path.isEmpty() && !info.exists() && info.absoluteDir().exists();
+    Db::main().open(DbTarget::sqlite(path, create));
+    LokasiDatabase = path;
+}
+
+void setRestartHandler(std::function<void()> handler) { restartHandler() = std::move(handler); }
+void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+void endProgram() {
+    if (endHandler()) {
+        endHandler()();
+        return;
+    }
+    Db::main().close();
+    std::_Exit(0);
+}
+
+void restartProgram() {
+    if (restartHandler()) {
+        restartHandler()();
+        return;
+    }
+    Db::main().close();
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    // End at once: no window asks its closing questions.
+    std::_Exit(0);
+}
+
+}  // namespace tk

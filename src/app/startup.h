@@ -1,0 +1,57 @@
+#pragma once
+// Start-up: the application globals, database.ini, the server account, and the two connection roads.
+// The roads decide which window comes next; the windows themselves live in the forms.
+#include "db/db.h"
+
+#include <functional>
+
+extern int TemaRibbon;
+extern QString KodeSetting;
+extern QString KodeSoftware;
+extern QString JudulSoftware;
+extern QString VersiSoftware;
+extern QString MerekSoftware;
+extern int BatalkanTutupUtama;
+
+namespace tk {
+
+// Sets the globals to their start values; the database kind comes from the settings store
+// (application KodeSetting, section "SERVER", key "JenisDatabase", default "access").
+void AturVariabelAplikasi();
+
+// The folder of database.ini and wallpaper.jpg: beside the executable when that folder is writable,
+// else the user's config folder. Tests point it elsewhere.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// database.ini: its last non-blank line, trimmed, is the database file's path.
+void BacaDatabaseIni();
+void SimpanDatabaseIni();
+
+// The server account from the settings store (defaults localhost, 3306, root, empty) and back.
+void BacaSettingServer();
+void SimpanServer();
+
+enum class Road { Login, DatabaseLocation, ServerLocation };
+
+// Database file road: database.ini's file is opened (never created); Login, or the location form.
+Road KoneksiAccess();
+// Server road with the account in the globals: the server, "CREATE DATABASE IF NOT EXISTS NamaDatabase;",
+// the database, the schema; Login, or the server location form when any of that fails.
+Road KoneksiMySQL();
+// The road the database kind selects.
+Road MulaiRoad();
+
+// The location form's test of a chosen file: an existing database file opens; a new name in an
+// existing folder becomes a new database file. Sets LokasiDatabase and opens the main connection.
+void TesKon(const QString& path);
+
+// Ends this process and starts the program anew (the location form after a failed test). Tests
+// replace the restart.
+void restartProgram();
+void setRestartHandler(std::function<void()> handler);
+// Ends the program at once, without closing questions ("Batal", "Cancel", the exit's "Ya").
+void endProgram();
+void setEndHandler(std::function<void()> handler);
+
+}  // namespace tk

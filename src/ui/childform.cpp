@@ -1,0 +1,105 @@
+#include "ui/childform.h"
+
+#include "ui/formregistry.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMdiSubWindow>
+
+namespace tk {
+
+void FormHooks::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    onLoad();
+}
+
+ChildForm::ChildForm(QWidget* parent) : QWidget(parent) {}
+
+void ChildForm::exitToDesktop() {
+    FormRegistry::instance().focus(QString::fromLatin1(kDesktopForm));
+    closeForm();
+}
+
+bool ChildForm::closeForm() {
+    if (QMdiSubWindow* sub = subWindow())
+        return sub->close();
+    return close();
+}
+
+QMdiSubWindow* ChildForm::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool ChildForm::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        load();
+        break;
+    case QEvent::ParentChange:
+        watchSubWindow();
+        break;
+    case QEvent::WindowActivate:
+        // Inside the MDI area the subwindow's activation counts, not the main window's.
+        if (isWindow())
+            onActivate();
+        break;
+    case QEvent::Close: {
+        // closeEvent() runs inside QWidget::event(), so whether the close went through is known
+        // here, after the subclass's handler had its say.
+        const bool handled = QWidget::event(event);
+        if (event->isAccepted())
+            FormRegistry::instance().formClosed(this);
+        return handled;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// Follows the activation of the subwindow that holds the form.
+void ChildForm::watchSubWindow() {
+    QMdiSubWindow* sub = subWindow();
+    if (sub == watched_)
+        return;
+    if (watched_)
+        disconnect(watched_, nullptr, this, nullptr);
+    watched_ = sub;
+    if (!sub)
+        return;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
+                    onActivate();
+            });
+}
+
+OwnedDialog::OwnedDialog(QWidget* owner) : QDialog(owner) {
+    setWindowModality(Qt::WindowModal);
+    // accept() and reject() close the dialog without a close event; finished() tells of them.
+    connect(this, &QDialog::finished, this, [this] { FormRegistry::instance().formClosed(this); });
+}
+
+bool OwnedDialog::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        load();
+        break;
+    case QEvent::WindowActivate:
+        onActivate();
+        break;
+    case QEvent::Close: {
+        const bool handled = QDialog::event(event);
+        if (event->isAccepted())
+            FormRegistry::instance().formClosed(this);
+        return handled;
+    }
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
+
+}  // namespace tk

@@ -1,0 +1,41 @@
+#include "users/rights.h"
+
+QString OperatorAktif;
+
+namespace tk {
+
+bool rightTextGrants(const QString& stored) {
+    return stored.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || stored == QStringLiteral("-1");
+}
+
+Rights Rights::load(Db& db, const QString& operatorName) {
+    Rights r;
+    const auto row = db.first(QStringLiteral("SELECT * FROM \"MASTERUSER\" WHERE \"Nama\" = ?"), {operatorName});
+    if (row) {
+        r.known_ = true;
+        r.row_ = *row;
+    } else {
+        r.firstRun_ = db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"MASTERUSER\"")).toInt() == 0;
+    }
+    return r;
+}
+
+bool Rights::granted(const QString& column) const {
+    if (firstRun_)
+        return true;
+    if (!known_)
+        return false;
+    if (!row_.has(column))
+        return rightTextGrants(row_.text(QStringLiteral("pengaturan")));
+    return rightTextGrants(row_.text(column));
+}
+
+bool granted(const QString& column) {
+    try {
+        return Rights::load(Db::main(), OperatorAktif).granted(column);
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+}  // namespace tk

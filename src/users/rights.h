@@ -1,0 +1,35 @@
+#pragma once
+// The rights of the logged-in operator, one service for the ribbon, the list forms and every action.
+#include "db/db.h"
+
+#include <QHash>
+
+// The logged-in operator's name, written into the Operator column of every posted row.
+extern QString OperatorAktif;
+
+namespace tk {
+
+// "True" in any letter case, or "-1", grants; anything else refuses.
+bool rightTextGrants(const QString& stored);
+
+// One reading of an operator's row. Rules:
+// - while MASTERUSER holds no operator at all (the first run), every right is granted;
+// - an operator whose row is missing holds no right;
+// - a right whose column the table does not have belongs to operators who hold `pengaturan`.
+class Rights {
+public:
+    static Rights load(Db& db, const QString& operatorName);
+    bool granted(const QString& column) const;
+    bool firstRun() const { return firstRun_; }
+    bool known() const { return known_; }  // the operator has a row
+
+private:
+    bool firstRun_ = false;
+    bool known_ = false;
+    Row row_;
+};
+
+// Reads the right afresh for `OperatorAktif` on the main connection (each action checks again when it runs).
+bool granted(const QString& column);
+
+}  // namespace tk

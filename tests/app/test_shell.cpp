@@ -1,0 +1,165 @@
+// The shell's windows driven as an operator would: location form, login, main window, exit.
+#include "app/shellforms.h"
+#include "appfixture.h"
+#include "app/startup.h"
+#include "db/connection.h"
+#include "db/schema.h"
+#include "io/secretstore.h"
+#include "io/settingsstore.h"
+#include "support/testdb.h"
+#include "ui/formregistry.h"
+#include "ui/messages.h"
+#include "ui/ribbon.h"
+#include "users/passwords.h"
+#include "users/rights.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tk;
+
+namespace {
+
+class Shell : public test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        registerShellForms();
+        setRestartHandler([this] { ++restarts; });
+        setEndHandler([this] { ++ends; });
+    }
+    void TearDown() override {
+        BatalkanTutupUtama = 0;
+        FormRegistry::instance().unloadAll();
+        QCoreApplication::processEvents();
+        OperatorAktif.clear();
+        AppTest::TearDown();
+    }
+    QString newDatabase(const QString& name) {
+        const QString path = dir.filePath(name);
+        Db d("create-" + name);
+        d.open(DbTarget::sqlite(path, true));
+        return path;
+    }
+    static QWidget* loaded(const char* name) { return FormRegistry::instance().loaded(QString::fromLatin1(name)); }
+    int restarts = 0;
+    int ends = 0;
+};
+
+}  // namespace
+
+TEST_F(Shell, LocationFormRoads) {
+    Msg::Script script;
+    showRoad(static_cast<int>(KoneksiAccess()));  // no database.ini
+    auto* form = qobject_cast<FrmLokasiDatabase*>(loaded("FrmLokasiDatabase"));
+    ASSERT_NE(form, nullptr);
+
+    // Empty box.
+    form->TxtLokasi->clear();
+    form->CmdOk->click();
+    EXPECT_EQ(script.last().text, "Please select the database location");
+    EXPECT_EQ(script.last().title, "");
+
+    // A path that cannot be opened: the message, and the program starts anew; database.ini untouched.
+    form->TxtLokasi->setText(dir.filePath("tidak/ada/db.sqlite"));
+    form->CmdOk->click();
+    EXPECT_EQ(script.last().text, "Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         ");
+    EXPECT_EQ(script.last().title, "Koneksi Gagal");
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("database.ini")));
+
+    // A new file in an existing folder: created, completed, the main window (no operator yet), then database.ini.
+    const QString path = dir.filePath("kantor.sqlite");
+    form->TxtLokasi->setText("  " + path + " ");
+    form->CmdOk->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 48);
+    EXPECT_NE(loaded("FrmUtama"), nullptr);
+    QFile ini(dir.filePath("database.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll().trimmed(), path.toUtf8());
+}
+
+TEST_F(Shell, LoginThenMainWindowWithTheRightsButtonsThenExit) {
+    const QString path = newDatabase("kantor.sqlite");
+    LokasiDatabase = path;
+    SimpanDatabaseIni();
+    {
+        Db d("seed");
+        d.open(DbTarget::sqlite(path));
+        ensureSchema(d);
+        d.exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Password\", \"kalkulator\", \"psw\") VALUES (?, ?, 'TRUE', '-1')",
+               {"Budi", hashPassword("rahasia")});
+    }
+    Msg::Script script;
+    showRoad(static_cast<int>(KoneksiAccess()));
+    auto* login = qobject_cast<frmLogin*>(loaded("frmLogin"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->TxtNama->currentText(), "Budi");
+
+    login->TxtNama->setEditText("   ");
+    login->CmdLogin->click();
+    EXPECT_EQ(script.last().text, "        Isikan Username Anda         ");
+
+    login->TxtNama->setEditText("budi");
+    login->TxtPassword->setText("salah");
+    QTest::keyClick(login->TxtPassword, Qt::Key_Return);
+    EXPECT_EQ(script.last().text, "         Kombinasi Nama dan Password Salah        ");
+    EXPECT_EQ(login->TxtPassword->text(), "salah");
+
+    login->TxtPassword->setText("rahasia");
+    QTest::keyClick(login->TxtPassword, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OperatorAktif, "Budi");
+    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->ACPRibbon1->tabCaptions(), (QStringList{"TRANSAKSI", "    >>    "}));
+    EXPECT_EQ(main->ACPRibbon1->buttonKeys(), (QStringList{"kalkulator", "password"}));
+
+    // The desktop is open in the MDI area; the caption follows the title rule.
+    EXPECT_NE(loaded("FrmMuka"), nullptr);
+    main->MenampilkanTitleBar();
+    EXPECT_EQ(main->windowTitle(), "TIRTAKAS (TKS-01)");
+
+    // Closing asks; "Tidak" returns to the desktop.
+    main->close();
+    QCoreApplication::processEvents();
+    auto* exitForm = qobject_cast<FrmUKeluar*>(loaded("FrmUKeluar"));
+    ASSERT_NE(exitForm, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    exitForm->CmDTidak->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded("FrmUKeluar"), nullptr);
+    EXPECT_EQ(ends, 0);
+    main->close();
+    QCoreApplication::processEvents();
+    qobject_cast<FrmUKeluar*>(loaded("FrmUKeluar"))->CmdYa->click();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
+    LokasiDatabase = newDatabase("baru.sqlite");
+    SimpanDatabaseIni();
+    Msg::Script script;
+    showRoad(static_cast<int>(KoneksiAccess()));
+    QCoreApplication::processEvents();
+    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(OperatorAktif, "");
+    EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
+              (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
+                           "kalkulator", "password", "pengaturan"}));
+    EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
+    // A key whose form is not built yet does nothing.
+    main->ACPRibbon1_ButtonClick("golongan");
+    main->ACPRibbon1_ButtonClick("Golongan");
+    EXPECT_EQ(loaded("AaGolongan"), nullptr);
+}

@@ -1,0 +1,154 @@
+// The start-up roads: database.ini, the server account, which window comes next.
+#include "app/startup.h"
+#include "appfixture.h"
+#include "db/connection.h"
+#include "db/schema.h"
+#include "io/secretstore.h"
+#include "io/settingsstore.h"
+#include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace tk;
+
+namespace {
+
+class Startup : public test::AppTest {
+protected:
+    void writeIni(const QByteArray& content) {
+        QFile f(dir.filePath("database.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+};
+
+}  // namespace
+
+TEST_F(Startup, GlobalsAndDatabaseKind) {
+    EXPECT_EQ(JudulSoftware, "TIRTAKAS (TKS-01)");
+    EXPECT_EQ(VersiSoftware, "  Versi 18 Juli 2014");
+    EXPECT_EQ(KodeSetting, "TKS-01");
+    EXPECT_EQ(TemaRibbon, 1);
+    EXPECT_EQ(JenisDatabase, "access");
+    SettingsStore::SaveSetting("TKS-01", "server", "jenisdatabase", "MySQL");
+    AturVariabelAplikasi();
+    EXPECT_TRUE(usesMySql());
+}
+
+TEST_F(Startup, DatabaseFileRoad) {
+    // No database.ini: the location form.
+    EXPECT_EQ(KoneksiAccess(), Road::DatabaseLocation);
+
+    // database.ini naming a missing file: the location form, and no new empty database.
+    const QString missing = dir.filePath("hilang.sqlite");
+    writeIni(missing.toUtf8() + "\n");
+    EXPECT_EQ(KoneksiAccess(), Road::DatabaseLocation);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // An existing database file, its line trimmed and a blank last line ignored.
+    const QString path = dir.filePath("kantor air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+    }
+    writeIni("  " + path.toUtf8() + "  \n\n");
+    EXPECT_EQ(KoneksiAccess(), Road::Login);
+    EXPECT_EQ(LokasiDatabase, path);
+    EXPECT_TRUE(Db::main().isOpen());
+
+    // Written back as one line.
+    LokasiDatabase = dir.filePath("lain.sqlite");
+    SimpanDatabaseIni();
+    QFile f(dir.filePath("database.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), LokasiDatabase.toUtf8() + "\n");
+}
+
+TEST_F(Startup, LocationTestCreatesANewFileOnlyInAnExistingFolder) {
+    const QString fresh = dir.filePath("baru.sqlite");
+    TesKon(fresh);
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_EQ(LokasiDatabase, fresh);
+    ensureSchema(Db::main());
+    EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 48);
+
+    Db::main().close();
+    EXPECT_THROW(TesKon(dir.filePath("tidak/ada/baru.sqlite")), DbError);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("tidak")));
+    EXPECT_THROW(TesKon(""), DbError);
+}
+
+TEST_F(Startup, ServerAccountIsKeptInTheSettingsStore) {
+    BacaSettingServer();
+    EXPECT_EQ(ServerMySQL, "localhost");
+    EXPECT_EQ(PortMySQL, "3306");
+    EXPECT_EQ(UserMySQL, "root");
+    EXPECT_EQ(PasswordMySQL, "");
+    EXPECT_EQ(DatabaseMySQL, "NamaDatabase");
+
+    ServerMySQL = "db.kantor";
+    PortMySQL = "3307";
+    UserMySQL = " kasir ";
+    PasswordMySQL = "p@ss, 'word'";
+    SimpanServer();
+    ServerMySQL = PortMySQL = UserMySQL = PasswordMySQL = "";
+    BacaSettingServer();
+    EXPECT_EQ(ServerMySQL, "db.kantor");
+    EXPECT_EQ(PortMySQL, "3307");
+    EXPECT_EQ(UserMySQL, " kasir ");
+    EXPECT_EQ(PasswordMySQL, "p@ss, 'word'");
+    // Only the owner can read the file that holds it.
+    EXPECT_EQ(QFileInfo(SettingsStore::filePath("TKS-01")).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+class ServerRoad : public Startup {
+protected:
+    void SetUp() override {
+        Startup::SetUp();
+        ASSERT_TRUE(test::TestDatabase::mysqlConfigured()) << "MariaDB test server not started (run scripts/test)";
+        const DbTarget server = test::TestDatabase::mysqlServer();
+        JenisDatabase = "mysql";
+        ServerMySQL = server.host;
+        PortMySQL = QString::number(server.port);
+        UserMySQL = server.user;
+        PasswordMySQL = server.password;
+        DatabaseMySQL = QStringLiteral("tk_road_%1").arg(QCoreApplication::applicationPid());
+    }
+    void TearDown() override {
+        Db::main().close();
+        Db admin("road-admin");
+        admin.open(test::TestDatabase::mysqlServer());
+        admin.exec("DROP DATABASE IF EXISTS " + quoteIdentifier(DatabaseMySQL));
+        admin.exec("DROP USER IF EXISTS 'tk_limited'@'%'");
+        Startup::TearDown();
+    }
+};
+
+TEST_F(ServerRoad, CreatesTheDatabaseAndItsTablesThenLogin) {
+    EXPECT_EQ(KoneksiMySQL(), Road::Login);
+    EXPECT_TRUE(Db::main().isMySql());
+    EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 48);
+    // A second run changes nothing and still leads to the login.
+    Db::main().close();
+    EXPECT_EQ(KoneksiMySQL(), Road::Login);
+}
+
+TEST_F(ServerRoad, RefusedAccountOrUnusableDatabaseLeadsToTheServerForm) {
+    PasswordMySQL = "salah sekali";
+    UserMySQL = "tidak_ada";
+    EXPECT_EQ(KoneksiMySQL(), Road::ServerLocation);
+    EXPECT_FALSE(Db::main().isOpen());
+
+    // The server takes the account, but the database cannot be made or opened.
+    Db admin("road-admin2");
+    admin.open(test::TestDatabase::mysqlServer());
+    admin.exec("CREATE USER 'tk_limited'@'%' IDENTIFIED BY 'rahasia'");
+    UserMySQL = "tk_limited";
+    PasswordMySQL = "rahasia";
+    EXPECT_EQ(KoneksiMySQL(), Road::ServerLocation);
+}

@@ -1,0 +1,140 @@
+// The message layer: scripted answers and records, and the real boxes it shows without a script.
+#include "ui/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tk;
+
+TEST(MsgScript, RecordsExactTextsAndDefaultIcons) {
+    Msg::Script script;
+    Msg::info(nullptr, QStringLiteral("        Isikan Username Anda         "));
+    Msg::warning(nullptr, QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
+    Msg::error(nullptr, QStringLiteral("a <b>b</b>\r\nc"), QStringLiteral("Database"), Msg::Icon::None);
+    Msg::info(nullptr, QStringLiteral("Data berhasil disimpan  "), QString(), Msg::Icon::Information);
+
+    struct Expect { Msg::Kind kind; const char* title; const char* text; Msg::Icon icon; };
+    const Expect expected[] = {
+        {Msg::Kind::Info, "", "        Isikan Username Anda         ", Msg::Icon::None},
+        {Msg::Kind::Warning, "GAGAL", " Password Lama Salah !!!          ", Msg::Icon::Warning},
+        {Msg::Kind::Error, "Database", "a <b>b</b>\r\nc", Msg::Icon::None},
+        {Msg::Kind::Info, "", "Data berhasil disimpan  ", Msg::Icon::Information},
+    };
+    ASSERT_EQ(script.shown().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Msg::Shown& s = script.shown()[i];
+        EXPECT_EQ(s.kind, expected[i].kind) << i;
+        EXPECT_EQ(s.title, QString::fromUtf8(expected[i].title)) << i;
+        EXPECT_EQ(s.text, QString::fromUtf8(expected[i].text)) << i;
+        EXPECT_EQ(s.icon, expected[i].icon) << i;
+    }
+    EXPECT_EQ(script.last().text, QStringLiteral("Data berhasil disimpan  "));
+}
+
+TEST(MsgScript, AnswersInOrderThenYesAndCancel) {
+    Msg::Script script;
+    EXPECT_EQ(script.last().text, QString());  // nothing shown yet
+    script.answerQuestion(false);
+    script.answerQuestion(true);
+    script.answerFile(QStringLiteral("/tmp/a.jpg"));
+
+    EXPECT_FALSE(Msg::question(nullptr, QStringLiteral("Hapus ?"), QStringLiteral("Hapus"),
+                               Msg::Icon::Question, Msg::Button::No));
+    EXPECT_EQ(script.last().defaultButton, Msg::Button::No);
+    EXPECT_EQ(script.last().kind, Msg::Kind::Question);
+    EXPECT_TRUE(Msg::question(nullptr, QStringLiteral("Yakin ?")));
+    EXPECT_EQ(script.last().icon, Msg::Icon::Question);
+    EXPECT_TRUE(Msg::question(nullptr, QStringLiteral("Lagi ?")));  // queue empty: yes
+
+    EXPECT_EQ(Msg::openFile(nullptr, QStringLiteral("Pilih"), QStringLiteral("/home"), QStringLiteral("*.jpg")),
+              QStringLiteral("/tmp/a.jpg"));
+    EXPECT_EQ(script.last().kind, Msg::Kind::OpenFile);
+    EXPECT_EQ(script.last().title, QStringLiteral("Pilih"));
+    EXPECT_EQ(script.last().text, QStringLiteral("/home"));
+    EXPECT_EQ(script.last().filter, QStringLiteral("*.jpg"));
+    EXPECT_EQ(Msg::saveFile(nullptr, QStringLiteral("Simpan"), QString(), QString()), QString());  // cancel
+    EXPECT_EQ(script.last().kind, Msg::Kind::SaveFile);
+    EXPECT_EQ(script.unusedAnswers(), 0);
+    EXPECT_EQ(script.shown().size(), 5);
+}
+
+TEST(MsgScript, InnermostScriptRecords) {
+    Msg::Script outer;
+    {
+        Msg::Script inner;
+        Msg::info(nullptr, QStringLiteral("dalam"));
+        EXPECT_EQ(inner.shown().size(), 1);
+    }
+    Msg::info(nullptr, QStringLiteral("luar"));
+    ASSERT_EQ(outer.shown().size(), 1);
+    EXPECT_EQ(outer.last().text, QStringLiteral("luar"));
+}
+
+namespace {
+
+// Runs `inspect` on the message box once it is up (it runs its own event loop).
+void whenBoxShows(std::function<void(QMessageBox*)> inspect) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [inspect, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible())
+            inspect(box);
+        else
+            QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QStringList buttonTexts(QMessageBox* box) {
+    QStringList texts;
+    for (QAbstractButton* b : box->buttons())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+}  // namespace
+
+TEST(MsgBox, QuestionShowsTextAsGivenWithYaAndTidak) {
+    const QString text = QStringLiteral("  Hapus <b>data</b> ini ?     ");
+    QString seenText, seenTitle;
+    QStringList seenButtons;
+    QMessageBox::Icon seenIcon = QMessageBox::Warning;
+    QString seenDefault;
+    whenBoxShows([&](QMessageBox* box) {
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        seenButtons = buttonTexts(box);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Tidak"))
+                b->click();
+    });
+    EXPECT_FALSE(Msg::question(nullptr, text, QStringLiteral("Hapus"), Msg::Icon::None, Msg::Button::No));
+    EXPECT_EQ(seenText, text);
+    EXPECT_EQ(seenTitle, QStringLiteral("Hapus"));
+    EXPECT_EQ(seenIcon, QMessageBox::NoIcon);
+    EXPECT_EQ(seenButtons, QStringList({QStringLiteral("Tidak"), QStringLiteral("Ya")}));
+    EXPECT_EQ(seenDefault, QStringLiteral("Tidak"));
+}
+
+TEST(MsgBox, InfoHasOneOkButtonAndTheAskedIcon) {
+    QStringList seenButtons;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    whenBoxShows([&](QMessageBox* box) {
+        seenButtons = buttonTexts(box);
+        seenIcon = box->icon();
+        box->buttons().first()->click();
+    });
+    Msg::info(nullptr, QStringLiteral("Tersimpan"), QString(), Msg::Icon::Information);
+    EXPECT_EQ(seenButtons, QStringList({QStringLiteral("OK")}));
+    EXPECT_EQ(seenIcon, QMessageBox::Information);
+}
