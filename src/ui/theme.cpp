@@ -53,11 +53,19 @@ QColor Theme::backColor(int ribbonTheme) {
 }
 
 QPixmap Theme::background(int ribbonTheme) {
-    switch (normalise(ribbonTheme)) {
-    case 1: return verticalGradient(QColor(255, 255, 255), QColor(117, 197, 240));
-    case 2: return verticalGradient(QColor(255, 255, 255), backColor(2));
-    default: return verticalGradient(QColor(140, 140, 140), backColor(0));
+    // Drawn once per theme and shared: forms paint it on every repaint. The cache is left to the
+    // end of the process on purpose (a pixmap must not outlive the application object's teardown).
+    static auto* cache = new QPixmap[3];
+    const int theme = normalise(ribbonTheme);
+    QPixmap& picture = cache[theme];
+    if (picture.isNull()) {
+        switch (theme) {
+        case 1: picture = verticalGradient(QColor(255, 255, 255), QColor(117, 197, 240)); break;
+        case 2: picture = verticalGradient(QColor(255, 255, 255), backColor(2)); break;
+        default: picture = verticalGradient(QColor(140, 140, 140), backColor(0)); break;
+        }
     }
+    return picture;
 }
 
 QColor Theme::swatchColor(int number, Swatch which) {

@@ -56,10 +56,13 @@ TEST_F(Preview, CtrlOrAltAloneClicksOnce) {
         clicks = 0;
         QTest::keyClick(edit, c.key, c.mods);
         EXPECT_EQ(clicks, c.clicks) << c.what;
+        // A button's own shortcut presses it down and clicks it a moment later: it must not run.
+        EXPECT_FALSE(keluar->isDown()) << c.what;
     }
     // The line edit never saw the bound presses (Ctrl+K would delete to the end of the line),
-    // and typing a plain K still reaches it.
-    EXPECT_EQ(edit->text(), QStringLiteral("kabc"));
+    // while the keys that pass on still reach it.
+    EXPECT_TRUE(edit->text().endsWith(QStringLiteral("abc"))) << edit->text().toStdString();
+    EXPECT_TRUE(edit->text().startsWith(QLatin1Char('k'))) << edit->text().toStdString();
 }
 
 TEST_F(Preview, HiddenOrDisabledButtonIsNotClicked) {

@@ -81,14 +81,17 @@ namespace {
 
 // Runs `inspect` on the message box once it is up (it runs its own event loop).
 void whenBoxShows(std::function<void(QMessageBox*)> inspect) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [inspect, poll] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible())
-            inspect(box);
-        else
-            QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        inspect(box);
+    });
+    timer->start();
 }
 
 QStringList buttonTexts(QMessageBox* box) {

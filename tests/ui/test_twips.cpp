@@ -25,7 +25,7 @@ TEST(Twips, PlacesAWidgetByItsRectangle) {
     EXPECT_EQ(child->geometry(), QRect(-2, -2, 0, 0));
 }
 
-TEST(Twips, FontKeepsItsSpecifiedName) {
+TEST(Twips, FontKeepsTheNameAskedFor) {
     const QFont f = fontPt(QStringLiteral("MS Sans Serif"), 13.5, true);
     EXPECT_EQ(f.family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(f.pointSizeF(), 13.5);
