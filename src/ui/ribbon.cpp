@@ -1,5 +1,7 @@
 #include "ui/ribbon.h"
 
+#include "ui/theme.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -28,28 +30,23 @@ struct Skin {
     QColor text;
     QColor catText;
     QColor separator;
-    QColor pictureTop;
-    QColor pictureBottom;
 };
 
 Skin skinOf(int theme) {
     switch (theme) {
     case 1:  // blue
         return {QColor(142, 176, 218), QColor(228, 239, 253), QColor(196, 216, 242), QColor(111, 145, 190),
-                QColor(21, 66, 139),   QColor(21, 66, 139),   QColor(62, 106, 170),  QColor(154, 183, 222),
-                QColor(255, 255, 255), QColor(117, 197, 240)};
+                QColor(21, 66, 139),   QColor(21, 66, 139),   QColor(62, 106, 170),  QColor(154, 183, 222)};
     case 2:  // silver
         return {QColor(208, 212, 221), QColor(250, 250, 252), QColor(224, 227, 234), QColor(158, 164, 178),
-                QColor(40, 44, 54),    QColor(30, 30, 36),    QColor(92, 96, 110),   QColor(186, 190, 202),
-                QColor(255, 255, 255), QColor(180, 186, 200)};
+                QColor(40, 44, 54),    QColor(30, 30, 36),    QColor(92, 96, 110),   QColor(186, 190, 202)};
     default:  // black
         return {QColor(70, 70, 70),    QColor(118, 118, 118), QColor(84, 84, 84),   QColor(36, 36, 36),
-                QColor(255, 255, 255), QColor(255, 255, 255), QColor(214, 214, 214), QColor(56, 56, 56),
-                QColor(150, 150, 150), QColor(40, 40, 40)};
+                QColor(255, 255, 255), QColor(255, 255, 255), QColor(214, 214, 214), QColor(56, 56, 56)};
     }
 }
 
-int normalisedTheme(int theme) { return theme >= 0 && theme <= 2 ? theme : 0; }
+int normalisedTheme(int theme) { return Theme::normalise(theme); }
 
 QString rgb(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
@@ -241,18 +238,10 @@ QColor Ribbon::BackColor() const { return themeBackColor(theme_); }
 
 QPixmap Ribbon::LoadBackground() const { return themeBackground(theme_); }
 
-QColor Ribbon::themeBackColor(int theme) { return skinOf(normalisedTheme(theme)).back; }
+// The colours and background picture of a theme are the theme service's, one source for every form.
+QColor Ribbon::themeBackColor(int theme) { return Theme::backColor(theme); }
 
-QPixmap Ribbon::themeBackground(int theme) {
-    const Skin skin = skinOf(normalisedTheme(theme));
-    QPixmap picture(692, 278);
-    QPainter p(&picture);
-    QLinearGradient gradient(0, 0, 0, picture.height());
-    gradient.setColorAt(0, skin.pictureTop);
-    gradient.setColorAt(1, skin.pictureBottom);
-    p.fillRect(picture.rect(), gradient);
-    return picture;
-}
+QPixmap Ribbon::themeBackground(int theme) { return Theme::background(theme); }
 
 void Ribbon::setImageList(const QHash<int, QIcon>& images) {
     images_ = images;
