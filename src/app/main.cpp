@@ -1,5 +1,4 @@
 // Entry of the back office: the globals, the theme, then the road to the database.
-#include "app/regional.h"
 #include "app/shellforms.h"
 #include "app/startup.h"
 #include "ui/theme.h"
@@ -9,7 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    tk::PaksaEnglishUS();
     tk::AturVariabelAplikasi();
     tk::Theme::instance().setNumber(TemaRibbon);
     tk::registerShellForms();

@@ -21,11 +21,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,15 +66,6 @@ void showLogin() {
     auto* login = reg().get<frmLogin>(QStringLiteral("frmLogin"));
     if (login && login->load())
         login->show();
-}
-
-// The desktop behind every child window: frameless and maximised.
-void showDesktop() {
-    reg().focus(QStringLiteral("FrmMuka"));
-    if (QMdiSubWindow* sub = reg().subWindow(QStringLiteral("FrmMuka"))) {
-        sub->setWindowFlags(Qt::FramelessWindowHint);
-        sub->showMaximized();
-    }
 }
 
 // Loading either location form closes the main window and the login form.
@@ -395,7 +384,7 @@ FrmUtama::FrmUtama() {
     if (QWidget* login = reg().loaded(QStringLiteral("frmLogin")))
         login->hide();
     showMaximized();
-    QTimer::singleShot(0, this, [] { showDesktop(); });
+    QTimer::singleShot(0, this, [] { reg().focus(QStringLiteral("FrmMuka")); });
 }
 
 void FrmUtama::buildRibbon() {
@@ -457,8 +446,6 @@ bool FrmUtama::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-void FrmUtama::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
-
 void FrmUtama::closeEvent(QCloseEvent* e) {
     if (!BatalkanTutupUtama) {
         e->accept();
@@ -473,7 +460,9 @@ void FrmUtama::closeEvent(QCloseEvent* e) {
 
 FrmMuka::FrmMuka() {
     setObjectName(QStringLiteral("FrmMuka"));
-    setWindowFlags(Qt::FramelessWindowHint);
+    // The desktop behind every child window: maximised, without title bar, frame or close box.
+    setOpenMaximized(true);
+    setFrameless(true);
     Theme::instance().applyBackground(this, Theme::Transaksi);
     Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
     Image1 = new QLabel(this);
@@ -547,12 +536,10 @@ void FrmMuka::resizeEvent(QResizeEvent*) {
 // ---------------------------------------------------------------------------------------------
 // FrmUKeluar
 
-FrmUKeluar::FrmUKeluar(QWidget* owner) : QDialog(owner) {
+FrmUKeluar::FrmUKeluar(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("FrmUKeluar"));
-    setWindowModality(Qt::WindowModal);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setWindowTitle(JudulSoftware);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(5655), twips(1455));
     Theme::instance().applyBackground(this, Theme::Konfirmasi);
     auto* q = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);
@@ -581,11 +568,10 @@ void FrmUKeluar::done(int r) {
 // ---------------------------------------------------------------------------------------------
 // AaAbout
 
-AaAbout::AaAbout(QWidget* owner) : QDialog(owner) {
+AaAbout::AaAbout(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("AaAbout"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     Theme::instance().applyBackground(this, Theme::Transaksi);
     auto* layout = new QVBoxLayout(this);
     TxtJudul = new QLabel(JudulSoftware, this);

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the application shell: the two location forms, the login, the main window with its
 // ribbon, the desktop behind the child windows, the exit confirmation and the About box.
+#include "ui/childform.h"
 #include "users/login.h"
 
 #include <QDialog>
@@ -81,14 +82,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     void buildRibbon();
 };
 
-class FrmMuka : public QWidget {
+class FrmMuka : public ChildForm {
     Q_OBJECT
 public:
     FrmMuka();
@@ -109,7 +109,7 @@ private:
     QPixmap wallpaper_;
 };
 
-class FrmUKeluar : public QDialog {
+class FrmUKeluar : public OwnedDialog {
     Q_OBJECT
 public:
     explicit FrmUKeluar(QWidget* owner);
@@ -121,7 +121,7 @@ protected:
     void done(int r) override;
 };
 
-class AaAbout : public QDialog {
+class AaAbout : public OwnedDialog {
     Q_OBJECT
 public:
     explicit AaAbout(QWidget* owner);

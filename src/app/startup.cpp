@@ -16,12 +16,13 @@
 
 #include <cstdlib>
 
-int TemaRibbon = 1;
-QString KodeSetting = QStringLiteral("TKS-01");
-QString KodeSoftware = QStringLiteral("TKS-01");
-QString JudulSoftware = QStringLiteral("TIRTAKAS (TKS-01)");
-QString VersiSoftware = QStringLiteral("  Versi 18 Juli 2014");
-QString MerekSoftware = QStringLiteral("velarta");
+// Set by AturVariabelAplikasi at start.
+int TemaRibbon = 0;
+QString KodeSetting;
+QString KodeSoftware;
+QString JudulSoftware;
+QString VersiSoftware;
+QString MerekSoftware;
 int BatalkanTutupUtama = 0;
 
 namespace tk {

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -125,6 +126,10 @@ TEST_F(Shell, LoginThenMainWindowWithTheRightsButtonsThenExit) {
 
     // The desktop is open in the MDI area; the caption follows the title rule.
     EXPECT_NE(loaded("FrmMuka"), nullptr);
+    QMdiSubWindow* desktop = FormRegistry::instance().subWindow("FrmMuka");
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_TRUE(desktop->isMaximized());
+    EXPECT_TRUE(desktop->windowFlags() & Qt::FramelessWindowHint);
     main->MenampilkanTitleBar();
     EXPECT_EQ(main->windowTitle(), "TIRTAKAS (TKS-01)");
 
