@@ -1,6 +1,7 @@
 #include "app/shellforms.h"
 
 #include "app/regional.h"
+#include "app/settingsforms.h"
 #include "app/startup.h"
 #include "core/words.h"
 #include "db/connection.h"
@@ -14,6 +15,8 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "users/rights.h"
+#include "users/userforms.h"
+#include "water/waterforms.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -608,6 +611,9 @@ void registerShellForms() {
     reg().registerForm(QStringLiteral("FrmUKeluar"), FormKind::OwnedDialog,
                        [] { return new FrmUKeluar(reg().mainWindow()); });
     reg().registerForm(QStringLiteral("AaAbout"), FormKind::OwnedDialog, [] { return new AaAbout(reg().mainWindow()); });
+    registerUserForms();
+    registerSettingsForms();
+    registerWaterForms();
 }
 
 void showRoad(int road) {

@@ -1,0 +1,12 @@
+#include "users/userforms.h"
+
+namespace tk {
+
+void registerUserForms() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+}
+
+}  // namespace tk
