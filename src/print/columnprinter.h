@@ -1,1 +1,166 @@
 #pragma once
+// The column printer: the printer model that every printout of the program is written in.
+//
+// Text is placed at character columns (column 1 is the left edge; a column is as wide as the
+// average character of the font in force). An item placed at a column left of the current print
+// position goes to that column of the next line; an empty item leaves the position where it was.
+// Numbers print with a blank before them when not negative and a blank after them. Font changes
+// apply to the items that follow. A new page is deferred until the next item prints; a line that
+// no longer fits the page continues on a new page by itself.
+//
+//     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, "Tagihan");
+//     printer->setFont("Arial", 10);
+//     printer->print(1, "Bulan");  printer->print(14, ":");  printer->print(16, "MEI 2024");
+//     printer->printNumber(16, 15000.0);
+//     printer->endDoc();
+//
+// A statement whose value cannot be read (an absent optional) prints nothing, its move included.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tk {
+
+// The surface the printer draws on: a paper printer, a PDF file, or a recording for tests.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+    // Begins the document; false when the device cannot be used (then nothing is printed).
+    virtual bool begin() = 0;
+    // Width of `text` in columns of `font` (the font's average character width).
+    virtual double columns(const QString& text, const QFont& font) = 0;
+    // Height of one line of `font` as a share of the page height (0 < share <= 1).
+    virtual double lineShare(const QFont& font) = 0;
+    // Draws `text` at `column` (1-based, fractional) of the line that starts `lineTop` (share of
+    // the page height from the top) on the current page.
+    virtual void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) = 0;
+    virtual void newPage() = 0;
+    // Ends the document and sends it on; false when that failed.
+    virtual bool end() = 0;
+    // Where the output went, for the operator (a PDF path), or empty.
+    virtual QString destination() const { return QString(); }
+};
+
+class ColumnPrinter {
+public:
+    explicit ColumnPrinter(std::unique_ptr<PrintSurface> surface);
+    ~ColumnPrinter();
+    ColumnPrinter(const ColumnPrinter&) = delete;
+    ColumnPrinter& operator=(const ColumnPrinter&) = delete;
+
+    // Font in force for the items that follow.
+    void setFont(const QString& family, double pointSize);
+    void setFontName(const QString& family);
+    void setFontSize(double pointSize);
+    void setBold(bool on);
+    void setColour(const QColor& colour);
+
+    // Text at a column of the current line (see the rules above). Leaves the line open.
+    void print(int column, const QString& text);
+    // Prints nothing and does not move when the value is absent.
+    void print(int column, const std::optional<QString>& text);
+    // The value's general number text with a blank before it when not negative and one after it.
+    void printNumber(int column, double value);
+    void printNumber(int column, const std::optional<double>& value);
+    // Ends the current line: the next item starts on a new line (an empty line when nothing stood on it).
+    void endLine();
+    // The next item starts on a new page.
+    void newPage();
+    // Ends the document. False when nothing could be printed or sending it failed.
+    bool endDoc();
+
+    bool usable() const { return usable_; }
+    QString destination() const;
+    PrintSurface* surface() const { return surface_.get(); }
+
+    // The general number text: no thousands separator, "." as decimal point, no trailing zeros.
+    static QString numberText(double value);
+    // A printed number item: " 15000 " (a negative value has no blank before it: "-5 ").
+    static QString printedNumber(double value);
+
+private:
+    void place(int column, const QString& text);
+    void startDocIfNeeded();
+    void nextLine();
+    void applyPendingPage();
+
+    std::unique_ptr<PrintSurface> surface_;
+    QFont font_;
+    QColor colour_ = Qt::black;
+    bool started_ = false;
+    bool usable_ = true;
+    bool pendingPage_ = false;
+    bool lineHasText_ = false;
+    double position_ = 1.0;   // column where the next item would start on the current line
+    double lineTop_ = 0.0;    // share of the page height
+    double lineHeight_ = 0.0; // height of the tallest font on the current line
+};
+
+// The recording back end: keeps every page as lines of text, items padded to their columns with
+// blanks (one column per character), for tests to read.
+class RecordingSurface : public PrintSurface {
+public:
+    struct Item {
+        int page = 0;     // 0-based
+        int line = 0;     // 0-based on its page
+        int column = 1;
+        QString text;
+        QFont font;
+    };
+
+    explicit RecordingSurface(int linesPerPage = 66);
+    bool begin() override;
+    double columns(const QString& text, const QFont& font) override;
+    double lineShare(const QFont& font) override;
+    void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override;
+    void newPage() override;
+    bool end() override;
+
+    void setUsable(bool on) { usable_ = on; }
+    bool begun() const { return begun_; }
+    bool ended() const { return ended_; }
+    int pageCount() const { return pages_; }
+    const QVector<Item>& items() const { return items_; }
+    // The lines of one page, each with its items at their columns and trailing blanks removed.
+    QStringList lines(int page) const;
+    // Every page's lines, pages joined one after another.
+    QStringList allLines() const;
+
+private:
+    int linesPerPage_;
+    bool usable_ = true;
+    bool begun_ = false;
+    bool ended_ = false;
+    int pages_ = 0;
+    QVector<Item> items_;
+};
+
+// Where a printout goes.
+class PrintTarget {
+public:
+    enum Kind {
+        SystemPrinter,  // the default printer; with none installed, a PDF in the user's documents folder
+        PdfFile,        // a PDF file at `path`
+    };
+
+    // A printer for a document named `title`. Tests replace what this gives (see setFactory).
+    static std::unique_ptr<ColumnPrinter> open(Kind kind, const QString& title, const QString& path = QString());
+
+    // Replaces the surfaces that open() creates, for tests; an empty function restores the real ones.
+    using Factory = std::function<std::unique_ptr<PrintSurface>(Kind kind, const QString& title, const QString& path)>;
+    static void setFactory(Factory factory);
+
+    // The PDF that a system printout goes to when no printer is installed.
+    static QString fallbackPdfPath(const QString& title);
+};
+
+// A surface over QPrinter (system printer or PDF) that draws with QPainter.
+std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path);
+
+}  // namespace tk
