@@ -541,7 +541,8 @@ void FrmMuka::resizeEvent(QResizeEvent*) {
 
 FrmUKeluar::FrmUKeluar(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("FrmUKeluar"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(JudulSoftware);
     setFixedSize(twips(5655), twips(1455));
     Theme::instance().applyBackground(this, Theme::Konfirmasi);
@@ -574,7 +575,7 @@ void FrmUKeluar::done(int r) {
 AaAbout::AaAbout(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("AaAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Theme::instance().applyBackground(this, Theme::Transaksi);
     auto* layout = new QVBoxLayout(this);
     TxtJudul = new QLabel(JudulSoftware, this);
@@ -593,7 +594,7 @@ AaAbout::AaAbout(QWidget* owner) : OwnedDialog(owner) {
     layout->addWidget(TxtVersi);
     layout->addWidget(text);
     layout->addWidget(ok, 0, Qt::AlignRight);
-    resize(twips(6000), twips(4200));
+    setFixedSize(twips(6000), twips(4200));
 }
 
 // ---------------------------------------------------------------------------------------------
