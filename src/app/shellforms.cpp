@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
@@ -425,8 +426,16 @@ void FrmUtama::ACPRibbon1_ButtonClick(const QString& key) {
         if (d.right && !granted(QString::fromLatin1(d.right)))
             return;
         const QString form = QString::fromLatin1(d.form);
-        if (reg().isRegistered(form))
-            reg().focus(form);
+        if (!reg().isRegistered(form))
+            return;
+        if (key == QStringLiteral("pembayaran")) {
+            // The payment form opens on today's date; as a window-modal dialog it keeps the main
+            // window from taking input until it closes.
+            if (QWidget* payment = reg().form(form))
+                if (auto* date = payment->findChild<QDateEdit*>(QStringLiteral("TxtTanggalPembayaran")))
+                    date->setDate(QDate::currentDate());
+        }
+        reg().focus(form);
         return;
     }
 }
