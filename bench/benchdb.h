@@ -21,6 +21,18 @@ inline QTemporaryDir& scratch() {
 
 inline bool mysqlAvailable() { return !qEnvironmentVariableIsEmpty("TK_TEST_MYSQL_PORT"); }
 
+// The engine's word in a benchmark's name: "sqlite" or "mariadb".
+inline QString engineKey(tk::Engine e) { return e == tk::Engine::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("mariadb"); }
+
+// Marks the benchmark skipped when it needs the MariaDB server and none runs.
+inline bool skipWithoutServer(benchmark::State& state, tk::Engine engine) {
+    if (engine == tk::Engine::MySql && !mysqlAvailable()) {
+        state.SkipWithError("no MariaDB server (run scripts/bench)");
+        return true;
+    }
+    return false;
+}
+
 // A fresh database with the whole schema; SQLite in a temporary folder, MariaDB from TK_TEST_MYSQL_*.
 inline tk::DbTarget freshDatabase(tk::Engine engine, const QString& name) {
     if (engine == tk::Engine::Sqlite)

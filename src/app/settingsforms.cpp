@@ -1,12 +1,579 @@
 #include "app/settingsforms.h"
 
+#include "app/shellforms.h"
+#include "app/startup.h"
+#include "core/numbers.h"
+#include "db/catalogue.h"
+#include "db/connection.h"
+#include "db/pengaturan.h"
+#include "io/cashdrawer.h"
+#include "io/settingsstore.h"
+#include "ui/formregistry.h"
+#include "ui/messages.h"
+#include "ui/theme.h"
+#include "ui/twips.h"
+#include "users/operatorforms.h"
+#include "users/operators.h"
+#include "users/rights.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cmath>
+
 namespace tk {
+
+namespace {
+
+FormRegistry& reg() { return FormRegistry::instance(); }
+
+const QString kFailed = QStringLiteral("Eksekusi tidak dapat dijalankan..");
+const QString kDrawerApp = QStringLiteral("CashDrawer");
+const QString kDefaultPort = QStringLiteral("NO");
+const QString kDefaultCodes = QStringLiteral("27,112,0,25,250");
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h) {
+    auto* f = new QGroupBox(caption, parent);
+    placeTwips(f, l, t, w, h);
+    return f;
+}
+
+QLineEdit* lineBox(QWidget* parent, double l, double t, double w, bool bold = false) {
+    auto* box = new QLineEdit(parent);
+    box->setFont(fontPt(QStringLiteral("Verdana"), 8.25, bold));
+    placeTwips(box, l, t, w, 315);
+    return box;
+}
+
+
+// The theme's colour for transaction windows, then the ribbon's colour, as every child window of
+// the main window takes them at load.
+void applyWindowColours(QWidget* window) {
+    Theme::instance().applyBackground(window, Theme::Transaksi);
+    Theme::setBackgroundColor(window, Theme::instance().ribbonBackColor());
+}
+
+QString nilai(int n) { return QStringLiteral("Nilai%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The value of a settings column, or none when the row or the value is absent.
+std::optional<QString> storedValue(const std::optional<Row>& row, const QString& column) {
+    if (!row || row->value(column).isNull())
+        return std::nullopt;
+    return row->text(column);
+}
+
+std::optional<Row> readKey(const QString& jenis) {
+    try {
+        return readPengaturan(Db::main(), jenis);
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double typedAmount(const QString& typed) {
+    QString text = typed;
+    text.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
+        text.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
+        const bool hex = text.at(1).toUpper() == u'H';
+        static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+"));
+        static const QRegularExpression octDigits(QStringLiteral("^[0-7]+"));
+        const auto m = (hex ? hexDigits : octDigits).match(text.mid(2));
+        return m.hasMatch() ? double(m.captured().toULongLong(nullptr, hex ? 16 : 8)) : 0.0;
+    }
+    static const QRegularExpression number(QStringLiteral("^([+-]?(?:\\d+\\.?\\d*|\\.\\d+))(?:[EeDd]([+-]?\\d+))?"));
+    const auto m = number.match(text);
+    if (!m.hasMatch())
+        return 0.0;
+    const QString exponent = m.captured(2);
+    const double value = (m.captured(1) + (exponent.isEmpty() ? QString() : QStringLiteral("e") + exponent)).toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FrmPengaturan
+
+FrmPengaturan::FrmPengaturan() {
+    setObjectName(QStringLiteral("FrmPengaturan"));
+    setOpenMaximized(true);
+    setFrameless(true);
+    Label7 = new QLabel(QStringLiteral("PENGATURAN"), this);
+    Label7->setFont(fontPt(QStringLiteral("Arial Black"), 20.25, true));
+    placeTwips(Label7, 240, 120, 4800, 600);
+
+    Frame1 = frame(this, QStringLiteral("Pengaturan Data Operator"), 240, 720, 15000, 2760);
+    LV1 = new QTreeWidget(Frame1);
+    LV1->setRootIsDecorated(false);
+    LV1->setUniformRowHeights(true);
+    LV1->setAllColumnsShowFocus(true);
+    LV1->setColumnCount(30);
+    QStringList headers{QStringLiteral("No"), QStringLiteral("Nama"), QStringLiteral("Psw")};
+    while (headers.size() < 30)
+        headers << QString();
+    LV1->setHeaderLabels(headers);
+    LV1->header()->setStretchLastSection(false);
+    for (int c = 0; c < 30; ++c)
+        LV1->setColumnWidth(c, twips(c == 0 ? 800 : 1440));
+    for (int c = 3; c <= 5; ++c)
+        LV1->setColumnHidden(c, true);
+    placeTwips(LV1, 120, 300, 14600, 1920);
+    CmdBaru = formButton(Frame1, QStringLiteral("Tambah Operator Baru"), 120, 2280, 2055);
+    CmdEdit = formButton(Frame1, QStringLiteral("Edit"), 2280, 2280);
+    CmdHapus = formButton(Frame1, QStringLiteral("Hapus"), 3600, 2280);
+
+    jcFrames1 = frame(this, QStringLiteral("Header"), 240, 3600, 5400, 1740);
+    for (int i = 0; i < 4; ++i) {
+        TxtHeader[i] = lineBox(jcFrames1, 120, 300 + i * 345, 5160, i < 3);
+        TxtHeader[i]->setObjectName(QStringLiteral("TxtHeader%1").arg(i + 1));
+    }
+    jcFrames2 = frame(this, QStringLiteral("Footer"), 240, 5400, 5400, 3060);
+    for (int i = 0; i < 8; ++i) {
+        TxtFooter[i] = lineBox(jcFrames2, 120, 300 + i * 340, 5160);
+        TxtFooter[i]->setObjectName(QStringLiteral("TxtFooter%1").arg(i + 1));
+    }
+    CmdHeader = formButton(this, QStringLiteral("Save"), 240, 8520);
+
+    Frame10 = frame(this, QStringLiteral("Title Bar"), 5880, 3600, 4800, 780);
+    TxtTitleBar = lineBox(Frame10, 120, 330, 3360);
+    CmdTitleBar = formButton(Frame10, QStringLiteral("Save"), 3600, 300, 1095);
+
+    FramePembulatan = frame(this, QStringLiteral("Pembulatan Penjualan"), 5880, 4440, 4800, 780);
+    TxtPembulatanPenjualan = lineBox(FramePembulatan, 120, 330, 3360);
+    CmdPembulatanPenjualan = formButton(FramePembulatan, QStringLiteral("Save"), 3600, 300, 1095);
+
+    FrameRubahTanggalHarga = frame(this, QStringLiteral("Rubah Tanggal dan Harga"), 5880, 5280, 4800, 2760);
+    for (int i = 0; i < RubahTanggalHarga::kCount; ++i) {
+        ChkRubahTanggalHarga[i] = new QCheckBox(RubahTanggalHarga::phrase(i + 1), FrameRubahTanggalHarga);
+        ChkRubahTanggalHarga[i]->setObjectName(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1));
+        placeTwips(ChkRubahTanggalHarga[i], 120, 300 + i * 330, 4560, 285);
+    }
+    CmdRubahTanggalHarga = formButton(FrameRubahTanggalHarga, QStringLiteral("Save"), 120, 2300, 1095);
+
+    FrameCashDrawer = frame(this, QStringLiteral("Cash Drawer"), 5880, 8100, 4800, 1500);
+    formLabel(FrameCashDrawer, QStringLiteral("Port"), 120, 330, 840, 285);
+    TxtPort = lineBox(FrameCashDrawer, 1020, 300, 3600);
+    formLabel(FrameCashDrawer, QStringLiteral("Kode"), 120, 690, 840, 285);
+    TxtKodeLaci = lineBox(FrameCashDrawer, 1020, 660, 3600);
+    CmdSimpanLaci = formButton(FrameCashDrawer, QStringLiteral("Save"), 1020, 1020, 1095);
+    CmdTesLaci = formButton(FrameCashDrawer, QStringLiteral("Tes"), 2220, 1020, 1095);
+
+    jcFrames3 = frame(this, QStringLiteral("VERSI"), 10920, 3600, 4800, 1140);
+    TxtJudulSoftware = formLabel(jcFrames3, QStringLiteral("--"), 120, 300, 4560, 255);
+    TxtKodeSoftware = formLabel(jcFrames3, QStringLiteral("--"), 120, 555, 4560, 255);
+    TxtVersiSoftware = formLabel(jcFrames3, QStringLiteral("--"), 120, 810, 4560, 255);
+    Frame11 = frame(this, QStringLiteral("Pengaturan Database"), 10920, 4800, 4800, 780);
+    CmdLokasiDatabase = formButton(Frame11, QStringLiteral("Pilih Lokasi Database"), 120, 300, 2295);
+    CmdDatabaseHapus = formButton(Frame11, QStringLiteral("Hapus Data"), 2520, 300, 2160);
+    Label2 = formLabel(this, QStringLiteral("Lokasi Database Saat Ini :"), 10920, 5700, 4800, 255);
+    TxtLokasiDatabase = formLabel(this, QStringLiteral("---"), 10920, 6000, 4800, 255);
+    TxtLokasiDatabase2 = formLabel(this, QStringLiteral("---"), 10920, 6300, 4800, 255);
+    TxtLokasiDatabase3 = formLabel(this, QStringLiteral("---"), 10920, 6600, 4800, 255);
+    TxtLokasiDatabase->setWordWrap(true);
+    CmdKeluar = formButton(this, QStringLiteral("Keluar"), 0, 0, 1095);
+
+    connect(CmdBaru, &QPushButton::clicked, this, &FrmPengaturan::TambahUserBaru);
+    connect(CmdEdit, &QPushButton::clicked, this, [this] {
+        if (LV1->topLevelItemCount() > 0)
+            EditingUserYangAda();
+    });
+    connect(LV1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (LV1->topLevelItemCount() > 0)
+            EditingUserYangAda();
+    });
+    connect(CmdHapus, &QPushButton::clicked, this, &FrmPengaturan::HapusItemTerpilih);
+    connect(CmdHeader, &QPushButton::clicked, this, &FrmPengaturan::MenyimpanHeaderFooter);
+    connect(CmdTitleBar, &QPushButton::clicked, this, &FrmPengaturan::CmdTitleBar_Click);
+    connect(CmdPembulatanPenjualan, &QPushButton::clicked, this, &FrmPengaturan::MenyimpanPembulatanPenjualan);
+    connect(CmdRubahTanggalHarga, &QPushButton::clicked, this, &FrmPengaturan::MenyimpanRubahTanggalHarga);
+    connect(CmdSimpanLaci, &QPushButton::clicked, this, &FrmPengaturan::MenyimpanCashDrawer);
+    connect(CmdTesLaci, &QPushButton::clicked, this, &FrmPengaturan::CmdTesLaci_Click);
+    connect(CmdLokasiDatabase, &QPushButton::clicked, this, &FrmPengaturan::CmdLokasiDatabase_Click);
+    connect(CmdDatabaseHapus, &QPushButton::clicked, this, &FrmPengaturan::CmdDatabaseHapus_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &ChildForm::exitToDesktop);
+}
+
+void FrmPengaturan::onLoad() {
+    applyWindowColours(this);
+    TxtJudulSoftware->setText(JudulSoftware.trimmed());
+    TxtKodeSoftware->setText(KodeSoftware.trimmed());
+    TxtVersiSoftware->setText(VersiSoftware.trimmed());
+    try {
+        BukaKoneksi();
+    } catch (const DbError&) {
+    }
+    IsiLV1();
+    MenampilkanHeaderFooter();
+    MenampilkanTitleBar();
+    MenampilkanPembulatanPenjualan();
+    MenampilkanRubahTanggalHarga();
+    MenampilkanCashDrawer();
+}
+
+void FrmPengaturan::Form_Activate() {
+    if (usesMySql()) {
+        TxtLokasiDatabase->setText(QStringLiteral("Server MySQL: ") + ServerMySQL);
+        TxtLokasiDatabase2->setText(QStringLiteral("Port MySQL: ") + PortMySQL);
+        TxtLokasiDatabase3->setText(QStringLiteral("User MySQL: ") + UserMySQL);
+    } else {
+        TxtLokasiDatabase->setText(LokasiDatabase);
+    }
+}
+
+void FrmPengaturan::resizeEvent(QResizeEvent* e) {
+    ChildForm::resizeEvent(e);
+    Frame1->resize(width() - twips(600), Frame1->height());
+    LV1->resize(Frame1->width() - twips(400), LV1->height());
+    placeKeluar(this, CmdKeluar);
+}
+
+// --- operators
+
+void FrmPengaturan::IsiLV1() {
+    LV1->clear();
+    const TableDef* table = findTable(QStringLiteral("MASTERUSER"));
+    QStringList columns;
+    for (const ColumnDef& c : table->columns)
+        columns << quoteIdentifier(c.name);
+    Rows rows;
+    try {
+        rows = Db::main().query(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM \"MASTERUSER\""));
+    } catch (const DbError&) {
+        return;
+    }
+    int position = 0;
+    for (const Row& r : rows) {
+        auto* item = new QTreeWidgetItem(LV1);
+        item->setText(0, QString::number(++position));
+        item->setText(1, r.text(QStringLiteral("Nama")));
+        item->setText(2, QStringLiteral("   ?   "));
+        // List column c holds the table's c-th column (counted from 1); the password never.
+        for (int c = 3; c < 30 && c - 1 < table->columns.size(); ++c)
+            if (table->columns.at(c - 1).name.compare(QLatin1String("Password"), Qt::CaseInsensitive) != 0)
+                item->setText(c, r.text(c - 1));
+    }
+    if (LV1->topLevelItemCount() > 0)
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+}
+
+namespace {
+FrmOperator* freshOperatorDialog(FrmPengaturan* page) {
+    reg().unload(QStringLiteral("FrmOperator"));
+    auto* dialog = reg().get<FrmOperator>(QStringLiteral("FrmOperator"));
+    if (dialog)
+        QObject::connect(dialog, &FrmOperator::saved, page, &FrmPengaturan::IsiLV1);
+    return dialog;
+}
+}  // namespace
+
+void FrmPengaturan::TambahUserBaru() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    FrmOperator* dialog = freshOperatorDialog(this);
+    if (!dialog)
+        return;
+    dialog->setAddMode();
+    reg().focus(QStringLiteral("FrmOperator"));
+}
+
+void FrmPengaturan::EditingUserYangAda() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    QTreeWidgetItem* item = LV1->currentItem();
+    if (!item)
+        return;
+    const QString listed = item->text(1);
+    FrmOperator* dialog = freshOperatorDialog(this);
+    if (!dialog)
+        return;
+    std::optional<Row> row;
+    try {
+        row = operatorRow(Db::main(), listed);
+    } catch (const DbError&) {
+    }
+    dialog->setEditMode(listed, row);
+    reg().focus(QStringLiteral("FrmOperator"));
+}
+
+void FrmPengaturan::HapusItemTerpilih() {
+    QTreeWidgetItem* item = LV1->currentItem();
+    std::optional<Row> row;
+    try {
+        if (item)
+            row = operatorRow(Db::main(), item->text(1));
+    } catch (const DbError&) {
+    }
+    if (!row) {
+        Msg::info(this, kFailed);
+        return;
+    }
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    const QString stored = row->text(QStringLiteral("Nama"));
+    if (!Msg::question(this, QStringLiteral("Yakin hapus:    ") + stored + QStringLiteral("   ??"), QString(),
+                       Msg::Icon::None, Msg::Button::Yes))
+        return;
+    OperatorDelete result;
+    try {
+        result = deleteOperator(Db::main(), stored, OperatorAktif);
+    } catch (const DbError& e) {
+        Msg::error(this, kFailed + QLatin1Char('\n') + e.text(), QString(), Msg::Icon::None);
+        return;
+    }
+    switch (result) {
+    case OperatorDelete::Deleted:
+        IsiLV1();
+        return;
+    case OperatorDelete::NotFound:
+        Msg::info(this, kFailed);
+        return;
+    case OperatorDelete::LastOperator:
+        Msg::warning(this, QStringLiteral("Operator terakhir tidak dapat dihapus: harus ada paling sedikit satu "
+                                          "operator yang berwenang membuka Pengaturan     "));
+        return;
+    case OperatorDelete::LoggedIn:
+        Msg::warning(this, QStringLiteral("Operator yang sedang login tidak dapat dihapus     "));
+        return;
+    }
+}
+
+// --- settings rows
+
+bool FrmPengaturan::saveKey(const QString& jenis, const QList<QPair<QString, QString>>& values, const QString& message) {
+    try {
+        savePengaturan(Db::main(), jenis, values);
+    } catch (const DbError& e) {
+        Msg::error(this, e.text());
+        return false;
+    }
+    Msg::info(this, message, QString(), Msg::Icon::Information);
+    return true;
+}
+
+void FrmPengaturan::MenampilkanHeaderFooter() {
+    const auto row = readKey(QStringLiteral("Header"));
+    for (int i = 0; i < 4; ++i)
+        if (const auto v = storedValue(row, nilai(i + 1)))
+            TxtHeader[i]->setText(*v);
+    for (int i = 0; i < 8; ++i)
+        if (const auto v = storedValue(row, nilai(i + 11)))
+            TxtFooter[i]->setText(*v);
+}
+
+void FrmPengaturan::MenampilkanTitleBar() {
+    if (const auto v = storedValue(readKey(QStringLiteral("TitleBar")), nilai(1)))
+        TxtTitleBar->setText(*v);
+}
+
+void FrmPengaturan::MenampilkanPembulatanPenjualan() {
+    if (const auto v = storedValue(readKey(QStringLiteral("PembulatanPenjualan")), nilai(1)))
+        TxtPembulatanPenjualan->setText(*v);
+}
+
+void FrmPengaturan::MenampilkanRubahTanggalHarga() {
+    const RubahTanggalHarga permissions = RubahTanggalHarga::fromRow(readKey(QStringLiteral("RubahTanggalHarga")));
+    for (int i = 0; i < RubahTanggalHarga::kCount; ++i)
+        ChkRubahTanggalHarga[i]->setChecked(permissions.on[i]);
+}
+
+void FrmPengaturan::MenampilkanCashDrawer() {
+    TxtPort->setText(SettingsStore::GetSetting(kDrawerApp, kDrawerApp, QStringLiteral("Port"), kDefaultPort));
+    TxtKodeLaci->setText(SettingsStore::GetSetting(kDrawerApp, kDrawerApp, QStringLiteral("Kode"), kDefaultCodes));
+}
+
+void FrmPengaturan::MenyimpanHeaderFooter() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    QList<QPair<QString, QString>> values;
+    for (int i = 0; i < 4; ++i)
+        values.append({nilai(i + 1), TxtHeader[i]->text()});
+    for (int i = 0; i < 8; ++i)
+        values.append({nilai(i + 11), TxtFooter[i]->text()});
+    saveKey(QStringLiteral("Header"), values,
+            QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    "));
+}
+
+void FrmPengaturan::MenyimpanTitleBar() {
+    saveKey(QStringLiteral("TitleBar"), {{nilai(1), TxtTitleBar->text()}},
+            QStringLiteral("Pengaturan Title bar berhasil disimpan ke database pusat    "));
+}
+
+void FrmPengaturan::CmdTitleBar_Click() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    if (TxtTitleBar->text().trimmed().size() < 5)
+        Msg::info(this, QStringLiteral("Jika kurang dari 5 karakter maka yg ditampilkann adalah title bar default"));
+    MenyimpanTitleBar();
+    if (auto* main = qobject_cast<FrmUtama*>(reg().loaded(QStringLiteral("FrmUtama"))))
+        main->MenampilkanTitleBar();
+}
+
+void FrmPengaturan::MenyimpanPembulatanPenjualan() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    const QString unit = plainNumber(leadingNumber(TxtPembulatanPenjualan->text()));
+    if (saveKey(QStringLiteral("PembulatanPenjualan"), {{nilai(1), unit}},
+                QStringLiteral("Pengaturan Pembulatan Penjualan berhasil disimpan ke database pusat    ")))
+        TxtPembulatanPenjualan->setText(unit);
+}
+
+void FrmPengaturan::MenyimpanRubahTanggalHarga() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    QList<QPair<QString, QString>> values;
+    for (int i = 0; i < RubahTanggalHarga::kCount; ++i)
+        values.append({nilai(i + 1), ChkRubahTanggalHarga[i]->isChecked() ? RubahTanggalHarga::phrase(i + 1) : QStringLiteral("")});
+    saveKey(QStringLiteral("RubahTanggalHarga"), values,
+            QStringLiteral("Pengaturan Rubah Tanggal dan Harga berhasil disimpan ke database pusat    "));
+}
+
+void FrmPengaturan::MenyimpanCashDrawer() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    SettingsStore::SaveSetting(kDrawerApp, kDrawerApp, QStringLiteral("Port"), TxtPort->text().trimmed());
+    SettingsStore::SaveSetting(kDrawerApp, kDrawerApp, QStringLiteral("Kode"), TxtKodeLaci->text().trimmed());
+    Msg::info(this, QStringLiteral("Pengaturan Cash Drawer berhasil disimpan     "), QString(), Msg::Icon::Information);
+}
+
+void FrmPengaturan::CmdTesLaci_Click() {
+    QString reason;
+    if (CahDrawer::BukaLaci(TxtPort->text().trimmed(), TxtKodeLaci->text().trimmed(), &reason))
+        Msg::info(this, QStringLiteral("Tes telah dilaksanan"));
+    else
+        Msg::info(this, QStringLiteral("Belum cocok, coba dengan nomor port dan atau kode escape yang lain"));
+}
+
+void FrmPengaturan::CmdLokasiDatabase_Click() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    if (!Msg::question(this, QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
+                       QStringLiteral("Konfirmasi"), Msg::Icon::Question))
+        return;
+    // The location window closes the main window, and this window with it: open it once this
+    // click has been handled.
+    const Road road = usesMySql() ? Road::ServerLocation : Road::DatabaseLocation;
+    QTimer::singleShot(0, qApp, [road] { showRoad(static_cast<int>(road)); });
+}
+
+void FrmPengaturan::CmdDatabaseHapus_Click() {
+    if (!rightHeld(this, QStringLiteral("pengaturan")))
+        return;
+    if (!Msg::question(this, QStringLiteral("Masuk ke hapus data ? Untuk melanjutkan klik Yes !   "),
+                       QStringLiteral("Peringatan"), Msg::Icon::Warning, Msg::Button::No))
+        return;
+    if (!Msg::question(this, QStringLiteral("Klik YES untuk melanjutkan masuk ke hapus database, klik NO untuk membatalkan "),
+                       QString(), Msg::Icon::None, Msg::Button::No))
+        return;
+    // The clearing window is an owned dialog: the main window takes no input while it is open.
+    const QString clearing = QStringLiteral("FrmPengaturanDBHapus");
+    if (reg().isRegistered(clearing))
+        reg().focus(clearing);
+}
+
+// ---------------------------------------------------------------------------------------------
+// FrmPengaturanPoin
+
+FrmPengaturanPoin::FrmPengaturanPoin() {
+    setObjectName(QStringLiteral("FrmPengaturanPoin"));
+    setOpenMaximized(true);
+    setFrameless(true);
+    Label7 = new QLabel(QStringLiteral("PENGATURAN POIN"), this);
+    Label7->setFont(fontPt(QStringLiteral("Arial Black"), 20.25, true));
+    placeTwips(Label7, 240, 120, 6000, 600);
+    jcFrames1 = frame(this, QStringLiteral("Tingkat Konversi Poin"), 240, 840, 10200, 3240);
+    Text1 = new QPlainTextEdit(jcFrames1);
+    Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setPlainText(QStringLiteral(
+        "Ketentuan Poin:\r\n"
+        "Poin akan diberikan kepada pelanggan yang membeli produk yang di set: Hitung Poin = YA.\r\n"
+        "Besar poin yang diberikan dihitung berdasarkan tingkat konversi yang anda tentukan di pengaturan poin ini.\r\n"));
+    placeTwips(Text1, 120, 300, 9960, 900);
+    Label1 = formLabel(jcFrames1, QStringLiteral("Belanja produk tertentu yang mengandung poin senilai = "), 120, 1380, 4560, 285);
+    TxtPoinKonversi = new QLineEdit(jcFrames1);
+    placeTwips(TxtPoinKonversi, 4680, 1350, 1800, 315);
+    Label2 = formLabel(jcFrames1, QStringLiteral("akan mendapatkan "), 6600, 1380, 1500, 285);
+    Text3 = new QLineEdit(QStringLiteral("1"), jcFrames1);
+    Text3->setReadOnly(true);
+    Text3->setFocusPolicy(Qt::NoFocus);
+    Text3->setAlignment(Qt::AlignCenter);
+    Text3->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25, true));
+    placeTwips(Text3, 8160, 1350, 600, 315);
+    Label3 = formLabel(jcFrames1, QStringLiteral("poin"), 8880, 1380, 600, 285);
+    Label4 = formLabel(jcFrames1, QStringLiteral("Berlaku kelipatannya."), 120, 1800, 4560, 285);
+    CmdPoinKonversi = formButton(jcFrames1, QStringLiteral("Save"), 4680, 1770, 1095);
+    LblPoinKonversi = formLabel(jcFrames1, QStringLiteral("  "), 120, 2340, 9960, 720);
+    LblPoinKonversi->setWordWrap(true);
+    LblPoinKonversi->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 192); color: rgb(0, 0, 128); }"));
+    CmdKeluar = formButton(this, QStringLiteral("Keluar"), 0, 0, 1095);
+
+    connect(TxtPoinKonversi, &QLineEdit::textChanged, this, &FrmPengaturanPoin::TxtPoinKonversi_Change);
+    connect(CmdPoinKonversi, &QPushButton::clicked, this, &FrmPengaturanPoin::MenyimpanPoinKonversi);
+    connect(CmdKeluar, &QPushButton::clicked, this, &ChildForm::exitToDesktop);
+}
+
+void FrmPengaturanPoin::onLoad() {
+    applyWindowColours(this);
+    try {
+        BukaKoneksi();
+    } catch (const DbError&) {
+    }
+    MenampilkanPoinKonversi();
+}
+
+void FrmPengaturanPoin::MenampilkanPoinKonversi() {
+    if (const auto v = storedValue(readKey(QStringLiteral("PoinKonversi")), nilai(1)))
+        TxtPoinKonversi->setText(plainNumber(typedAmount(*v)));
+}
+
+void FrmPengaturanPoin::TxtPoinKonversi_Change() {
+    const double whole = roundHalfEven(typedAmount(TxtPoinKonversi->text()));
+    LblPoinKonversi->setText(
+        QStringLiteral("Pelanggan yang terdaftar di daftar pelanggan, belanja produk yang mengandung poin senilai ") +
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(whole, 'f', 0) +
+        QStringLiteral(" akan mendapatkan 1 poin hadiah. Berlaku kelipatannya."));
+}
+
+void FrmPengaturanPoin::MenyimpanPoinKonversi() {
+    if (!rightHeld(this, QStringLiteral("PoinKonversi")))
+        return;
+    try {
+        savePengaturan(Db::main(), QStringLiteral("PoinKonversi"),
+                       {{nilai(1), plainNumber(typedAmount(TxtPoinKonversi->text()))}});
+        Msg::info(this, QStringLiteral("Pengaturan PoinKonversi berhasil disimpan     "), QString(), Msg::Icon::Information);
+    } catch (const DbError& e) {
+        Msg::error(this, e.text());
+    }
+    CmdKeluar->setFocus();
+}
+
+void FrmPengaturanPoin::resizeEvent(QResizeEvent* e) {
+    ChildForm::resizeEvent(e);
+    placeKeluar(this, CmdKeluar);
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void registerSettingsForms() {
     static bool done = false;
     if (done)
         return;
     done = true;
+    reg().registerForm(QStringLiteral("FrmPengaturan"), FormKind::Child, [] { return new FrmPengaturan; });
+    reg().registerForm(QStringLiteral("FrmPengaturanPoin"), FormKind::Child, [] { return new FrmPengaturanPoin; });
 }
 
 }  // namespace tk

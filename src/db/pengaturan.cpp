@@ -6,6 +6,56 @@ std::optional<Row> readPengaturan(Db& db, const QString& jenis) {
     return db.first(QStringLiteral("SELECT * FROM \"Pengaturan\" WHERE \"Jenis\" = ? LIMIT 1"), {jenis});
 }
 
+void savePengaturan(Db& db, const QString& jenis, const QList<QPair<QString, QString>>& values) {
+    const QString failed = QStringLiteral("Pengaturan %1 tidak dapat disimpan ke database").arg(jenis);
+    try {
+        Db::Transaction t(db);
+        // Two workstations adding the same missing key would each add a row.
+        db.lockForTransaction(QStringLiteral("Pengaturan.") + jenis);
+        if (!readPengaturan(db, jenis)) {
+            db.exec(QStringLiteral("INSERT INTO \"Pengaturan\" (\"Jenis\") VALUES (?)"), {jenis});
+            if (!readPengaturan(db, jenis))
+                throw DbError(failed, QStringLiteral("baris kunci tidak ditemukan setelah ditambahkan"));
+        }
+        if (!values.isEmpty()) {
+            QStringList sets;
+            QVariantList params;
+            for (const auto& [column, value] : values) {
+                sets << quoteIdentifier(column) + QStringLiteral(" = ?");
+                params << (value.isNull() ? QStringLiteral("") : value);  // an empty box stores an empty text
+            }
+            params << jenis;
+            db.exec(QStringLiteral("UPDATE \"Pengaturan\" SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE \"Jenis\" = ?"),
+                    params);
+        }
+        t.commit();
+    } catch (const DbError& e) {
+        if (e.message() == failed)
+            throw;
+        throw DbError(failed, e.reason().isEmpty() ? e.message() : e.reason());
+    }
+}
+
+QString RubahTanggalHarga::phrase(int n) {
+    static const char* const phrases[kCount] = {
+        "TANGGAL PEMBELIAN BISA DIRUBAH", "HARGA PEMBELIAN BISA DIRUBAH", "DAPAT MEMBERI DISKON PEMBELIAN PERFAKTUR",
+        "TANGGAL PENJUALAN BISA DIRUBAH", "HARGA PENJUALAN BISA DIRUBAH", "DAPAT MEMBERI DISKON PENJUALAN PERFAKTUR",
+    };
+    return n >= 1 && n <= kCount ? QString::fromLatin1(phrases[n - 1]) : QString();
+}
+
+RubahTanggalHarga RubahTanggalHarga::fromRow(const std::optional<Row>& row) {
+    RubahTanggalHarga r;
+    if (!row)
+        return r;
+    for (int n = 1; n <= kCount; ++n)
+        r.on[n - 1] = row->text(QStringLiteral("Nilai0%1").arg(n)).trimmed().compare(phrase(n), Qt::CaseInsensitive) == 0;
+    return r;
+}
+
+RubahTanggalHarga RubahTanggalHarga::read(Db& db) { return fromRow(readPengaturan(db, QStringLiteral("RubahTanggalHarga"))); }
+
 std::optional<QString> titleBarText(Db& db, const QString& applicationTitle) {
     const auto row = readPengaturan(db, QStringLiteral("TitleBar"));
     if (!row)

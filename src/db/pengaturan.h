@@ -2,6 +2,8 @@
 // The settings table `Pengaturan`: one row per key in `Jenis`.
 #include "db/db.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <optional>
@@ -10,6 +12,23 @@ namespace tk {
 
 // The first row of the key, or none.
 std::optional<Row> readPengaturan(Db& db, const QString& jenis);
+
+// Saves values into the key's row (column name to text; the other columns keep what they hold), in one
+// transaction. A missing row is added once and the save done again; when the row still cannot be found
+// the save fails. Every row of the key takes the values, so whichever row a reader finds first agrees.
+// Throws DbError with a message that names the key.
+void savePengaturan(Db& db, const QString& jenis, const QList<QPair<QString, QString>>& values);
+
+// The six permissions of the 'RubahTanggalHarga' row (Nilai01 to Nilai06): a permission is on when its
+// value, trimmed, equals its phrase without regard to case.
+struct RubahTanggalHarga {
+    static constexpr int kCount = 6;
+    // The phrase that turns permission n (1 to 6) on.
+    static QString phrase(int n);
+    bool on[kCount] = {};
+    static RubahTanggalHarga fromRow(const std::optional<Row>& row);
+    static RubahTanggalHarga read(Db& db);
+};
 
 // The title the 'TitleBar' row gives: its `Nilai01` as stored when it holds at least five characters
 // besides outer blanks, the application title when it is shorter; none when the row is missing.

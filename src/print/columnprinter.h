@@ -15,6 +15,8 @@
 //     printer->endDoc();
 //
 // A statement whose value cannot be read (an absent optional) prints nothing, its move included.
+// Empty lines at the foot of a page that no longer fit are dropped; a new page is begun only when the
+// current one holds something, so repeated new pages give no blank pages.
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -35,6 +37,9 @@ public:
     virtual bool begin() = 0;
     // Width of `text` in columns of `font` (the font's average character width).
     virtual double columns(const QString& text, const QFont& font) = 0;
+    // Width of one column of `font` in the surface's own unit (the same unit for every font), so
+    // that a line whose font changes keeps its print position.
+    virtual double columnWidth(const QFont& font) { return 1.0; }
     // Height of one line of `font` as a share of the page height (0 < share <= 1).
     virtual double lineShare(const QFont& font) = 0;
     // Draws `text` at `column` (1-based, fractional) of the line that starts `lineTop` (share of
@@ -54,7 +59,7 @@ public:
     ColumnPrinter(const ColumnPrinter&) = delete;
     ColumnPrinter& operator=(const ColumnPrinter&) = delete;
 
-    // Font in force for the items that follow.
+    // Font in force for the items that follow (Arial 10, black, not bold, until set).
     void setFont(const QString& family, double pointSize);
     void setFontName(const QString& family);
     void setFontSize(double pointSize);
@@ -63,17 +68,22 @@ public:
 
     // Text at a column of the current line (see the rules above). Leaves the line open.
     void print(int column, const QString& text);
+    void print(int column, const char* text) { print(column, QString::fromUtf8(text)); }  // UTF-8 text
     // Prints nothing and does not move when the value is absent.
     void print(int column, const std::optional<QString>& text);
     // The value's general number text with a blank before it when not negative and one after it.
     void printNumber(int column, double value);
     void printNumber(int column, const std::optional<double>& value);
     // Ends the current line: the next item starts on a new line (an empty line when nothing stood on it).
+    // After newPage() it begins the new page, whose first line is then the empty one.
     void endLine();
-    // The next item starts on a new page.
+    // The next item starts on a new page (nothing happens while the current page is still empty).
     void newPage();
-    // Ends the document. False when nothing could be printed or sending it failed.
+    // Ends the document. False when nothing could be printed (nothing was placed, or the device could
+    // not be used) or sending it failed. Statements after endDoc() print nothing.
     bool endDoc();
+    // Whether anything was placed, so that the document was begun (or its device found unusable).
+    bool started() const { return started_; }
 
     bool usable() const { return usable_; }
     QString destination() const;
@@ -86,7 +96,7 @@ public:
 
 private:
     void place(int column, const QString& text);
-    void startDocIfNeeded();
+    bool startDocIfNeeded();
     void nextLine();
     void applyPendingPage();
 
@@ -94,10 +104,12 @@ private:
     QFont font_;
     QColor colour_ = Qt::black;
     bool started_ = false;
+    bool ended_ = false;
     bool usable_ = true;
     bool pendingPage_ = false;
     bool lineHasText_ = false;
-    double position_ = 1.0;   // column where the next item would start on the current line
+    bool pageHasContent_ = false;
+    double position_ = 0.0;   // where the next item would start on the current line, in the surface's unit
     double lineTop_ = 0.0;    // share of the page height
     double lineHeight_ = 0.0; // height of the tallest font on the current line
 };
@@ -112,6 +124,7 @@ public:
         int column = 1;
         QString text;
         QFont font;
+        QColor colour;
     };
 
     explicit RecordingSurface(int linesPerPage = 66);
@@ -146,7 +159,7 @@ class PrintTarget {
 public:
     enum Kind {
         SystemPrinter,  // the default printer; with none installed, a PDF in the user's documents folder
-        PdfFile,        // a PDF file at `path`
+        PdfFile,        // a PDF file at `path` (empty: a new file in the user's documents folder)
     };
 
     // A printer for a document named `title`. Tests replace what this gives (see setFactory).
@@ -156,7 +169,10 @@ public:
     using Factory = std::function<std::unique_ptr<PrintSurface>(Kind kind, const QString& title, const QString& path)>;
     static void setFactory(Factory factory);
 
-    // The PDF that a system printout goes to when no printer is installed.
+    // The PDF that a system printout goes to when no printer is installed: a new file in the user's
+    // documents folder named after the title and the moment ("Tagihan 2026-12-31 021500.pdf", then
+    // "... (2).pdf"), reserved so that no other printout takes it. The printer's destination() gives
+    // it once the document has begun.
     static QString fallbackPdfPath(const QString& title);
 };
 

@@ -36,7 +36,10 @@ QMessageBox::Icon boxIcon(Msg::Icon icon) {
 void prepare(QMessageBox& box, const QString& text, const QString& title, Msg::Icon icon) {
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    // Line breaks may come as CR LF (the stored texts of the old screens); the box breaks on LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(shown);
     box.setIcon(boxIcon(icon));
 }
 

@@ -1,5 +1,8 @@
 #include "water/waterforms.h"
 
+#include "water/billingforms/billingforms.h"
+#include "water/customers/customerforms.h"
+
 namespace tk {
 
 void registerWaterForms() {
@@ -7,6 +10,8 @@ void registerWaterForms() {
     if (done)
         return;
     done = true;
+    registerTariffCustomerForms();
+    registerBillingForms();
 }
 
 }  // namespace tk

@@ -163,8 +163,9 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
-    // A key whose form is not built yet does nothing.
-    main->ACPRibbon1_ButtonClick("golongan");
+    // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
     EXPECT_EQ(loaded("AaGolongan"), nullptr);
+    main->ACPRibbon1_ButtonClick("golongan");
+    EXPECT_NE(loaded("AaGolongan"), nullptr);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// The WHERE clause of a list's query: a search keyword over joined columns and filters taken from
+// the list form's boxes, every value a bound parameter.
+//
+//     ListQuery q;
+//     q.search({"Kode", "Nama", "Alamat", "Telpon"}, keyword);   // keyword anywhere in the joined text
+//     q.filter("Status", CboStatus->currentText());              // "SEMUA" (any case) or empty: no filter
+//     q.where("\"TanggalMeter\" >= ?", {Db::isoText(from)});
+//     db.query("SELECT * FROM " + quotedTable("mastertagihan") + q.whereClause() + " ORDER BY \"Kode\"", q.params());
+//
+// The search joins the columns with nothing between them, a NULL column counting as empty text:
+// COALESCE("Kode",'') || COALESCE("Nama",'') ... LIKE ?. The keyword is matched literally: a quote,
+// "%", "_" or SQL text finds exactly what was typed (they are escaped in the bound pattern). Letter
+// case is ignored, as the database compares text. An empty keyword matches every row.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace tk {
+
+// True for a filter box's "all" word: "semua"/"SEMUA" in any case, outer blanks ignored.
+bool isAllFilter(const QString& value);
+
+// The bound LIKE pattern that finds `keyword` literally anywhere: "%" + escaped keyword + "%".
+QString likePattern(const QString& keyword);
+// The condition for a literal search over the joined columns (no leading WHERE/AND), with one
+// placeholder for likePattern(keyword). Column names are quoted here.
+QString searchCondition(const QStringList& columns);
+
+class ListQuery {
+public:
+    // Adds a condition (ANDed with the others); `sql` holds one "?" per value.
+    ListQuery& where(const QString& sql, const QVariantList& values = {});
+    // The keyword anywhere in the joined columns; nothing is added for an empty keyword.
+    ListQuery& search(const QStringList& columns, const QString& keyword);
+    // column = value, compared as the database compares text; nothing for an empty value or "SEMUA".
+    ListQuery& filter(const QString& column, const QString& value);
+
+    // " WHERE a AND b", or empty when there is no condition.
+    QString whereClause() const;
+    const QVariantList& params() const { return params_; }
+    bool isEmpty() const { return conditions_.isEmpty(); }
+
+private:
+    QStringList conditions_;
+    QVariantList params_;
+};
+
+}  // namespace tk

@@ -1,0 +1,142 @@
+#pragma once
+// The report-style list of the list forms and lookup dialogs (`LV1`): a table view over rows that
+// were fetched whole, so a list of tens of thousands of rows holds one text per cell and no widget
+// per item.
+//
+// Column 0 is always the running number: the row's position in the fill that added it, from 1.
+// Removing a row leaves the numbers of the others as they were (a gap shows until the next fill).
+// Column widths are given in twips; a width of 0 hides the column (its text is still there, and
+// text() reads it).
+//
+//     LV1->setColumns({{"No", 800}, {"Kode", 2000}, {"Nama", 3500}, {"Kunci", 0}});
+//     LV1->fill(rows, [](const Row& r) { return QStringList{r.text("Kode"), r.text("Nama"), r.text("Id")}; });
+//     const QString code = LV1->selectedText(1);      // the row the operator picked, or the first row
+//
+// The cells of a row given to fill()/addRow() are those of columns 1, 2, ...: column 0 is made by
+// the list itself. A row with fewer cells than columns has empty text in the rest.
+#include "db/db.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+#include <QVector>
+
+#include <functional>
+
+namespace tk {
+
+struct ListColumn {
+    QString title;
+    int widthTwips = 1440;  // 0 hides the column
+};
+
+// The model behind ListView: the header titles and the rows' texts, running numbers included.
+class ListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ListModel(QObject* parent = nullptr);
+
+    void setColumns(const QList<ListColumn>& columns);
+    const QList<ListColumn>& columns() const { return columns_; }
+    // Changes a column's width without touching the rows.
+    void setColumnWidth(int column, int widthTwips);
+
+    // Replaces every row; each row's running number is its position in `rows`, from 1.
+    void setRows(QVector<QStringList> rows);
+    // Adds a row at the end, numbered one past the highest number given so far in this fill.
+    void appendRow(const QStringList& cells);
+    void removeRowAt(int row);
+    void clear();
+
+    int count() const { return int(rows_.size()); }
+    // The text of a cell; column 0 is the running number. Empty outside the list.
+    QString text(int row, int column) const;
+    int number(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Item {
+        int number = 0;
+        QStringList cells;  // columns 1..n
+    };
+    QList<ListColumn> columns_;
+    QVector<Item> rows_;
+    int lastNumber_ = 0;
+};
+
+// What a list shows: its columns (column 0 "No" included), the rows a read fetches, and each row's
+// cells from column 1 on. The list forms and the lookup dialogs implement it.
+class ListSource {
+public:
+    virtual ~ListSource() = default;
+
+protected:
+    virtual QList<ListColumn> columns() const = 0;
+    // The whole list, and the rows matching a search keyword (by default the whole list). Both
+    // throw DbError when the read fails.
+    virtual Rows fetchAll(Db& db) = 0;
+    virtual Rows fetchSearch(Db& db, const QString& keyword) { return fetchAll(db); }
+    virtual QStringList cells(const Row& row) const = 0;
+};
+
+class ListView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // The columns, column 0 ("No") included, with their widths in twips. Replaces the rows too.
+    void setColumns(const QList<ListColumn>& columns);
+    // Adds one column at the end (the old list view's ColumnHeaders.Add).
+    void addColumn(const QString& title, int widthTwips);
+    int columnCount() const { return int(model_->columns().size()); }
+    void setColumnWidthTwips(int column, int widthTwips);
+
+    // Empties the list and fills it with one row per fetched row, numbered from 1.
+    void fill(const Rows& rows, const std::function<QStringList(const Row&)>& cells);
+    // Empties the list and fills it from a read on Db::main(). A read that throws DbError shows
+    // the error (Msg::error) and leaves the list empty; false then.
+    bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
+    void setRows(QVector<QStringList> rows);
+    void addRow(const QStringList& cells);
+    void clear();
+
+    int count() const { return model_->count(); }
+    bool isEmpty() const { return count() == 0; }
+    QString text(int row, int column) const { return model_->text(row, column); }
+
+    // The selected row: the one the operator picked, or the first row when the list holds rows and
+    // none is picked; -1 for an empty list.
+    int currentRow() const;
+    void setCurrentRow(int row);
+    // A cell of the selected row; empty for an empty list.
+    QString selectedText(int column) const;
+    // The cells 1..`upTo` (inclusive) of the selected row; every column when `upTo` is -1.
+    QStringList selectedCells(int upTo = -1) const;
+    // Removes the selected row; the others keep their running numbers. The row after it (or the
+    // one before, at the end) becomes the selected one.
+    void removeCurrentRow();
+
+    ListModel* listModel() const { return model_; }
+
+signals:
+    // A double click or Enter on a row.
+    void rowActivated(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void applyWidths();
+    ListModel* model_;
+};
+
+}  // namespace tk

@@ -1,0 +1,68 @@
+#pragma once
+// The base of the lookup dialogs (choose a customer, a goods item, a supplier ...): an owned,
+// window-modal dialog with a search box `TxtCari`, the list `LV1` and `CmdKeluar`. Choosing a row
+// (double click, Enter on the list, or CmdPilih) writes the row's code into the calling form's box
+// and calls the calling form's public procedure, then closes the dialog.
+//
+//     auto* dlg = FormRegistry::instance().get<CcPelangganLookup>("CcPelangganLookup");
+//     dlg->setTarget(TxtKode, [this] { TampilkanDataPelanggan(); });
+//     FormRegistry::instance().focus("CcPelangganLookup");
+//
+// A subclass says what it lists, as a ListForm does: columns(), fetchAll(), fetchSearch(), cells().
+// The code written is column codeColumn() of the chosen row (column 1 by default). The dialog fills
+// its list when it is loaded; Enter in the search box lists the matches (an empty box lists all).
+// Ctrl or Alt alone with K closes. A read that fails shows its error and leaves the list empty.
+#include "db/db.h"
+#include "ui/childform.h"
+#include "ui/listview.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tk {
+
+class KeyPreview;
+
+class LookupDialog : public OwnedDialog, public ListSource {
+    Q_OBJECT
+
+public:
+    explicit LookupDialog(const QString& caption, QWidget* owner = nullptr);
+
+    QLineEdit* TxtCari;
+    ListView* LV1;
+    QPushButton* CmdPilih;
+    QPushButton* CmdKeluar;
+
+    // Where the chosen code goes and what runs after it was written. The box may be a QLineEdit or
+    // an editable QComboBox (its line edit). A target deleted meanwhile is skipped.
+    void setTarget(QLineEdit* box, std::function<void()> procedure);
+
+    virtual void IsiLV1();
+    virtual void LakukanPencarian();
+    // Writes column codeColumn() of the row into the target, calls the procedure and closes.
+    // Nothing happens for an empty list or a row outside it.
+    void choose(int row);
+    void CmdPilih_Click() { choose(LV1->currentRow()); }
+
+    KeyPreview* keys() const { return keys_; }
+
+protected:
+    // What the list shows: columns(), fetchAll(), fetchSearch() and cells() of ListSource; and the
+    // column whose text is the code written into the caller.
+    virtual int codeColumn() const { return 1; }
+
+    void onLoad() override;
+
+private:
+    KeyPreview* keys_;
+    QPointer<QLineEdit> target_;
+    std::function<void()> procedure_;
+};
+
+}  // namespace tk

@@ -1,0 +1,61 @@
+#include "ui/recorddialog.h"
+
+#include "ui/buttons.h"
+#include "ui/keypreview.h"
+#include "ui/messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tk {
+
+RecordDialog::RecordDialog(QWidget* owner) : OwnedDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    CmdSimpan = makeButton(this, "CmdSimpan", QStringLiteral("&Simpan"));
+    CmdSimpanEdit = makeButton(this, "CmdSimpanEdit", QStringLiteral("&Simpan"));
+    CmdKeluar = makeButton(this, "CmdKeluar", QStringLiteral("&Keluar"));
+    CmdSimpanEdit->hide();
+    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
+    connect(CmdSimpanEdit, &QPushButton::clicked, this, [this] { CmdSimpanEdit_Click(); });
+    connect(CmdKeluar, &QPushButton::clicked, this, [this] { CmdKeluar_Click(); });
+
+    keys_ = new KeyPreview(this);
+    keys_->bind(Qt::Key_K, CmdKeluar);
+    keys_->bind(Qt::Key_S, [this] {
+        QPushButton* save = mode() == Mode::Add ? CmdSimpan : CmdSimpanEdit;
+        if (save->isEnabled())
+            save->click();
+    });
+}
+
+void RecordDialog::setMode(Mode mode, const QString& editKey) {
+    CmdSimpan->setVisible(mode == Mode::Add);
+    CmdSimpanEdit->setVisible(mode == Mode::Edit);
+    editKey_ = mode == Mode::Edit ? editKey : QString();
+}
+
+RecordDialog::Mode RecordDialog::mode() const {
+    return CmdSimpan->isHidden() ? Mode::Edit : Mode::Add;
+}
+
+bool RecordDialog::requireText(QLineEdit* box, const QString& message) {
+    if (!box->text().isEmpty())
+        return true;
+    refused(message, box);
+    return false;
+}
+
+void RecordDialog::refused(const QString& message, QWidget* focus) {
+    Msg::info(this, message);
+    if (focus)
+        focus->setFocus();
+}
+
+void RecordDialog::saved(const QString& message) {
+    Msg::info(this, message, QString(), Msg::Icon::Information);
+    if (refill_)
+        refill_();
+    close();
+}
+
+}  // namespace tk

@@ -1,0 +1,122 @@
+#pragma once
+// The operator dialog and the password window.
+#include "ui/childform.h"
+#include "users/login.h"
+
+#include <QHash>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tk {
+
+class Row;
+
+// Parts of the operator and settings windows, placed in twips: a colour button (Tahoma 9), a label,
+// a text box that shows "*" for every character.
+QPushButton* formButton(QWidget* parent, const QString& text, double l, double t, double w = 1215, double h = 375);
+QLabel* formLabel(QWidget* parent, const QString& text, double l, double t, double w, double h);
+QLineEdit* passwordBox(QWidget* parent, double l, double t, double w);
+
+// An action that changes operators or settings checks the logged-in operator's right again when it
+// runs; when the right is not held it shows why and returns false.
+bool rightHeld(QWidget* parent, const QString& column);
+
+// Places a window's "Keluar" button as every child window of the main window does: its top at the
+// window's height less 1000 twips, its left edge at the window's width less 1600 twips.
+void placeKeluar(QWidget* window, QWidget* button);
+
+// Adds or edits one operator: name, password and the 100 rights that have a check box. The opener
+// shows one of the two save buttons: CmdSimpan adds, CmdSimpanEdit rewrites the operator being edited.
+class FrmOperator : public OwnedDialog {
+    Q_OBJECT
+public:
+    explicit FrmOperator(QWidget* owner = nullptr);
+
+    QGroupBox* Frame2;  // "Data Operator"
+    QGroupBox* Frame1;  // "Wewenang", beyond the dialog's right edge
+    QLineEdit* TxtNama;
+    QLineEdit* TxtPassword1;
+    QLineEdit* TxtPassword2;
+    QPushButton* CmdSimpan;
+    QPushButton* CmdSimpanEdit;
+    QPushButton* CmdKeluar;
+    // The visible rights.
+    QCheckBox* Golongan;
+    QCheckBox* GolonganA;
+    QCheckBox* GolonganB;
+    QCheckBox* GolonganC;
+    QCheckBox* Pelanggan;
+    QCheckBox* PelangganA;
+    QCheckBox* PelangganB;
+    QCheckBox* PelangganC;
+    QCheckBox* inputmeter;
+    QCheckBox* Tagihan;
+    QCheckBox* Pembayaran;
+    QCheckBox* DaftarPembayaran;
+    QCheckBox* Password;  // the flag `psw`
+    QCheckBox* Kalkulator;
+    QCheckBox* Pengaturan;
+
+    // Any check box by its name ("Laporan12", "PoinHadiah"), nullptr when there is none.
+    QCheckBox* box(const QString& name) const { return boxes_.value(name.toLower()); }
+
+    // Add mode, or edit mode for the operator listed under `name`, whose row fills the dialog: the
+    // name, every granted right; the password boxes stay empty (empty keeps the stored password).
+    void setAddMode();
+    void setEditMode(const QString& listedName, const std::optional<Row>& row);
+
+    void CmdSimpan_Click();
+    void TambahUserBaruFresh();
+    void SimpanUserEdit();
+
+signals:
+    // After a successful save, before the dialog closes.
+    void saved();
+
+private:
+    QCheckBox* addBox(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                      double width = 2400);
+    bool checkInput(const QString& nameMessage, const QString& passwordMessage);
+    void save(const std::optional<QString>& originalName, bool keepPasswordWhenEmpty);
+
+    QHash<QString, QCheckBox*> boxes_;
+    std::optional<QString> editing_;
+};
+
+// Changes the password of the operator named in TxtNama once the old password is right.
+class FrmPassword : public ChildForm {
+    Q_OBJECT
+public:
+    FrmPassword();
+
+    QLabel* Label7;
+    QGroupBox* jcFrames1;
+    QComboBox* TxtNama;
+    QLineEdit* TxtPasswordLama;
+    QLineEdit* TxtPasswordBaru1;
+    QLineEdit* TxtPasswordBaru2;
+    QPushButton* CmdRubah;
+    QPushButton* CmdBatal;
+    QPushButton* CmdKeluar;
+
+    void Form_Activate();
+    void TampilkanUserName();
+    void CekPasswordLamaApakahBenar();
+
+protected:
+    void onLoad() override;
+    void onActivate() override { Form_Activate(); }
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    LoginThrottle throttle_;  // wrong old passwords are slowed down as failed logins are
+};
+
+}  // namespace tk

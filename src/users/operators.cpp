@@ -1,0 +1,242 @@
+#include "users/operators.h"
+#include "users/rights.h"
+
+#include "users/passwords.h"
+
+namespace tk {
+
+const QVector<RightFlag>& rightFlags() {
+    static const QVector<RightFlag> flags = {
+        {"Golongan", "Golongan", "Jendela Golongan"},
+        {"GolonganA", "GolonganA", "Tambah"},
+        {"GolonganB", "GolonganB", "Edit"},
+        {"GolonganC", "GolonganC", "Hapus"},
+        {"suplier", "Suplier", "Jendela Suplier"},
+        {"suplierA", "SuplierA", "Tambah"},
+        {"suplierB", "SuplierB", "Edit"},
+        {"suplierC", "SuplierC", "Hapus"},
+        {"pelanggan", "Pelanggan", "Jendela Pelanggan"},
+        {"pelangganA", "PelangganA", "Tambah"},
+        {"pelangganB", "PelangganB", "Edit"},
+        {"pelangganC", "PelangganC", "Hapus"},
+        {"dokter", "Dokter", "Jendela Dokter"},
+        {"dokterA", "DokterA", "Tambah"},
+        {"dokterB", "DokterB", "Edit"},
+        {"dokterC", "DokterC", "Hapus"},
+        {"etiket", "Etiket", "Jendela Etiket"},
+        {"etiketA", "EtiketA", "Tambah"},
+        {"etiketB", "EtiketB", "Edit"},
+        {"etiketC", "EtiketC", "Hapus"},
+        {"sales", "Sales", "Jendela Sales"},
+        {"salesA", "SalesA", "Tambah"},
+        {"salesB", "SalesB", "Edit"},
+        {"salesC", "SalesC", "Hapus"},
+        {"pembelian", "Pembelian", "Jendela Pembelian"},
+        {"pembelianA", "PembelianA", "Transaksi Pembelian"},
+        {"pembelianB", "PembelianB", "Tabel Pembelian"},
+        {"pembelianC", "PembelianC", "Transaksi Retur Pembelian"},
+        {"pembelianD", "PembelianD", "Tabel Retur Pembelian"},
+        {"pembelianE", "", ""},
+        {"penjualan", "Penjualan", "Jendela Penjualan"},
+        {"penjualanA", "PenjualanA", "Transaksi Penjualan"},
+        {"penjualanB", "PenjualanB", "Tabel Penjualan"},
+        {"penjualanB1", "PenjualanB1", "Lihat Ulang Di kasir"},
+        {"penjualanB2", "PenjualanB2", "Lihat Detail"},
+        {"penjualanB3", "PenjualanB3", "Hapus"},
+        {"penjualanC", "PenjualanC", "Transaksi Retur Penjualan"},
+        {"penjualanD", "PenjualanD", "Tabel Retur Penjualan"},
+        {"penjualanE", "", ""},
+        {"hutang", "Hutang", "Hutang"},
+        {"hutangA", "", ""},
+        {"hutangB", "", ""},
+        {"hutangC", "", ""},
+        {"piutang", "Piutang", "Piutang"},
+        {"piutangA", "", ""},
+        {"piutangB", "", ""},
+        {"piutangC", "", ""},
+        {"kas", "Kas", "Jendela KAS"},
+        {"kasA", "KasA", "Tambah"},
+        {"kasB", "KasB", "Edit"},
+        {"kasC", "KasC", "Hapus"},
+        {"Biaya", "Biaya", "Jendela Biaya"},
+        {"BiayaA", "BiayaA", "Tambah"},
+        {"BiayaB", "BiayaB", "Edit"},
+        {"BiayaC", "BiayaC", "Hapus"},
+        {"StokOpname", "StokOpname", "Jendela Stok Opname"},
+        {"StokOpnameA", "StokOpnameA", "Tambah"},
+        {"StokOpnameB", "StokOpnameB", "Edit"},
+        {"StokOpnameC", "StokOpnameC", "Hapus"},
+        {"laporan", "Laporan", "Laporan"},
+        {"laporan1", "Laporan1", "Laporan Kas (Cash Flow)"},
+        {"laporan2", "Laporan2", "Laporan Kas Masuk"},
+        {"laporan3", "Laporan3", "Laporan Kas Keluar"},
+        {"laporan4", "Laporan4", "Laporan Pembelian"},
+        {"laporan5", "Laporan5", "Laporan Pembelian TUNAI"},
+        {"laporan6", "Laporan6", "Laporan Pembelian KREDIT"},
+        {"laporan7", "Laporan7", "Laporan Penjualan"},
+        {"laporan8", "Laporan8", "Laporan Penjualan TUNAI"},
+        {"laporan9", "Laporan9", "Laporan Penjualan KREDIT"},
+        {"laporan10", "Laporan10", "Laporan Bayar Hutang"},
+        {"laporan11", "Laporan11", "Laporan Bayar Piutang"},
+        {"laporan12", "Laporan12", ""},
+        {"laporan13", "Laporan13", "Laporan Hutang"},
+        {"laporan14", "Laporan14", "Laporan Hutang LUNAS"},
+        {"laporan15", "Laporan15", "Lap Hutang BELUM LUNAS"},
+        {"laporan16", "Laporan16", "Laporan Piutang"},
+        {"laporan17", "Laporan17", "Laporan Piutang LUNAS"},
+        {"laporan18", "Laporan18", "Piutang BELUM LUNAS"},
+        {"laporan19", "Laporan19", "Lap Barang Keluar - Masuk"},
+        {"laporan20", "Laporan20", "Laporan Barang Masuk"},
+        {"laporan21", "Laporan21", "Laporan Barang Keluar"},
+        {"laporan22", "Laporan22", "Grafik Omzet Penjualan"},
+        {"laporan23", "Laporan23", "Grafik Laba Penjualan"},
+        {"laporan24", "Laporan24", "Grafik Jumlah Transaksi Jual"},
+        {"laporan25", "Laporan25", "Laporan Data BARANG"},
+        {"laporan26", "Laporan26", "Laporan Rating Barang"},
+        {"laporan27", "Laporan27", "Penjualan Per-Pelanggan"},
+        {"laporan28", "Laporan28", "Laporan Laba Rugi"},
+        {"laporan29", "Laporan29", "Laporan Barang Ekspired"},
+        {"laporan30", "Laporan30", "Laporan Barang Stok Limit"},
+        {"laporan31", "Laporan31", "Laporan Perubahan Harga"},
+        {"laporan32", "Laporan32", "Laporan Penjualan Detail"},
+        {"laporan33", "Laporan33", ""},
+        {"laporan34", "Laporan34", ""},
+        {"laporan35", "Laporan35", ""},
+        {"laporan36", "Laporan36", ""},
+        {"laporan37", "Laporan37", ""},
+        {"laporan38", "Laporan38", ""},
+        {"laporan39", "Laporan39", ""},
+        {"Tagihan", "Tagihan", "Tagihan"},
+        {"Pembayaran", "Pembayaran", "Pembayaran"},
+        {"daftarpembayaran", "DaftarPembayaran", "Daftar Pembayaran"},
+        {"LainLain", "LainLain", "Jendela Lain-lain"},
+        {"inputmeter", "inputmeter", "Input Meter"},
+        {"backoffice", "BackOffice", "BackOffice"},
+        {"kalkulator", "Kalkulator", "Kalkulator"},
+        {"psw", "Password", "Rubah Password"},
+        {"pengaturan", "Pengaturan", "Jendela Pengaturan"}
+    };
+    return flags;
+}
+
+const QVector<QPair<QString, QString>>& boxesWithoutFlag() {
+    static const QVector<QPair<QString, QString>> boxes = {
+        {QStringLiteral("PoinTransaksi"), QStringLiteral("Transaksi Poin")},
+        {QStringLiteral("PoinHadiah"), QStringLiteral("Hadiah Poin")},
+        {QStringLiteral("PoinKonversi"), QStringLiteral("Set Poin")},
+        {QStringLiteral("Katalog"), QStringLiteral("Katalog")},
+    };
+    return boxes;
+}
+
+std::optional<Row> operatorRow(Db& db, const QString& name) {
+    return db.first(QStringLiteral("SELECT * FROM \"MASTERUSER\" WHERE \"Nama\" = ?"), {name});
+}
+
+int operatorCount(Db& db) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"MASTERUSER\"")).toInt(); }
+
+namespace {
+
+// The flag columns and their values for one save: "True" for the granted ones, "False" for all others.
+void flagAssignments(const OperatorInput& input, QStringList& columns, QVariantList& values) {
+    for (const RightFlag& f : rightFlags()) {
+        const QString column = QString::fromLatin1(f.column);
+        columns << column;
+        const bool on = f.box[0] != '\0' && input.granted.contains(column.toLower());
+        values << (on ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+}
+
+}  // namespace
+
+OperatorSave saveOperator(Db& db, const std::optional<QString>& originalName, const OperatorInput& input) {
+    const bool adding = !originalName;
+    Db::Transaction t(db);
+    db.lockForTransaction(QStringLiteral("MASTERUSER"));
+    std::optional<Row> original;
+    if (!adding) {
+        original = operatorRow(db, *originalName);
+        if (!original)
+            return OperatorSave::RowGone;
+    } else if (operatorCount(db) == 0 && !input.granted.contains(QStringLiteral("pengaturan"))) {
+        return OperatorSave::FirstNeedsSettings;
+    }
+    if (!adding && rightTextGrants(original->text(QStringLiteral("pengaturan"))) &&
+        !input.granted.contains(QStringLiteral("pengaturan"))) {
+        int holders = 0;
+        for (const Row& r : db.query(QStringLiteral("SELECT \"pengaturan\" FROM \"MASTERUSER\"")))
+            holders += rightTextGrants(r.text(0)) ? 1 : 0;
+        if (holders <= 1)
+            return OperatorSave::LastAdministrator;
+    }
+    // The key compares names the database's way (without regard to letter case); refuse before writing.
+    if (const auto holder = operatorRow(db, input.nama)) {
+        const QString holderName = holder->text(QStringLiteral("Nama"));
+        if (adding || holderName != original->text(QStringLiteral("Nama")))
+            return OperatorSave::NameTaken;
+    }
+
+    QStringList columns{QStringLiteral("Nama")};
+    QVariantList values{input.nama};
+    if (input.password || adding) {
+        columns << QStringLiteral("Password");
+        values << hashPassword(input.password.value_or(QString()));
+    }
+    flagAssignments(input, columns, values);
+
+    if (adding) {
+        QStringList quoted, marks;
+        for (const QString& c : columns) {
+            quoted << quoteIdentifier(c);
+            marks << QStringLiteral("?");
+        }
+        db.exec(QStringLiteral("INSERT INTO \"MASTERUSER\" (") + quoted.join(QStringLiteral(", ")) +
+                    QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                values);
+    } else {
+        QStringList sets;
+        for (const QString& c : columns)
+            sets << quoteIdentifier(c) + QStringLiteral(" = ?");
+        values << original->text(QStringLiteral("Nama"));
+        db.exec(QStringLiteral("UPDATE \"MASTERUSER\" SET ") + sets.join(QStringLiteral(", ")) +
+                    QStringLiteral(" WHERE \"Nama\" = ?"),
+                values);
+    }
+    t.commit();
+    return OperatorSave::Saved;
+}
+
+OperatorDelete deleteOperator(Db& db, const QString& name, const QString& loggedIn) {
+    Db::Transaction t(db);
+    db.lockForTransaction(QStringLiteral("MASTERUSER"));
+    const auto row = operatorRow(db, name);
+    if (!row)
+        return OperatorDelete::NotFound;
+    const QString stored = row->text(QStringLiteral("Nama"));
+    if (!loggedIn.isEmpty() && stored.compare(loggedIn, Qt::CaseInsensitive) == 0)
+        return OperatorDelete::LoggedIn;
+    if (operatorCount(db) <= 1)
+        return OperatorDelete::LastOperator;
+    if (db.exec(QStringLiteral("DELETE FROM \"MASTERUSER\" WHERE \"Nama\" = ?"), {stored}) < 1)
+        return OperatorDelete::NotFound;
+    t.commit();
+    return OperatorDelete::Deleted;
+}
+
+PasswordChange changePassword(Db& db, const QString& name, const QString& oldPassword, const QString& new1,
+                              const QString& new2) {
+    Db::Transaction t(db);
+    const auto row = operatorRow(db, name);
+    if (!row || row->value(QStringLiteral("Password")).isNull())
+        return PasswordChange::NotFound;
+    const QString stored = row->text(QStringLiteral("Nama"));
+    if (stored != name || !passwordMatches(row->text(QStringLiteral("Password")), oldPassword))
+        return PasswordChange::WrongOld;
+    if (new1 != new2)
+        return PasswordChange::NewDiffers;
+    db.exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"Password\" = ? WHERE \"Nama\" = ?"), {hashPassword(new1), stored});
+    t.commit();
+    return PasswordChange::Changed;
+}
+
+}  // namespace tk

@@ -1,0 +1,18 @@
+#include "water/billingforms/billingforms.h"
+
+#include "ui/formregistry.h"
+#include "water/billingforms/billlistforms.h"
+#include "water/billingforms/ccmeterinput.h"
+#include "water/billingforms/cctagihanbayar.h"
+
+namespace tk {
+
+void registerBillingForms() {
+    auto& forms = FormRegistry::instance();
+    forms.registerForm(QStringLiteral("CcMeterInput"), FormKind::Child, [] { return new CcMeterInput; });
+    forms.registerForm(QStringLiteral("CcTagihan"), FormKind::Child, [] { return new CcTagihan; });
+    forms.registerForm(QStringLiteral("CcPembayaran"), FormKind::Child, [] { return new CcPembayaran; });
+    forms.registerForm(QStringLiteral("CcTagihanBayar"), FormKind::OwnedDialog, [] { return new CcTagihanBayar; });
+}
+
+}  // namespace tk

@@ -1,0 +1,74 @@
+#pragma once
+// Small pieces the billing windows share: labels and boxes placed in twips, the date pickers, the
+// Enter key of a box, and telling the operator where a printout went.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+namespace tk {
+
+class ColumnPrinter;
+class Db;
+
+namespace billing {
+struct Customer;
+}
+namespace printouts {
+struct BillSnapshot;
+}
+
+namespace billingforms {
+
+// The list cells of listed rows, from column 1 (the list makes the running number itself).
+template <class R>
+QVector<QStringList> cellsOf(const QVector<R>& rows) {
+    QVector<QStringList> cells;
+    cells.reserve(rows.size());
+    for (const R& r : rows)
+        cells.append(r.cells(0).mid(1));
+    return cells;
+}
+
+// Runs `work` on the main connection; a database failure shows its text and gives false.
+bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
+// The customer whose account number the text holds (outer blanks aside), read now; none when there is
+// none or the read failed (then its failure was shown).
+std::optional<billing::Customer> customerOf(QWidget* parent, const QString& accountNumber);
+
+// A label at a place given in twips; with a width of 0 it sizes itself to its text.
+QLabel* label(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
+// A label with the given font (family, points, bold) and, when valid, text colour.
+QLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height,
+              const QString& family, double points, bool bold = false, const QColor& colour = QColor());
+
+// A date picker with a calendar drop-down, shown in `format`.
+QDateEdit* datePicker(QWidget* parent, const QString& format, double left, double top, double width, double height);
+
+// Runs `action` on Enter (either Enter key) in `box`, whatever kind of widget it is; the key goes no further.
+void onEnter(QWidget* box, std::function<void()> action);
+// Runs `action` whenever `widget` loses the focus.
+void onFocusOut(QWidget* widget, std::function<void()> action);
+// Runs `action` on a click or a double click on `widget`.
+void onClick(QWidget* widget, std::function<void()> action);
+
+// After a printout that `sent` or not: when the output went to a file instead of a printer (no
+// printer installed, or a PDF asked for), tells the operator where; a printout that could not be sent
+// is reported as such.
+void tellPrintResult(QWidget* parent, const ColumnPrinter& printer, bool sent);
+
+// Prints the bill stored under `key`, as read now, through `layout` on the system printer.
+using BillLayout = bool (*)(ColumnPrinter&, const printouts::BillSnapshot&);
+void printStoredBill(QWidget* parent, const QString& key, const QString& title, BillLayout layout);
+
+}  // namespace billingforms
+}  // namespace tk

@@ -1,0 +1,30 @@
+#pragma once
+// Saving and deleting one master record keyed by its `Kode` column (tariff classes, customers),
+// each in one transaction. Keys compare as the database compares its key: without regard to
+// letter case on both engines (and, on MySQL, without regard to trailing blanks).
+#include "db/db.h"
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+namespace tk {
+
+enum class SaveResult {
+    Saved,      // the row was written
+    Duplicate,  // another row holds the code; nothing was written
+    Missing,    // (edit) the row to rewrite no longer exists; nothing was written
+};
+
+using ColumnValues = QVector<QPair<QString, QVariant>>;
+
+// Appends a row; `values` must hold "Kode". Throws DbError when the database fails otherwise.
+SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values);
+// Rewrites the columns of the row whose Kode is `oldKode`, "Kode" among them (the code may change).
+SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values);
+// Deletes the row whose Kode is `kode`; the number of rows deleted (0 when none had it).
+int deleteKeyedRecord(Db& db, const QString& table, const QString& kode);
+// The row whose Kode is `kode`.
+std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& kode);
+
+}  // namespace tk

@@ -1,0 +1,76 @@
+#include "water/tariffs/tariffclasses.h"
+
+#include "core/numbers.h"
+#include "ui/listquery.h"
+
+namespace tk {
+
+namespace {
+
+const QString kTable = QStringLiteral("MASTERGOLONGAN");
+
+QString selectAll() { return QStringLiteral("SELECT * FROM ") + quotedTable(kTable); }
+
+ColumnValues columnsOf(const TariffClass& c) {
+    const QString meter2 = plainNumber(c.meter2);
+    return {
+        {QStringLiteral("Kode"), c.kode},
+        {QStringLiteral("Nama"), c.nama},
+        {QStringLiteral("Meter1"), plainNumber(c.meter1)},
+        {QStringLiteral("Harga1"), plainNumber(c.harga1)},
+        {QStringLiteral("Meter2"), meter2},
+        {QStringLiteral("Harga2"), plainNumber(c.harga2)},
+        {QStringLiteral("Meter3"), meter2},
+        {QStringLiteral("Harga3"), plainNumber(c.harga3)},
+        {QStringLiteral("Beban"), plainNumber(c.beban)},
+        {QStringLiteral("Sumbangan"), plainNumber(c.sumbangan)},
+    };
+}
+
+}  // namespace
+
+Rows listTariffClasses(Db& db) { return db.query(selectAll() + QStringLiteral(" ORDER BY \"Kode\"")); }
+
+Rows searchTariffClasses(Db& db, const QString& keyword) {
+    ListQuery q;
+    q.search({QStringLiteral("Kode"), QStringLiteral("Nama")}, keyword);
+    return db.query(selectAll() + q.whereClause(), q.params());
+}
+
+std::optional<Row> findTariffClass(Db& db, const QString& kode) { return findKeyedRecord(db, kTable, kode); }
+
+QStringList tariffClassCodes(Db& db) {
+    QStringList codes;
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(kTable)))
+        codes.append(r.text(QStringLiteral("Kode")));
+    return codes;
+}
+
+QString tariffClassName(Db& db, const QString& code) {
+    const auto row = findTariffClass(db, code.trimmed());
+    return row ? row->text(QStringLiteral("Nama")).trimmed() : QString();
+}
+
+SaveResult addTariffClass(Db& db, const TariffClass& cls) { return insertKeyedRecord(db, kTable, columnsOf(cls)); }
+
+SaveResult updateTariffClass(Db& db, const QString& oldKode, const TariffClass& cls) {
+    return updateKeyedRecord(db, kTable, oldKode, columnsOf(cls));
+}
+
+int deleteTariffClass(Db& db, const QString& kode) { return deleteKeyedRecord(db, kTable, kode); }
+
+QStringList tariffClassCells(const Row& r) {
+    auto level = [&r](const char* prefix, const char* meter, const char* harga) {
+        return QString::fromLatin1(prefix) + r.text(QString::fromLatin1(meter)) + QStringLiteral("     H: ") +
+               r.text(QString::fromLatin1(harga));
+    };
+    return {r.text(QStringLiteral("Kode")),
+            r.text(QStringLiteral("Nama")),
+            level("M <= ", "Meter1", "Harga1"),
+            level("M <= ", "Meter2", "Harga2"),
+            level("M > ", "Meter3", "Harga3"),
+            r.text(QStringLiteral("Beban")),
+            r.text(QStringLiteral("Sumbangan"))};
+}
+
+}  // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+// Forms use the process-wide connection: a test on both engines whose connection globals, and so
+// `Db::main()` after BukaKoneksi(), point at the test database, with the schema made.
+#include "db/connection.h"
+#include "db/schema.h"
+#include "support/testdb.h"
+
+namespace tk::test {
+
+class MainDbTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!db)
+            return;
+        ensureSchema(*db);
+        const DbTarget& t = database->target();
+        if (t.engine == Engine::Sqlite) {
+            JenisDatabase = QStringLiteral("access");
+            LokasiDatabase = t.path;
+        } else {
+            JenisDatabase = QStringLiteral("mysql");
+            ServerMySQL = t.host;
+            PortMySQL = QString::number(t.port);
+            UserMySQL = t.user;
+            PasswordMySQL = t.password;
+            DatabaseMySQL = t.database;
+        }
+        BukaKoneksi();
+    }
+    void TearDown() override {
+        Db::main().close();
+        JenisDatabase = QStringLiteral("access");
+        LokasiDatabase.clear();
+        ServerMySQL = QStringLiteral("localhost");
+        PortMySQL = QStringLiteral("3306");
+        UserMySQL = QStringLiteral("root");
+        PasswordMySQL.clear();
+        DatabaseMySQL = QStringLiteral("NamaDatabase");
+        EngineTest::TearDown();
+    }
+};
+
+}  // namespace tk::test

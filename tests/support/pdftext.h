@@ -1,0 +1,14 @@
+#pragma once
+// The text of a real PDF, read back with pdftotext (poppler-utils) for tests of printed output.
+#include <QString>
+#include <QStringList>
+
+namespace tk::test {
+
+// The pages of the PDF as pdftotext -layout gives them (one text per page); a test failure is
+// recorded when the tool is missing or fails.
+QStringList pdfPages(const QString& path);
+// The non-blank lines of one page, each without outer blanks.
+QStringList pdfLines(const QString& page);
+
+}  // namespace tk::test
