@@ -14,6 +14,7 @@
 #include "users/rights.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -168,4 +169,48 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(loaded("AaGolongan"), nullptr);
     main->ACPRibbon1_ButtonClick("golongan");
     EXPECT_NE(loaded("AaGolongan"), nullptr);
+}
+
+TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
+    LokasiDatabase = newDatabase("air.sqlite");
+    SimpanDatabaseIni();
+    Msg::Script script;
+    showRoad(static_cast<int>(KoneksiAccess()));
+    QCoreApplication::processEvents();
+    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    ASSERT_NE(main, nullptr);
+    auto& forms = FormRegistry::instance();
+    const struct {
+        const char* key;
+        const char* form;
+        FormKind kind;
+    } buttons[] = {
+        {"golongan", "AaGolongan", FormKind::Child},          {"pelanggan", "AaPelanggan", FormKind::Child},
+        {"inputmeter", "CcMeterInput", FormKind::Separate},   {"tagihan", "CcTagihan", FormKind::Child},
+        {"daftarpembayaran", "CcPembayaran", FormKind::Child}, {"pembayaran", "CcTagihanBayar", FormKind::OwnedDialog},
+    };
+    for (const auto& b : buttons) {
+        main->ACPRibbon1_ButtonClick(b.key);
+        QCoreApplication::processEvents();
+        QWidget* form = loaded(b.form);
+        ASSERT_NE(form, nullptr) << b.key;
+        EXPECT_EQ(forms.kind(b.form), b.kind) << b.key;
+        EXPECT_TRUE(form->isVisible()) << b.key;
+        if (b.kind == FormKind::Child)
+            EXPECT_NE(forms.subWindow(b.form), nullptr) << b.key;
+        else if (b.kind == FormKind::Separate)
+            EXPECT_TRUE(form->isWindow() && !form->parentWidget()) << b.key;
+        main->ACPRibbon1_ButtonClick(b.key);  // a second click raises the same instance
+        EXPECT_EQ(loaded(b.form), form) << b.key;
+    }
+
+    // The payment form is owned by the main window, modal to it alone, and its payment date is today's.
+    auto* payment = loaded("CcTagihanBayar");
+    auto* date = payment->findChild<QDateEdit*>("TxtTanggalPembayaran");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(payment->parentWidget(), main);
+    EXPECT_EQ(payment->windowModality(), Qt::WindowModal);
+    date->setDate(QDate(2020, 1, 2));
+    main->ACPRibbon1_ButtonClick("pembayaran");
+    EXPECT_EQ(date->date(), QDate::currentDate());
 }

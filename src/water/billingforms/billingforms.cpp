@@ -9,7 +9,7 @@ namespace tk {
 
 void registerBillingForms() {
     auto& forms = FormRegistry::instance();
-    forms.registerForm(QStringLiteral("CcMeterInput"), FormKind::Child, [] { return new CcMeterInput; });
+    forms.registerForm(QStringLiteral("CcMeterInput"), FormKind::Separate, [] { return new CcMeterInput; });
     forms.registerForm(QStringLiteral("CcTagihan"), FormKind::Child, [] { return new CcTagihan; });
     forms.registerForm(QStringLiteral("CcPembayaran"), FormKind::Child, [] { return new CcPembayaran; });
     forms.registerForm(QStringLiteral("CcTagihanBayar"), FormKind::OwnedDialog, [] { return new CcTagihanBayar; });

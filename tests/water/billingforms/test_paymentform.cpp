@@ -57,7 +57,8 @@ TEST_P(PaymentForm, OpensEmptyAsAWindowModalDialogOfTheMainWindow) {
     EXPECT_EQ(form->findChild<QDateEdit*>("TxtTanggalPembayaran"), form->TxtTanggalPembayaran);
     auto& forms = FormRegistry::instance();
     EXPECT_EQ(forms.kind("CcTagihanBayar"), FormKind::OwnedDialog);
-    for (const char* name : {"CcMeterInput", "CcTagihan", "CcPembayaran"})
+    EXPECT_EQ(forms.kind("CcMeterInput"), FormKind::Separate);  // a window of its own, without owner
+    for (const char* name : {"CcTagihan", "CcPembayaran"})
         EXPECT_EQ(forms.kind(name), FormKind::Child) << name;
 }
 
