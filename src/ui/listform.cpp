@@ -203,9 +203,9 @@ void ListForm::onActivate() {
 
 void ListForm::layoutForm(int W, int H) {
     const int top = H - 1000;
-    placeTwips(CmdTambah, 240, top, 735, 375);
-    placeTwips(CmdRubah, 1080, top, 735, 375);
-    placeTwips(CmdHapus, 1920, top, 735, 375);
+    placeTwips(CmdTambah, 240, top, 810, 375);
+    placeTwips(CmdRubah, 1080, top, 810, 375);
+    placeTwips(CmdHapus, 1920, top, 810, 375);
     placeTwips(CmdKeluar, W - 1600, top, 1095, 375);
     placeTwips(LV1, 120, 840, qMax(0, W - 500), qMax(0, H - 2000));
     const int searchWidth = qMax(0, W / 3 - 1000);

@@ -169,8 +169,8 @@ CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
         {&TxtTotalNominal, "TOTAL NOMINAL", 6120, 600},
     };
     for (const TotalCell& c : cells) {
-        label(FrameTotal, QString::fromLatin1(c.caption), c.left, c.top + 15, 1440, 255, kSansSerif, 8.25, true);
-        *c.target = figure(FrameTotal, c.left + 1500, c.top, 1440);
+        label(FrameTotal, QString::fromLatin1(c.caption), c.left, c.top + 15, 1800, 255, kSansSerif, 8.25, true);
+        *c.target = figure(FrameTotal, c.left + 1830, c.top, 1110);
     }
 
     // Tab order of the entry: account number, new reading, Save.

@@ -28,8 +28,8 @@ const QColor kEntryPrompt(255, 0, 0);
 const QColor kPrompt(0, 0, 128);
 const QColor kTitle(0, 0, 192);
 
-// A prompt: right-aligned, transparent, at left 240 and 1800 wide.
-void prompt(QWidget* parent, const QString& text, double top, const QColor& colour, double left = 240, double width = 1800) {
+// A prompt: right-aligned, transparent, ending where the boxes begin.
+void prompt(QWidget* parent, const QString& text, double top, const QColor& colour, double left = 45, double width = 1995) {
     QLabel* l = billingforms::label(parent, text, left, top, width, 285, QStringLiteral("MS Sans Serif"), 9.75, false, colour);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAttribute(Qt::WA_TranslucentBackground);
