@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "core/words.h"
+#include "water/customers/customers.h"
+#include "water/tariffs/tariffclasses.h"
 
 #include <QLocale>
 
@@ -19,10 +21,6 @@ const QString& bills() {
 }
 const QString& customers() {
     static const QString t = quotedTable(QStringLiteral("MASTERPELANGGAN"));
-    return t;
-}
-const QString& classes() {
-    static const QString t = quotedTable(QStringLiteral("MASTERGOLONGAN"));
     return t;
 }
 
@@ -59,8 +57,7 @@ QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 // Records
 
 std::optional<Customer> findCustomer(Db& db, const QString& accountNumber) {
-    const auto row = db.first(QStringLiteral("SELECT * FROM ") + customers() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
-                              {accountNumber.trimmed()});
+    const auto row = tk::findCustomer(db, accountNumber.trimmed());
     if (!row)
         return std::nullopt;
     Customer c;
@@ -75,8 +72,7 @@ std::optional<Customer> findCustomer(Db& db, const QString& accountNumber) {
 }
 
 std::optional<TariffClass> findTariffClass(Db& db, const QString& code) {
-    const auto row = db.first(QStringLiteral("SELECT * FROM ") + classes() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
-                              {code.trimmed()});
+    const auto row = tk::findTariffClass(db, code.trimmed());
     if (!row)
         return std::nullopt;
     TariffClass c;
