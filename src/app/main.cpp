@@ -2,12 +2,14 @@
 #include "app/shellforms.h"
 #include "app/startup.h"
 #include "ui/theme.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    tk::substituteNarrowFaces();
     tk::AturVariabelAplikasi();
     tk::Theme::instance().setNumber(TemaRibbon);
     tk::registerShellForms();

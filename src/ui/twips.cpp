@@ -19,21 +19,12 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
         widget->setGeometry(twipsRect(left, top, width, height));
 }
 
-namespace {
-
-// The forms were laid out for the narrow Windows sans-serif faces. Fontconfig
-// maps those names to DejaVu Sans, which is wider and clips captions that fill
-// their labels; Liberation Sans keeps the widths the layouts count on.
 void substituteNarrowFaces() {
     for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"})
         QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("Liberation Sans"));
 }
 
-}  // namespace
-
 QFont fontPt(const QString& family, double points, bool bold) {
-    static const bool substituted = (substituteNarrowFaces(), true);
-    Q_UNUSED(substituted);
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -27,4 +27,9 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
 // fontconfig puts a metric-compatible face in its place when the family is not installed.
 QFont fontPt(const QString& family, double points, bool bold = false);
 
+// The forms and printouts were laid out for the narrow Windows sans-serif faces. Fontconfig maps
+// those names to DejaVu Sans, which is wider and clips captions that fill their labels; this makes
+// Liberation Sans stand in for them, process-wide. Called once at start-up.
+void substituteNarrowFaces();
+
 }  // namespace tk
