@@ -12,6 +12,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "users/operatorforms.h"
 #include "users/operators.h"
 #include "users/rights.h"
@@ -353,12 +354,8 @@ void FrmPengaturan::HapusItemTerpilih() {
 // --- settings rows
 
 bool FrmPengaturan::saveKey(const QString& jenis, const QList<QPair<QString, QString>>& values, const QString& message) {
-    try {
-        savePengaturan(Db::main(), jenis, values);
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
+    if (!withDb(this, [&](Db& db) { savePengaturan(db, jenis, values); }))
         return false;
-    }
     Msg::info(this, message, QString(), Msg::Icon::Information);
     return true;
 }
@@ -550,13 +547,11 @@ void FrmPengaturanPoin::TxtPoinKonversi_Change() {
 void FrmPengaturanPoin::MenyimpanPoinKonversi() {
     if (!rightHeld(this, QStringLiteral("PoinKonversi")))
         return;
-    try {
-        savePengaturan(Db::main(), QStringLiteral("PoinKonversi"),
-                       {{nilai(1), plainNumber(typedAmount(TxtPoinKonversi->text()))}});
+    if (withDb(this, [&](Db& db) {
+            savePengaturan(db, QStringLiteral("PoinKonversi"),
+                           {{nilai(1), plainNumber(typedAmount(TxtPoinKonversi->text()))}});
+        }))
         Msg::info(this, QStringLiteral("Pengaturan PoinKonversi berhasil disimpan     "), QString(), Msg::Icon::Information);
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
-    }
     CmdKeluar->setFocus();
 }
 

@@ -166,12 +166,8 @@ void ListForm::CmdHapus_Click() {
     const QString key = LV1->selectedText(1);
     const QStringList shown = LV1->selectedCells(successColumns_);
     int deleted = 0;
-    try {
-        deleted = hapusData(Db::main(), key);
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
+    if (!withDb(this, [&](Db& db) { deleted = hapusData(db, key); }))
         return;
-    }
     if (deleted == 0) {
         // Another workstation deleted or renamed the row meanwhile: say so and show the table as it is.
         Msg::info(this, QStringLiteral("Data tidak ditemukan, tidak ada yang dihapus"), QString(),

@@ -48,6 +48,7 @@
 #include "ui/messages.h"
 #include "ui/recorddialog.h"
 #include "ui/searchbox.h"
+#include "ui/withdb.h"
 
 #include <QList>
 #include <QPointer>
@@ -143,12 +144,8 @@ protected:
     Dialog* openEditDialog(const QString& dialogName, const QString& key,
                            const std::function<std::optional<Row>(Db&, const QString&)>& find) {
         std::optional<Row> row;
-        try {
-            row = find(Db::main(), key);
-        } catch (const DbError& e) {
-            Msg::error(this, e.text());
+        if (!withDb(this, [&](Db& db) { row = find(db, key); }))
             return nullptr;
-        }
         return RecordDialog::open<Dialog>(dialogName, RecordDialog::Mode::Edit, key, refillThis(), [&row](Dialog* d) {
             if (row)
                 d->fillFrom(*row);

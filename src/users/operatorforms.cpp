@@ -5,6 +5,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "users/login.h"
 #include "users/operators.h"
 #include "users/rights.h"
@@ -185,16 +186,14 @@ void FrmOperator::setEditMode(const QString& listedName, const std::optional<Row
 void FrmOperator::CmdSimpan_Click() {
     if (!rightHeld(this, QStringLiteral("pengaturan")))
         return;
-    try {
-        if (operatorCount(Db::main()) == 0 && !Pengaturan->isChecked()) {
-            Msg::info(this, QStringLiteral("Anda harus mencentang Pengaturan untuk membuat usernama baru. Username "
-                                           "yang anda buat pertama kali adalah username utama yang berwenang penuh "
-                                           "terhadap akses program ini."));
-            Pengaturan->setChecked(true);
-            return;
-        }
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
+    int operators = 0;
+    if (!withDb(this, [&](Db& db) { operators = operatorCount(db); }))
+        return;
+    if (operators == 0 && !Pengaturan->isChecked()) {
+        Msg::info(this, QStringLiteral("Anda harus mencentang Pengaturan untuk membuat usernama baru. Username "
+                                       "yang anda buat pertama kali adalah username utama yang berwenang penuh "
+                                       "terhadap akses program ini."));
+        Pengaturan->setChecked(true);
         return;
     }
     TambahUserBaruFresh();
@@ -236,12 +235,8 @@ void FrmOperator::save(const std::optional<QString>& originalName, bool keepPass
         if (f.box[0] != '\0' && box(QString::fromLatin1(f.box))->checkState() == Qt::Checked)
             input.granted.insert(QString::fromLatin1(f.column).toLower());
     OperatorSave result;
-    try {
-        result = saveOperator(Db::main(), originalName, input);
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
+    if (!withDb(this, [&](Db& db) { result = saveOperator(db, originalName, input); }))
         return;
-    }
     switch (result) {
     case OperatorSave::Saved:
         Msg::info(this, QStringLiteral("     Data operator berhasil disimpan        "), QString(), Msg::Icon::Information);

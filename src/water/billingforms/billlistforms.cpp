@@ -5,6 +5,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "users/rights.h"
 #include "water/billingforms/formparts.h"
 
@@ -195,7 +196,7 @@ void BillListForm::CetakLAPORAN() {
     billingforms::tellPrintResult(this, *printer, printList(*printer, snapshot));
 }
 
-bool BillListForm::read(const std::function<void(Db&)>& fill) { return billingforms::withDb(this, fill); }
+bool BillListForm::read(const std::function<void(Db&)>& fill) { return withDb(this, fill); }
 
 void BillListForm::TampilkanPelanggan() {
     QStringList codes;

@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "water/billing/billlists.h"
 #include "water/billing/billposting.h"
 #include "water/billingforms/formparts.h"
@@ -198,7 +199,7 @@ void CcMeterInput::onLoad() {
     const QSignalBlocker block(TxtBulanTagihan);
     TxtTanggalMeter->setDate(QDate::currentDate());
     TxtBulanTagihan->setDate(QDate::currentDate());
-    billingforms::withDb(this, [](Db&) { BukaKoneksi(); });
+    withDb(this, [](Db&) { BukaKoneksi(); });
     TentukanBulanTagihan();
     IsiLV1();
     TxtPelangganKode->setFocus();
@@ -254,7 +255,7 @@ void CcMeterInput::TentukanBulanTagihan() {
 void CcMeterInput::IsiLV1() {
     LV1->clear();
     billing::MonthBillList list;
-    billingforms::withDb(this, [&](Db& db) { list = billing::monthBills(db, TxtBulanTagihan->date()); });
+    withDb(this, [&](Db& db) { list = billing::monthBills(db, TxtBulanTagihan->date()); });
     LV1->setRows(billingforms::cellsOf(list.rows));
     // Empty labels while the month has no bill.
     TxtTotalRekening->setText(list.totalText(list.rekening));
@@ -295,7 +296,7 @@ void CcMeterInput::clearClass() {
 
 void CcMeterInput::TampilkanGolongan() {
     std::optional<billing::TariffClass> cls;
-    billingforms::withDb(this, [&](Db& db) { cls = billing::findTariffClass(db, TxtPelangganGolongan->text()); });
+    withDb(this, [&](Db& db) { cls = billing::findTariffClass(db, TxtPelangganGolongan->text()); });
     if (!cls) {
         TxtPelangganGolonganNama->clear();
         clearClass();
@@ -374,7 +375,7 @@ void CcMeterInput::CmdSimpan_Click() { SimpanMasterTagihan(); }
 void CcMeterInput::SimpanMasterTagihan() {
     AturHitunganMeter();
     billing::ReadingResult result;
-    if (!billingforms::withDb(this, [&](Db& db) { result = billing::saveReading(db, reading()); }))
+    if (!withDb(this, [&](Db& db) { result = billing::saveReading(db, reading()); }))
         return;
     switch (result.check) {
     case billing::ReadingCheck::Ok:

@@ -5,6 +5,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "water/billing/billposting.h"
 #include "water/billingforms/formparts.h"
 #include "water/printouts/billprintout.h"
@@ -196,7 +197,7 @@ void CcTagihanBayar::IsiTagihanKode() {
     TxtTotal->clear();
     TxtPembayaran->clear();
     QVector<billing::Bill> bills;
-    if (!billingforms::withDb(this, [&](Db& db) { bills = billing::unpaidBills(db, TxtPelangganKode->text()); }))
+    if (!withDb(this, [&](Db& db) { bills = billing::unpaidBills(db, TxtPelangganKode->text()); }))
         return;
     {
         const QSignalBlocker block(TxtTagihanKode);
@@ -216,7 +217,7 @@ void CcTagihanBayar::PilihTagihanKlik() {
     if (key.isEmpty())
         return;
     std::optional<billing::Bill> bill;
-    if (!billingforms::withDb(this, [&](Db& db) { bill = billing::findBill(db, key); }))
+    if (!withDb(this, [&](Db& db) { bill = billing::findBill(db, key); }))
         return;
     if (!bill)
         return;
@@ -264,7 +265,7 @@ void CcTagihanBayar::SimpanTransaksiPembayaran() {
     payment.pembayaran = valueOf(TxtPembayaran->text());
     payment.tanggalPembayaran = QDate::currentDate();
     billing::PaymentResult result;
-    if (!billingforms::withDb(this, [&](Db& db) { result = billing::payBill(db, payment); }))
+    if (!withDb(this, [&](Db& db) { result = billing::payBill(db, payment); }))
         return;
     if (!result.saved()) {
         Msg::info(this, result.message);

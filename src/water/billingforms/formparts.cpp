@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 #include "water/printouts/billprintout.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -31,16 +32,6 @@ private:
 };
 
 }  // namespace
-
-bool withDb(QWidget* parent, const std::function<void(Db&)>& work) {
-    try {
-        work(Db::main());
-        return true;
-    } catch (const DbError& e) {
-        Msg::error(parent, e.text());
-        return false;
-    }
-}
 
 std::optional<billing::Customer> customerOf(QWidget* parent, const QString& accountNumber) {
     std::optional<billing::Customer> customer;

@@ -39,8 +39,6 @@ QVector<QStringList> cellsOf(const QVector<R>& rows) {
     return cells;
 }
 
-// Runs `work` on the main connection; a database failure shows its text and gives false.
-bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
 // The customer whose account number the text holds (outer blanks aside), read now; none when there is
 // none or the read failed (then its failure was shown).
 std::optional<billing::Customer> customerOf(QWidget* parent, const QString& accountNumber);

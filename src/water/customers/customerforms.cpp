@@ -6,6 +6,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "users/rights.h"
 #include "water/customers/customers.h"
 #include "water/dialogparts.h"
@@ -111,11 +112,7 @@ void AaPelangganInput::onLoad() { IsiGolongan(); }
 void AaPelangganInput::IsiGolongan() {
     const QString typed = TxtGolongan->currentText();
     QStringList codes;
-    try {
-        codes = tariffClassCodes(Db::main());
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
-    }
+    withDb(this, [&](Db& db) { codes = tariffClassCodes(db); });
     const QSignalBlocker quiet(TxtGolongan);
     TxtGolongan->clear();
     TxtGolongan->addItems(codes);
@@ -159,12 +156,8 @@ void AaPelangganInput::save() {
     c.golonganNama = TxtGolonganNama->text();
     c.meter = leadingNumber(TxtMeter->text());
     SaveResult result;
-    try {
-        result = mode() == Mode::Add ? addCustomer(Db::main(), c) : updateCustomer(Db::main(), editKey(), c);
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
+    if (!withDb(this, [&](Db& db) { result = mode() == Mode::Add ? addCustomer(db, c) : updateCustomer(db, editKey(), c); }))
         return;
-    }
     if (result == SaveResult::Saved)
         saved(QStringLiteral("Data pelanggan berhasil disimpan  "));
     else

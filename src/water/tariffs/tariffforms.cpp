@@ -5,6 +5,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "water/dialogparts.h"
 #include "water/tariffs/tariffclasses.h"
 
@@ -116,12 +117,10 @@ void AaGolonganInput::save() {
     c.beban = leadingNumber(TxtBeban->text());
     c.sumbangan = leadingNumber(TxtSumbangan->text());
     SaveResult result;
-    try {
-        result = mode() == Mode::Add ? addTariffClass(Db::main(), c) : updateTariffClass(Db::main(), editKey(), c);
-    } catch (const DbError& e) {
-        Msg::error(this, e.text());
+    if (!withDb(this, [&](Db& db) {
+            result = mode() == Mode::Add ? addTariffClass(db, c) : updateTariffClass(db, editKey(), c);
+        }))
         return;
-    }
     if (result == SaveResult::Saved)
         saved(QStringLiteral("Data Golongan berhasil disimpan  "));
     else

@@ -1,0 +1,15 @@
+#pragma once
+// The one way a window runs database work: on the main connection, with a failure shown to the
+// operator instead of thrown on.
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+class Db;
+
+// Runs `work` on the main connection; a database failure shows its text over `parent` and gives false.
+bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
+
+}  // namespace tk
