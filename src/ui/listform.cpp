@@ -1,7 +1,7 @@
 #include "ui/listform.h"
 
 #include "ui/formregistry.h"
-#include "ui/buttons.h"
+#include "ui/formbuilder.h"
 #include "ui/keypreview.h"
 #include "ui/messages.h"
 #include "ui/theme.h"

@@ -1,6 +1,6 @@
 #include "ui/lookupdialog.h"
 
-#include "ui/buttons.h"
+#include "ui/formbuilder.h"
 #include "ui/keypreview.h"
 #include "ui/searchbox.h"
 #include "ui/twips.h"

@@ -1,6 +1,6 @@
 #include "ui/recorddialog.h"
 
-#include "ui/buttons.h"
+#include "ui/formbuilder.h"
 #include "ui/keypreview.h"
 #include "ui/messages.h"
 

@@ -15,7 +15,9 @@
 //     dlg->setRefill([] { ListForm::refillLoaded("AaSuplier"); });
 //     FormRegistry::instance().focus("AaSuplierInput");                       // shown, owned by the main window
 //
-// A subclass places its boxes, overrides simpanBaru() and simpanEdit(), and usually ends a save with
+// A subclass places its boxes with a FormBuilder, binds them to the record's columns (`fields`, which
+// fillFrom() fills from a stored row and values() reads back keyed by column), overrides simpanBaru()
+// and simpanEdit(), and usually ends a save with
 //
 //     if (!requireText(TxtKode, "isi kode suplier ")) return;   // message, focus, stop
 //     ... call the logic ...
@@ -26,6 +28,7 @@
 // dialog (the next opening starts from the design values). While it is open the main window takes
 // no input (window modality); it is never disabled by hand.
 #include "ui/childform.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 
 #include <QString>
@@ -92,7 +95,13 @@ public:
 
     KeyPreview* keys() const { return keys_; }
 
+    // Fills the bound boxes from a stored row (edit mode).
+    void fillFrom(const Row& row) { fields.fill(row); }
+
 protected:
+    // The boxes bound to the record's columns.
+    FieldBinding fields;
+
     virtual void simpanBaru() = 0;
     virtual void simpanEdit() = 0;
 

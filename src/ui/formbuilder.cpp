@@ -1,0 +1,240 @@
+#include "ui/formbuilder.h"
+
+#include "core/numbers.h"
+#include "ui/listview.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tk {
+
+void tint(QWidget* widget) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, QColor(200, 226, 255));
+    pal.setColor(QPalette::Window, QColor(200, 226, 255));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+FormBuilder::FormBuilder(QWidget* parent, const Look& defaults) : parent_(parent), defaults_(defaults) {}
+
+void FormBuilder::apply(QWidget* w, const QString& name, const Place& place, const Look& look) const {
+    if (!name.isEmpty())
+        w->setObjectName(name);
+    const Look& font = look.family.isEmpty() ? defaults_ : look;
+    if (!font.family.isEmpty())
+        w->setFont(fontPt(font.family, font.points, look.family.isEmpty() ? (defaults_.bold || look.bold) : look.bold));
+    if (look.colour.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, look.colour);
+        w->setPalette(p);
+    }
+    if (look.alignment) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setAlignment(look.alignment);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setAlignment(look.alignment);
+    }
+    if (look.tinted)
+        tint(w);
+    if (place.width > 0) {
+        placeTwips(w, place.left, place.top, place.width, place.height);
+    } else {
+        w->move(twips(place.left), twips(place.top));
+        w->adjustSize();
+    }
+}
+
+QLabel* FormBuilder::label(const QString& name, const QString& text, const Place& place, const Look& look) const {
+    auto* l = new QLabel(text, parent_);
+    apply(l, name, place, look);
+    return l;
+}
+
+QLabel* FormBuilder::figure(const QString& name, const QString& text, const Place& place, const Look& look) const {
+    QLabel* l = label(name, text, place, look.alignment ? look : look.right());
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+QLineEdit* FormBuilder::textBox(const QString& name, const Place& place, const Look& look, const QString& text) const {
+    auto* b = new QLineEdit(text, parent_);
+    apply(b, name, place, look);
+    return b;
+}
+
+QLineEdit* FormBuilder::passwordBox(const QString& name, const Place& place, const Look& look) const {
+    QLineEdit* b = textBox(name, place, look);
+    b->setEchoMode(QLineEdit::Password);
+    return b;
+}
+
+QPlainTextEdit* FormBuilder::memo(const QString& name, const Place& place, const Look& look) const {
+    auto* b = new QPlainTextEdit(parent_);
+    b->setTabChangesFocus(true);
+    apply(b, name, place, look);
+    return b;
+}
+
+QComboBox* FormBuilder::combo(const QString& name, const Place& place, const Look& look, bool editable) const {
+    auto* b = new QComboBox(parent_);
+    b->setEditable(editable);
+    if (editable)
+        b->setInsertPolicy(QComboBox::NoInsert);
+    apply(b, name, place, look);
+    return b;
+}
+
+QGroupBox* FormBuilder::frame(const QString& name, const QString& caption, const Place& place, const Look& look) const {
+    auto* g = new QGroupBox(caption, parent_);
+    apply(g, name, place, look);
+    return g;
+}
+
+QFrame* FormBuilder::panel(const QString& name, const Place& place, int shape) const {
+    auto* f = new QFrame(parent_);
+    f->setFrameShape(static_cast<QFrame::Shape>(shape));
+    apply(f, name, place, Look());
+    return f;
+}
+
+QDateEdit* FormBuilder::datePicker(const QString& name, const QString& format, const Place& place,
+                                   const Look& look) const {
+    auto* d = new QDateEdit(parent_);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(format);
+    apply(d, name, place, look);
+    return d;
+}
+
+QPushButton* FormBuilder::button(const QString& name, const QString& caption, const Place& place,
+                                 const Look& look) const {
+    auto* b = new QPushButton(caption, parent_);
+    b->setAutoDefault(false);
+    apply(b, name, place, look);
+    return b;
+}
+
+QCheckBox* FormBuilder::checkBox(const QString& name, const QString& caption, const Place& place,
+                                 const Look& look) const {
+    auto* b = new QCheckBox(caption, parent_);
+    apply(b, name, place, look);
+    return b;
+}
+
+ListView* FormBuilder::list(const QString& name, const Place& place, const Look& look) const {
+    auto* v = new ListView(parent_);
+    apply(v, name, place, look);
+    return v;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FieldBinding
+
+void FieldBinding::bind(const QString& column, QWidget* box, FieldFormat format) {
+    fields_.append({column, box, format});
+}
+
+namespace {
+
+QString shown(const QVariant& value, FieldFormat format) {
+    const QString text = value.isNull() ? QString() : value.toString();
+    switch (format) {
+    case FieldFormat::Text:
+        return text;
+    case FieldFormat::UpperText:
+        return text.toUpper();
+    case FieldFormat::Number:
+        return plainNumber(leadingNumber(text));
+    }
+    return text;
+}
+
+}  // namespace
+
+void FieldBinding::fill(const std::function<QVariant(const QString&)>& valueOf) const {
+    for (const Field& f : fields_) {
+        const QVariant value = valueOf(f.column);
+        if (auto* d = qobject_cast<QDateEdit*>(f.box)) {
+            d->setDate(value.toDate());
+            continue;
+        }
+        if (auto* c = qobject_cast<QCheckBox*>(f.box)) {
+            c->setChecked(value.toString().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+            continue;
+        }
+        const QString text = shown(value, f.format);
+        if (auto* e = qobject_cast<QLineEdit*>(f.box))
+            e->setText(text);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(f.box))
+            m->setPlainText(text);
+        else if (auto* c = qobject_cast<QComboBox*>(f.box))
+            c->setEditText(text);
+        else if (auto* l = qobject_cast<QLabel*>(f.box))
+            l->setText(text);
+    }
+}
+
+void FieldBinding::fill(const QVariantMap& values) const {
+    fill([&values](const QString& column) { return values.value(column); });
+}
+
+void FieldBinding::fill(const Row& row) const {
+    fill([&row](const QString& column) { return row.has(column) ? QVariant(row.text(column)) : QVariant(); });
+}
+
+QVariantMap FieldBinding::values() const {
+    QVariantMap out;
+    for (const Field& f : fields_) {
+        QVariant value;
+        if (auto* d = qobject_cast<QDateEdit*>(f.box))
+            value = d->date();
+        else if (auto* c = qobject_cast<QCheckBox*>(f.box))
+            value = c->isChecked() ? QStringLiteral("True") : QString();
+        else if (auto* e = qobject_cast<QLineEdit*>(f.box))
+            value = e->text();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(f.box))
+            value = m->toPlainText();
+        else if (auto* c = qobject_cast<QComboBox*>(f.box))
+            value = c->currentText();
+        else if (auto* l = qobject_cast<QLabel*>(f.box))
+            value = l->text();
+        if (f.format == FieldFormat::Number)
+            value = leadingNumber(value.toString());
+        out.insert(f.column, value);
+    }
+    return out;
+}
+
+QStringList FieldBinding::columns() const {
+    QStringList out;
+    for (const Field& f : fields_)
+        out << f.column;
+    return out;
+}
+
+QWidget* FieldBinding::box(const QString& column) const {
+    for (const Field& f : fields_)
+        if (f.column == column)
+            return f.box;
+    return nullptr;
+}
+
+}  // namespace tk
