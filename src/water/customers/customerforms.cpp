@@ -1,7 +1,7 @@
 #include "water/customers/customerforms.h"
 
 #include "core/numbers.h"
-#include "ui/buttons.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
@@ -9,7 +9,6 @@
 #include "ui/withdb.h"
 #include "users/rights.h"
 #include "water/customers/customers.h"
-#include "water/dialogparts.h"
 #include "water/tariffs/tariffclasses.h"
 #include "water/tariffs/tariffforms.h"
 
@@ -33,66 +32,44 @@ AaPelangganInput::AaPelangganInput(QWidget* owner) : RecordDialog(owner) {
     setFixedSize(twips(7395), twips(5835));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    const QFont boxFont = fontPt(QStringLiteral("MS Sans Serif"), 12);
-    QFont boldFont = boxFont;
-    boldFont.setBold(true);
-    const QFont labelFont = fontPt(QStringLiteral("MS Sans Serif"), 9.75);
-    auto label = [this, &labelFont](const QString& caption, int top) {
-        QLabel* l = fieldLabel(this, caption, 120, top, 1725, true);
-        l->setFont(labelFont);
-    };
-    auto line = [this](const char* name, int left, int top, int width, int height, const QFont& font) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(font);
-        placeTwips(b, left, top, width, height);
-        return b;
-    };
-    auto memo = [this, &boxFont](const char* name, int top, int height) {
-        auto* b = new QPlainTextEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(boxFont);
-        b->setTabChangesFocus(true);
-        placeTwips(b, 2040, top, 4815, height);
-        return b;
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const Look box = Look::font(sans, 12);
+    const Look bold = Look::font(sans, 12, true);
+    const FormBuilder form(this);
+    auto label = [&](const QString& caption, double top) {
+        form.label(QString(), caption, {120, top, 1725, 300}, Look::font(sans, 9.75).right());
     };
 
     label(QStringLiteral("Nomor Rekening :"), 360);
-    TxtKode = line("TxtKode", 2040, 360, 2175, 360, boldFont);
+    TxtKode = form.textBox(QStringLiteral("TxtKode"), {2040, 360, 2175, 360}, bold);
     label(QStringLiteral("Nama :"), 840);
-    TxtNama = line("TxtNama", 2040, 840, 4815, 360, boldFont);
+    TxtNama = form.textBox(QStringLiteral("TxtNama"), {2040, 840, 4815, 360}, bold);
     label(QStringLiteral("Alamat :"), 1320);
-    TxtAlamat = memo("TxtAlamat", 1320, 600);
+    TxtAlamat = form.memo(QStringLiteral("TxtAlamat"), {2040, 1320, 4815, 600}, box);
     label(QStringLiteral("Telpon :"), 2040);
-    TxtTelpon = line("TxtTelpon", 2040, 2040, 4815, 360, boxFont);
+    TxtTelpon = form.textBox(QStringLiteral("TxtTelpon"), {2040, 2040, 4815, 360}, box);
     label(QStringLiteral("Keterangan :"), 2520);
-    TxtKeterangan = memo("TxtKeterangan", 2520, 720);
+    TxtKeterangan = form.memo(QStringLiteral("TxtKeterangan"), {2040, 2520, 4815, 720}, box);
     TxtKeterangan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     label(QStringLiteral("Tarif Golongan :"), 3360);
-    TxtGolongan = new QComboBox(this);
-    TxtGolongan->setObjectName(QStringLiteral("TxtGolongan"));
-    TxtGolongan->setEditable(true);
-    TxtGolongan->setInsertPolicy(QComboBox::NoInsert);
-    TxtGolongan->setFont(fontPt(QStringLiteral("MS Sans Serif"), 13.5));
-    placeTwips(TxtGolongan, 2040, 3360, 1215, 405);
-    TxtGolonganNama = new QLabel(this);
-    TxtGolonganNama->setObjectName(QStringLiteral("TxtGolonganNama"));
-    TxtGolonganNama->setFont(boxFont);
-    tint(TxtGolonganNama);
-    placeTwips(TxtGolonganNama, 3360, 3360, 3495, 495);
+    TxtGolongan = form.combo(QStringLiteral("TxtGolongan"), {2040, 3360, 1215, 405}, Look::font(sans, 13.5));
+    TxtGolonganNama = form.label(QStringLiteral("TxtGolonganNama"), QString(), {3360, 3360, 3495, 495}, box.tint());
 
     label(QStringLiteral("Meter :"), 4080);
-    jcFrames1 = new QFrame(this);
-    jcFrames1->setObjectName(QStringLiteral("jcFrames1"));
-    jcFrames1->setFrameShape(QFrame::StyledPanel);
-    placeTwips(jcFrames1, 2040, 4080, 4815, 615);
-    TxtMeter = new QLineEdit(jcFrames1);
-    TxtMeter->setObjectName(QStringLiteral("TxtMeter"));
-    TxtMeter->setFont(boxFont);
+    jcFrames1 = form.panel(QStringLiteral("jcFrames1"), {2040, 4080, 4815, 615}, QFrame::StyledPanel);
+    TxtMeter = form.in(jcFrames1).textBox(QStringLiteral("TxtMeter"), {120, 120, 1335, 360}, box.tint());
     TxtMeter->setFocusPolicy(Qt::ClickFocus);  // reached with the mouse, skipped by Tab
-    tint(TxtMeter);
-    placeTwips(TxtMeter, 120, 120, 1335, 360);
+
+    // The order of the columns is the order the boxes are filled in: the class name after the class.
+    fields.bind(QStringLiteral("Kode"), TxtKode);
+    fields.bind(QStringLiteral("Nama"), TxtNama);
+    fields.bind(QStringLiteral("Alamat"), TxtAlamat);
+    fields.bind(QStringLiteral("Telpon"), TxtTelpon);
+    fields.bind(QStringLiteral("Golongan"), TxtGolongan, FieldFormat::UpperText);
+    fields.bind(QStringLiteral("GolonganNama"), TxtGolonganNama);
+    fields.bind(QStringLiteral("Meter"), TxtMeter, FieldFormat::Number);
+    fields.bind(QStringLiteral("Keterangan"), TxtKeterangan);
 
     placeTwips(CmdSimpan, 2040, 5040, 1095, 375);
     placeTwips(CmdSimpanEdit, 2040, 5040, 1095, 375);
@@ -127,17 +104,6 @@ void AaPelangganInput::TampilkanDataGolongan() {
     }
 }
 
-void AaPelangganInput::fillFrom(const Row& row) {
-    TxtKode->setText(row.text(QStringLiteral("Kode")));
-    TxtNama->setText(row.text(QStringLiteral("Nama")));
-    TxtAlamat->setPlainText(row.text(QStringLiteral("Alamat")));
-    TxtTelpon->setText(row.text(QStringLiteral("Telpon")));
-    TxtGolongan->setEditText(row.text(QStringLiteral("Golongan")).toUpper());
-    TxtGolonganNama->setText(row.text(QStringLiteral("GolonganNama")));
-    TxtMeter->setText(plainNumber(row.number(QStringLiteral("Meter"))));
-    TxtKeterangan->setPlainText(row.text(QStringLiteral("Keterangan")));
-}
-
 void AaPelangganInput::save() {
     if (!requireText(TxtKode, QStringLiteral("isi kode pelanggan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama pelanggan ")))
@@ -146,15 +112,7 @@ void AaPelangganInput::save() {
         refused(QStringLiteral("isi golongan pelanggan "), TxtGolongan);
         return;
     }
-    Customer c;
-    c.kode = TxtKode->text();
-    c.nama = TxtNama->text();
-    c.alamat = TxtAlamat->toPlainText();
-    c.telpon = TxtTelpon->text();
-    c.keterangan = TxtKeterangan->toPlainText();
-    c.golongan = TxtGolongan->currentText();
-    c.golonganNama = TxtGolonganNama->text();
-    c.meter = leadingNumber(TxtMeter->text());
+    const Customer c = customerFromColumns(fields.values());
     SaveResult result;
     if (!withDb(this, [&](Db& db) { result = mode() == Mode::Add ? addCustomer(db, c) : updateCustomer(db, editKey(), c); }))
         return;

@@ -34,8 +34,6 @@ public:
     void IsiGolongan();
     // Shows the name of the class whose code the class box holds (empty when none has it).
     void TampilkanDataGolongan();
-    // Fills the boxes from a stored customer (edit mode); the label ends with the stored class name.
-    void fillFrom(const Row& row);
 
 protected:
     void simpanBaru() override { save(); }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -29,6 +30,10 @@ Rows listCustomers(Db& db);
 // the keyword (literally, any case), in the database's order.
 Rows searchCustomers(Db& db, const QString& keyword);
 std::optional<Row> findCustomer(Db& db, const QString& kode);
+
+// The customer from the values of its columns, keyed by column name (a dialog's bound boxes); `Meter`
+// is a number.
+Customer customerFromColumns(const QVariantMap& values);
 
 // Saves in one transaction the eight columns the dialog keeps; the other columns of the row stay.
 // Duplicate when another customer holds the account number; Missing when the customer to rewrite

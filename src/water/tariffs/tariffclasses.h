@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -34,6 +35,10 @@ QStringList tariffClassCodes(Db& db);
 // The name of the class whose code is `code` without outer blanks, itself without outer blanks;
 // empty when no class has the code.
 QString tariffClassName(Db& db, const QString& code);
+
+// The class from the values of its columns, keyed by column name (a dialog's bound boxes); figures
+// are numbers, a missing column keeps the default.
+TariffClass tariffClassFromColumns(const QVariantMap& values);
 
 // Saves in one transaction. Duplicate when another class holds the code (in any letter case);
 // Missing when the class to rewrite is gone. Throws DbError when the database fails.

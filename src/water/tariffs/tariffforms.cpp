@@ -1,12 +1,12 @@
 #include "water/tariffs/tariffforms.h"
 
 #include "core/numbers.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "water/dialogparts.h"
 #include "water/tariffs/tariffclasses.h"
 
 #include <QFrame>
@@ -27,43 +27,41 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     setFixedSize(twips(7425), twips(6825));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    auto box = [](QWidget* parent, const QString& name, int left, int top, int width) {
-        auto* b = new QLineEdit(parent);
-        b->setObjectName(name);
-        placeTwips(b, left, top, width, 315);
-        return b;
+    const FormBuilder form(this);
+    auto box = [](const FormBuilder& in, const QString& name, int left, int top, int width) {
+        return in.textBox(name, {double(left), double(top), double(width), 315});
     };
-    auto frame = [this](const QString& name, const QString& caption, int top) {
-        fieldLabel(this, caption, 720, top, 1100);
-        auto* f = new QFrame(this);
-        f->setObjectName(name);
-        f->setFrameShape(QFrame::StyledPanel);
-        placeTwips(f, 1920, top, 4575, 1095);
-        return f;
+    auto caption = [](const FormBuilder& in, const QString& text, int left, int top, int width) {
+        in.label(QString(), text, {double(left), double(top), double(width), 300});
+    };
+    auto frame = [&](const QString& name, const QString& text, int top) {
+        caption(form, text, 720, top, 1100);
+        return form.panel(name, {1920, double(top), 4575, 1095}, QFrame::StyledPanel);
     };
 
-    fieldLabel(this, QStringLiteral("Kode"), 720, 360, 1100);
-    TxtKode = box(this, QStringLiteral("TxtKode"), 1920, 360, 735);
-    fieldLabel(this, QStringLiteral("Nama"), 720, 840, 1100);
-    TxtNama = box(this, QStringLiteral("TxtNama"), 1920, 840, 4575);
+    caption(form, QStringLiteral("Kode"), 720, 360, 1100);
+    TxtKode = box(form, QStringLiteral("TxtKode"), 1920, 360, 735);
+    caption(form, QStringLiteral("Nama"), 720, 840, 1100);
+    TxtNama = box(form, QStringLiteral("TxtNama"), 1920, 840, 4575);
 
     // One frame per block: the limit (or lower bound) and the price per cubic metre.
     auto level = [&](int n, const QString& limitCaption, int top, QLineEdit** limit, QLineEdit** price) {
         QFrame* f = frame(QStringLiteral("jcFrames%1").arg(n), QStringLiteral("Level %1").arg(n), top);
-        fieldLabel(f, limitCaption, 240, 120, 1500);
-        *limit = box(f, QStringLiteral("TxtMeter%1").arg(n), 1800, 120, 735);
-        fieldLabel(f, QStringLiteral("Harga per-meter"), 240, 600, 1500);
-        *price = box(f, QStringLiteral("TxtHarga%1").arg(n), 1800, 600, 1575);
+        const FormBuilder inFrame = form.in(f);
+        caption(inFrame, limitCaption, 240, 120, 1500);
+        *limit = box(inFrame, QStringLiteral("TxtMeter%1").arg(n), 1800, 120, 735);
+        caption(inFrame, QStringLiteral("Harga per-meter"), 240, 600, 1500);
+        *price = box(inFrame, QStringLiteral("TxtHarga%1").arg(n), 1800, 600, 1575);
         return f;
     };
     jcFrames1 = level(1, QStringLiteral("Volume hingga"), 1320, &TxtMeter1, &TxtHarga1);
     jcFrames2 = level(2, QStringLiteral("Volume hingga"), 2520, &TxtMeter2, &TxtHarga2);
     jcFrames3 = level(3, QStringLiteral("Volume di atas"), 3720, &TxtMeter3, &TxtHarga3);
 
-    fieldLabel(this, QStringLiteral("Beban"), 720, 4920, 1100);
-    TxtBeban = box(this, QStringLiteral("TxtBeban"), 1920, 4920, 1575);
-    fieldLabel(this, QStringLiteral("Sumbangan"), 720, 5400, 1100);
-    TxtSumbangan = box(this, QStringLiteral("TxtSumbangan"), 1920, 5400, 1575);
+    caption(form, QStringLiteral("Beban"), 720, 4920, 1100);
+    TxtBeban = box(form, QStringLiteral("TxtBeban"), 1920, 4920, 1575);
+    caption(form, QStringLiteral("Sumbangan"), 720, 5400, 1100);
+    TxtSumbangan = box(form, QStringLiteral("TxtSumbangan"), 1920, 5400, 1575);
 
     placeTwips(CmdSimpan, 1920, 6120, 1215, 375);
     placeTwips(CmdSimpanEdit, 1920, 6120, 1215, 375);
@@ -75,6 +73,12 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     // Block 3 starts where block 2 ends: the box follows the level 2 limit as it is typed.
     connect(TxtMeter2, &QLineEdit::textChanged, this,
             [this](const QString& text) { TxtMeter3->setText(plainNumber(leadingNumber(text))); });
+    for (const auto& [column, box] : {std::pair{"Kode", TxtKode}, {"Nama", TxtNama}})
+        fields.bind(QString::fromLatin1(column), box);
+    for (const auto& [column, box] : {std::pair{"Meter1", TxtMeter1}, {"Meter2", TxtMeter2}, {"Meter3", TxtMeter3},
+                                      {"Harga1", TxtHarga1}, {"Harga2", TxtHarga2}, {"Harga3", TxtHarga3},
+                                      {"Beban", TxtBeban}, {"Sumbangan", TxtSumbangan}})
+        fields.bind(QString::fromLatin1(column), box, FieldFormat::Number);
     TxtMeter1->setText(QStringLiteral("10"));
     TxtMeter2->setText(QStringLiteral("20"));
 
@@ -85,19 +89,7 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
 }
 
 void AaGolonganInput::fillFrom(const Row& row) {
-    TxtKode->setText(row.text(QStringLiteral("Kode")));
-    TxtNama->setText(row.text(QStringLiteral("Nama")));
-    auto figure = [&row](QLineEdit* box, const char* column) {
-        box->setText(plainNumber(row.number(QString::fromLatin1(column))));
-    };
-    figure(TxtMeter1, "Meter1");
-    figure(TxtMeter2, "Meter2");
-    figure(TxtMeter3, "Meter3");
-    figure(TxtHarga1, "Harga1");
-    figure(TxtHarga2, "Harga2");
-    figure(TxtHarga3, "Harga3");
-    figure(TxtBeban, "Beban");
-    figure(TxtSumbangan, "Sumbangan");
+    fields.fill(row);
     // The level 3 figure is that of level 2, whatever the row held.
     TxtMeter3->setText(plainNumber(leadingNumber(TxtMeter2->text())));
 }
@@ -106,16 +98,7 @@ void AaGolonganInput::save() {
     if (!requireText(TxtKode, QStringLiteral("isi kode Golongan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama Golongan ")))
         return;
-    TariffClass c;
-    c.kode = TxtKode->text();
-    c.nama = TxtNama->text();
-    c.meter1 = leadingNumber(TxtMeter1->text());
-    c.harga1 = leadingNumber(TxtHarga1->text());
-    c.meter2 = leadingNumber(TxtMeter2->text());  // Meter3 is stored equal to it
-    c.harga2 = leadingNumber(TxtHarga2->text());
-    c.harga3 = leadingNumber(TxtHarga3->text());
-    c.beban = leadingNumber(TxtBeban->text());
-    c.sumbangan = leadingNumber(TxtSumbangan->text());
+    const TariffClass c = tariffClassFromColumns(fields.values());
     SaveResult result;
     if (!withDb(this, [&](Db& db) {
             result = mode() == Mode::Add ? addTariffClass(db, c) : updateTariffClass(db, editKey(), c);
