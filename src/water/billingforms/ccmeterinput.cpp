@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/db.h"
 #include "io/settingsstore.h"
+#include "ui/formbuilder.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
@@ -28,34 +29,29 @@
 
 namespace tk {
 
-using billingforms::label;
-
 namespace {
 
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
+const Look kCaption = Look::font(kSansSerif, 8.25, true);
+const Look kFigure = Look::font(QStringLiteral("Arial"), 9.75, true);
 
 // A figure label of the tariff frame: right-aligned, "0" until first filled.
-QLabel* figure(QWidget* parent, double left, double top, double width, const QString& initial = QStringLiteral("0")) {
-    QLabel* l = label(parent, initial, left, top, width, 285, QStringLiteral("Arial"), 9.75, true);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
+QLabel* figure(const FormBuilder& in, const QString& name, double left, double top, double width,
+               const QString& initial = QStringLiteral("0")) {
+    return in.figure(name, initial, {left, top, width, 285}, kFigure);
 }
 
 // A display label of the customer frame.
-QLabel* display(QWidget* parent, double left, double top, double width) {
-    QLabel* l = label(parent, QString(), left, top, width, 285, QStringLiteral("Arial"), 9.75, true);
+QLabel* display(const FormBuilder& in, const QString& name, double left, double top, double width) {
+    QLabel* l = in.label(name, QString(), {left, top, width, 285}, kFigure);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     return l;
 }
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setFont(fontPt(kSansSerif, 8.25, true));
-    placeTwips(g, left, top, width, height);
-    return g;
+void caption(const FormBuilder& in, const QString& text, double left, double top, double width,
+             const Look& look = kCaption) {
+    in.label(QString(), text, {left, top, width, 255}, look);
 }
 
 double valueOf(const QLabel* l) { return billing::typedNumber(l->text()); }
@@ -68,55 +64,54 @@ CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
     resize(twips(12240), twips(9000));
     Theme::instance().applyBackground(this, Theme::Transaksi);
 
-    ImageBack = new QLabel(this);
-    ImageBack->setObjectName(QStringLiteral("ImageBack"));
+    const FormBuilder form(this);
+    ImageBack = form.label(QStringLiteral("ImageBack"), QString(), {});
     ImageBack->setScaledContents(true);
-    ImageBackJudul = new QLabel(this);
-    ImageBackJudul->setObjectName(QStringLiteral("ImageBackJudul"));
+    ImageBackJudul = form.label(QStringLiteral("ImageBackJudul"), QString(), {});
     ImageBackJudul->setPixmap(Theme::instance().ribbonBackground());
     ImageBackJudul->setScaledContents(true);
-    TxtJudul = label(this, QString(), 0, 0, 12240, 600, QStringLiteral("Arial Black"), 18, false, QColor(0, 0, 128));
-    TxtJudul->setAlignment(Qt::AlignCenter);
+    TxtJudul = form.label(QStringLiteral("TxtJudul"), QString(), {0, 0, 12240, 600},
+                          Look::font(QStringLiteral("Arial Black"), 18).withColour(QColor(0, 0, 128)).aligned(Qt::AlignCenter));
 
-    label(this, QStringLiteral("TGL INPUT"), 240, 750, 1080, 255, kSansSerif, 8.25, true);
-    TxtTanggalMeter = billingforms::datePicker(this, QStringLiteral("dd/MM/yyyy"), 1320, 690, 1695, 360);
-    label(this, QStringLiteral("BULAN"), 3240, 750, 720, 255, kSansSerif, 8.25, true);
-    TxtBulanTagihan = billingforms::datePicker(this, QStringLiteral("MMMM-yyyy"), 3960, 690, 1935, 360);
+    caption(form, QStringLiteral("TGL INPUT"), 240, 750, 1080);
+    TxtTanggalMeter = form.datePicker(QStringLiteral("TxtTanggalMeter"), QStringLiteral("dd/MM/yyyy"), {1320, 690, 1695, 360});
+    caption(form, QStringLiteral("BULAN"), 3240, 750, 720);
+    TxtBulanTagihan = form.datePicker(QStringLiteral("TxtBulanTagihan"), QStringLiteral("MMMM-yyyy"), {3960, 690, 1935, 360});
     TxtBulanTagihan->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 
     // PELANGGAN
-    FramePelanggan = frame(this, QStringLiteral("PELANGGAN"), 120, 1200, 5775, 2055);
-    label(FramePelanggan, QStringLiteral("No Rek"), 120, 360, 1080, 255, kSansSerif, 8.25);
-    TxtPelangganKode = new QLineEdit(FramePelanggan);
-    TxtPelangganKode->setFont(fontPt(QStringLiteral("Arial"), 12, true));
-    placeTwips(TxtPelangganKode, 1320, 300, 2415, 390);
-    label(FramePelanggan, QStringLiteral("Nama"), 120, 840, 1080, 255, kSansSerif, 8.25);
-    TxtPelangganNama = display(FramePelanggan, 1320, 810, 4335);
-    label(FramePelanggan, QStringLiteral("Alamat"), 120, 1200, 1080, 255, kSansSerif, 8.25);
-    TxtPelangganAlamat = display(FramePelanggan, 1320, 1170, 4335);
-    label(FramePelanggan, QStringLiteral("Golongan"), 120, 1560, 1080, 255, kSansSerif, 8.25);
-    TxtPelangganGolongan = display(FramePelanggan, 1320, 1530, 960);
+    const Look plain = Look::font(kSansSerif, 8.25);
+    const Look entry = Look::font(QStringLiteral("Arial"), 12, true);
+    FramePelanggan = form.frame(QStringLiteral("FramePelanggan"), QStringLiteral("PELANGGAN"), {120, 1200, 5775, 2055}, kCaption);
+    const FormBuilder customer = form.in(FramePelanggan);
+    caption(customer, QStringLiteral("No Rek"), 120, 360, 1080, plain);
+    TxtPelangganKode = customer.textBox(QStringLiteral("TxtPelangganKode"), {1320, 300, 2415, 390}, entry);
+    caption(customer, QStringLiteral("Nama"), 120, 840, 1080, plain);
+    TxtPelangganNama = display(customer, QStringLiteral("TxtPelangganNama"), 1320, 810, 4335);
+    caption(customer, QStringLiteral("Alamat"), 120, 1200, 1080, plain);
+    TxtPelangganAlamat = display(customer, QStringLiteral("TxtPelangganAlamat"), 1320, 1170, 4335);
+    caption(customer, QStringLiteral("Golongan"), 120, 1560, 1080, plain);
+    TxtPelangganGolongan = display(customer, QStringLiteral("TxtPelangganGolongan"), 1320, 1530, 960);
     TxtPelangganGolongan->setCursor(Qt::PointingHandCursor);
-    TxtPelangganGolonganNama = display(FramePelanggan, 2400, 1530, 3255);
+    TxtPelangganGolonganNama = display(customer, QStringLiteral("TxtPelangganGolonganNama"), 2400, 1530, 3255);
 
     // METERAN
-    FrameMeteran = frame(this, QStringLiteral("METERAN"), 120, 3360, 5775, 1575);
-    label(FrameMeteran, QStringLiteral("METER LAMA"), 120, 360, 1800, 255, kSansSerif, 8.25, true);
-    TxtMeterLama = figure(FrameMeteran, 2040, 330, 1935, QString());
-    label(FrameMeteran, QStringLiteral("METER SEKARANG"), 120, 780, 1800, 255, kSansSerif, 8.25, true);
-    TxtMeterBaru = new QLineEdit(FrameMeteran);
-    TxtMeterBaru->setFont(fontPt(QStringLiteral("Arial"), 12, true));
-    TxtMeterBaru->setAlignment(Qt::AlignRight);
-    placeTwips(TxtMeterBaru, 2040, 720, 1935, 390);
-    label(FrameMeteran, QStringLiteral("VOLUME"), 120, 1200, 1800, 255, kSansSerif, 8.25, true);
-    TxtVolume = figure(FrameMeteran, 2040, 1170, 1935, QString());
+    FrameMeteran = form.frame(QStringLiteral("FrameMeteran"), QStringLiteral("METERAN"), {120, 3360, 5775, 1575}, kCaption);
+    const FormBuilder meter = form.in(FrameMeteran);
+    caption(meter, QStringLiteral("METER LAMA"), 120, 360, 1800);
+    TxtMeterLama = figure(meter, QStringLiteral("TxtMeterLama"), 2040, 330, 1935, QString());
+    caption(meter, QStringLiteral("METER SEKARANG"), 120, 780, 1800);
+    TxtMeterBaru = meter.textBox(QStringLiteral("TxtMeterBaru"), {2040, 720, 1935, 390}, entry.aligned(Qt::AlignRight));
+    caption(meter, QStringLiteral("VOLUME"), 120, 1200, 1800);
+    TxtVolume = figure(meter, QStringLiteral("TxtVolume"), 2040, 1170, 1935, QString());
 
     // TARIF: one row per block (limit, volume, price, amount)
-    FrameTarif = frame(this, QStringLiteral("TARIF"), 6000, 1200, 6120, 3735);
-    label(FrameTarif, QStringLiteral("LEVEL"), 120, 300, 1800, 255, kSansSerif, 8.25, true);
-    label(FrameTarif, QStringLiteral("METER"), 2040, 300, 1080, 255, kSansSerif, 8.25, true);
-    label(FrameTarif, QStringLiteral("HARGA"), 3240, 300, 1200, 255, kSansSerif, 8.25, true);
-    label(FrameTarif, QStringLiteral("TOTAL"), 4560, 300, 1440, 255, kSansSerif, 8.25, true);
+    FrameTarif = form.frame(QStringLiteral("FrameTarif"), QStringLiteral("TARIF"), {6000, 1200, 6120, 3735}, kCaption);
+    const FormBuilder tariff = form.in(FrameTarif);
+    caption(tariff, QStringLiteral("LEVEL"), 120, 300, 1800);
+    caption(tariff, QStringLiteral("METER"), 2040, 300, 1080);
+    caption(tariff, QStringLiteral("HARGA"), 3240, 300, 1200);
+    caption(tariff, QStringLiteral("TOTAL"), 4560, 300, 1440);
     const QString captions[3] = {QStringLiteral("M1 <="), QStringLiteral("M2 <="), QStringLiteral("M3  >")};
     QLabel** limits[3] = {&TxtGolonganMeter1, &TxtGolonganMeter2, &TxtGolonganMeter3};
     QLabel** volumes[3] = {&TxtMeter1, &TxtMeter2, &TxtMeter3};
@@ -124,54 +119,45 @@ CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
     QLabel** amounts[3] = {&TxtTotal1, &TxtTotal2, &TxtTotal3};
     for (int i = 0; i < 3; ++i) {
         const double top = 600 + i * 375;
-        label(FrameTarif, captions[i], 120, top + 15, 720, 255, kSansSerif, 8.25, true);
-        *limits[i] = figure(FrameTarif, 840, top, 1080);
-        *volumes[i] = figure(FrameTarif, 2040, top, 1080);
-        *prices[i] = figure(FrameTarif, 3240, top, 1200);
-        *amounts[i] = figure(FrameTarif, 4560, top, 1440);
+        const QString n = QString::number(i + 1);
+        caption(tariff, captions[i], 120, top + 15, 720);
+        *limits[i] = figure(tariff, QStringLiteral("TxtGolonganMeter") + n, 840, top, 1080);
+        *volumes[i] = figure(tariff, QStringLiteral("TxtMeter") + n, 2040, top, 1080);
+        *prices[i] = figure(tariff, QStringLiteral("TxtHarga") + n, 3240, top, 1200);
+        *amounts[i] = figure(tariff, QStringLiteral("TxtTotal") + n, 4560, top, 1440);
     }
-    QLabel* bebanCaption = label(FrameTarif, QStringLiteral("BEBAN (BIAYA BERLANGGANAN) :"), 120, 1815, 4320, 255,
-                                 kSansSerif, 8.25, true);
-    bebanCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtBeban = figure(FrameTarif, 4560, 1800, 1440);
-    QLabel* sumbanganCaption = label(FrameTarif, QStringLiteral("SUMBANGAN :"), 120, 2190, 4320, 255, kSansSerif, 8.25, true);
-    sumbanganCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtSumbangan = figure(FrameTarif, 4560, 2175, 1440);
-    auto* rule = new QFrame(FrameTarif);
-    rule->setFrameShape(QFrame::HLine);
-    placeTwips(rule, 4560, 2580, 1440, 30);
-    QLabel* totalCaption = label(FrameTarif, QStringLiteral("TOTAL"), 120, 2760, 4320, 330, QStringLiteral("Arial"), 12, true);
-    totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal = label(FrameTarif, QStringLiteral("0"), 4560, 2700, 1440, 420, QStringLiteral("Arial"), 14.25, true);
-    TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal->setFrameShape(QFrame::Panel);
-    TxtTotal->setFrameShadow(QFrame::Sunken);
+    caption(tariff, QStringLiteral("BEBAN (BIAYA BERLANGGANAN) :"), 120, 1815, 4320, kCaption.right());
+    TxtBeban = figure(tariff, QStringLiteral("TxtBeban"), 4560, 1800, 1440);
+    caption(tariff, QStringLiteral("SUMBANGAN :"), 120, 2190, 4320, kCaption.right());
+    TxtSumbangan = figure(tariff, QStringLiteral("TxtSumbangan"), 4560, 2175, 1440);
+    tariff.panel(QString(), {4560, 2580, 1440, 30}, QFrame::HLine);
+    tariff.label(QString(), QStringLiteral("TOTAL"), {120, 2760, 4320, 330}, entry.right());
+    TxtTotal = tariff.figure(QStringLiteral("TxtTotal"), QStringLiteral("0"), {4560, 2700, 1440, 420},
+                             Look::font(QStringLiteral("Arial"), 14.25, true));
 
-    OpsiCetak = new QCheckBox(QStringLiteral("Cetak Tagihan"), this);
-    OpsiCetak->setFont(fontPt(kSansSerif, 8.25, true));
-    placeTwips(OpsiCetak, 6000, 5100, 2055, 300);
-    CmdSimpan = new QPushButton(QStringLiteral("SIMPAN -->"), this);
-    CmdSimpan->setFont(fontPt(QStringLiteral("Arial"), 12, true));
-    placeTwips(CmdSimpan, 9840, 5040, 2280, 450);
+    OpsiCetak = form.checkBox(QStringLiteral("OpsiCetak"), QStringLiteral("Cetak Tagihan"), {6000, 5100, 2055, 300}, kCaption);
+    CmdSimpan = form.button(QStringLiteral("CmdSimpan"), QStringLiteral("SIMPAN -->"), {9840, 5040, 2280, 450}, entry);
 
-    LV1 = new ListView(this);
-    LV1->setFont(fontPt(kSansSerif, 8.25));
-    placeTwips(LV1, 120, 5640, 11620, 2040);
+    LV1 = form.list(QStringLiteral("LV1"), {120, 5640, 11620, 2040}, plain);
 
-    FrameTotal = frame(this, QString(), 2520, 7800, 9220, 1035);
+    FrameTotal = form.frame(QStringLiteral("FrameTotal"), QString(), {2520, 7800, 9220, 1035}, kCaption);
     struct TotalCell {
         QLabel** target;
+        const char* name;
         const char* caption;
         double left, top;
     };
     const TotalCell cells[] = {
-        {&TxtTotalVolume, "TOTAL VOLUME", 120, 180},        {&TxtTotalRekening, "Total Rekening Air", 3120, 180},
-        {&TxtTotalBeban, "Total Beban", 6120, 180},         {&TxtTotalSumbangan, "Total Sumbangan", 3120, 600},
-        {&TxtTotalNominal, "TOTAL NOMINAL", 6120, 600},
+        {&TxtTotalVolume, "TxtTotalVolume", "TOTAL VOLUME", 120, 180},
+        {&TxtTotalRekening, "TxtTotalRekening", "Total Rekening Air", 3120, 180},
+        {&TxtTotalBeban, "TxtTotalBeban", "Total Beban", 6120, 180},
+        {&TxtTotalSumbangan, "TxtTotalSumbangan", "Total Sumbangan", 3120, 600},
+        {&TxtTotalNominal, "TxtTotalNominal", "TOTAL NOMINAL", 6120, 600},
     };
+    const FormBuilder totals = form.in(FrameTotal);
     for (const TotalCell& c : cells) {
-        label(FrameTotal, QString::fromLatin1(c.caption), c.left, c.top + 15, 1800, 255, kSansSerif, 8.25, true);
-        *c.target = figure(FrameTotal, c.left + 1830, c.top, 1110);
+        caption(totals, QString::fromLatin1(c.caption), c.left, c.top + 15, 1800);
+        *c.target = figure(totals, QString::fromLatin1(c.name), c.left + 1830, c.top, 1110);
     }
 
     // Tab order of the entry: account number, new reading, Save.
@@ -266,7 +252,8 @@ void CcMeterInput::IsiLV1() {
 }
 
 void CcMeterInput::TampilkanDataPelanggan() {
-    const std::optional<billing::Customer> customer = billingforms::customerOf(this, TxtPelangganKode->text());
+    customer_ = billingforms::customerOf(this, TxtPelangganKode->text());
+    const std::optional<billing::Customer>& customer = customer_;
     if (!customer) {
         TxtPelangganNama->clear();
         TxtPelangganAlamat->clear();
@@ -289,6 +276,7 @@ void CcMeterInput::TampilkanDataPelanggan() {
 }
 
 void CcMeterInput::clearClass() {
+    class_.reset();
     for (QLabel* l : {TxtGolonganMeter1, TxtGolonganMeter2, TxtGolonganMeter3, TxtHarga1, TxtHarga2, TxtHarga3, TxtBeban,
                       TxtSumbangan})
         l->clear();
@@ -296,7 +284,8 @@ void CcMeterInput::clearClass() {
 
 void CcMeterInput::TampilkanGolongan() {
     std::optional<billing::TariffClass> cls;
-    withDb(this, [&](Db& db) { cls = billing::findTariffClass(db, TxtPelangganGolongan->text()); });
+    const QString code = customer_ ? customer_->golongan : QString();
+    withDb(this, [&](Db& db) { cls = billing::findTariffClass(db, code); });
     if (!cls) {
         TxtPelangganGolonganNama->clear();
         clearClass();
@@ -310,6 +299,7 @@ void CcMeterInput::TampilkanGolongan() {
         TxtHarga3->setText(plainNumber(cls->tariff.harga3));
         TxtBeban->setText(plainNumber(cls->tariff.beban));
         TxtSumbangan->setText(plainNumber(cls->tariff.sumbangan));
+        class_ = cls;
     }
     AturHitunganMeter();
 }
@@ -319,19 +309,16 @@ billing::MeterReading CcMeterInput::reading() const {
     r.tanggalMeter = TxtTanggalMeter->date();
     r.bulanTagihan = TxtBulanTagihan->date();
     r.pelangganKode = TxtPelangganKode->text();
-    r.pelangganNama = TxtPelangganNama->text();
-    r.pelangganAlamat = TxtPelangganAlamat->text();
-    r.golongan = TxtPelangganGolongan->text();
-    r.golonganNama = TxtPelangganGolonganNama->text();
-    r.meterLama = valueOf(TxtMeterLama);
+    if (customer_) {
+        r.pelangganNama = customer_->nama.trimmed();
+        r.pelangganAlamat = customer_->alamat;
+        r.golongan = customer_->golongan;
+        r.meterLama = customer_->meter;
+    }
+    r.golonganNama = TxtPelangganGolonganNama->text();  // the name shown: the customer's, or the class's once clicked
     r.meterBaru = billing::typedNumber(TxtMeterBaru->text());
-    r.tariff.meter1 = valueOf(TxtGolonganMeter1);
-    r.tariff.meter2 = valueOf(TxtGolonganMeter2);
-    r.tariff.harga1 = valueOf(TxtHarga1);
-    r.tariff.harga2 = valueOf(TxtHarga2);
-    r.tariff.harga3 = valueOf(TxtHarga3);
-    r.tariff.beban = valueOf(TxtBeban);
-    r.tariff.sumbangan = valueOf(TxtSumbangan);
+    if (class_)
+        r.tariff = class_->tariff;
     return r;
 }
 

@@ -3,8 +3,11 @@
 // number and the new meter reading; the window prices the reading in the class's three blocks, Save
 // stores the bill, and the list below shows the bills of the billing month with their totals.
 #include "ui/childform.h"
+#include "water/billing/billposting.h"
 
 #include <QString>
+
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
@@ -17,10 +20,6 @@ class QPushButton;
 namespace tk {
 
 class ListView;
-
-namespace billing {
-struct MeterReading;
-}
 
 class CcMeterInput : public ChildForm {
     Q_OBJECT
@@ -90,8 +89,11 @@ public:
     void TxtMeterBaru_Enter();
     void OpsiCetak_Click();
 
-    // The reading as the form shows it.
+    // The reading to post: the date, month, account number and new reading as typed, the customer and
+    // the class as they were looked up (not as their labels read).
     billing::MeterReading reading() const;
+    const std::optional<billing::Customer>& customer() const { return customer_; }
+    const std::optional<billing::TariffClass>& tariffClass() const { return class_; }
 
     // Where the print option is kept in the user's settings store.
     static constexpr const char* kOpsiApp = "OpsiCetak";
@@ -106,6 +108,9 @@ private:
     void clearClass();
     void layoutForm();
     void billingMonthChanged();
+
+    std::optional<billing::Customer> customer_;  // the customer of the typed account number
+    std::optional<billing::TariffClass> class_;  // the class shown, as read when it was shown
 };
 
 }  // namespace tk

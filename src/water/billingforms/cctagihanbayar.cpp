@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/words.h"
 #include "ui/messages.h"
+#include "ui/formbuilder.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -30,9 +31,10 @@ const QColor kPrompt(0, 0, 128);
 const QColor kTitle(0, 0, 192);
 
 // A prompt: right-aligned, transparent, ending where the boxes begin.
-void prompt(QWidget* parent, const QString& text, double top, const QColor& colour, double left = 45, double width = 1995) {
-    QLabel* l = billingforms::label(parent, text, left, top, width, 285, QStringLiteral("MS Sans Serif"), 9.75, false, colour);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+void prompt(const FormBuilder& form, const QString& text, double top, const QColor& colour, double left = 45,
+            double width = 1995) {
+    QLabel* l = form.label(QString(), text, {left, top, width, 285},
+                           Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(colour).right());
     l->setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -43,43 +45,35 @@ void paint(QWidget* box, const QColor& base) {
     box->setPalette(p);
 }
 
+Look arial(double points) { return Look::font(QStringLiteral("Arial"), points, true); }
+
 // A box in bold Arial: one the operator fills (white), or a display box (locked, the form's colour).
-QLineEdit* makeBox(QWidget* parent, bool entry, double l, double t, double w, double h, double points) {
-    auto* b = new QLineEdit(parent);
-    b->setFont(fontPt(QStringLiteral("Arial"), points, true));
+QLineEdit* makeBox(const FormBuilder& form, const QString& name, bool entry, const Place& place, double points) {
+    QLineEdit* b = form.textBox(name, place, arial(points));
     if (!entry) {
         b->setReadOnly(true);
         b->setFocusPolicy(Qt::ClickFocus);
     }
     paint(b, entry ? QColor(Qt::white) : kBackground);
-    placeTwips(b, l, t, w, h);
     return b;
 }
-QLineEdit* entryBox(QWidget* parent, double l, double t, double w, double h, double points) {
-    return makeBox(parent, true, l, t, w, h, points);
+QLineEdit* entryBox(const FormBuilder& form, const QString& name, const Place& place, double points) {
+    return makeBox(form, name, true, place, points);
 }
-QLineEdit* displayBox(QWidget* parent, double l, double t, double w, double h, double points) {
-    return makeBox(parent, false, l, t, w, h, points);
+QLineEdit* displayBox(const FormBuilder& form, const QString& name, const Place& place, double points) {
+    return makeBox(form, name, false, place, points);
 }
 
-QPlainTextEdit* displayText(QWidget* parent, double l, double t, double w, double h, double points) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setFont(fontPt(QStringLiteral("Arial"), points, true));
+QPlainTextEdit* displayText(const FormBuilder& form, const QString& name, const Place& place, double points) {
+    QPlainTextEdit* box = form.memo(name, place, arial(points));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
-    box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     paint(box, kBackground);
-    placeTwips(box, l, t, w, h);
     return box;
 }
 
-QFrame* rule(QWidget* parent, double top) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    placeTwips(line, 480, top, 6960, 15);
-    return line;
-}
+void rule(const FormBuilder& form, double top) { form.panel(QString(), {480, top, 6960, 15}, QFrame::HLine); }
 
 double valueOf(const QString& text) { return billing::typedNumber(text); }
 
@@ -92,55 +86,47 @@ CcTagihanBayar::CcTagihanBayar(QWidget* owner) : OwnedDialog(owner) {
     setFixedSize(twips(8580), twips(8265));
     Theme::setBackgroundColor(this, kBackground);
 
-    auto* band = new QLabel(this);
+    const FormBuilder form(this);
+    QLabel* band = form.label(QString(), QString(), {0, 0, 8580, 450});
     band->setPixmap(Theme::instance().ribbonBackground());
     band->setScaledContents(true);
-    placeTwips(band, 0, 0, 8580, 450);
-    TxtHeader = billingforms::label(this, QStringLiteral("PEMBAYARAN TAGIHAN"), 360, 0, 4200, 450,
-                                    QStringLiteral("Arial Black"), 15.75, false, kTitle);
+    const Look title = Look::font(QStringLiteral("Arial Black"), 15.75).withColour(kTitle);
+    TxtHeader = form.label(QStringLiteral("TxtHeader"), QStringLiteral("PEMBAYARAN TAGIHAN"), {360, 0, 4200, 450}, title);
 
-    prompt(this, QStringLiteral("Tgl Pembayaran :"), 645, kPrompt, 0, 2040);
-    TxtTanggalPembayaran = billingforms::datePicker(this, QStringLiteral("dd/MM/yyyy"), 2160, 600, 2295, 375);
-    TxtTanggalPembayaran->setObjectName(QStringLiteral("TxtTanggalPembayaran"));
+    prompt(form, QStringLiteral("Tgl Pembayaran :"), 645, kPrompt, 0, 2040);
+    TxtTanggalPembayaran = form.datePicker(QStringLiteral("TxtTanggalPembayaran"), QStringLiteral("dd/MM/yyyy"),
+                                           {2160, 600, 2295, 375});
     TxtTanggalPembayaran->setDate(QDate::currentDate());
-    TxtStatus = billingforms::label(this, QStringLiteral("STATUS"), 5040, 600, 1410, 450, QStringLiteral("Arial Black"),
-                                    15.75, false, kTitle);
+    TxtStatus = form.label(QStringLiteral("TxtStatus"), QStringLiteral("STATUS"), {5040, 600, 1410, 450}, title);
 
-    prompt(this, QStringLiteral("No Rekening :"), 1290, kEntryPrompt);
-    TxtPelangganKode = entryBox(this, 2160, 1200, 2295, 480, 14.25);
-    prompt(this, QStringLiteral("Nama Pelanggan :"), 1845, kPrompt);
-    TxtPelangganNama = displayBox(this, 2160, 1800, 5295, 360, 12);
-    prompt(this, QStringLiteral("Alamat Pelanggan :"), 2325, kPrompt);
-    TxtPelangganAlamat = displayText(this, 2160, 2280, 5295, 600, 12);
-    prompt(this, QStringLiteral("Golongan :"), 3045, kPrompt);
-    TxtPelangganGolongan = displayBox(this, 2160, 3000, 5295, 360, 12);
-    prompt(this, QStringLiteral("Kode Tagihan :"), 3690, kEntryPrompt);
-    TxtTagihanKode = new QComboBox(this);
-    TxtTagihanKode->setFont(fontPt(QStringLiteral("Arial"), 14.25, true));
+    prompt(form, QStringLiteral("No Rekening :"), 1290, kEntryPrompt);
+    TxtPelangganKode = entryBox(form, QStringLiteral("TxtPelangganKode"), {2160, 1200, 2295, 480}, 14.25);
+    prompt(form, QStringLiteral("Nama Pelanggan :"), 1845, kPrompt);
+    TxtPelangganNama = displayBox(form, QStringLiteral("TxtPelangganNama"), {2160, 1800, 5295, 360}, 12);
+    prompt(form, QStringLiteral("Alamat Pelanggan :"), 2325, kPrompt);
+    TxtPelangganAlamat = displayText(form, QStringLiteral("TxtPelangganAlamat"), {2160, 2280, 5295, 600}, 12);
+    prompt(form, QStringLiteral("Golongan :"), 3045, kPrompt);
+    TxtPelangganGolongan = displayBox(form, QStringLiteral("TxtPelangganGolongan"), {2160, 3000, 5295, 360}, 12);
+    prompt(form, QStringLiteral("Kode Tagihan :"), 3690, kEntryPrompt);
+    TxtTagihanKode = form.combo(QStringLiteral("TxtTagihanKode"), {2160, 3600, 5295, 450}, arial(14.25), false);
     paint(TxtTagihanKode, Qt::white);
-    placeTwips(TxtTagihanKode, 2160, 3600, 5295, 450);
-    prompt(this, QStringLiteral("Bulan Tagihan :"), 4290, kPrompt);
-    TxtBulan = displayBox(this, 2160, 4200, 5295, 450, 12);
-    prompt(this, QStringLiteral("Total Tagihan :"), 4905, kPrompt);
-    TxtTotal = displayBox(this, 2160, 4800, 2295, 495, 15.75);
-    LblTotal = displayText(this, 2160, 5400, 5295, 600, 9.75);
+    prompt(form, QStringLiteral("Bulan Tagihan :"), 4290, kPrompt);
+    TxtBulan = displayBox(form, QStringLiteral("TxtBulan"), {2160, 4200, 5295, 450}, 12);
+    prompt(form, QStringLiteral("Total Tagihan :"), 4905, kPrompt);
+    TxtTotal = displayBox(form, QStringLiteral("TxtTotal"), {2160, 4800, 2295, 495}, 15.75);
+    LblTotal = displayText(form, QStringLiteral("LblTotal"), {2160, 5400, 5295, 600}, 9.75);
     LblTotal->setFrameShape(QFrame::NoFrame);
-    prompt(this, QStringLiteral("Pembayaran :"), 6210, kEntryPrompt);
-    TxtPembayaran = entryBox(this, 2160, 6120, 2295, 480, 15.75);
-    prompt(this, QStringLiteral("Kembali :"), 6810, kPrompt);
-    TxtKembali = displayBox(this, 2160, 6720, 2295, 480, 14.25);
+    prompt(form, QStringLiteral("Pembayaran :"), 6210, kEntryPrompt);
+    TxtPembayaran = entryBox(form, QStringLiteral("TxtPembayaran"), {2160, 6120, 2295, 480}, 15.75);
+    prompt(form, QStringLiteral("Kembali :"), 6810, kPrompt);
+    TxtKembali = displayBox(form, QStringLiteral("TxtKembali"), {2160, 6720, 2295, 480}, 14.25);
 
-    rule(this, 7440);
-    CmdSimpan = new QPushButton(QStringLiteral("Simpan"), this);
-    placeTwips(CmdSimpan, 2160, 7560, 1215, 375);
-    CmdCetak = new QPushButton(QStringLiteral("Cetak"), this);
-    placeTwips(CmdCetak, 3720, 7560, 735, 375);
+    rule(form, 7440);
+    CmdSimpan = form.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {2160, 7560, 1215, 375});
+    CmdCetak = form.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3720, 7560, 735, 375});
     CmdCetak->setEnabled(false);
-    CmdClose = new QPushButton(QStringLiteral("Tutup"), this);
-    placeTwips(CmdClose, 6240, 7560, 1215, 375);
-    rule(this, 8040);
-    for (QPushButton* b : {CmdSimpan, CmdCetak, CmdClose})
-        b->setAutoDefault(false);
+    CmdClose = form.button(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {6240, 7560, 1215, 375});
+    rule(form, 8040);
 
     setTabOrder(TxtPelangganKode, TxtTagihanKode);
     setTabOrder(TxtTagihanKode, TxtPembayaran);

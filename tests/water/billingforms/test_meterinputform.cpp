@@ -191,6 +191,27 @@ TEST_P(MeterInputForm, SaveStoresTheBillAndMovesTheMeterThenRefusesTheMonthAgain
     EXPECT_EQ(meterOf("0012"), "130");
 }
 
+// The bill is priced from the customer and class read at the lookup: what the labels happen to show
+// does not reach the bill.
+TEST_P(MeterInputForm, SavePricesFromTheLookedUpRecordsNotFromTheLabels) {
+    type(form->TxtPelangganKode, "0012");
+    type(form->TxtMeterBaru, "127");
+    ASSERT_TRUE(form->customer());
+    ASSERT_TRUE(form->tariffClass());
+    form->TxtMeterLama->setText("120");
+    form->TxtHarga1->setText("1");
+    form->TxtBeban->setText("0");
+    form->TxtPelangganNama->setText("Someone else");
+    form->CmdSimpan->click();
+    const auto bill = Db::main().first("SELECT * FROM \"MASTERTAGIHAN\" WHERE \"Kode\" = ?", {"2024050012"});
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(bill->text("MeterLama"), "100");
+    EXPECT_EQ(bill->text("Volume"), "27");
+    EXPECT_EQ(bill->text("Total"), "46000");
+    EXPECT_EQ(bill->text("PelangganNama"), "Budi");
+    EXPECT_EQ(meterOf("0012"), "127");
+}
+
 TEST_P(MeterInputForm, SaveRefusesWhatEnterRefuses) {
     struct Case {
         const char* account;
