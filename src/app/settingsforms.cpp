@@ -3,11 +3,11 @@
 #include "app/shellforms.h"
 #include "app/startup.h"
 #include "core/numbers.h"
-#include "db/catalogue.h"
 #include "db/connection.h"
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
 #include "io/settingsstore.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
@@ -15,6 +15,7 @@
 #include "ui/withdb.h"
 #include "users/operatorforms.h"
 #include "users/operators.h"
+#include "users/operatortable.h"
 #include "users/rights.h"
 
 #include <QApplication>
@@ -44,17 +45,22 @@ const QString kDrawerApp = QStringLiteral("CashDrawer");
 const QString kDefaultPort = QStringLiteral("NO");
 const QString kDefaultCodes = QStringLiteral("27,112,0,25,250");
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h) {
-    auto* f = new QGroupBox(caption, parent);
-    placeTwips(f, l, t, w, h);
-    return f;
+// The settings windows' controls: captioned frames, Verdana boxes, Tahoma buttons, plain labels.
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, double l, double t, double w, double h) {
+    return FormBuilder(parent).frame(QString::fromLatin1(name), caption, {l, t, w, h});
 }
 
-QLineEdit* lineBox(QWidget* parent, double l, double t, double w, bool bold = false) {
-    auto* box = new QLineEdit(parent);
-    box->setFont(fontPt(QStringLiteral("Verdana"), 8.25, bold));
-    placeTwips(box, l, t, w, 315);
-    return box;
+QLineEdit* lineBox(QWidget* parent, const QString& name, double l, double t, double w, bool bold = false) {
+    return FormBuilder(parent).textBox(name, {l, t, w, 315}, Look::font(QStringLiteral("Verdana"), 8.25, bold));
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, double l, double t, double w = 1215) {
+    return FormBuilder(parent).button(QString::fromLatin1(name), caption, {l, t, w, 375},
+                                      Look::font(QStringLiteral("Tahoma"), 9));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h) {
+    return FormBuilder(parent).label(QString::fromLatin1(name), text, {l, t, w, h});
 }
 
 
@@ -74,12 +80,11 @@ std::optional<QString> storedValue(const std::optional<Row>& row, const QString&
     return row->text(column);
 }
 
-std::optional<Row> readKey(const QString& jenis) {
-    try {
-        return readPengaturan(Db::main(), jenis);
-    } catch (const DbError&) {
-        return std::nullopt;
-    }
+// The settings row of the key; none when there is none, or when the read failed (its error shown).
+std::optional<Row> readKey(QWidget* window, const QString& jenis) {
+    std::optional<Row> row;
+    withDb(window, [&](Db& db) { row = readPengaturan(db, jenis); });
+    return row;
 }
 
 }  // namespace
@@ -111,79 +116,78 @@ FrmPengaturan::FrmPengaturan() {
     setObjectName(QStringLiteral("FrmPengaturan"));
     setOpenMaximized(true);
     setFrameless(true);
-    Label7 = new QLabel(QStringLiteral("PENGATURAN"), this);
-    Label7->setFont(fontPt(QStringLiteral("Arial Black"), 20.25, true));
-    placeTwips(Label7, 240, 120, 4800, 600);
+    const FormBuilder form(this);
+    Label7 = form.label(QStringLiteral("Label7"), QStringLiteral("PENGATURAN"), {240, 120, 4800, 600},
+                        Look::font(QStringLiteral("Arial Black"), 20.25, true));
 
-    Frame1 = frame(this, QStringLiteral("Pengaturan Data Operator"), 240, 720, 15000, 2760);
+    Frame1 = frame(this, "Frame1", QStringLiteral("Pengaturan Data Operator"), 240, 720, 15000, 2760);
     LV1 = new QTreeWidget(Frame1);
+    LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setRootIsDecorated(false);
     LV1->setUniformRowHeights(true);
     LV1->setAllColumnsShowFocus(true);
-    LV1->setColumnCount(30);
+    LV1->setColumnCount(kOperatorListColumns);
     QStringList headers{QStringLiteral("No"), QStringLiteral("Nama"), QStringLiteral("Psw")};
-    while (headers.size() < 30)
+    while (headers.size() < kOperatorListColumns)
         headers << QString();
     LV1->setHeaderLabels(headers);
     LV1->header()->setStretchLastSection(false);
-    for (int c = 0; c < 30; ++c)
+    for (int c = 0; c < kOperatorListColumns; ++c)
         LV1->setColumnWidth(c, twips(c == 0 ? 800 : 1440));
     for (int c = 3; c <= 5; ++c)
         LV1->setColumnHidden(c, true);
     placeTwips(LV1, 120, 300, 14600, 1920);
-    CmdBaru = formButton(Frame1, QStringLiteral("Tambah Operator Baru"), 120, 2280, 2055);
-    CmdEdit = formButton(Frame1, QStringLiteral("Edit"), 2280, 2280);
-    CmdHapus = formButton(Frame1, QStringLiteral("Hapus"), 3600, 2280);
+    CmdBaru = button(Frame1, "CmdBaru", QStringLiteral("Tambah Operator Baru"), 120, 2280, 2055);
+    CmdEdit = button(Frame1, "CmdEdit", QStringLiteral("Edit"), 2280, 2280);
+    CmdHapus = button(Frame1, "CmdHapus", QStringLiteral("Hapus"), 3600, 2280);
 
-    jcFrames1 = frame(this, QStringLiteral("Header"), 240, 3600, 5400, 1740);
+    jcFrames1 = frame(this, "jcFrames1", QStringLiteral("Header"), 240, 3600, 5400, 1740);
     for (int i = 0; i < 4; ++i) {
-        TxtHeader[i] = lineBox(jcFrames1, 120, 300 + i * 345, 5160, i < 3);
-        TxtHeader[i]->setObjectName(QStringLiteral("TxtHeader%1").arg(i + 1));
+        TxtHeader[i] = lineBox(jcFrames1, QStringLiteral("TxtHeader%1").arg(i + 1), 120, 300 + i * 345, 5160, i < 3);
     }
-    jcFrames2 = frame(this, QStringLiteral("Footer"), 240, 5400, 5400, 3060);
+    jcFrames2 = frame(this, "jcFrames2", QStringLiteral("Footer"), 240, 5400, 5400, 3060);
     for (int i = 0; i < 8; ++i) {
-        TxtFooter[i] = lineBox(jcFrames2, 120, 300 + i * 340, 5160);
-        TxtFooter[i]->setObjectName(QStringLiteral("TxtFooter%1").arg(i + 1));
+        TxtFooter[i] = lineBox(jcFrames2, QStringLiteral("TxtFooter%1").arg(i + 1), 120, 300 + i * 340, 5160);
     }
-    CmdHeader = formButton(this, QStringLiteral("Save"), 240, 8520);
+    CmdHeader = button(this, "CmdHeader", QStringLiteral("Save"), 240, 8520);
 
-    Frame10 = frame(this, QStringLiteral("Title Bar"), 5880, 3600, 4800, 780);
-    TxtTitleBar = lineBox(Frame10, 120, 330, 3360);
-    CmdTitleBar = formButton(Frame10, QStringLiteral("Save"), 3600, 300, 1095);
+    Frame10 = frame(this, "Frame10", QStringLiteral("Title Bar"), 5880, 3600, 4800, 780);
+    TxtTitleBar = lineBox(Frame10, QStringLiteral("TxtTitleBar"), 120, 330, 3360);
+    CmdTitleBar = button(Frame10, "CmdTitleBar", QStringLiteral("Save"), 3600, 300, 1095);
 
-    FramePembulatan = frame(this, QStringLiteral("Pembulatan Penjualan"), 5880, 4440, 4800, 780);
-    TxtPembulatanPenjualan = lineBox(FramePembulatan, 120, 330, 3360);
-    CmdPembulatanPenjualan = formButton(FramePembulatan, QStringLiteral("Save"), 3600, 300, 1095);
+    FramePembulatan = frame(this, "FramePembulatan", QStringLiteral("Pembulatan Penjualan"), 5880, 4440, 4800, 780);
+    TxtPembulatanPenjualan = lineBox(FramePembulatan, QStringLiteral("TxtPembulatanPenjualan"), 120, 330, 3360);
+    CmdPembulatanPenjualan = button(FramePembulatan, "CmdPembulatanPenjualan", QStringLiteral("Save"), 3600, 300, 1095);
 
-    FrameRubahTanggalHarga = frame(this, QStringLiteral("Rubah Tanggal dan Harga"), 5880, 5280, 4800, 2760);
+    FrameRubahTanggalHarga = frame(this, "FrameRubahTanggalHarga", QStringLiteral("Rubah Tanggal dan Harga"), 5880, 5280, 4800, 2760);
     for (int i = 0; i < RubahTanggalHarga::kCount; ++i) {
-        ChkRubahTanggalHarga[i] = new QCheckBox(RubahTanggalHarga::phrase(i + 1), FrameRubahTanggalHarga);
-        ChkRubahTanggalHarga[i]->setObjectName(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1));
-        placeTwips(ChkRubahTanggalHarga[i], 120, 300 + i * 330, 4560, 285);
+        ChkRubahTanggalHarga[i] = FormBuilder(FrameRubahTanggalHarga)
+                                      .checkBox(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1),
+                                                RubahTanggalHarga::phrase(i + 1), {120, 300 + i * 330.0, 4560, 285});
     }
-    CmdRubahTanggalHarga = formButton(FrameRubahTanggalHarga, QStringLiteral("Save"), 120, 2300, 1095);
+    CmdRubahTanggalHarga = button(FrameRubahTanggalHarga, "CmdRubahTanggalHarga", QStringLiteral("Save"), 120, 2300, 1095);
 
-    FrameCashDrawer = frame(this, QStringLiteral("Cash Drawer"), 5880, 8100, 4800, 1500);
-    formLabel(FrameCashDrawer, QStringLiteral("Port"), 120, 330, 840, 285);
-    TxtPort = lineBox(FrameCashDrawer, 1020, 300, 3600);
-    formLabel(FrameCashDrawer, QStringLiteral("Kode"), 120, 690, 840, 285);
-    TxtKodeLaci = lineBox(FrameCashDrawer, 1020, 660, 3600);
-    CmdSimpanLaci = formButton(FrameCashDrawer, QStringLiteral("Save"), 1020, 1020, 1095);
-    CmdTesLaci = formButton(FrameCashDrawer, QStringLiteral("Tes"), 2220, 1020, 1095);
+    FrameCashDrawer = frame(this, "FrameCashDrawer", QStringLiteral("Cash Drawer"), 5880, 8100, 4800, 1500);
+    label(FrameCashDrawer, "", QStringLiteral("Port"), 120, 330, 840, 285);
+    TxtPort = lineBox(FrameCashDrawer, QStringLiteral("TxtPort"), 1020, 300, 3600);
+    label(FrameCashDrawer, "", QStringLiteral("Kode"), 120, 690, 840, 285);
+    TxtKodeLaci = lineBox(FrameCashDrawer, QStringLiteral("TxtKodeLaci"), 1020, 660, 3600);
+    CmdSimpanLaci = button(FrameCashDrawer, "CmdSimpanLaci", QStringLiteral("Save"), 1020, 1020, 1095);
+    CmdTesLaci = button(FrameCashDrawer, "CmdTesLaci", QStringLiteral("Tes"), 2220, 1020, 1095);
 
-    jcFrames3 = frame(this, QStringLiteral("VERSI"), 10920, 3600, 4800, 1140);
-    TxtJudulSoftware = formLabel(jcFrames3, QStringLiteral("--"), 120, 300, 4560, 255);
-    TxtKodeSoftware = formLabel(jcFrames3, QStringLiteral("--"), 120, 555, 4560, 255);
-    TxtVersiSoftware = formLabel(jcFrames3, QStringLiteral("--"), 120, 810, 4560, 255);
-    Frame11 = frame(this, QStringLiteral("Pengaturan Database"), 10920, 4800, 4800, 780);
-    CmdLokasiDatabase = formButton(Frame11, QStringLiteral("Pilih Lokasi Database"), 120, 300, 2295);
-    CmdDatabaseHapus = formButton(Frame11, QStringLiteral("Hapus Data"), 2520, 300, 2160);
-    Label2 = formLabel(this, QStringLiteral("Lokasi Database Saat Ini :"), 10920, 5700, 4800, 255);
-    TxtLokasiDatabase = formLabel(this, QStringLiteral("---"), 10920, 6000, 4800, 255);
-    TxtLokasiDatabase2 = formLabel(this, QStringLiteral("---"), 10920, 6300, 4800, 255);
-    TxtLokasiDatabase3 = formLabel(this, QStringLiteral("---"), 10920, 6600, 4800, 255);
+    jcFrames3 = frame(this, "jcFrames3", QStringLiteral("VERSI"), 10920, 3600, 4800, 1140);
+    TxtJudulSoftware = label(jcFrames3, "TxtJudulSoftware", QStringLiteral("--"), 120, 300, 4560, 255);
+    TxtKodeSoftware = label(jcFrames3, "TxtKodeSoftware", QStringLiteral("--"), 120, 555, 4560, 255);
+    TxtVersiSoftware = label(jcFrames3, "TxtVersiSoftware", QStringLiteral("--"), 120, 810, 4560, 255);
+    Frame11 = frame(this, "Frame11", QStringLiteral("Pengaturan Database"), 10920, 4800, 4800, 780);
+    CmdLokasiDatabase = button(Frame11, "CmdLokasiDatabase", QStringLiteral("Pilih Lokasi Database"), 120, 300, 2295);
+    CmdDatabaseHapus = button(Frame11, "CmdDatabaseHapus", QStringLiteral("Hapus Data"), 2520, 300, 2160);
+    Label2 = label(this, "Label2", QStringLiteral("Lokasi Database Saat Ini :"), 10920, 5700, 4800, 255);
+    TxtLokasiDatabase = label(this, "TxtLokasiDatabase", QStringLiteral("---"), 10920, 6000, 4800, 255);
+    TxtLokasiDatabase2 = label(this, "TxtLokasiDatabase2", QStringLiteral("---"), 10920, 6300, 4800, 255);
+    TxtLokasiDatabase3 = label(this, "TxtLokasiDatabase3", QStringLiteral("---"), 10920, 6600, 4800, 255);
     TxtLokasiDatabase->setWordWrap(true);
-    CmdKeluar = formButton(this, QStringLiteral("Keluar"), 0, 0, 1095);
+    CmdKeluar = button(this, "CmdKeluar", QStringLiteral("Keluar"), 0, 0, 1095);
 
     connect(CmdBaru, &QPushButton::clicked, this, &FrmPengaturan::TambahUserBaru);
     connect(CmdEdit, &QPushButton::clicked, this, [this] {
@@ -244,27 +248,16 @@ void FrmPengaturan::resizeEvent(QResizeEvent* e) {
 
 void FrmPengaturan::IsiLV1() {
     LV1->clear();
-    const TableDef* table = findTable(QStringLiteral("MASTERUSER"));
-    QStringList columns;
-    for (const ColumnDef& c : table->columns)
-        columns << quoteIdentifier(c.name);
     Rows rows;
-    try {
-        rows = Db::main().query(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                QStringLiteral(" FROM \"MASTERUSER\""));
-    } catch (const DbError&) {
+    if (!withDb(this, [&](Db& db) { rows = operatorTable(db); }))
         return;
-    }
     int position = 0;
     for (const Row& r : rows) {
         auto* item = new QTreeWidgetItem(LV1);
-        item->setText(0, QString::number(++position));
-        item->setText(1, r.text(QStringLiteral("Nama")));
-        item->setText(2, QStringLiteral("   ?   "));
-        // List column c holds the table's c-th column (counted from 1); the password never.
-        for (int c = 3; c < 30 && c - 1 < table->columns.size(); ++c)
-            if (table->columns.at(c - 1).name.compare(QLatin1String("Password"), Qt::CaseInsensitive) != 0)
-                item->setText(c, r.text(c - 1));
+        const QStringList cells = operatorTableCells(r, ++position);
+        for (int c = 0; c < cells.size(); ++c)
+            if (!cells[c].isEmpty())
+                item->setText(c, cells[c]);
     }
     if (LV1->topLevelItemCount() > 0)
         LV1->setCurrentItem(LV1->topLevelItem(0));
@@ -301,10 +294,8 @@ void FrmPengaturan::EditingUserYangAda() {
     if (!dialog)
         return;
     std::optional<Row> row;
-    try {
-        row = operatorRow(Db::main(), listed);
-    } catch (const DbError&) {
-    }
+    if (!withDb(this, [&](Db& db) { row = operatorRow(db, listed); }))
+        return;
     dialog->setEditMode(listed, row);
     reg().focus(QStringLiteral("FrmOperator"));
 }
@@ -312,11 +303,8 @@ void FrmPengaturan::EditingUserYangAda() {
 void FrmPengaturan::HapusItemTerpilih() {
     QTreeWidgetItem* item = LV1->currentItem();
     std::optional<Row> row;
-    try {
-        if (item)
-            row = operatorRow(Db::main(), item->text(1));
-    } catch (const DbError&) {
-    }
+    if (item && !withDb(this, [&](Db& db) { row = operatorRow(db, item->text(1)); }))
+        return;
     if (!row) {
         Msg::info(this, kFailed);
         return;
@@ -361,7 +349,7 @@ bool FrmPengaturan::saveKey(const QString& jenis, const QList<QPair<QString, QSt
 }
 
 void FrmPengaturan::MenampilkanHeaderFooter() {
-    const auto row = readKey(QStringLiteral("Header"));
+    const auto row = readKey(this, QStringLiteral("Header"));
     for (int i = 0; i < 4; ++i)
         if (const auto v = storedValue(row, nilai(i + 1)))
             TxtHeader[i]->setText(*v);
@@ -371,17 +359,17 @@ void FrmPengaturan::MenampilkanHeaderFooter() {
 }
 
 void FrmPengaturan::MenampilkanTitleBar() {
-    if (const auto v = storedValue(readKey(QStringLiteral("TitleBar")), nilai(1)))
+    if (const auto v = storedValue(readKey(this, QStringLiteral("TitleBar")), nilai(1)))
         TxtTitleBar->setText(*v);
 }
 
 void FrmPengaturan::MenampilkanPembulatanPenjualan() {
-    if (const auto v = storedValue(readKey(QStringLiteral("PembulatanPenjualan")), nilai(1)))
+    if (const auto v = storedValue(readKey(this, QStringLiteral("PembulatanPenjualan")), nilai(1)))
         TxtPembulatanPenjualan->setText(*v);
 }
 
 void FrmPengaturan::MenampilkanRubahTanggalHarga() {
-    const RubahTanggalHarga permissions = RubahTanggalHarga::fromRow(readKey(QStringLiteral("RubahTanggalHarga")));
+    const RubahTanggalHarga permissions = RubahTanggalHarga::fromRow(readKey(this, QStringLiteral("RubahTanggalHarga")));
     for (int i = 0; i < RubahTanggalHarga::kCount; ++i)
         ChkRubahTanggalHarga[i]->setChecked(permissions.on[i]);
 }
@@ -487,35 +475,33 @@ FrmPengaturanPoin::FrmPengaturanPoin() {
     setObjectName(QStringLiteral("FrmPengaturanPoin"));
     setOpenMaximized(true);
     setFrameless(true);
-    Label7 = new QLabel(QStringLiteral("PENGATURAN POIN"), this);
-    Label7->setFont(fontPt(QStringLiteral("Arial Black"), 20.25, true));
-    placeTwips(Label7, 240, 120, 6000, 600);
-    jcFrames1 = frame(this, QStringLiteral("Tingkat Konversi Poin"), 240, 840, 10200, 3240);
-    Text1 = new QPlainTextEdit(jcFrames1);
+    const FormBuilder form(this);
+    Label7 = form.label(QStringLiteral("Label7"), QStringLiteral("PENGATURAN POIN"), {240, 120, 6000, 600},
+                        Look::font(QStringLiteral("Arial Black"), 20.25, true));
+    jcFrames1 = frame(this, "jcFrames1", QStringLiteral("Tingkat Konversi Poin"), 240, 840, 10200, 3240);
+    const FormBuilder points = form.in(jcFrames1);
+    Text1 = points.memo(QStringLiteral("Text1"), {120, 300, 9960, 900});
+    Text1->setTabChangesFocus(false);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setPlainText(QStringLiteral(
         "Ketentuan Poin:\r\n"
         "Poin akan diberikan kepada pelanggan yang membeli produk yang di set: Hitung Poin = YA.\r\n"
         "Besar poin yang diberikan dihitung berdasarkan tingkat konversi yang anda tentukan di pengaturan poin ini.\r\n"));
-    placeTwips(Text1, 120, 300, 9960, 900);
-    Label1 = formLabel(jcFrames1, QStringLiteral("Belanja produk tertentu yang mengandung poin senilai = "), 120, 1380, 4560, 285);
-    TxtPoinKonversi = new QLineEdit(jcFrames1);
-    placeTwips(TxtPoinKonversi, 4680, 1350, 1800, 315);
-    Label2 = formLabel(jcFrames1, QStringLiteral("akan mendapatkan "), 6600, 1380, 1500, 285);
-    Text3 = new QLineEdit(QStringLiteral("1"), jcFrames1);
+    Label1 = label(jcFrames1, "Label1", QStringLiteral("Belanja produk tertentu yang mengandung poin senilai = "), 120, 1380, 4560, 285);
+    TxtPoinKonversi = points.textBox(QStringLiteral("TxtPoinKonversi"), {4680, 1350, 1800, 315});
+    Label2 = label(jcFrames1, "Label2", QStringLiteral("akan mendapatkan "), 6600, 1380, 1500, 285);
+    Text3 = points.textBox(QStringLiteral("Text3"), {8160, 1350, 600, 315},
+                           Look::font(QStringLiteral("MS Sans Serif"), 8.25, true).aligned(Qt::AlignCenter), QStringLiteral("1"));
     Text3->setReadOnly(true);
     Text3->setFocusPolicy(Qt::NoFocus);
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25, true));
-    placeTwips(Text3, 8160, 1350, 600, 315);
-    Label3 = formLabel(jcFrames1, QStringLiteral("poin"), 8880, 1380, 600, 285);
-    Label4 = formLabel(jcFrames1, QStringLiteral("Berlaku kelipatannya."), 120, 1800, 4560, 285);
-    CmdPoinKonversi = formButton(jcFrames1, QStringLiteral("Save"), 4680, 1770, 1095);
-    LblPoinKonversi = formLabel(jcFrames1, QStringLiteral("  "), 120, 2340, 9960, 720);
+    Label3 = label(jcFrames1, "Label3", QStringLiteral("poin"), 8880, 1380, 600, 285);
+    Label4 = label(jcFrames1, "Label4", QStringLiteral("Berlaku kelipatannya."), 120, 1800, 4560, 285);
+    CmdPoinKonversi = button(jcFrames1, "CmdPoinKonversi", QStringLiteral("Save"), 4680, 1770, 1095);
+    LblPoinKonversi = label(jcFrames1, "LblPoinKonversi", QStringLiteral("  "), 120, 2340, 9960, 720);
     LblPoinKonversi->setWordWrap(true);
     LblPoinKonversi->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 192); color: rgb(0, 0, 128); }"));
-    CmdKeluar = formButton(this, QStringLiteral("Keluar"), 0, 0, 1095);
+    CmdKeluar = button(this, "CmdKeluar", QStringLiteral("Keluar"), 0, 0, 1095);
 
     connect(TxtPoinKonversi, &QLineEdit::textChanged, this, &FrmPengaturanPoin::TxtPoinKonversi_Change);
     connect(CmdPoinKonversi, &QPushButton::clicked, this, &FrmPengaturanPoin::MenyimpanPoinKonversi);
@@ -532,7 +518,7 @@ void FrmPengaturanPoin::onLoad() {
 }
 
 void FrmPengaturanPoin::MenampilkanPoinKonversi() {
-    if (const auto v = storedValue(readKey(QStringLiteral("PoinKonversi")), nilai(1)))
+    if (const auto v = storedValue(readKey(this, QStringLiteral("PoinKonversi")), nilai(1)))
         TxtPoinKonversi->setText(plainNumber(typedAmount(*v)));
 }
 

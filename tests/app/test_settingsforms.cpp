@@ -191,6 +191,20 @@ TEST_P(SettingsForms, HeaderFooterAndTitleSavesAndTheMainCaption) {
     EXPECT_TRUE(script.last().text.startsWith("Pengaturan Header tidak dapat disimpan"));
 }
 
+// Reads that fail say so instead of showing empty pages as if nothing were stored.
+TEST_P(SettingsForms, FailedReadsShowTheirError) {
+    Msg::Script script;
+    db->exec("DROP TABLE \"Pengaturan\"");
+    db->exec("DROP TABLE \"MASTERUSER\"");
+    FrmPengaturan* form = open();
+    ASSERT_NE(form, nullptr);
+    // The operator list and the four settings rows each report their failed read.
+    EXPECT_EQ(script.shown().size(), 5);
+    for (const auto& shown : script.shown())
+        EXPECT_EQ(shown.kind, Msg::Kind::Error);
+    EXPECT_EQ(form->LV1->topLevelItemCount(), 0);
+}
+
 TEST_P(SettingsForms, RoundingPermissionsAndTheCashDrawer) {
     Msg::Script script;
     FrmPengaturan* form = open();
