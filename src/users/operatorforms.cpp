@@ -1,6 +1,7 @@
 #include "users/operatorforms.h"
 
 #include "db/connection.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
@@ -38,27 +39,13 @@ bool inGroup(const QString& box, const char* group) {
     return box.startsWith(QLatin1String(group), Qt::CaseInsensitive);
 }
 
+// The buttons of the operator windows: Tahoma 9.
+QPushButton* button(const FormBuilder& in, const char* name, const QString& caption, double l, double t,
+                    double w = 1215) {
+    return in.button(QString::fromLatin1(name), caption, {l, t, w, 375}, Look::font(QStringLiteral("Tahoma"), 9));
+}
+
 }  // namespace
-
-QPushButton* formButton(QWidget* parent, const QString& text, double l, double t, double w, double h) {
-    auto* b = new QPushButton(text, parent);
-    b->setFont(fontPt(QStringLiteral("Tahoma"), 9));
-    placeTwips(b, l, t, w, h);
-    return b;
-}
-
-QLabel* formLabel(QWidget* parent, const QString& text, double l, double t, double w, double h) {
-    auto* lbl = new QLabel(text, parent);
-    placeTwips(lbl, l, t, w, h);
-    return lbl;
-}
-
-QLineEdit* passwordBox(QWidget* parent, double l, double t, double w) {
-    auto* box = new QLineEdit(parent);
-    box->setEchoMode(QLineEdit::Password);
-    placeTwips(box, l, t, w, 315);
-    return box;
-}
 
 bool rightHeld(QWidget* parent, const QString& column) {
     if (granted(column))
@@ -81,20 +68,18 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     setFixedSize(twips(5580), twips(5790));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    Frame2 = new QGroupBox(QStringLiteral("Data Operator"), this);
-    placeTwips(Frame2, 120, 60, 5340, 1560);
-    auto* nama = formLabel(Frame2, QStringLiteral("Nama"), 120, 300, 1200, 330);
-    nama->setFont(fontPt(QStringLiteral("MS Sans Serif"), 12));
-    TxtNama = new QLineEdit(Frame2);
-    TxtNama->setFont(fontPt(QStringLiteral("MS Sans Serif"), 12));
-    placeTwips(TxtNama, 1440, 270, 3720, 375);
-    formLabel(Frame2, QStringLiteral("Password"), 120, 780, 1200, 300);
-    TxtPassword1 = passwordBox(Frame2, 1440, 750, 3720);
-    formLabel(Frame2, QStringLiteral("Password"), 120, 1140, 1200, 300);
-    TxtPassword2 = passwordBox(Frame2, 1440, 1110, 3720);
+    const FormBuilder form(this);
+    Frame2 = form.frame(QStringLiteral("Frame2"), QStringLiteral("Data Operator"), {120, 60, 5340, 1560});
+    const FormBuilder data = form.in(Frame2);
+    const Look large = Look::font(QStringLiteral("MS Sans Serif"), 12);
+    data.label(QString(), QStringLiteral("Nama"), {120, 300, 1200, 330}, large);
+    TxtNama = data.textBox(QStringLiteral("TxtNama"), {1440, 270, 3720, 375}, large);
+    data.label(QString(), QStringLiteral("Password"), {120, 780, 1200, 300});
+    TxtPassword1 = data.passwordBox(QStringLiteral("TxtPassword1"), {1440, 750, 3720, 315});
+    data.label(QString(), QStringLiteral("Password"), {120, 1140, 1200, 300});
+    TxtPassword2 = data.passwordBox(QStringLiteral("TxtPassword2"), {1440, 1110, 3720, 315});
 
-    Frame1 = new QGroupBox(QStringLiteral("Wewenang"), this);
-    placeTwips(Frame1, 6000, 60, 12600, 5600);
+    Frame1 = form.frame(QStringLiteral("Frame1"), QStringLiteral("Wewenang"), {6000, 60, 12600, 5600});
 
     // The visible rights: two columns under the data frame.
     Golongan = addBox(this, QStringLiteral("Golongan"), QStringLiteral("Jendela Golongan"), 240, 1800);
@@ -137,9 +122,12 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
         ++inFrame;
     }
 
-    CmdSimpan = formButton(this, QStringLiteral("Simpan"), 240, 5160);
-    CmdSimpanEdit = formButton(this, QStringLiteral("Simpan"), 240, 5160);
-    CmdKeluar = formButton(this, QStringLiteral("Keluar"), 4080, 5160);
+    CmdSimpan = button(form, "CmdSimpan", QStringLiteral("Simpan"), 240, 5160);
+    CmdSimpanEdit = button(form, "CmdSimpanEdit", QStringLiteral("Simpan"), 240, 5160);
+    CmdKeluar = button(form, "CmdKeluar", QStringLiteral("Keluar"), 4080, 5160);
+    // In this dialog Enter in a box presses the first save button, as dialog buttons do by default.
+    for (QPushButton* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar})
+        b->setAutoDefault(true);
     CmdSimpanEdit->hide();
     connect(CmdSimpan, &QPushButton::clicked, this, &FrmOperator::CmdSimpan_Click);
     connect(CmdSimpanEdit, &QPushButton::clicked, this, &FrmOperator::SimpanUserEdit);
@@ -151,13 +139,11 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
 
 QCheckBox* FrmOperator::addBox(QWidget* parent, const QString& name, const QString& caption, double left,
                                double top, double width) {
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(name);
+    QCheckBox* b = FormBuilder(parent).checkBox(name, caption, {left, top, width, 285});
     b->setAutoFillBackground(true);
     QPalette p = b->palette();
     p.setColor(QPalette::Window, QColor(230, 245, 250));
     b->setPalette(p);
-    placeTwips(b, left, top, width, 285);
     boxes_.insert(name.toLower(), b);
     return b;
 }
@@ -270,25 +256,22 @@ FrmPassword::FrmPassword() {
     setObjectName(QStringLiteral("FrmPassword"));
     setOpenMaximized(true);
     setFrameless(true);
-    Label7 = new QLabel(QStringLiteral("PASSWORD"), this);
-    Label7->setFont(fontPt(QStringLiteral("Arial Black"), 20.25, true));
-    placeTwips(Label7, 240, 120, 4200, 600);
-    jcFrames1 = new QGroupBox(QStringLiteral("RUBAH PASSWORD"), this);
-    placeTwips(jcFrames1, 240, 840, 6135, 2895);
+    const FormBuilder form(this);
+    Label7 = form.label(QStringLiteral("Label7"), QStringLiteral("PASSWORD"), {240, 120, 4200, 600},
+                        Look::font(QStringLiteral("Arial Black"), 20.25, true));
+    jcFrames1 = form.frame(QStringLiteral("jcFrames1"), QStringLiteral("RUBAH PASSWORD"), {240, 840, 6135, 2895});
+    const FormBuilder change = form.in(jcFrames1);
     const QString captions[4] = {QStringLiteral("Nama"), QStringLiteral("Password Lama"),
                                  QStringLiteral("Password Baru"), QStringLiteral("Password Baru")};
     for (int i = 0; i < 4; ++i)
-        formLabel(jcFrames1, captions[i], 240, 420 + i * 480, 1800, 300);
-    TxtNama = new QComboBox(jcFrames1);
-    TxtNama->setEditable(true);
-    TxtNama->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(TxtNama, 2160, 390, 3615, 315);
-    TxtPasswordLama = passwordBox(jcFrames1, 2160, 870, 3615);
-    TxtPasswordBaru1 = passwordBox(jcFrames1, 2160, 1350, 3615);
-    TxtPasswordBaru2 = passwordBox(jcFrames1, 2160, 1830, 3615);
-    CmdRubah = formButton(jcFrames1, QStringLiteral("Rubah"), 2160, 2310, 1215, 375);
-    CmdBatal = formButton(jcFrames1, QStringLiteral("Batal"), 3480, 2310, 1215, 375);
-    CmdKeluar = formButton(this, QStringLiteral("Keluar"), 0, 0, 1095, 375);
+        change.label(QString(), captions[i], {240, 420 + i * 480.0, 1800, 300});
+    TxtNama = change.combo(QStringLiteral("TxtNama"), {2160, 390, 3615, 315});
+    TxtPasswordLama = change.passwordBox(QStringLiteral("TxtPasswordLama"), {2160, 870, 3615, 315});
+    TxtPasswordBaru1 = change.passwordBox(QStringLiteral("TxtPasswordBaru1"), {2160, 1350, 3615, 315});
+    TxtPasswordBaru2 = change.passwordBox(QStringLiteral("TxtPasswordBaru2"), {2160, 1830, 3615, 315});
+    CmdRubah = button(change, "CmdRubah", QStringLiteral("Rubah"), 2160, 2310);
+    CmdBatal = button(change, "CmdBatal", QStringLiteral("Batal"), 3480, 2310);
+    CmdKeluar = button(form, "CmdKeluar", QStringLiteral("Keluar"), 0, 0, 1095);
     setTabOrder(CmdKeluar, TxtNama);
     setTabOrder(TxtNama, TxtPasswordLama);
     setTabOrder(TxtPasswordLama, TxtPasswordBaru1);

@@ -18,12 +18,6 @@ namespace tk {
 
 class Row;
 
-// Parts of the operator and settings windows, placed in twips: a colour button (Tahoma 9), a label,
-// a text box that shows "*" for every character.
-QPushButton* formButton(QWidget* parent, const QString& text, double l, double t, double w = 1215, double h = 375);
-QLabel* formLabel(QWidget* parent, const QString& text, double l, double t, double w, double h);
-QLineEdit* passwordBox(QWidget* parent, double l, double t, double w);
-
 // An action that changes operators or settings checks the logged-in operator's right again when it
 // runs; when the right is not held it shows why and returns false.
 bool rightHeld(QWidget* parent, const QString& column);
