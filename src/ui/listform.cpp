@@ -153,30 +153,40 @@ QString ListForm::deletedText(const QStringList& cells) {
     return cells.join(QLatin1Char(' ')) + QStringLiteral("\n\nTelah berhasil dihapus");
 }
 
+// The defaults list the selected row's cells, the row the flow deletes.
+QString ListForm::deleteQuestion(int) const { return deleteQuestionText(LV1->selectedCells(questionColumns_)); }
+
+QString ListForm::deleteConfirmation(int) const {
+    return QStringLiteral("Jika anda betul-betul yakin hapus, silakan klik Yes");
+}
+
+QString ListForm::deleteNothingText() const { return QStringLiteral("Data tidak ditemukan, tidak ada yang dihapus"); }
+
+QStringList ListForm::deletedMessages(int) const { return {deletedText(LV1->selectedCells(successColumns_))}; }
+
 void ListForm::CmdHapus_Click() {
     if (LV1->isEmpty() || !allowed(CmdHapus, deleteRight_))
         return;
+    const int row = LV1->currentRow();
     const QString title = QStringLiteral("Hapus");
-    if (!Msg::question(this, deleteQuestionText(LV1->selectedCells(questionColumns_)), title, Msg::Icon::Question,
-                       Msg::Button::No))
+    if (!Msg::question(this, deleteQuestion(row), title, Msg::Icon::Question, Msg::Button::No))
         return;
-    if (!Msg::question(this, QStringLiteral("Jika anda betul-betul yakin hapus, silakan klik Yes"), title,
-                       Msg::Icon::Question, Msg::Button::No))
+    if (!Msg::question(this, deleteConfirmation(row), title, Msg::Icon::Question, Msg::Button::No))
         return;
-    const QString key = LV1->selectedText(1);
-    const QStringList shown = LV1->selectedCells(successColumns_);
+    const QString key = LV1->text(row, 1);
     int deleted = 0;
     if (!withDb(this, [&](Db& db) { deleted = hapusData(db, key); }))
         return;
     if (deleted == 0) {
         // Another workstation deleted or renamed the row meanwhile: say so and show the table as it is.
-        Msg::info(this, QStringLiteral("Data tidak ditemukan, tidak ada yang dihapus"), QString(),
-                  Msg::Icon::Information);
+        Msg::info(this, deleteNothingText(), QString(), Msg::Icon::Information);
         IsiLV1();
         return;
     }
-    Msg::info(this, deletedText(shown), QString(), Msg::Icon::Information);
+    for (const QString& message : deletedMessages(row))
+        Msg::info(this, message, QString(), Msg::Icon::Information);
     LV1->removeCurrentRow();
+    rowRemoved(row);
 }
 
 void ListForm::CmdKeluar_Click() { exitToDesktop(); }

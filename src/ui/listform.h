@@ -132,6 +132,16 @@ protected:
     virtual void rubah(const QString& key) {}
     virtual int hapusData(Db& db, const QString& key) { return 0; }
 
+    // The texts of the delete flow for the list row `row` (the selected one): the first and the
+    // second question, the message when the delete found nothing, and the messages after a delete
+    // (while the row is still listed). The defaults are those of the master lists.
+    virtual QString deleteQuestion(int row) const;
+    virtual QString deleteConfirmation(int row) const;
+    virtual QString deleteNothingText() const;
+    virtual QStringList deletedMessages(int row) const;
+    // After the deleted row `row` left the list.
+    virtual void rowRemoved(int row) {}
+
     // Opens the registered input dialog afresh in add mode; its successful save refills this list.
     template <class Dialog>
     Dialog* openAddDialog(const QString& dialogName) {

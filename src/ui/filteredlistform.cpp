@@ -1,0 +1,161 @@
+#include "ui/filteredlistform.h"
+
+#include "db/connection.h"
+#include "ui/theme.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+const QString kAll = QStringLiteral("SEMUA");
+}  // namespace
+
+FilteredListForm::FilteredListForm(const QString& title, int daysBack) : ListForm(title), daysBack_(daysBack) {
+    QFont titleFont = fontPt(QStringLiteral("Arial Black"), 15.75);
+    titleFont.setWeight(QFont::Black);
+    Label7->setFont(titleFont);
+    Label7->move(twips(3480), 0);
+    Label7->adjustSize();
+
+    const FormBuilder form = builder();
+    const Look prompt = Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255));
+    Frame1 = form.panel(QStringLiteral("Frame1"), {120, 120, 3255, 1095}, QFrame::NoFrame);
+    const FormBuilder dates = form.in(Frame1);
+    // The text boxes lie under the pickers, covered by them.
+    TxtTgl1 = dates.textBox(QStringLiteral("TxtTgl1"), {1200, 120, 1575, 375}, Look(), QStringLiteral("Text1"));
+    TxtTgl2 = dates.textBox(QStringLiteral("TxtTgl2"), {1200, 600, 1575, 375}, Look(), QStringLiteral("Text1"));
+    Label1 = dates.label(QStringLiteral("Label1"), QStringLiteral("MULAI TGL"), {120, 120, 1935, 255}, prompt);
+    TxtTanggal1 = dates.datePicker(QStringLiteral("TxtTanggal1"), QStringLiteral("dd/MM/yyyy"), {1200, 120, 1935, 375});
+    Label2 = dates.label(QStringLiteral("Label2"), QStringLiteral("S/D TGL"), {120, 600, 1695, 255}, prompt);
+    TxtTanggal2 = dates.datePicker(QStringLiteral("TxtTanggal2"), QStringLiteral("dd/MM/yyyy"), {1200, 600, 1935, 375});
+    Label1->lower();
+    Label2->lower();
+
+    CmdRefresh = form.button(QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), {9000, 720, 1095, 375});
+    CmdCetak = form.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {10920, 840, 615, 255});
+
+    setButtons(false, false, false);
+
+    connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { datesChanged(); });
+    connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { datesChanged(); });
+    connect(CmdRefresh, &QPushButton::clicked, this, [this] { IsiLV1(); });
+    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakLAPORAN(); });
+}
+
+QComboBox* FilteredListForm::addFilterBox(const QString& name, const Place& place, const QStringList& items,
+                                          std::function<void()> changed) {
+    QComboBox* box = builder().combo(name, place);
+    if (!items.isEmpty())
+        setFilterItems(box, items);
+    box->setEditText(kAll);
+    filterBoxes_.append(box);
+    auto refill = [this, changed = std::move(changed)] {
+        if (changed)
+            changed();
+        IsiLV1();
+    };
+    connect(box, &QComboBox::editTextChanged, this, refill);
+    connect(box, &QComboBox::activated, this, refill);
+    return box;
+}
+
+void FilteredListForm::setFilterItems(QComboBox* box, const QStringList& items) {
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItem(kAll);
+    box->addItems(items);
+    box->setCurrentIndex(0);
+    box->setEditText(kAll);
+}
+
+ListFilter FilteredListForm::filter(const QString& keyword) const {
+    ListFilter f;
+    f.from = TxtTanggal1->date();
+    f.to = TxtTanggal2->date();
+    for (const QComboBox* box : filterBoxes_)
+        f.boxes.insert(box->objectName(), box->currentText());
+    f.search = keyword;
+    return f;
+}
+
+// The dates as text follow the pickers (the printout reads them), then the list.
+void FilteredListForm::datesChanged() {
+    showDates();
+    IsiLV1();
+}
+
+void FilteredListForm::showDates() {
+    const QLocale locale;
+    TxtTgl1->setText(locale.toString(TxtTanggal1->date(), QStringLiteral("dd MMMM yyyy")));
+    TxtTgl2->setText(locale.toString(TxtTanggal2->date(), QStringLiteral("dd MMMM yyyy")));
+}
+
+void FilteredListForm::onLoad() {
+    setFillOnLoad(false);
+    ListForm::onLoad();  // Header, colours, rights
+    Theme::setBackgroundColor(Frame1, palette().color(QPalette::Window));
+    read([](Db&) { BukaKoneksi(); });
+    {
+        const QSignalBlocker b1(TxtTanggal1), b2(TxtTanggal2);
+        TxtTanggal1->setDate(QDate::currentDate().addDays(-daysBack_));
+        TxtTanggal2->setDate(QDate::currentDate());
+    }
+    showDates();
+    loadFilters();
+    IsiLV1();
+}
+
+void FilteredListForm::IsiLV1() { fill(QString()); }
+
+void FilteredListForm::LakukanPencarian() {
+    const QString keyword = TxtCari->text();
+    fill(keyword == QLatin1String(kSearchPlaceholder) ? QString() : keyword);
+}
+
+void FilteredListForm::fill(const QString& keyword) {
+    LV1->clear();
+    if (!source_)
+        return;
+    source_->clear();
+    if (!read([&](Db& db) { source_->read(db, filter(keyword)); }))
+        source_->clear();
+    LV1->setRows(source_->cells());
+    if (TxtTotal) {
+        TxtTotal->setText(source_->total());
+        TxtTotal->adjustSize();
+    }
+}
+
+bool FilteredListForm::read(const std::function<void(Db&)>& work) { return withDb(this, work); }
+
+void FilteredListForm::rowRemoved(int row) {
+    if (source_)
+        source_->removeAt(row);
+    LV1->viewport()->update();
+}
+
+void FilteredListForm::layoutForm(int W, int H) {
+    ListForm::layoutForm(W, H);
+    ukuranDanTataLetak();
+}
+
+void FilteredListForm::ukuranDanTataLetak() {
+    const int W = width() * kTwipsPerPixel;
+    const int H = height() * kTwipsPerPixel;
+    placeTwips(LV1, 120, 1320, std::max(0, W - 500), std::max(0, H - 2500));
+    placeTwips(CmdKeluar, W - 1600, H - 1000, 1095, 375);
+    placeTwips(CmdHapus, 240, H - 1000, 735, 375);
+    const int searchWidth = std::max(0, W / 3 - 1000);
+    placeTwips(TxtCari, (W - searchWidth) / 2, H - 1000, searchWidth, 360);
+}
+
+}  // namespace tk
