@@ -10,8 +10,6 @@
 #include "water/billingforms/formparts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,8 +17,6 @@
 #include <QStyledItemDelegate>
 
 namespace tk {
-
-using billingforms::label;
 
 namespace {
 
@@ -46,29 +42,13 @@ private:
     std::function<QColor(int)> colour_;
 };
 
-QLabel* square(QWidget* parent, const QColor& colour, double left, double top) {
-    auto* s = new QLabel(parent);
+QLabel* square(const FormBuilder& form, const QColor& colour, double left, double top) {
+    QLabel* s = form.label(QString(), QString(), {left, top, 135, 135});
     s->setAutoFillBackground(true);
     QPalette p = s->palette();
     p.setColor(QPalette::Window, colour);
     s->setPalette(p);
-    placeTwips(s, left, top, 135, 135);
     return s;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, double l, double t, double w, double h) {
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    placeTwips(b, l, t, w, h);
-    return b;
-}
-
-QComboBox* filterBox(QWidget* parent, double l, double t, double w, double h) {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(box, l, t, w, h);
-    return box;
 }
 
 }  // namespace
@@ -78,82 +58,24 @@ QComboBox* filterBox(QWidget* parent, double l, double t, double w, double h) {
 
 BillListForm::BillListForm(const QString& title, int daysBack, double customerLeft, double customerTop,
                            double labelsLeft, double labelsTop)
-    : ListForm(title), daysBack_(daysBack) {
-    QFont titleFont = fontPt(QStringLiteral("Arial Black"), 15.75);
-    titleFont.setWeight(QFont::Black);
-    Label7->setFont(titleFont);
-    Label7->move(twips(3480), 0);
-    Label7->adjustSize();
-
-    Frame1 = new QFrame(this);
-    Frame1->setFrameShape(QFrame::NoFrame);
-    placeTwips(Frame1, 120, 120, 3255, 1095);
-    // The text boxes lie under the pickers, covered by them.
-    TxtTgl1 = new QLineEdit(QStringLiteral("Text1"), Frame1);
-    placeTwips(TxtTgl1, 1200, 120, 1575, 375);
-    TxtTgl2 = new QLineEdit(QStringLiteral("Text1"), Frame1);
-    placeTwips(TxtTgl2, 1200, 600, 1575, 375);
-    Label1 = label(Frame1, QStringLiteral("MULAI TGL"), 120, 120, 1935, 255, kSansSerif, 9.75, false, kBlue);
-    TxtTanggal1 = billingforms::datePicker(Frame1, QStringLiteral("dd/MM/yyyy"), 1200, 120, 1935, 375);
-    Label2 = label(Frame1, QStringLiteral("S/D TGL"), 120, 600, 1695, 255, kSansSerif, 9.75, false, kBlue);
-    TxtTanggal2 = billingforms::datePicker(Frame1, QStringLiteral("dd/MM/yyyy"), 1200, 600, 1935, 375);
-    Label1->lower();
-    Label2->lower();
-
-    Label6 = label(this, QStringLiteral("PELANGGAN"), customerLeft, customerTop, 1575, 255, kSansSerif, 9.75, false, kBlue);
-    TxtPelangganKode = filterBox(this, customerLeft, customerTop + 240, 1575, 360);
-    TxtPelangganKode->setEditText(QStringLiteral("SEMUA"));
+    : FilteredListForm(title, daysBack) {
+    const FormBuilder form = builder();
+    Label6 = form.label(QStringLiteral("Label6"), QStringLiteral("PELANGGAN"), {customerLeft, customerTop, 1575, 255},
+                        Look::font(kSansSerif, 9.75).withColour(kBlue));
+    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {customerLeft, customerTop + 240, 1575, 360}, {},
+                                    [this] { TampilkanPelangganName(); });
     const QString blanks(34, u' ');
-    TxtPelangganNama = label(this, blanks, labelsLeft, labelsTop, 1530, 195, kSansSerif, 8.25, false, kDarkBlue);
-    TxtPelangganAlamat = label(this, blanks, labelsLeft, labelsTop + 240, 1530, 195, kSansSerif, 8.25, false, kDarkBlue);
-    TxtPelangganTelpon = label(this, blanks, labelsLeft, labelsTop + 480, 1530, 195, kSansSerif, 8.25, false, kDarkBlue);
+    const Look small = Look::font(kSansSerif, 8.25).withColour(kDarkBlue);
+    TxtPelangganNama = form.label(QStringLiteral("TxtPelangganNama"), blanks, {labelsLeft, labelsTop, 1530, 195}, small);
+    TxtPelangganAlamat =
+        form.label(QStringLiteral("TxtPelangganAlamat"), blanks, {labelsLeft, labelsTop + 240, 1530, 195}, small);
+    TxtPelangganTelpon =
+        form.label(QStringLiteral("TxtPelangganTelpon"), blanks, {labelsLeft, labelsTop + 480, 1530, 195}, small);
     for (QLabel* l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon})
         l->setMinimumWidth(twips(1530));
-
-    CmdRefresh = button(this, QStringLiteral("Refresh"), 9000, 720, 1095, 375);
-    CmdCetak = button(this, QStringLiteral("Cetak"), 10920, 840, 615, 255);
-
-    setButtons(false, false, false);
-
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { datesChanged(); });
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { datesChanged(); });
-    connect(TxtPelangganKode, &QComboBox::editTextChanged, this, [this] {
-        TampilkanPelangganName();
-        IsiLV1();
-    });
-    connect(TxtPelangganKode, &QComboBox::activated, this, [this] {
-        TampilkanPelangganName();
-        IsiLV1();
-    });
-    connect(CmdRefresh, &QPushButton::clicked, this, [this] { IsiLV1(); });
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakLAPORAN(); });
-}
-
-// The dates as text follow the pickers (the printout reads them), then the list.
-void BillListForm::datesChanged() {
-    showDates();
-    IsiLV1();
-}
-
-void BillListForm::showDates() {
-    const QLocale locale;
-    TxtTgl1->setText(locale.toString(TxtTanggal1->date(), QStringLiteral("dd MMMM yyyy")));
-    TxtTgl2->setText(locale.toString(TxtTanggal2->date(), QStringLiteral("dd MMMM yyyy")));
-}
-
-void BillListForm::onLoad() {
-    setFillOnLoad(false);
-    ListForm::onLoad();  // Header, colours, rights
-    Theme::setBackgroundColor(Frame1, palette().color(QPalette::Window));
-    read([](Db&) { BukaKoneksi(); });
-    {
-        const QSignalBlocker b1(TxtTanggal1), b2(TxtTanggal2);
-        TxtTanggal1->setDate(QDate::currentDate().addDays(-daysBack_));
-        TxtTanggal2->setDate(QDate::currentDate());
-    }
-    showDates();
-    TampilkanPelanggan();
-    IsiLV1();
+    // Tab goes from the dates to the customer box, then to Refresh and Cetak.
+    setTabOrder(TxtPelangganKode, CmdRefresh);
+    setTabOrder(CmdRefresh, CmdCetak);
 }
 
 // What the printout shows: the list's rows and the filter texts as they stand. False for an empty
@@ -180,13 +102,6 @@ bool BillListForm::snapshotOf(printouts::BillListSnapshot& snapshot) {
     return true;
 }
 
-void BillListForm::IsiLV1() { fill(QString()); }
-
-void BillListForm::LakukanPencarian() {
-    const QString keyword = TxtCari->text();
-    fill(keyword == QLatin1String(kSearchPlaceholder) ? QString() : keyword);
-}
-
 void BillListForm::CetakLAPORAN() {
     printouts::BillListSnapshot snapshot;
     if (!snapshotOf(snapshot))
@@ -196,17 +111,10 @@ void BillListForm::CetakLAPORAN() {
     billingforms::tellPrintResult(this, *printer, printList(*printer, snapshot));
 }
 
-bool BillListForm::read(const std::function<void(Db&)>& fill) { return withDb(this, fill); }
-
 void BillListForm::TampilkanPelanggan() {
     QStringList codes;
     read([&](Db& db) { codes = billing::customerCodes(db); });
-    const QSignalBlocker block(TxtPelangganKode);
-    TxtPelangganKode->clear();
-    TxtPelangganKode->addItem(QStringLiteral("SEMUA"));
-    TxtPelangganKode->addItems(codes);
-    TxtPelangganKode->setCurrentIndex(0);
-    TxtPelangganKode->setEditText(QStringLiteral("SEMUA"));
+    setFilterItems(TxtPelangganKode, codes);
     TampilkanPelangganName();
 }
 
@@ -219,34 +127,30 @@ void BillListForm::TampilkanPelangganName() {
     TxtPelangganTelpon->setText(c ? c->telpon : QString());
 }
 
-void BillListForm::layoutForm(int W, int H) {
-    ListForm::layoutForm(W, H);
-    ukuranDanTataLetak();
-}
-
-void BillListForm::ukuranDanTataLetak() {
-    const int W = width() * kTwipsPerPixel;
-    const int H = height() * kTwipsPerPixel;
-    placeTwips(LV1, 120, 1320, std::max(0, W - 500), std::max(0, H - 2500));
-    placeTwips(CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(CmdHapus, 240, H - 1000, 735, 375);
-    const int searchWidth = std::max(0, W / 3 - 1000);
-    placeTwips(TxtCari, (W - searchWidth) / 2, H - 1000, searchWidth, 360);
-}
-
 // ---------------------------------------------------------------------------------------------
 // CcTagihan
 
 CcTagihan::CcTagihan() : BillListForm(QStringLiteral("TAGIHAN"), 360, 5280, 480, 6960, 360) {
     setObjectName(QStringLiteral("CcTagihan"));
-    Label13 = label(this, QStringLiteral("STATUS"), 3480, 480, 1575, 255, kSansSerif, 9.75, false, kBlue);
-    TxtStatus = filterBox(this, 3480, 720, 1575, 360);
-    TxtStatus->addItems({QStringLiteral("SEMUA"), QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")});
-    TxtStatus->setEditText(QStringLiteral("SEMUA"));
-    Shape2 = square(this, Qt::black, 10920, 285);
-    Label3 = label(this, QStringLiteral("Lunas"), 11160, 240, 495, 195, QStringLiteral("Verdana"), 8.25);
-    Shape1 = square(this, QColor(255, 0, 0), 10920, 525);
-    Label4 = label(this, QStringLiteral("Belum Lunas"), 11160, 480, 1095, 195, QStringLiteral("Verdana"), 8.25);
+    bills_ = setSource(std::make_unique<TypedListSource<billing::BillListRow>>([](Db& db, const ListFilter& f) {
+        billing::BillListFilter filter;
+        filter.from = f.from;
+        filter.to = f.to;
+        filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
+        filter.status = f.box(QStringLiteral("TxtStatus"));
+        filter.search = f.search;
+        return ListPage<billing::BillListRow>{billing::billList(db, filter), QString()};
+    }));
+    const FormBuilder form = builder();
+    Label13 = form.label(QStringLiteral("Label13"), QStringLiteral("STATUS"), {3480, 480, 1575, 255},
+                         Look::font(kSansSerif, 9.75).withColour(kBlue));
+    TxtStatus = addFilterBox(QStringLiteral("TxtStatus"), {3480, 720, 1575, 360},
+                             {QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")});
+    const Look legend = Look::font(QStringLiteral("Verdana"), 8.25);
+    Shape2 = square(form, Qt::black, 10920, 285);
+    Label3 = form.label(QStringLiteral("Label3"), QStringLiteral("Lunas"), {11160, 240, 495, 195}, legend);
+    Shape1 = square(form, QColor(255, 0, 0), 10920, 525);
+    Label4 = form.label(QStringLiteral("Label4"), QStringLiteral("Belum Lunas"), {11160, 480, 1095, 195}, legend);
     for (QLabel* l : {Label3, Label4})
         l->adjustSize();
 
@@ -254,12 +158,6 @@ CcTagihan::CcTagihan() : BillListForm(QStringLiteral("TAGIHAN"), 360, 5280, 480,
     setButtons(false, false, true);
     setDeleteColumns(5, 4);
     LV1->setItemDelegate(new RowColourDelegate(LV1, [this](int row) { return rowColour(row); }));
-
-    connect(TxtStatus, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
-    connect(TxtStatus, &QComboBox::activated, this, [this] { IsiLV1(); });
-    // The deletion here also tells what became of the customer's meter.
-    disconnect(CmdHapus, &QPushButton::clicked, this, nullptr);
-    connect(CmdHapus, &QPushButton::clicked, this, [this] { Hapus(); });
     ukuranDanTataLetak();
 }
 
@@ -269,53 +167,23 @@ QList<ListColumn> CcTagihan::columns() const {
 }
 
 QColor CcTagihan::rowColour(int row) const {
-    return row >= 0 && row < rows_.size() && rows_[row].unpaid ? QColor(255, 0, 0) : QColor(Qt::black);
+    return row >= 0 && row < rows().size() && rows()[row].unpaid ? QColor(255, 0, 0) : QColor(Qt::black);
 }
 
-billing::BillListFilter CcTagihan::filter(const QString& keyword) const {
-    billing::BillListFilter f;
-    f.from = TxtTanggal1->date();
-    f.to = TxtTanggal2->date();
-    f.pelangganKode = TxtPelangganKode->currentText();
-    f.status = TxtStatus->currentText();
-    f.search = keyword;
-    return f;
+int CcTagihan::hapusData(Db& db, const QString& key) {
+    deletion_ = billing::deleteBill(db, key);
+    return deletion_.deleted ? 1 : 0;
 }
 
-void CcTagihan::fill(const QString& keyword) {
-    rows_.clear();
-    LV1->clear();
-    if (!read([&](Db& db) { rows_ = billing::billList(db, filter(keyword)); }))
-        rows_.clear();
-    LV1->setRows(billingforms::cellsOf(rows_));
-}
+QString CcTagihan::deleteQuestion(int row) const { return billing::deletionQuestion(rows().value(row)); }
 
-void CcTagihan::Hapus() {
-    if (LV1->isEmpty() || CmdHapus->isHidden() || !rightGranted(QStringLiteral("TagihanC")))
-        return;
-    const int index = LV1->currentRow();
-    if (index < 0 || index >= rows_.size())
-        return;
-    const billing::BillListRow row = rows_[index];
-    const QString title = QStringLiteral("Hapus");
-    if (!Msg::question(this, billing::deletionQuestion(row), title, Msg::Icon::Question, Msg::Button::No))
-        return;
-    if (!Msg::question(this, billing::deletionConfirmation(), title, Msg::Icon::Question, Msg::Button::No))
-        return;
-    billing::BillDeletion deletion;
-    if (!read([&](Db& db) { deletion = billing::deleteBill(db, row.kode); }))
-        return;
-    if (!deletion.deleted) {
-        // Another workstation deleted it meanwhile: nothing changed; show the table as it is.
-        Msg::info(this, billing::billGoneMessage(), QString(), Msg::Icon::Information);
-        IsiLV1();
-        return;
-    }
-    Msg::info(this, billing::deletedMessage(row), QString(), Msg::Icon::Information);
-    Msg::info(this, billing::meterMessage(deletion, row), QString(), Msg::Icon::Information);
-    LV1->removeCurrentRow();
-    rows_.remove(index);
-    LV1->viewport()->update();
+QString CcTagihan::deleteConfirmation(int) const { return billing::deletionConfirmation(); }
+
+QString CcTagihan::deleteNothingText() const { return billing::billGoneMessage(); }
+
+QStringList CcTagihan::deletedMessages(int row) const {
+    const billing::BillListRow listed = rows().value(row);
+    return {billing::deletedMessage(listed), billing::meterMessage(deletion_, listed)};
 }
 
 QString CcTagihan::printTitle() const { return QStringLiteral("Daftar Tagihan"); }
@@ -331,12 +199,24 @@ bool CcTagihan::printList(ColumnPrinter& printer, const printouts::BillListSnaps
 
 CcPembayaran::CcPembayaran() : BillListForm(QStringLiteral("DAFTAR PEMBAYARAN"), 30, 3480, 600, 5160, 480) {
     setObjectName(QStringLiteral("CcPembayaran"));
+    paid_ = setSource(std::make_unique<TypedListSource<billing::PaidBillRow>>(
+        [](Db& db, const ListFilter& f) {
+            billing::PaidListFilter filter;
+            filter.from = f.from;
+            filter.to = f.to;
+            filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
+            filter.search = f.search;
+            const billing::PaidBillList list = billing::paidBills(db, filter);
+            return ListPage<billing::PaidBillRow>{list.rows, list.totalCaption()};
+        },
+        billing::PaidBillList().totalCaption()));
     QPalette p = Label7->palette();
     p.setColor(QPalette::WindowText, kDarkBlue);
     Label7->setPalette(p);
-    TxtTotal = label(this, QStringLiteral("Total"), 10920, 120, 885, 450, QStringLiteral("Arial Black"), 15.75, false,
-                     kDarkBlue);
-    TxtTotal->adjustSize();
+    QLabel* total = builder().label(QStringLiteral("TxtTotal"), QStringLiteral("Total"), {10920, 120, 885, 450},
+                                    Look::font(QStringLiteral("Arial Black"), 15.75).withColour(kDarkBlue));
+    total->adjustSize();
+    setTotalLabel(total);
     setButtons(false, false, false);
     ukuranDanTataLetak();
 }
@@ -345,21 +225,6 @@ QList<ListColumn> CcPembayaran::columns() const {
     return {{QStringLiteral("No"), 800},        {QStringLiteral("Kode Tagihan"), 2000}, {QStringLiteral("Bulan"), 2000},
             {QStringLiteral("Pelanggan"), 6000}, {QStringLiteral("Total"), 2000},       {QStringLiteral("Tgl Bayar"), 2000},
             {QStringLiteral("Info"), 4000}};
-}
-
-void CcPembayaran::fill(const QString& keyword) {
-    list_ = billing::PaidBillList();
-    LV1->clear();
-    billing::PaidListFilter f;
-    f.from = TxtTanggal1->date();
-    f.to = TxtTanggal2->date();
-    f.pelangganKode = TxtPelangganKode->currentText();
-    f.search = keyword;
-    if (!read([&](Db& db) { list_ = billing::paidBills(db, f); }))
-        list_ = billing::PaidBillList();
-    LV1->setRows(billingforms::cellsOf(list_.rows));
-    TxtTotal->setText(list_.totalCaption());
-    TxtTotal->adjustSize();
 }
 
 QString CcPembayaran::printTitle() const { return QStringLiteral("Daftar Pembayaran"); }

@@ -3,15 +3,12 @@
 #include "print/columnprinter.h"
 #include "ui/messages.h"
 #include "water/printouts/billprintout.h"
-#include "ui/twips.h"
 #include "ui/withdb.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QObject>
-#include <QPalette>
+#include <QWidget>
 
 namespace tk::billingforms {
 
@@ -37,37 +34,6 @@ std::optional<billing::Customer> customerOf(QWidget* parent, const QString& acco
     std::optional<billing::Customer> customer;
     withDb(parent, [&](Db& db) { customer = billing::findCustomer(db, accountNumber); });
     return customer;
-}
-
-QLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
-    return label(parent, text, left, top, width, height, QString(), 0);
-}
-
-QLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height,
-              const QString& family, double points, bool bold, const QColor& colour) {
-    auto* l = new QLabel(text, parent);
-    if (!family.isEmpty())
-        l->setFont(fontPt(family, points, bold));
-    if (colour.isValid()) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
-    }
-    if (width > 0) {
-        placeTwips(l, left, top, width, height);
-    } else {
-        l->move(twips(left), twips(top));
-        l->adjustSize();
-    }
-    return l;
-}
-
-QDateEdit* datePicker(QWidget* parent, const QString& format, double left, double top, double width, double height) {
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(format);
-    placeTwips(d, left, top, width, height);
-    return d;
 }
 
 void onEnter(QWidget* box, std::function<void()> action) {

@@ -1,7 +1,6 @@
 #pragma once
-// Small pieces the billing windows share: labels and boxes placed in twips, the date pickers, the
-// Enter key of a box, and telling the operator where a printout went.
-#include <QColor>
+// Small pieces the billing windows share: the list cells of typed rows, the customer lookup, the Enter
+// key and focus of a box, and telling the operator where a printout went.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -9,9 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -42,15 +38,6 @@ QVector<QStringList> cellsOf(const QVector<R>& rows) {
 // The customer whose account number the text holds (outer blanks aside), read now; none when there is
 // none or the read failed (then its failure was shown).
 std::optional<billing::Customer> customerOf(QWidget* parent, const QString& accountNumber);
-
-// A label at a place given in twips; with a width of 0 it sizes itself to its text.
-QLabel* label(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
-// A label with the given font (family, points, bold) and, when valid, text colour.
-QLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height,
-              const QString& family, double points, bool bold = false, const QColor& colour = QColor());
-
-// A date picker with a calendar drop-down, shown in `format`.
-QDateEdit* datePicker(QWidget* parent, const QString& format, double left, double top, double width, double height);
 
 // Runs `action` on Enter (either Enter key) in `box`, whatever kind of widget it is; the key goes no further.
 void onEnter(QWidget* box, std::function<void()> action);
