@@ -2,6 +2,7 @@
 
 #include "app/regional.h"
 #include "app/settingsforms.h"
+#include "app/shopmenu.h"
 #include "app/startup.h"
 #include "core/words.h"
 #include "db/connection.h"
@@ -351,13 +352,7 @@ const Dispatch kDispatch[] = {
     {"inputmeter", "CcMeterInput", "inputmeter"},  {"tagihan", "CcTagihan", "Tagihan"},
     {"pembayaran", "CcTagihanBayar", "Pembayaran"}, {"daftarpembayaran", "CcPembayaran", "daftarpembayaran"},
     {"password", "FrmPassword", "psw"},            {"pengaturan", "FrmPengaturan", "pengaturan"},
-    {"dokter", "AaDokter", nullptr},               {"stokopname", "DjStokOpname", nullptr},
-    {"pembelian", "BbBeli0", nullptr},             {"penjualan", "CcJual0", nullptr},
-    {"PoinTransaksi", "CePoinTransaksi", nullptr}, {"hutang", "DdHutang", nullptr},
-    {"piutang", "DdPiutang", nullptr},             {"biaya", "CdBiaya", nullptr},
-    {"kas", "FrmKas", nullptr},                    {"katalog", "FrmKatalog", nullptr},
-    {"laporan", "EeLaporan", nullptr},             {"backoffice", "FrmBackOffice", nullptr},
-    {"pengaturanpoin", "FrmPengaturanPoin", nullptr},
+    {"pengaturanpoin", "FrmPengaturanPoin", nullptr},  // the shop's keys are dispatched by the shop table
 };
 
 }  // namespace
@@ -409,6 +404,7 @@ void FrmUtama::buildRibbon() {
         if (read && rights.granted(QString::fromLatin1(b.right)))
             ACPRibbon1->AddButton(QString::fromLatin1(b.key), QString::fromLatin1(b.category),
                                   QString::fromLatin1(b.caption), b.picture);
+    addShopTab(ACPRibbon1, [&](const QString& right) { return read && rights.granted(right); });
     ACPRibbon1->Refresh();
 }
 
@@ -420,6 +416,8 @@ void FrmUtama::ACPRibbon1_ButtonClick(const QString& key) {
                                     QStringLiteral("galculator"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")});
         return;
     }
+    if (dispatchShopKey(key))
+        return;
     for (const Dispatch& d : kDispatch) {
         if (key != QLatin1String(d.key))
             continue;

@@ -253,6 +253,13 @@ QString FormRegistry::nameOf(const QObject* form) const {
     return QString();
 }
 
+void FormRegistry::unregisterForm(const QString& name) {
+    unload(name);
+    if (isLoaded(name))
+        release(name);
+    entries_.remove(name);
+}
+
 void FormRegistry::reset() {
     unloadAll();
     // Forms that refused to close are let go of all the same.

@@ -42,6 +42,8 @@ public:
     // as its kind says. Registering a name again replaces its kind and factory for the next load.
     void registerForm(const QString& name, FormKind kind, std::function<QWidget*()> factory);
     bool isRegistered(const QString& name) const { return entries_.contains(name); }
+    // Unloads the form and forgets its registration (a window withdrawn, or a test's stand-in).
+    void unregisterForm(const QString& name);
     FormKind kind(const QString& name) const;
 
     // The form, loaded (created, its onLoad run) when it is not loaded; not shown. nullptr for a
