@@ -9,6 +9,7 @@
 #include "db/pengaturan.h"
 #include "db/schema.h"
 #include "io/externalcommands.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/icons.h"
 #include "ui/messages.h"
@@ -42,22 +43,16 @@ namespace {
 
 FormRegistry& reg() { return FormRegistry::instance(); }
 
+// The shell windows' buttons (Tahoma 9) and labels, placed by the form builder. The buttons keep
+// the push button's own default behaviour.
 QPushButton* colourButton(QWidget* parent, const QString& text, double l, double t, double w, double h) {
     auto* b = new QPushButton(text, parent);
-    b->setFont(fontPt(QStringLiteral("Tahoma"), 9));
-    placeTwips(b, l, t, w, h);
+    FormBuilder(parent).apply(b, QString(), {l, t, w, h}, Look::font(QStringLiteral("Tahoma"), 9));
     return b;
 }
 
 QLabel* label(QWidget* parent, const QString& text, double l, double t, double w = 0, double h = 0) {
-    auto* lbl = new QLabel(text, parent);
-    if (w > 0) {
-        placeTwips(lbl, l, t, w, h);
-    } else {
-        lbl->move(twips(l), twips(t));
-        lbl->adjustSize();
-    }
-    return lbl;
+    return FormBuilder(parent).label(QString(), text, {l, t, w, h});
 }
 
 void centreOnScreen(QWidget* w) {
