@@ -1,5 +1,6 @@
 // The shell's windows driven as an operator would: location form, login, main window, exit.
 #include "app/shellforms.h"
+#include "app/shopmenu.h"
 #include "appfixture.h"
 #include "app/startup.h"
 #include "db/connection.h"
@@ -8,6 +9,7 @@
 #include "io/settingsstore.h"
 #include "support/testdb.h"
 #include "ui/formregistry.h"
+#include "ui/childform.h"
 #include "ui/messages.h"
 #include "ui/ribbon.h"
 #include "users/passwords.h"
@@ -51,6 +53,24 @@ protected:
     static QWidget* loaded(const char* name) { return FormRegistry::instance().loaded(QString::fromLatin1(name)); }
     int restarts = 0;
     int ends = 0;
+};
+
+// The ribbon tab "TOKO": a shop window's button shows once its form is built and only while its right
+// is granted, and the dispatcher refuses the key without the right.
+class ShopMenu : public Shell {
+protected:
+    void TearDown() override {
+        FormRegistry::instance().unregisterForm("AaSuplier");
+        Shell::TearDown();
+    }
+    // A stand-in for a built shop form.
+    static void build(const char* form) {
+        FormRegistry::instance().registerForm(QString::fromLatin1(form), FormKind::Child, [form] {
+            auto* w = new ChildForm;
+            w->setObjectName(QString::fromLatin1(form));
+            return w;
+        });
+    }
 };
 
 }  // namespace
@@ -213,4 +233,86 @@ TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
     date->setDate(QDate(2020, 1, 2));
     main->ACPRibbon1_ButtonClick("pembayaran");
     EXPECT_EQ(date->date(), QDate::currentDate());
+}
+
+TEST_F(ShopMenu, TableNamesEveryShopWindowByItsRight) {
+    QStringList rights;
+    for (const ShopButton& b : shopButtons()) {
+        rights << QString::fromLatin1(b.right);
+        EXPECT_EQ(shopButton(QString::fromLatin1(b.key)), &b);
+    }
+    EXPECT_EQ(rights, (QStringList{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang",
+                                   "piutang", "kas", "Biaya", "StokOpname", "PoinTransaksi", "PoinHadiah", "Katalog",
+                                   "laporan", "backoffice"}));
+    EXPECT_EQ(shopButton("Suplier"), nullptr);  // keys compare exactly
+}
+
+TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
+    const auto everyRight = [](const QString&) { return true; };
+    // No shop form is built: no tab.
+    {
+        Ribbon ribbon;
+        addShopTab(&ribbon, everyRight);
+        EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
+    }
+    build("AaSuplier");
+    {
+        Ribbon ribbon;
+        addShopTab(&ribbon, everyRight);
+        EXPECT_EQ(ribbon.tabCaptions(), QStringList{"TOKO"});
+        EXPECT_EQ(ribbon.buttonKeys(kShopTab), QStringList{"suplier"});
+        EXPECT_EQ(ribbon.button("suplier")->text(), "SUPLIER");
+    }
+    {
+        Ribbon ribbon;
+        addShopTab(&ribbon, [](const QString& right) { return right != "suplier"; });
+        EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
+        EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
+    }
+}
+
+TEST_F(ShopMenu, MainWindowShowsTheShopButtonByTheRightAndTheDispatcherChecksItAgain) {
+    const QString path = dir.filePath("toko.sqlite");
+    {
+        Db d("seed");
+        d.open(DbTarget::sqlite(path, true));
+        ensureSchema(d);
+        d.exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Password\", \"suplier\", \"pengaturan\") VALUES (?, ?, 'True', 'True')",
+               {"Budi", hashPassword("rahasia")});
+        d.exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Password\") VALUES (?, ?)", {"Ani", hashPassword("rahasia")});
+    }
+    LokasiDatabase = path;
+    SimpanDatabaseIni();
+    build("AaSuplier");
+    Msg::Script script;
+    // A fresh main window builds its ribbon for the operator.
+    auto openMain = [](const QString& operatorName) {
+        BatalkanTutupUtama = 0;
+        FormRegistry::instance().unloadAll();
+        QCoreApplication::processEvents();
+        OperatorAktif = operatorName;
+        return qobject_cast<FrmUtama*>(FormRegistry::instance().focus("FrmUtama"));
+    };
+
+    // Budi holds `suplier`.
+    FrmUtama* main = openMain("Budi");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->ACPRibbon1->buttonKeys(kShopTab).contains("suplier"));
+    main->ACPRibbon1_ButtonClick("suplier");
+    EXPECT_NE(loaded("AaSuplier"), nullptr);
+
+    // Ani holds neither: no button, and the key opens nothing.
+    main = openMain("Ani");
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->ACPRibbon1->tabKeys().contains(kShopTab));
+    main->ACPRibbon1_ButtonClick("suplier");
+    EXPECT_EQ(loaded("AaSuplier"), nullptr);
+
+    // The right taken away while the button shows: the dispatcher reads it again and refuses.
+    main = openMain("Budi");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->ACPRibbon1->button("suplier"), nullptr);
+    Db::main().exec("UPDATE \"MASTERUSER\" SET \"suplier\" = '' WHERE \"Nama\" = 'Budi'");
+    main->ACPRibbon1_ButtonClick("suplier");
+    EXPECT_EQ(loaded("AaSuplier"), nullptr);
 }
