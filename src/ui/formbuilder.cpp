@@ -173,7 +173,10 @@ void FieldBinding::fill(const std::function<QVariant(const QString&)>& valueOf) 
     for (const Field& f : fields_) {
         const QVariant value = valueOf(f.column);
         if (auto* d = qobject_cast<QDateEdit*>(f.box)) {
-            d->setDate(value.toDate());
+            // Stored dates are ISO text with the time ("yyyy-MM-dd HH:mm:ss") or date values.
+            d->setDate(value.typeId() == QMetaType::QString
+                           ? QDate::fromString(value.toString().left(10), Qt::ISODate)
+                           : value.toDate());
             continue;
         }
         if (auto* c = qobject_cast<QCheckBox*>(f.box)) {

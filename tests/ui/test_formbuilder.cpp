@@ -77,4 +77,8 @@ TEST(FieldBinding, FillsFromColumnsAndGivesThemBack) {
     EXPECT_EQ(v.value(QStringLiteral("Aktif")).toString(), QStringLiteral("True"));
     EXPECT_EQ(v.value(QStringLiteral("Tanggal")).toDate(), QDate(2024, 3, 5));
     EXPECT_EQ(fields.box(QStringLiteral("Alamat")), alamat);
+
+    // A date stored as text with its time.
+    fields.fill(QVariantMap{{QStringLiteral("Tanggal"), QStringLiteral("2024-07-09 00:00:00")}});
+    EXPECT_EQ(date->date(), QDate(2024, 7, 9));
 }
