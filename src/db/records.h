@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace tk {
 
@@ -88,6 +89,15 @@ public:
         return v;
     }
 
+    // The values of the given columns only, in the map's order.
+    ColumnValues valuesOf(const R& record, const QStringList& only) const {
+        ColumnValues v;
+        for (const Field<R>& f : fields_)
+            if (only.contains(f.column, Qt::CaseInsensitive))
+                v.append({f.column, f.write(record)});
+        return v;
+    }
+
 private:
     static QVector<Column> columnsOf(const QVector<Field<R>>& fields) {
         QVector<Column> c;
@@ -129,6 +139,22 @@ template <class R>
 Field<R> numberField(const QString& column, double R::*member) {
     return {column, ColumnType::Text, [column, member](R& r, const Row& row) { r.*member = row.number(column); },
             [member](const R& r) { return QVariant(plainNumber(r.*member)); }};
+}
+template <class R>
+Field<R> optionalTextField(const QString& column, std::optional<QString> R::*member) {
+    return {column, ColumnType::Text,
+            [column, member](R& r, const Row& row) {
+                r.*member = row.value(column).isNull() ? std::nullopt : std::optional<QString>(row.text(column));
+            },
+            [member](const R& r) { return r.*member ? QVariant(*(r.*member)) : QVariant(); }};
+}
+template <class R>
+Field<R> optionalNumberField(const QString& column, std::optional<double> R::*member) {
+    return {column, ColumnType::Text,
+            [column, member](R& r, const Row& row) {
+                r.*member = row.value(column).isNull() ? std::nullopt : std::optional<double>(row.number(column));
+            },
+            [member](const R& r) { return r.*member ? QVariant(plainNumber(*(r.*member))) : QVariant(); }};
 }
 template <class R>
 Field<R> dateTimeField(const QString& column, QDateTime R::*member) {
