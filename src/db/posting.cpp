@@ -1,5 +1,7 @@
 #include "db/posting.h"
 
+#include "core/numbers.h"
+
 namespace tk {
 
 PostingOutcome runPosting(Db& db, const QString& failureMessage, const std::function<PostingOutcome()>& body) {
@@ -24,5 +26,22 @@ void requireTransaction(const Db& db, const QString& what) {
 }
 
 QString forUpdate(const Db& db) { return db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString(); }
+
+StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
+                                      const std::function<double(double)>& next) {
+    requireTransaction(db, table + u'.' + column);
+    StoredNumberChange r;
+    const auto row = db.first(QStringLiteral("SELECT ") + quoteIdentifier(column) + QStringLiteral(" FROM ") + quotedTable(table) +
+                                  QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
+                              {kode});
+    r.found = row.has_value();
+    r.before = row ? row->number(column) : 0;
+    r.after = next(r.before);
+    if (r.found)
+        db.exec(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET ") + quoteIdentifier(column) +
+                    QStringLiteral(" = ? WHERE \"Kode\" = ?"),
+                {plainNumber(r.after), kode});
+    return r;
+}
 
 }  // namespace tk

@@ -35,4 +35,15 @@ void requireTransaction(const Db& db, const QString& what);
 // BEGIN IMMEDIATE already keeps other writers out.
 QString forUpdate(const Db& db);
 
+// A number kept in a text column of a keyed row (a stock, a balance), changed inside the transaction.
+struct StoredNumberChange {
+    bool found = false;  // false: no row has the code; nothing was stored and `before` counts as 0
+    double before = 0, after = 0;
+};
+
+// Reads the column of the row whose `Kode` is `kode` (locked until the transaction ends), computes the
+// new value from it with `next` and stores it as plain number text. Throws DbError outside a transaction.
+StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
+                                      const std::function<double(double)>& next);
+
 }  // namespace tk

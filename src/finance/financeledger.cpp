@@ -1,6 +1,5 @@
 #include "finance/financeledger.h"
 
-#include "core/numbers.h"
 #include "db/posting.h"
 
 namespace tk::finance {
@@ -90,22 +89,10 @@ bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, cons
 }
 
 BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount) {
-    requireTransaction(db, tablesOf(kind).balance);
     const DebtTables& t = tablesOf(kind);
-    const QString kode = partyKode.trimmed();
-    BalanceResult r;
-    const auto row = db.first(QStringLiteral("SELECT ") + quoteIdentifier(t.balance) + QStringLiteral(" FROM ") +
-                                  quotedTable(t.partyTable) + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
-                              {kode});
-    if (!row)
-        return r;
-    r.partyFound = true;
-    r.before = row->number(t.balance);
-    r.after = r.before + amount;
-    db.exec(QStringLiteral("UPDATE ") + quotedTable(t.partyTable) + QStringLiteral(" SET ") + quoteIdentifier(t.balance) +
-                QStringLiteral(" = ? WHERE \"Kode\" = ?"),
-            {plainNumber(r.after), kode});
-    return r;
+    const StoredNumberChange b =
+        changeStoredNumber(db, t.partyTable, t.balance, partyKode.trimmed(), [amount](double before) { return before + amount; });
+    return {b.found, b.before, b.found ? b.after : 0};
 }
 
 BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double balanceChange) {

@@ -53,22 +53,6 @@ void append(Db& db, const RecordMap<R>& map, const R& record) {
     db.exec(insertSql(map.table(), values), bindValues(values));
 }
 
-// The stored number of a row's column, read and locked inside the transaction; none when no row has the key.
-std::optional<double> lockedNumber(Db& db, const QString& table, const QString& column, const QString& kode) {
-    const auto row = db.first(QStringLiteral("SELECT ") + quoteIdentifier(column) + QStringLiteral(" FROM ") + quotedTable(table) +
-                                  QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
-                              {kode});
-    if (!row)
-        return std::nullopt;
-    return row->number(column);
-}
-
-void storeNumber(Db& db, const QString& table, const QString& column, const QString& kode, double value) {
-    db.exec(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET ") + quoteIdentifier(column) +
-                QStringLiteral(" = ? WHERE \"Kode\" = ?"),
-            {plainNumber(value), kode});
-}
-
 }  // namespace
 
 const RecordMap<Movement>& movementRecord() { return kMovementRecord; }
@@ -77,24 +61,19 @@ const RecordMap<PointsMovement>& pointsMovementRecord() { return kPointsRecord; 
 
 StockResult changeStock(Db& db, const StockChange& change) {
     requireTransaction(db, QStringLiteral("stok barang"));
-    const QString goods = QStringLiteral("MASTERBARANG"), jumlah = QStringLiteral("Jumlah");
-    StockResult r;
-    const std::optional<double> stored = lockedNumber(db, goods, jumlah, change.kode);
-    r.goodsFound = stored.has_value();
-    r.oldStock = stored.value_or(0);
-    r.newStock = change.operation == StockOperation::Add ? r.oldStock + change.quantity : change.quantity;
-    if (change.wholeNumber)
-        r.newStock = roundHalfEven(r.newStock);
-    if (r.goodsFound)
-        storeNumber(db, goods, jumlah, change.kode, r.newStock);
+    const StoredNumberChange stock =
+        changeStoredNumber(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Jumlah"), change.kode, [&](double old) {
+            const double stock = change.operation == StockOperation::Add ? old + change.quantity : change.quantity;
+            return change.wholeNumber ? roundHalfEven(stock) : stock;
+        });
     if (change.movement) {
         Movement m = *change.movement;
         m.kode = change.kode;
-        m.stokLama = r.oldStock;
-        m.stokBaru = r.newStock;
+        m.stokLama = stock.before;
+        m.stokBaru = stock.after;
         append(db, kMovementRecord, m);
     }
-    return r;
+    return {stock.found, stock.before, stock.after};
 }
 
 void addGoodsRating(Db& db, const GoodsRating& rating, RatingTable table) {
@@ -104,23 +83,17 @@ void addGoodsRating(Db& db, const GoodsRating& rating, RatingTable table) {
 
 PointsResult changePoints(Db& db, const PointsChange& change) {
     requireTransaction(db, QStringLiteral("saldo poin"));
-    const QString customers = QStringLiteral("MASTERPELANGGAN"), saldo = QStringLiteral("SaldoPoin");
-    const QString kode = change.pelangganKode.trimmed();
-    PointsResult r;
-    const std::optional<double> stored = lockedNumber(db, customers, saldo, kode);
-    r.customerFound = stored.has_value();
-    r.before = stored.value_or(0);
-    r.after = r.before + change.points;
-    if (r.customerFound)
-        storeNumber(db, customers, saldo, kode, r.after);
+    const StoredNumberChange points = changeStoredNumber(db, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("SaldoPoin"),
+                                                         change.pelangganKode.trimmed(),
+                                                         [&](double before) { return before + change.points; });
     if (change.movement) {
         PointsMovement m = *change.movement;
-        m.saldoPoinAwal = r.before;
+        m.saldoPoinAwal = points.before;
         m.poinKonversi = change.points;
-        m.saldoPoinAkhir = r.after;
+        m.saldoPoinAkhir = points.after;
         append(db, kPointsRecord, m);
     }
-    return r;
+    return {points.found, points.before, points.after};
 }
 
 }  // namespace tk::stock

@@ -2,22 +2,15 @@
 // and record maps checked against the catalogue.
 #include "db/posting.h"
 #include "db/records.h"
-#include "db/schema.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
 
 using namespace tk;
-using tk::test::EngineTest;
+using tk::test::SchemaTest;
 using tk::test::rowCount;
 
-class Posting : public EngineTest {
+class Posting : public SchemaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (!db)
-            return;
-        ensureSchema(*db);
-    }
     void add(const QString& kategori) { db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)", {kategori}); }
     int count() { return rowCount(*db, "Kategori"); }
 };

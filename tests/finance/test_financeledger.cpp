@@ -1,14 +1,13 @@
 // The money ledger writers on both engines, against the rows that sales, returns, purchases,
 // cancellations, payments, cash entries and expenses write; and two writers composed in one posting.
 #include "db/posting.h"
-#include "db/schema.h"
 #include "finance/financeledger.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
 
 using namespace tk;
 using namespace tk::finance;
-using tk::test::EngineTest;
+using tk::test::SchemaTest;
 using tk::test::rowCount;
 using tk::test::seedRow;
 
@@ -47,23 +46,16 @@ DebtEntry creditSale(const QString& faktur, double total) {
 
 }  // namespace
 
-class FinanceLedger : public EngineTest {
+class FinanceLedger : public SchemaTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SchemaTest::SetUp();
         if (!db)
             return;
-        ensureSchema(*db);
         seedRow(*db, "MASTERPELANGGAN", {{"Kode", "PLG0001"}, {"Nama", "Budi"}, {"SaldoPiutang", "250000"}});
         seedRow(*db, "MASTERSUPLIER", {{"Kode", "SUP01"}, {"Nama", "Toko Sumber"}});
     }
-    template <class F>
-    void inPosting(F&& body) {
-        runPosting(*db, "Posting gagal", [&]() -> PostingOutcome {
-            body();
-            return std::nullopt;
-        });
-    }
+    void inPosting(const std::function<void()>& body) { test::inPosting(*db, body); }
     QString text(const QString& sql) { return db->scalar(sql).toString(); }
     Row only(const QString& table) {
         const Rows rows = db->query("SELECT * FROM " + quotedTable(table));

@@ -1,14 +1,13 @@
 // The stock ledger writers on both engines, against the rows that sales, purchases, cancellations
 // and counts write: the goods' stock with its movement row, the goods rating and the reward points.
 #include "db/posting.h"
-#include "db/schema.h"
 #include "stock/stockledger.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
 
 using namespace tk;
 using namespace tk::stock;
-using tk::test::EngineTest;
+using tk::test::SchemaTest;
 using tk::test::rowCount;
 using tk::test::seedRow;
 
@@ -38,14 +37,8 @@ StockChange saleLine(const QString& kode, double quantity) {
 
 }  // namespace
 
-class StockLedger : public EngineTest {
+class StockLedger : public SchemaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (!db)
-            return;
-        ensureSchema(*db);
-    }
     void addGoods(const QString& kode, const QString& jumlah) {
         seedRow(*db, "MASTERBARANG", {{"Kode", kode}, {"Nama", "Sabun"}, {"Jumlah", jumlah}});
     }
@@ -53,13 +46,7 @@ protected:
         return db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode}).toString();
     }
     Rows movements() { return db->query(movementRecord().selectSql()); }  // in the order written
-    template <class F>
-    void inPosting(F&& body) {
-        runPosting(*db, "Posting gagal", [&]() -> PostingOutcome {
-            body();
-            return std::nullopt;
-        });
-    }
+    void inPosting(const std::function<void()>& body) { test::inPosting(*db, body); }
 };
 
 TEST_P(StockLedger, SaleLinesLowerTheStockAndLogOneMovementEach) {

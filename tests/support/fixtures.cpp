@@ -1,5 +1,8 @@
 #include "support/fixtures.h"
 
+#include "db/posting.h"
+#include "db/schema.h"
+
 namespace tk::test {
 
 namespace {
@@ -32,6 +35,19 @@ void failWrites(Db& db, const QString& table, const QString& operation, const QS
 
 void dropFailure(Db& db, const QString& table, const QString& operation) {
     db.exec(QStringLiteral("DROP TRIGGER ") + triggerName(table, operation));
+}
+
+void inPosting(Db& db, const std::function<void()>& body) {
+    runPosting(db, QStringLiteral("Posting gagal"), [&]() -> PostingOutcome {
+        body();
+        return std::nullopt;
+    });
+}
+
+void SchemaTest::SetUp() {
+    EngineTest::SetUp();
+    if (db)
+        ensureSchema(*db);
 }
 
 }  // namespace tk::test

@@ -3,9 +3,12 @@
 // database would, and counting rows.
 #include "db/db.h"
 #include "db/records.h"
+#include "support/testdb.h"
 
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
 
 namespace tk::test {
 
@@ -19,5 +22,14 @@ int rowCount(Db& db, const QString& table, const QString& where = QString(), con
 // database's reason, until dropFailure() or the database goes away.
 void failWrites(Db& db, const QString& table, const QString& operation, const QString& reason = QStringLiteral("ditolak"));
 void dropFailure(Db& db, const QString& table, const QString& operation);
+
+// Runs `body` as one posting that commits unless it throws (the posting's failure is thrown on).
+void inPosting(Db& db, const std::function<void()>& body);
+
+// A test once per engine on a database with every table of the catalogue.
+class SchemaTest : public EngineTest {
+protected:
+    void SetUp() override;
+};
 
 }  // namespace tk::test
