@@ -305,8 +305,10 @@ bool Db::tryExec(const QString& sql, QString* error) {
 }
 
 void Db::begin() {
-    if (transactionDepth_ == 0)
+    if (transactionDepth_ == 0) {
         exec(target_.engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("START TRANSACTION"));
+        rollbackOnly_ = false;
+    }
     ++transactionDepth_;
 }
 
@@ -315,6 +317,13 @@ void Db::finish(bool commit) {
         return;
     if (--transactionDepth_ > 0)
         return;
+    const bool marked = rollbackOnly_;
+    rollbackOnly_ = false;
+    if (commit && marked) {
+        tryExec(QStringLiteral("ROLLBACK"));
+        releaseLocks();
+        throw DbError(QStringLiteral("Transaksi dibatalkan"), QStringLiteral("sebagian posting gagal atau ditolak"));
+    }
     if (commit) {
         try {
             exec(QStringLiteral("COMMIT"));
@@ -359,8 +368,20 @@ Db::Transaction::Transaction(Db& db) : db_(db) {
 }
 
 Db::Transaction::~Transaction() {
-    if (!outer_ || done_)
+    if (done_)
         return;
+    abandon();
+}
+
+void Db::Transaction::abandon() {
+    if (done_)
+        return;
+    done_ = true;
+    if (!outer_) {
+        if (db_.inTransaction())
+            db_.rollbackOnly_ = true;
+        return;
+    }
     try {
         db_.finish(false);
     } catch (...) {

@@ -101,6 +101,8 @@ public:
     bool tryExec(const QString& sql, QString* error = nullptr);
 
     bool inTransaction() const { return transactionDepth_ > 0; }
+    // True once a part of the open transaction failed or refused: it can only be rolled back.
+    bool rollbackOnly() const { return rollbackOnly_; }
     // Serialises a counter between connections for the rest of the current transaction
     // (MySQL: a named lock released when the transaction ends; SQLite: BEGIN IMMEDIATE already does).
     void lockForTransaction(const QString& name);
@@ -112,12 +114,17 @@ public:
     static QString isoText(const QDateTime& moment);
     static QString isoText(const QDate& day);
 
-    // Opens, commits or rolls back one transaction; a guard inside another guard joins it.
+    // Opens, commits or rolls back one transaction; a guard inside another guard joins it. A joined
+    // guard that ends without commit() (a failure or a refusal inside a composed posting) marks the
+    // transaction rollback-only: the outer commit() then rolls back and throws DbError.
     class Transaction {
     public:
         explicit Transaction(Db& db);
         ~Transaction();
         void commit();
+        // Ends the guard without committing: the outer guard rolls back now, a joined one marks the
+        // transaction rollback-only.
+        void abandon();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
     private:
@@ -137,6 +144,7 @@ private:
     bool open_ = false;
     int transactionDepth_ = 0;
     QStringList heldLocks_;
+    bool rollbackOnly_ = false;
 };
 
 // A SQL text with the table name in its canonical spelling, double-quoted: quoted("bayarhutang")

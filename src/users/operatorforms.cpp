@@ -176,9 +176,7 @@ void FrmOperator::CmdSimpan_Click() {
     if (!withDb(this, [&](Db& db) { operators = operatorCount(db); }))
         return;
     if (operators == 0 && !Pengaturan->isChecked()) {
-        Msg::info(this, QStringLiteral("Anda harus mencentang Pengaturan untuk membuat usernama baru. Username "
-                                       "yang anda buat pertama kali adalah username utama yang berwenang penuh "
-                                       "terhadap akses program ini."));
+        Msg::info(this, operatorSaveMessage(OperatorSave::FirstNeedsSettings));
         Pengaturan->setChecked(true);
         return;
     }
@@ -225,25 +223,22 @@ void FrmOperator::save(const std::optional<QString>& originalName, bool keepPass
         return;
     switch (result) {
     case OperatorSave::Saved:
-        Msg::info(this, QStringLiteral("     Data operator berhasil disimpan        "), QString(), Msg::Icon::Information);
+        Msg::info(this, operatorSaveMessage(result), QString(), Msg::Icon::Information);
         emit saved();
         close();
         return;
     case OperatorSave::NameTaken:
-        Msg::error(this, QStringLiteral("Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     "));
+        Msg::error(this, operatorSaveMessage(result));
         return;
     case OperatorSave::FirstNeedsSettings:
-        Msg::info(this, QStringLiteral("Anda harus mencentang Pengaturan untuk membuat usernama baru. Username "
-                                       "yang anda buat pertama kali adalah username utama yang berwenang penuh "
-                                       "terhadap akses program ini."));
+        Msg::info(this, operatorSaveMessage(result));
         Pengaturan->setChecked(true);
         return;
     case OperatorSave::RowGone:
-        Msg::error(this, QStringLiteral("Data operator yang diedit sudah tidak ada dalam daftar     "));
+        Msg::error(this, operatorSaveMessage(result));
         return;
     case OperatorSave::LastAdministrator:
-        Msg::warning(this, QStringLiteral("Operator ini satu-satunya yang memegang hak Pengaturan. Hak Pengaturan "
-                                          "tidak bisa dicabut sebelum operator lain memegangnya.     "));
+        Msg::warning(this, operatorSaveMessage(result));
         Pengaturan->setChecked(true);
         return;
     }

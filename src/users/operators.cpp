@@ -3,6 +3,8 @@
 
 #include "users/passwords.h"
 
+#include "db/posting.h"
+
 namespace tk {
 
 const QVector<RightFlag>& rightFlags() {
@@ -137,73 +139,101 @@ int operatorCount(Db& db) { return db.scalar(QStringLiteral("SELECT COUNT(*) FRO
 
 namespace {
 
-// The flag columns and their values for one save: "True" for the granted ones, "False" for all others.
-void flagAssignments(const OperatorInput& input, QStringList& columns, QVariantList& values) {
+const QString kNama = QStringLiteral("Nama");
+const QString kPassword = QStringLiteral("Password");
+
+// Name, password and every flag: "True" for the granted ones, "False" for all others (also for the
+// flags that no check box stands for). The stored password is never read back into a record.
+RecordMap<OperatorInput> makeOperatorRecord() {
+    QVector<Field<OperatorInput>> fields{
+        textField(kNama, &OperatorInput::nama),
+        {kPassword, ColumnType::Text, [](OperatorInput&, const Row&) {},
+         [](const OperatorInput& in) { return QVariant(hashPassword(in.password.value_or(QString()))); }},
+    };
     for (const RightFlag& f : rightFlags()) {
         const QString column = QString::fromLatin1(f.column);
-        columns << column;
-        const bool on = f.box[0] != '\0' && input.granted.contains(column.toLower());
-        values << (on ? QStringLiteral("True") : QStringLiteral("False"));
+        const bool hasBox = f.box[0] != '\0';
+        fields.append({column, ColumnType::Text,
+                       [column](OperatorInput& in, const Row& row) {
+                           if (rightTextGrants(row.text(column)))
+                               in.granted.insert(column.toLower());
+                       },
+                       [column, hasBox](const OperatorInput& in) {
+                           return QVariant(hasBox && in.granted.contains(column.toLower()) ? QStringLiteral("True")
+                                                                                           : QStringLiteral("False"));
+                       }});
     }
+    return RecordMap<OperatorInput>(QStringLiteral("MASTERUSER"), std::move(fields));
 }
+
+const RecordMap<OperatorInput> kOperatorRecord = makeOperatorRecord();
 
 }  // namespace
 
+const RecordMap<OperatorInput>& operatorRecord() { return kOperatorRecord; }
+
+QString operatorSaveMessage(OperatorSave result) {
+    switch (result) {
+    case OperatorSave::Saved:
+        return QStringLiteral("     Data operator berhasil disimpan        ");
+    case OperatorSave::NameTaken:
+        return QStringLiteral("Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     ");
+    case OperatorSave::FirstNeedsSettings:
+        return QStringLiteral("Anda harus mencentang Pengaturan untuk membuat usernama baru. Username "
+                              "yang anda buat pertama kali adalah username utama yang berwenang penuh "
+                              "terhadap akses program ini.");
+    case OperatorSave::RowGone:
+        return QStringLiteral("Data operator yang diedit sudah tidak ada dalam daftar     ");
+    case OperatorSave::LastAdministrator:
+        return QStringLiteral("Operator ini satu-satunya yang memegang hak Pengaturan. Hak Pengaturan "
+                              "tidak bisa dicabut sebelum operator lain memegangnya.     ");
+    }
+    return QString();
+}
+
 OperatorSave saveOperator(Db& db, const std::optional<QString>& originalName, const OperatorInput& input) {
     const bool adding = !originalName;
-    Db::Transaction t(db);
-    db.lockForTransaction(QStringLiteral("MASTERUSER"));
-    std::optional<Row> original;
-    if (!adding) {
-        original = operatorRow(db, *originalName);
-        if (!original)
-            return OperatorSave::RowGone;
-    } else if (operatorCount(db) == 0 && !input.granted.contains(QStringLiteral("pengaturan"))) {
-        return OperatorSave::FirstNeedsSettings;
-    }
-    if (!adding && rightTextGrants(original->text(QStringLiteral("pengaturan"))) &&
-        !input.granted.contains(QStringLiteral("pengaturan"))) {
-        int holders = 0;
-        for (const Row& r : db.query(QStringLiteral("SELECT \"pengaturan\" FROM \"MASTERUSER\"")))
-            holders += rightTextGrants(r.text(0)) ? 1 : 0;
-        if (holders <= 1)
-            return OperatorSave::LastAdministrator;
-    }
-    // The key compares names the database's way (without regard to letter case); refuse before writing.
-    if (const auto holder = operatorRow(db, input.nama)) {
-        const QString holderName = holder->text(QStringLiteral("Nama"));
-        if (adding || holderName != original->text(QStringLiteral("Nama")))
-            return OperatorSave::NameTaken;
-    }
-
-    QStringList columns{QStringLiteral("Nama")};
-    QVariantList values{input.nama};
-    if (input.password || adding) {
-        columns << QStringLiteral("Password");
-        values << hashPassword(input.password.value_or(QString()));
-    }
-    flagAssignments(input, columns, values);
-
-    if (adding) {
-        QStringList quoted, marks;
-        for (const QString& c : columns) {
-            quoted << quoteIdentifier(c);
-            marks << QStringLiteral("?");
+    OperatorSave result = OperatorSave::Saved;
+    const auto refuse = [&](OperatorSave why) -> PostingOutcome {
+        result = why;
+        return Refusal{operatorSaveMessage(why)};
+    };
+    runPosting(db, QStringLiteral("Data operator gagal disimpan"), [&]() -> PostingOutcome {
+        db.lockForTransaction(QStringLiteral("MASTERUSER"));
+        std::optional<Row> original;
+        if (!adding) {
+            original = operatorRow(db, *originalName);
+            if (!original)
+                return refuse(OperatorSave::RowGone);
+        } else if (operatorCount(db) == 0 && !input.granted.contains(QStringLiteral("pengaturan"))) {
+            return refuse(OperatorSave::FirstNeedsSettings);
         }
-        db.exec(QStringLiteral("INSERT INTO \"MASTERUSER\" (") + quoted.join(QStringLiteral(", ")) +
-                    QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                values);
-    } else {
-        QStringList sets;
-        for (const QString& c : columns)
-            sets << quoteIdentifier(c) + QStringLiteral(" = ?");
-        values << original->text(QStringLiteral("Nama"));
-        db.exec(QStringLiteral("UPDATE \"MASTERUSER\" SET ") + sets.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE \"Nama\" = ?"),
-                values);
-    }
-    t.commit();
-    return OperatorSave::Saved;
+        if (!adding && rightTextGrants(original->text(QStringLiteral("pengaturan"))) &&
+            !input.granted.contains(QStringLiteral("pengaturan"))) {
+            int holders = 0;
+            for (const Row& r : db.query(QStringLiteral("SELECT \"pengaturan\" FROM \"MASTERUSER\"")))
+                holders += rightTextGrants(r.text(0)) ? 1 : 0;
+            if (holders <= 1)
+                return refuse(OperatorSave::LastAdministrator);
+        }
+        // The key compares names the database's way (without regard to letter case); refuse before writing.
+        if (const auto holder = operatorRow(db, input.nama)) {
+            const QString holderName = holder->text(kNama);
+            if (adding || holderName != original->text(kNama))
+                return refuse(OperatorSave::NameTaken);
+        }
+        // A new operator without a password gets the hash of the empty text; an edit without one keeps it.
+        const ColumnValues values = kOperatorRecord.values(input, input.password || adding ? QStringList() : QStringList{kPassword});
+        if (adding) {
+            db.exec(insertSql(kOperatorRecord.table(), values), bindValues(values));
+        } else {
+            QVariantList params = bindValues(values);
+            params << original->text(kNama);
+            db.exec(updateSql(kOperatorRecord.table(), values) + QStringLiteral(" WHERE \"Nama\" = ?"), params);
+        }
+        return std::nullopt;
+    });
+    return result;
 }
 
 OperatorDelete deleteOperator(Db& db, const QString& name, const QString& loggedIn) {

@@ -2,6 +2,7 @@
 // The operator records of MASTERUSER: their 108 right flags, the check boxes of the operator dialog
 // that stand for them, and the saves, the deletion and the password change.
 #include "db/db.h"
+#include "db/records.h"
 
 #include <QSet>
 #include <QStringList>
@@ -44,6 +45,11 @@ enum class OperatorSave {
 // that would leave no operator holding `pengaturan` is refused, so the office never locks itself out. A new
 // operator without a password gets the hash of the empty text. Throws DbError on a database failure.
 OperatorSave saveOperator(Db& db, const std::optional<QString>& originalName, const OperatorInput& input);
+// What the operator is told of a save: the confirmation or the refusal's exact text.
+QString operatorSaveMessage(OperatorSave result);
+// The operator's columns: name, password hash and the 108 flags. Reading a row gives the name and
+// the granted flags (never the password).
+const RecordMap<OperatorInput>& operatorRecord();
 
 // The operator's row, or none.
 std::optional<Row> operatorRow(Db& db, const QString& name);

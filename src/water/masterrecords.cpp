@@ -8,13 +8,6 @@ namespace {
 
 const QString kKode = QStringLiteral("Kode");
 
-QString valueOf(const ColumnValues& values, const QString& column) {
-    for (const auto& v : values)
-        if (v.first.compare(column, Qt::CaseInsensitive) == 0)
-            return v.second.toString();
-    return QString();
-}
-
 // Rows holding the code, other than the row `except` (when given); locked on MySQL for the rest
 // of the transaction.
 int countHolders(Db& db, const QString& table, const QString& kode, const QString* except = nullptr) {
@@ -33,16 +26,8 @@ int countHolders(Db& db, const QString& table, const QString& kode, const QStrin
 
 SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values) {
     const QString kode = valueOf(values, kKode);
-    QStringList columns, marks;
-    QVariantList params;
-    for (const auto& v : values) {
-        columns.append(quoteIdentifier(v.first));
-        marks.append(QStringLiteral("?"));
-        params.append(v.second);
-    }
-    const QString sql = QStringLiteral("INSERT INTO ") + quotedTable(table) + QStringLiteral(" (") +
-                        columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                        marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    const QString sql = insertSql(table, values);
+    const QVariantList params = bindValues(values);
     try {
         Db::Transaction tr(db);
         if (countHolders(db, table, kode) > 0)
@@ -65,15 +50,9 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
 
 SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values) {
     const QString kode = valueOf(values, kKode);
-    QStringList sets;
-    QVariantList params;
-    for (const auto& v : values) {
-        sets.append(quoteIdentifier(v.first) + QStringLiteral(" = ?"));
-        params.append(v.second);
-    }
+    QVariantList params = bindValues(values);
     params.append(oldKode);
-    const QString sql = QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET ") +
-                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Kode\" = ?");
+    const QString sql = updateSql(table, values) + QStringLiteral(" WHERE \"Kode\" = ?");
     Db::Transaction tr(db);
     if (countHolders(db, table, oldKode) == 0)
         return SaveResult::Missing;

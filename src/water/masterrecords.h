@@ -3,6 +3,7 @@
 // each in one transaction. Keys compare as the database compares its key: without regard to
 // letter case on both engines (and, on MySQL, without regard to trailing blanks).
 #include "db/db.h"
+#include "db/records.h"
 
 #include <QPair>
 #include <QString>
@@ -15,8 +16,6 @@ enum class SaveResult {
     Duplicate,  // another row holds the code; nothing was written
     Missing,    // (edit) the row to rewrite no longer exists; nothing was written
 };
-
-using ColumnValues = QVector<QPair<QString, QVariant>>;
 
 // Appends a row; `values` must hold "Kode". Throws DbError when the database fails otherwise.
 SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values);

@@ -49,7 +49,7 @@ TEST(Scramble, RoundTripsEveryTableCharacter) {
 }
 
 TEST(Scramble, RoundTripsLongMixedText) {
-    // Far beyond the 16-bit length the old stored format was limited to.
+    // Far beyond 16 bits of length: the scramble itself sets no limit.
     const QString alphabet = tk::scrambleAlphabet();
     QRandomGenerator random(7);
     QString text;

@@ -1,4 +1,4 @@
-// The schema passes on both engines: a new database, a second start, an older database.
+// The schema passes on both engines: a new database, a second start, a database that lacks columns.
 #include "db/catalogue.h"
 #include "db/schema.h"
 #include "support/testdb.h"
@@ -97,7 +97,7 @@ TEST_P(Schema, NewDatabaseGetsEveryTableWithExactlyItsColumns) {
 }
 
 TEST_P(Schema, OlderTableGainsMissingColumnsInOrderAndKeepsRowsAndTypes) {
-    // An older bill table that ends at Total, with one bill, and a class table whose Meter1 is numeric.
+    // A bill table made before the payment columns, ending at Total, with one bill, and a class table whose Meter1 is numeric.
     const QStringList old = findTable("MASTERTAGIHAN")->columnNames().mid(0, 27);
     QStringList defs;
     for (const QString& c : old)

@@ -26,9 +26,9 @@ TEST(Passwords, HashesAndLegacyScrambledValues) {
     EXPECT_TRUE(passwordMatches(hash, "Rahasia 1'"));
     EXPECT_FALSE(passwordMatches(hash, "rahasia 1'"));
     EXPECT_NE(hashPassword("x"), hashPassword("x"));  // salted
-    // Any printable text, also what the old table cannot take.
+    // Any printable text, also the characters the scramble table has no place for.
     EXPECT_TRUE(passwordMatches(hashPassword("`~ é ñ"), "`~ é ñ"));
-    // The older scrambled form.
+    // A password still in the scrambled form.
     EXPECT_TRUE(passwordMatches(AcakPassword("abc"), "abc"));
     EXPECT_FALSE(passwordMatches(AcakPassword("abc"), "ABC"));
     EXPECT_TRUE(passwordMatches("", ""));

@@ -169,7 +169,7 @@ TEST_P(Operators, EditKeepsThePasswordWhenLeftEmptyAndRenamesInOneSave) {
     seed("Budi", "satu", {"pengaturan", "pelanggan"});
     seed("Sari", "dua", {"pengaturan", "kalkulator"});
     OperatorAktif = "Sari";
-    // Flags as other programs or older files left them: "true", NULL.
+    // Flags in the other forms this system reads as granted or not: "true", "-1", "True", NULL.
     db->exec("UPDATE \"MASTERUSER\" SET \"laporan12\" = 'true', \"dokterB\" = '-1', \"pembelianE\" = 'True', "
              "\"inputmeter\" = NULL WHERE \"Nama\" = 'Budi'");
 
@@ -309,7 +309,7 @@ TEST_P(Operators, PasswordWindowChecksTheOldPasswordAndTheNewOneTwice) {
     QTest::qWait(int(LoginThrottle::delayAfter(3)) + 200);
     EXPECT_TRUE(form->CmdRubah->isEnabled());
 
-    // Another operator with that operator's password; any printable text, longer than the old limit.
+    // Another operator with that operator's password; any printable text, and long.
     const QString longPassword = QString("é'\"; DROP `x` ~ ").repeated(6);
     EXPECT_EQ(attempt("Sari", "dua", longPassword, longPassword).text, "  Password berhasil dirubah          ");
     EXPECT_EQ(script.last().icon, Msg::Icon::Information);
@@ -320,7 +320,7 @@ TEST_P(Operators, PasswordWindowChecksTheOldPasswordAndTheNewOneTwice) {
     EXPECT_TRUE(CekNamaDanPassword(*db, "Sari", longPassword).ok);
     EXPECT_TRUE(CekNamaDanPassword(*db, "Budi", "satu").ok);
 
-    // A legacy scrambled row: its old password is read back, the new one stored as a hash. Both new boxes
+    // A row whose password is still in the scrambled form: its old password is read back, the new one stored as a hash. Both new boxes
     // empty are accepted.
     EXPECT_EQ(attempt("Lama", "kunci", "", "").text, "  Password berhasil dirubah          ");
     EXPECT_TRUE(isPasswordHash(row("Lama")->text("Password")));

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/words.h"
+#include "db/posting.h"
 #include "water/customers/customers.h"
 #include "water/tariffs/tariffclasses.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 double asStored(double value) { return leadingNumber(plainNumber(value)); }
 
-QString forUpdate(const Db& db) { return db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString(); }
-
 const QString& bills() {
     static const QString t = quotedTable(QStringLiteral("MASTERTAGIHAN"));
     return t;
@@ -24,34 +23,52 @@ const QString& customers() {
     return t;
 }
 
-// The bill row without the payment columns, in the order of the values saveReading binds.
-const QString& insertBillSql() {
-    static const QString sql = [] {
-        const QStringList columns{
-            "Kode",     "TanggalMeter", "BulanTagihan", "TahunBulan", "Bulan",         "Tahun",
-            "PelangganKode", "PelangganNama", "PelangganAlamat", "Golongan", "GolonganNama",
-            "MeterLama", "MeterBaru",   "Volume",       "Meter1",     "Harga1",        "Total1",
-            "Meter2",   "Harga2",       "Total2",       "Meter3",     "Harga3",        "Total3",
-            "Rekening", "Beban",        "Sumbangan",    "Total",      "Status"};
-        QStringList quoted, marks;
-        for (const QString& c : columns) {
-            quoted << quoteIdentifier(c);
-            marks << QStringLiteral("?");
-        }
-        return QStringLiteral("INSERT INTO ") + bills() + QStringLiteral(" (") + quoted.join(u',') +
-               QStringLiteral(") VALUES (") + marks.join(u',') + u')';
-    }();
-    return sql;
+// The payment columns: a new bill leaves them empty.
+const QStringList& paymentColumns() {
+    static const QStringList c{QStringLiteral("Pembayaran"), QStringLiteral("Kembali"), QStringLiteral("TanggalPembayaran")};
+    return c;
 }
+
+using F = BillFigures;
+const RecordMap<Bill> kBillRecord(QStringLiteral("MASTERTAGIHAN"), {
+    textField(QStringLiteral("Kode"), &Bill::kode),
+    dateTimeField(QStringLiteral("TanggalMeter"), &Bill::tanggalMeter),
+    dateTimeField(QStringLiteral("BulanTagihan"), &Bill::bulanTagihan),
+    textField(QStringLiteral("TahunBulan"), &Bill::tahunBulan),
+    textField(QStringLiteral("Bulan"), &Bill::bulan),
+    textField(QStringLiteral("Tahun"), &Bill::tahun),
+    textField(QStringLiteral("PelangganKode"), &Bill::pelangganKode),
+    textField(QStringLiteral("PelangganNama"), &Bill::pelangganNama),
+    textField(QStringLiteral("PelangganAlamat"), &Bill::pelangganAlamat),
+    textField(QStringLiteral("Golongan"), &Bill::golongan),
+    textField(QStringLiteral("GolonganNama"), &Bill::golonganNama),
+    numberField(QStringLiteral("MeterLama"), &Bill::meterLama),
+    numberField(QStringLiteral("MeterBaru"), &Bill::meterBaru),
+    numberField(QStringLiteral("Volume"), &Bill::figures, &F::volume),
+    numberField(QStringLiteral("Meter1"), &Bill::figures, &F::meter1),
+    numberField(QStringLiteral("Harga1"), &Bill::harga1),
+    numberField(QStringLiteral("Total1"), &Bill::figures, &F::total1),
+    numberField(QStringLiteral("Meter2"), &Bill::figures, &F::meter2),
+    numberField(QStringLiteral("Harga2"), &Bill::harga2),
+    numberField(QStringLiteral("Total2"), &Bill::figures, &F::total2),
+    numberField(QStringLiteral("Meter3"), &Bill::figures, &F::meter3),
+    numberField(QStringLiteral("Harga3"), &Bill::harga3),
+    numberField(QStringLiteral("Total3"), &Bill::figures, &F::total3),
+    numberField(QStringLiteral("Rekening"), &Bill::figures, &F::rekening),
+    numberField(QStringLiteral("Beban"), &Bill::figures, &F::beban),
+    numberField(QStringLiteral("Sumbangan"), &Bill::figures, &F::sumbangan),
+    numberField(QStringLiteral("Total"), &Bill::figures, &F::total),
+    textField(QStringLiteral("Status"), &Bill::status),
+    numberField(QStringLiteral("Pembayaran"), &Bill::pembayaran),
+    numberField(QStringLiteral("Kembali"), &Bill::kembali),
+    dateTimeField(QStringLiteral("TanggalPembayaran"), &Bill::tanggalPembayaran),
+});
 
 QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
-// A failed posting: the operator's message for this posting, with the database's reason.
-[[noreturn]] void failed(const QString& message, const DbError& e) {
-    throw DbError(message, e.reason().isEmpty() ? e.message() : e.reason());
-}
-
 }  // namespace
+
+const RecordMap<Bill>& billRecord() { return kBillRecord; }
 
 // ---------------------------------------------------------------------------------------------
 // Records
@@ -60,32 +77,19 @@ std::optional<Customer> findCustomer(Db& db, const QString& accountNumber) {
     const auto row = tk::findCustomer(db, accountNumber.trimmed());
     if (!row)
         return std::nullopt;
-    Customer c;
-    c.kode = row->text(QStringLiteral("Kode"));
-    c.nama = row->text(QStringLiteral("Nama"));
-    c.alamat = row->text(QStringLiteral("Alamat"));
-    c.telpon = row->text(QStringLiteral("Telpon"));
-    c.golongan = row->text(QStringLiteral("Golongan"));
-    c.golonganNama = row->text(QStringLiteral("GolonganNama"));
-    c.meter = row->number(QStringLiteral("Meter"));
-    return c;
+    return customerRecord().read(*row);
 }
 
 std::optional<TariffClass> findTariffClass(Db& db, const QString& code) {
     const auto row = tk::findTariffClass(db, code.trimmed());
     if (!row)
         return std::nullopt;
+    const tk::TariffClass stored = tariffClassRecord().read(*row);
     TariffClass c;
-    c.kode = row->text(QStringLiteral("Kode"));
-    c.nama = row->text(QStringLiteral("Nama"));
-    c.meter3 = row->number(QStringLiteral("Meter3"));
-    c.tariff.meter1 = row->number(QStringLiteral("Meter1"));
-    c.tariff.meter2 = row->number(QStringLiteral("Meter2"));
-    c.tariff.harga1 = row->number(QStringLiteral("Harga1"));
-    c.tariff.harga2 = row->number(QStringLiteral("Harga2"));
-    c.tariff.harga3 = row->number(QStringLiteral("Harga3"));
-    c.tariff.beban = row->number(QStringLiteral("Beban"));
-    c.tariff.sumbangan = row->number(QStringLiteral("Sumbangan"));
+    c.kode = stored.kode;
+    c.nama = stored.nama;
+    c.meter3 = stored.meter3;
+    c.tariff = {stored.meter1, stored.meter2, stored.harga1, stored.harga2, stored.harga3, stored.beban, stored.sumbangan};
     return c;
 }
 
@@ -106,45 +110,10 @@ QString monthTitle(const QDate& month) {
     return BulanIndonesia(english().toString(month, QStringLiteral("MMMM yyyy"))).toUpper();
 }
 
-Bill billFromRow(const Row& row) {
-    Bill b;
-    b.kode = row.text(QStringLiteral("Kode"));
-    b.tanggalMeter = row.dateTime(QStringLiteral("TanggalMeter"));
-    b.bulanTagihan = row.dateTime(QStringLiteral("BulanTagihan"));
-    b.tanggalPembayaran = row.dateTime(QStringLiteral("TanggalPembayaran"));
-    b.tahunBulan = row.text(QStringLiteral("TahunBulan"));
-    b.bulan = row.text(QStringLiteral("Bulan"));
-    b.tahun = row.text(QStringLiteral("Tahun"));
-    b.pelangganKode = row.text(QStringLiteral("PelangganKode"));
-    b.pelangganNama = row.text(QStringLiteral("PelangganNama"));
-    b.pelangganAlamat = row.text(QStringLiteral("PelangganAlamat"));
-    b.golongan = row.text(QStringLiteral("Golongan"));
-    b.golonganNama = row.text(QStringLiteral("GolonganNama"));
-    b.meterLama = row.number(QStringLiteral("MeterLama"));
-    b.meterBaru = row.number(QStringLiteral("MeterBaru"));
-    BillFigures& f = b.figures;
-    f.volume = row.number(QStringLiteral("Volume"));
-    f.meter1 = row.number(QStringLiteral("Meter1"));
-    f.meter2 = row.number(QStringLiteral("Meter2"));
-    f.meter3 = row.number(QStringLiteral("Meter3"));
-    f.total1 = row.number(QStringLiteral("Total1"));
-    f.total2 = row.number(QStringLiteral("Total2"));
-    f.total3 = row.number(QStringLiteral("Total3"));
-    f.rekening = row.number(QStringLiteral("Rekening"));
-    f.beban = row.number(QStringLiteral("Beban"));
-    f.sumbangan = row.number(QStringLiteral("Sumbangan"));
-    f.total = row.number(QStringLiteral("Total"));
-    b.harga1 = row.number(QStringLiteral("Harga1"));
-    b.harga2 = row.number(QStringLiteral("Harga2"));
-    b.harga3 = row.number(QStringLiteral("Harga3"));
-    b.pembayaran = row.number(QStringLiteral("Pembayaran"));
-    b.kembali = row.number(QStringLiteral("Kembali"));
-    b.status = row.text(QStringLiteral("Status"));
-    return b;
-}
+Bill billFromRow(const Row& row) { return kBillRecord.read(row); }
 
 std::optional<Bill> findBill(Db& db, const QString& key) {
-    const auto row = db.first(QStringLiteral("SELECT * FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"), {key});
+    const auto row = db.first(kBillRecord.selectSql() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"), {key});
     if (!row)
         return std::nullopt;
     return billFromRow(*row);
@@ -185,15 +154,13 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
     ReadingResult result;
     result.key = billKey(reading.bulanTagihan, reading.pelangganKode);
     result.figures = computeBill(reading.meterLama, reading.meterBaru, reading.tariff);
-    const auto refuse = [&](ReadingCheck check) {
+    const auto refuse = [&](ReadingCheck check) -> PostingOutcome {
         result.check = check;
         result.message = readingMessage(check, reading);
-        return result;
+        return Refusal{result.message};
     };
     const QString account = reading.pelangganKode.trimmed();
-    const BillFigures& f = result.figures;
-    try {
-        Db::Transaction t(db);
+    runPosting(db, QStringLiteral("Data tagihan gagal disimpan"), [&]() -> PostingOutcome {
         if (db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"), {result.key}))
             return refuse(ReadingCheck::Duplicate);
         if (const ReadingCheck check = checkReading(reading); check != ReadingCheck::Ok)
@@ -205,27 +172,35 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             return refuse(ReadingCheck::NoCustomer);
 
         const QDate month = reading.bulanTagihan;
-        db.exec(insertBillSql(),
-                {result.key, Db::isoText(reading.tanggalMeter), Db::isoText(month),
-                 month.toString(QStringLiteral("yyyyMM")), monthName(month), month.toString(QStringLiteral("yyyy")),
-                 account, reading.pelangganNama.trimmed(), reading.pelangganAlamat.trimmed(),
-                 reading.golongan.trimmed(), reading.golonganNama.trimmed(),
-                 plainNumber(reading.meterLama), plainNumber(reading.meterBaru), plainNumber(f.volume),
-                 plainNumber(f.meter1), plainNumber(reading.tariff.harga1), plainNumber(f.total1),
-                 plainNumber(f.meter2), plainNumber(reading.tariff.harga2), plainNumber(f.total2),
-                 plainNumber(f.meter3), plainNumber(reading.tariff.harga3), plainNumber(f.total3),
-                 plainNumber(f.rekening), plainNumber(f.beban), plainNumber(f.sumbangan), plainNumber(f.total),
-                 BelumLunas});
+        Bill bill;
+        bill.kode = result.key;
+        bill.tanggalMeter = reading.tanggalMeter.startOfDay();
+        bill.bulanTagihan = month.startOfDay();
+        bill.tahunBulan = month.toString(QStringLiteral("yyyyMM"));
+        bill.bulan = monthName(month);
+        bill.tahun = month.toString(QStringLiteral("yyyy"));
+        bill.pelangganKode = account;
+        bill.pelangganNama = reading.pelangganNama.trimmed();
+        bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
+        bill.golongan = reading.golongan.trimmed();
+        bill.golonganNama = reading.golonganNama.trimmed();
+        bill.meterLama = reading.meterLama;
+        bill.meterBaru = reading.meterBaru;
+        bill.figures = result.figures;
+        bill.harga1 = reading.tariff.harga1;
+        bill.harga2 = reading.tariff.harga2;
+        bill.harga3 = reading.tariff.harga3;
+        bill.status = BelumLunas;
+        const ColumnValues values = kBillRecord.values(bill, paymentColumns());
+        db.exec(insertSql(kBillRecord.table(), values), bindValues(values));
         // The stored meter moves on by the volume (it equals the new reading unless the meter was
         // changed since the customer was shown).
-        result.meter = asStored(customer->number(QStringLiteral("Meter")) + f.volume);
+        result.meter = asStored(customer->number(QStringLiteral("Meter")) + result.figures.volume);
         if (db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
                     {plainNumber(result.meter), account}) < 1)
             throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
-        t.commit();
-    } catch (const DbError& e) {
-        failed(QStringLiteral("Data tagihan gagal disimpan"), e);
-    }
+        return std::nullopt;
+    });
     return result;
 }
 
@@ -234,7 +209,7 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
 
 QVector<Bill> unpaidBills(Db& db, const QString& accountNumber) {
     QVector<Bill> list;
-    for (const Row& r : db.query(QStringLiteral("SELECT * FROM ") + bills() +
+    for (const Row& r : db.query(kBillRecord.selectSql() +
                                      QStringLiteral(" WHERE \"PelangganKode\" = ? AND \"Status\" = ? ORDER BY \"Kode\""),
                                  {accountNumber, BelumLunas}))
         list << billFromRow(r);
@@ -267,15 +242,16 @@ QString paymentMessage(PaymentCheck check) {
 
 PaymentResult payBill(Db& db, const Payment& payment) {
     PaymentResult result;
-    const auto refuse = [&](PaymentCheck check) {
+    const auto refuse = [&](PaymentCheck check) -> PostingOutcome {
         result.check = check;
         result.message = paymentMessage(check);
-        return result;
+        return Refusal{result.message};
     };
-    if (payment.pelangganNama.trimmed().size() < 2)
-        return refuse(PaymentCheck::NoCustomer);
-    try {
-        Db::Transaction t(db);
+    if (payment.pelangganNama.trimmed().size() < 2) {
+        refuse(PaymentCheck::NoCustomer);
+        return result;
+    }
+    runPosting(db, QStringLiteral("Pembayaran gagal disimpan"), [&]() -> PostingOutcome {
         const auto bill = db.first(QStringLiteral("SELECT \"Total\" FROM ") + bills() +
                                        QStringLiteral(" WHERE \"Kode\" = ? AND \"PelangganKode\" = ? AND \"Status\" = ? LIMIT 1") +
                                        forUpdate(db),
@@ -293,10 +269,8 @@ PaymentResult payBill(Db& db, const Payment& payment) {
                      Db::isoText(payment.tanggalPembayaran.isValid() ? payment.tanggalPembayaran : QDate::currentDate()),
                      payment.tagihanKode, BelumLunas}) != 1)
             throw DbError(QStringLiteral("Tagihan tidak berubah"), payment.tagihanKode);
-        t.commit();
-    } catch (const DbError& e) {
-        failed(QStringLiteral("Pembayaran gagal disimpan"), e);
-    }
+        return std::nullopt;
+    });
     return result;
 }
 
@@ -305,13 +279,12 @@ PaymentResult payBill(Db& db, const Payment& payment) {
 
 BillDeletion deleteBill(Db& db, const QString& key) {
     BillDeletion result;
-    try {
-        Db::Transaction t(db);
+    runPosting(db, QStringLiteral("Tagihan gagal dihapus"), [&]() -> PostingOutcome {
         const auto bill = db.first(QStringLiteral("SELECT \"PelangganKode\", \"TahunBulan\", \"MeterLama\", \"MeterBaru\" FROM ") +
                                        bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
                                    {key});
         if (!bill)
-            return result;
+            return std::nullopt;  // nothing to delete: nothing changed
         result.pelangganKode = bill->text(QStringLiteral("PelangganKode"));
         result.meterLama = bill->number(QStringLiteral("MeterLama"));
         result.meterBaru = bill->number(QStringLiteral("MeterBaru"));
@@ -341,10 +314,8 @@ BillDeletion deleteBill(Db& db, const QString& key) {
                 result.meterState = MeterAfterDeletion::Restored;
             }
         }
-        t.commit();
-    } catch (const DbError& e) {
-        failed(QStringLiteral("Tagihan gagal dihapus"), e);
-    }
+        return std::nullopt;
+    });
     return result;
 }
 

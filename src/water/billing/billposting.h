@@ -4,7 +4,9 @@
 // message, a failed write throws DbError (message for the operator, the database's reason) after the
 // whole posting was rolled back.
 #include "db/db.h"
+#include "db/records.h"
 #include "water/billing/billcomputation.h"
+#include "water/customers/customer.h"
 
 #include <QDate>
 #include <QString>
@@ -18,11 +20,8 @@ namespace tk::billing {
 inline const QString BelumLunas = QStringLiteral("Belum Lunas");
 inline const QString Lunas = QStringLiteral("Lunas");
 
-// A customer (MASTERPELANGGAN), texts as stored.
-struct Customer {
-    QString kode, nama, alamat, telpon, golongan, golonganNama;
-    double meter = 0;  // the current meter reading
-};
+// A customer (MASTERPELANGGAN), texts as stored: the one customer record.
+using Customer = ::tk::Customer;
 
 // A tariff class (MASTERGOLONGAN), texts as stored.
 struct TariffClass {
@@ -56,6 +55,9 @@ struct Bill {
     double pembayaran = 0, kembali = 0;
     QString status;
 };
+
+// The bill's columns: the row reader and the values a save writes.
+const RecordMap<Bill>& billRecord();
 
 std::optional<Bill> findBill(Db& db, const QString& key);
 Bill billFromRow(const Row& row);

@@ -16,8 +16,9 @@ namespace tk {
 class ColumnPrinter;
 class Db;
 
-namespace billing {
 struct Customer;
+namespace billing {
+using Customer = ::tk::Customer;
 }
 namespace printouts {
 struct BillSnapshot;

@@ -10,10 +10,7 @@ namespace {
 const QString kTable = QStringLiteral("MASTERPELANGGAN");
 
 // The list reads only the columns it shows.
-QString selectListed() {
-    return QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", \"GolonganNama\", \"Meter\" FROM ") +
-           quotedTable(kTable);
-}
+QString selectListed();
 
 // True when the text is already what plainNumber() writes for its value: an optional "-", a whole
 // part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
@@ -48,19 +45,30 @@ QString meterText(const QString& stored) {
     return isPlainNumberText(stored) ? stored : plainNumber(leadingNumber(stored));
 }
 
-ColumnValues columnsOf(const Customer& c) {
-    return {
-        {QStringLiteral("Kode"), c.kode},
-        {QStringLiteral("Nama"), c.nama},
-        {QStringLiteral("Alamat"), c.alamat},
-        {QStringLiteral("Telpon"), c.telpon},
-        {QStringLiteral("Keterangan"), c.keterangan},
-        {QStringLiteral("Golongan"), c.golongan.trimmed().toUpper()},
-        {QStringLiteral("GolonganNama"), c.golonganNama},
-        {QStringLiteral("Meter"), plainNumber(c.meter)},
-    };
-}
+const RecordMap<Customer> kCustomerRecord(kTable, {
+    textField(QStringLiteral("Kode"), &Customer::kode),
+    textField(QStringLiteral("Nama"), &Customer::nama),
+    textField(QStringLiteral("Alamat"), &Customer::alamat),
+    textField(QStringLiteral("Telpon"), &Customer::telpon),
+    memoField(QStringLiteral("Keterangan"), &Customer::keterangan),
+    textField(QStringLiteral("Golongan"), &Customer::golongan, [](const QString& g) { return g.trimmed().toUpper(); }),
+    textField(QStringLiteral("GolonganNama"), &Customer::golonganNama),
+    numberField(QStringLiteral("Meter"), &Customer::meter),
+});
 
+}  // namespace
+
+const RecordMap<Customer>& customerRecord() { return kCustomerRecord; }
+
+namespace {
+QString selectListed() {
+    static const QString sql = QStringLiteral("SELECT ") +
+                               kCustomerRecord.selectList({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                                           QStringLiteral("Telpon"), QStringLiteral("Golongan"),
+                                                           QStringLiteral("GolonganNama"), QStringLiteral("Meter")}) +
+                               QStringLiteral(" FROM ") + quotedTable(kTable);
+    return sql;
+}
 }  // namespace
 
 Rows listCustomers(Db& db) {
@@ -91,11 +99,11 @@ Customer customerFromColumns(const QVariantMap& v) {
 }
 
 SaveResult addCustomer(Db& db, const Customer& customer) {
-    return insertKeyedRecord(db, kTable, columnsOf(customer));
+    return insertKeyedRecord(db, kTable, kCustomerRecord.values(customer));
 }
 
 SaveResult updateCustomer(Db& db, const QString& oldKode, const Customer& customer) {
-    return updateKeyedRecord(db, kTable, oldKode, columnsOf(customer));
+    return updateKeyedRecord(db, kTable, oldKode, kCustomerRecord.values(customer));
 }
 
 int deleteCustomer(Db& db, const QString& kode) { return deleteKeyedRecord(db, kTable, kode); }

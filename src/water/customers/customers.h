@@ -1,6 +1,7 @@
 #pragma once
 // Customers of the water operator (MASTERPELANGGAN), keyed by the account number `Kode`.
 #include "db/db.h"
+#include "water/customers/customer.h"
 #include "water/masterrecords.h"
 
 #include <QString>
@@ -10,17 +11,6 @@
 #include <optional>
 
 namespace tk {
-
-struct Customer {
-    QString kode;          // the account number, exactly as typed (blanks included)
-    QString nama;
-    QString alamat;
-    QString telpon;
-    QString keterangan;
-    QString golongan;      // stored without outer blanks, in upper case
-    QString golonganNama;  // the class name as the dialog showed it
-    double meter = 0;      // stored as plain number text
-};
 
 // The list's reads give the columns the list shows: Kode, Nama, Alamat, Telpon, Golongan,
 // GolonganNama and Meter (findCustomer gives the whole row).

@@ -11,23 +11,25 @@ const QString kTable = QStringLiteral("MASTERGOLONGAN");
 
 QString selectAll() { return QStringLiteral("SELECT * FROM ") + quotedTable(kTable); }
 
-ColumnValues columnsOf(const TariffClass& c) {
-    const QString meter2 = plainNumber(c.meter2);
-    return {
-        {QStringLiteral("Kode"), c.kode},
-        {QStringLiteral("Nama"), c.nama},
-        {QStringLiteral("Meter1"), plainNumber(c.meter1)},
-        {QStringLiteral("Harga1"), plainNumber(c.harga1)},
-        {QStringLiteral("Meter2"), meter2},
-        {QStringLiteral("Harga2"), plainNumber(c.harga2)},
-        {QStringLiteral("Meter3"), meter2},
-        {QStringLiteral("Harga3"), plainNumber(c.harga3)},
-        {QStringLiteral("Beban"), plainNumber(c.beban)},
-        {QStringLiteral("Sumbangan"), plainNumber(c.sumbangan)},
-    };
-}
+// Block 3 starts where block 2 ends: `Meter3` is written as `Meter2` whatever the record holds.
+const RecordMap<TariffClass> kTariffClassRecord(kTable, {
+    textField(QStringLiteral("Kode"), &TariffClass::kode),
+    textField(QStringLiteral("Nama"), &TariffClass::nama),
+    numberField(QStringLiteral("Meter1"), &TariffClass::meter1),
+    numberField(QStringLiteral("Harga1"), &TariffClass::harga1),
+    numberField(QStringLiteral("Meter2"), &TariffClass::meter2),
+    numberField(QStringLiteral("Harga2"), &TariffClass::harga2),
+    {QStringLiteral("Meter3"), ColumnType::Text,
+     [](TariffClass& c, const Row& row) { c.meter3 = row.number(QStringLiteral("Meter3")); },
+     [](const TariffClass& c) { return QVariant(plainNumber(c.meter2)); }},
+    numberField(QStringLiteral("Harga3"), &TariffClass::harga3),
+    numberField(QStringLiteral("Beban"), &TariffClass::beban),
+    numberField(QStringLiteral("Sumbangan"), &TariffClass::sumbangan),
+});
 
 }  // namespace
+
+const RecordMap<TariffClass>& tariffClassRecord() { return kTariffClassRecord; }
 
 Rows listTariffClasses(Db& db) { return db.query(selectAll() + QStringLiteral(" ORDER BY \"Kode\"")); }
 
@@ -69,10 +71,10 @@ TariffClass tariffClassFromColumns(const QVariantMap& v) {
     return c;
 }
 
-SaveResult addTariffClass(Db& db, const TariffClass& cls) { return insertKeyedRecord(db, kTable, columnsOf(cls)); }
+SaveResult addTariffClass(Db& db, const TariffClass& cls) { return insertKeyedRecord(db, kTable, kTariffClassRecord.values(cls)); }
 
 SaveResult updateTariffClass(Db& db, const QString& oldKode, const TariffClass& cls) {
-    return updateKeyedRecord(db, kTable, oldKode, columnsOf(cls));
+    return updateKeyedRecord(db, kTable, oldKode, kTariffClassRecord.values(cls));
 }
 
 int deleteTariffClass(Db& db, const QString& kode) { return deleteKeyedRecord(db, kTable, kode); }

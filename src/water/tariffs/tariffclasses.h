@@ -20,10 +20,14 @@ struct TariffClass {
     double harga1 = 0;
     double meter2 = 20;
     double harga2 = 0;
+    double meter3 = 20;  // as read; a save writes `Meter2` into `Meter3`
     double harga3 = 0;
     double beban = 0;
     double sumbangan = 0;
 };
+
+// The class's columns: the row reader and the values every save writes.
+const RecordMap<TariffClass>& tariffClassRecord();
 
 // Every class, ordered by code.
 Rows listTariffClasses(Db& db);

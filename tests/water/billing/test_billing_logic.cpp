@@ -1,6 +1,7 @@
 // Water bills: the three-block price, saving a reading, paying, deleting, and the bill lists.
 #include "core/numbers.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 #include "water/billing/billlists.h"
 
@@ -113,14 +114,9 @@ protected:
     QString meterOf(const QString& kode) {
         return db->scalar("SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?", {kode}).toString();
     }
-    int billCount() { return db->scalar("SELECT COUNT(*) FROM \"MASTERTAGIHAN\"").toInt(); }
+    int billCount() { return test::rowCount(*db, "MASTERTAGIHAN"); }
     // Makes every update of the table fail, as a broken database would.
-    void failUpdatesOf(const QString& table) {
-        db->exec(db->isMySql() ? "CREATE TRIGGER forced_failure BEFORE UPDATE ON \"" + table +
-                                     "\" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'"
-                               : "CREATE TRIGGER forced_failure BEFORE UPDATE ON \"" + table +
-                                     "\" BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
-    }
+    void failUpdatesOf(const QString& table) { test::failWrites(*db, table, "UPDATE", "forced failure"); }
     Payment payment(const QString& key, double amount, const QString& kode = "00012") {
         const auto c = findCustomer(*db, kode);
         return Payment{kode, c ? c->nama : QString(), key, amount, QDate(2024, 4, 2)};

@@ -1,6 +1,7 @@
 #include "billingformsfixture.h"
 
 #include "core/numbers.h"
+#include "support/fixtures.h"
 #include "io/settingsstore.h"
 #include "ui/childform.h"
 #include "ui/formregistry.h"
@@ -143,14 +144,7 @@ void BillingFormsTest::addPaidBill(const QDate& bulanTagihan, const QString& pel
 }
 
 void BillingFormsTest::failWrites(const QString& table, const QString& operation) {
-    const QString name = QStringLiteral("fail_") + operation.toLower() + u'_' + table.toLower();
-    if (Db::main().isMySql())
-        Db::main().exec(QStringLiteral("CREATE TRIGGER ") + name + QStringLiteral(" BEFORE ") + operation +
-                        QStringLiteral(" ON ") + quotedTable(table) +
-                        QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ditolak'"));
-    else
-        Db::main().exec(QStringLiteral("CREATE TRIGGER ") + name + QStringLiteral(" BEFORE ") + operation +
-                        QStringLiteral(" ON ") + quotedTable(table) + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    test::failWrites(Db::main(), table, operation);
 }
 
 QString BillingFormsTest::meterOf(const QString& customer) {
@@ -161,9 +155,7 @@ QString BillingFormsTest::meterOf(const QString& customer) {
         .toString();
 }
 
-int BillingFormsTest::billCount() {
-    return Db::main().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedTable(QStringLiteral("MASTERTAGIHAN"))).toInt();
-}
+int BillingFormsTest::billCount() { return rowCount(Db::main(), QStringLiteral("MASTERTAGIHAN")); }
 
 QStringList BillingFormsTest::texts(Msg::Kind kind) const {
     QStringList list;

@@ -1,0 +1,49 @@
+#pragma once
+// Postings: database work that changes several rows as one. A posting runs in one transaction; it
+// either commits whole, refuses with a text for the operator (nothing written), or fails with the
+// operator's message and the database's reason (nothing written). A posting run inside another one
+// joins its transaction; when the inner one refuses or fails, the outer one can no longer commit, so a
+// composed posting never keeps half of its rows.
+#include "db/db.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tk {
+
+// A posting that was turned down: its text is shown to the operator exactly as it stands.
+struct Refusal {
+    QString text;
+};
+
+// What a posting's body gives back: nothing when it may commit, or the refusal.
+using PostingOutcome = std::optional<Refusal>;
+
+// Runs `body` as one posting. Gives the refusal, or nothing when committed. Any DbError (thrown by
+// the body or by the commit) rolls the posting back and is thrown again as DbError(`failureMessage`,
+// the database's reason). Inside another transaction the body joins it and nothing is committed
+// here; a refusal or failure then marks that transaction rollback-only.
+PostingOutcome runPosting(Db& db, const QString& failureMessage, const std::function<PostingOutcome()>& body);
+
+// For the writers that a posting composes: throws DbError unless a transaction is open, so that a
+// writer never changes a balance outside one. `what` names the writer in the reason.
+void requireTransaction(const Db& db, const QString& what);
+
+// " FOR UPDATE" on MySQL (the row stays locked until the transaction ends), empty on SQLite, where
+// BEGIN IMMEDIATE already keeps other writers out.
+QString forUpdate(const Db& db);
+
+// A number kept in a text column of a keyed row (a stock, a balance), changed inside the transaction.
+struct StoredNumberChange {
+    bool found = false;  // false: no row has the code; nothing was stored and `before` counts as 0
+    double before = 0, after = 0;
+};
+
+// Reads the column of the row whose `Kode` is `kode` (locked until the transaction ends), computes the
+// new value from it with `next` and stores it as plain number text. Throws DbError outside a transaction.
+StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
+                                      const std::function<double(double)>& next);
+
+}  // namespace tk

@@ -1,0 +1,157 @@
+#include "finance/financeledger.h"
+
+#include "db/posting.h"
+
+namespace tk::finance {
+
+namespace {
+
+const QString kFaktur = QStringLiteral("Faktur");
+
+const RecordMap<CashEntry> kCashRecord(QStringLiteral("Kas"), {
+    textField(kFaktur, &CashEntry::faktur),
+    dateTimeField(QStringLiteral("Tanggal"), &CashEntry::tanggal),
+    dateTimeField(QStringLiteral("Waktu"), &CashEntry::waktu),
+    textField(QStringLiteral("Kategori"), &CashEntry::kategori),
+    numberField(QStringLiteral("Pemasukan"), &CashEntry::pemasukan),
+    numberField(QStringLiteral("Pengeluaran"), &CashEntry::pengeluaran),
+    memoField(QStringLiteral("Keterangan"), &CashEntry::keterangan),
+    textField(QStringLiteral("Operator"), &CashEntry::operatorName),
+    optionalTextField(QStringLiteral("Status"), &CashEntry::status),
+    textField(QStringLiteral("PemasukanPengeluaran"), &CashEntry::pemasukanPengeluaran),
+});
+
+// Where each kind keeps its rows and its balance.
+struct DebtTables {
+    QString table, party, awal, dibayar, sisa, partyTable, balance;
+};
+
+const DebtTables& tablesOf(DebtKind kind) {
+    static const DebtTables receivable{QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("PiutangAwal"),
+                                       QStringLiteral("PiutangDibayar"), QStringLiteral("Piutang"),
+                                       QStringLiteral("MASTERPELANGGAN"), QStringLiteral("SaldoPiutang")};
+    static const DebtTables payable{QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("HutangAwal"),
+                                    QStringLiteral("HutangDibayar"), QStringLiteral("Hutang"),
+                                    QStringLiteral("MASTERSUPLIER"), QStringLiteral("SaldoHutang")};
+    return kind == DebtKind::Receivable ? receivable : payable;
+}
+
+RecordMap<DebtEntry> makeDebtRecord(DebtKind kind) {
+    const DebtTables& t = tablesOf(kind);
+    return RecordMap<DebtEntry>(t.table, {
+        textField(kFaktur, &DebtEntry::faktur),
+        dateTimeField(QStringLiteral("Tanggal"), &DebtEntry::tanggal),
+        dateTimeField(QStringLiteral("Waktu"), &DebtEntry::waktu),
+        textField(QStringLiteral("Tempo"), &DebtEntry::tempo),
+        dateTimeField(QStringLiteral("JatuhTempo"), &DebtEntry::jatuhTempo),
+        textField(t.party + QStringLiteral("Kode"), &DebtEntry::partyKode),
+        textField(t.party + QStringLiteral("Nama"), &DebtEntry::partyNama),
+        numberField(t.awal, &DebtEntry::awal),
+        optionalNumberField(t.dibayar, &DebtEntry::dibayar),
+        numberField(t.sisa, &DebtEntry::sisa),
+        memoField(QStringLiteral("Keterangan"), &DebtEntry::keterangan),
+        textField(QStringLiteral("Operator"), &DebtEntry::operatorName),
+        textField(QStringLiteral("Status"), &DebtEntry::status),
+    });
+}
+const RecordMap<DebtEntry> kReceivableRecord = makeDebtRecord(DebtKind::Receivable);
+const RecordMap<DebtEntry> kPayableRecord = makeDebtRecord(DebtKind::Payable);
+
+// The condition that picks the first row of an invoice in a table without a key, on both engines.
+QString firstOfInvoice(const Db& db, const QString& table) {
+    if (db.isMySql())
+        return QStringLiteral(" WHERE \"Faktur\" = ? LIMIT 1");
+    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(table) +
+           QStringLiteral(" WHERE \"Faktur\" = ? ORDER BY rowid LIMIT 1)");
+}
+
+}  // namespace
+
+const RecordMap<CashEntry>& cashEntryRecord() { return kCashRecord; }
+const RecordMap<DebtEntry>& debtRecord(DebtKind kind) {
+    return kind == DebtKind::Receivable ? kReceivableRecord : kPayableRecord;
+}
+
+void addCashEntry(Db& db, const CashEntry& entry) {
+    requireTransaction(db, QStringLiteral("kas"));
+    const ColumnValues values = kCashRecord.values(entry);
+    db.exec(insertSql(kCashRecord.table(), values), bindValues(values));
+}
+
+bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns) {
+    requireTransaction(db, QStringLiteral("kas"));
+    const ColumnValues values = kCashRecord.valuesOf(entry, columns);
+    if (values.isEmpty())
+        return false;
+    QVariantList params = bindValues(values);
+    params << faktur;
+    return db.exec(updateSql(kCashRecord.table(), values) + firstOfInvoice(db, kCashRecord.table()), params) > 0;
+}
+
+BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount) {
+    const DebtTables& t = tablesOf(kind);
+    const StoredNumberChange b =
+        changeStoredNumber(db, t.partyTable, t.balance, partyKode.trimmed(), [amount](double before) { return before + amount; });
+    return {b.found, b.before, b.found ? b.after : 0};
+}
+
+BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double balanceChange) {
+    requireTransaction(db, tablesOf(kind).table);
+    const RecordMap<DebtEntry>& map = debtRecord(kind);
+    const ColumnValues values = map.values(entry);
+    db.exec(insertSql(map.table(), values), bindValues(values));
+    if (balanceChange == 0)
+        return {};
+    return changeBalance(db, kind, entry.partyKode, balanceChange);
+}
+
+DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtChange& change) {
+    const DebtTables& t = tablesOf(kind);
+    requireTransaction(db, t.table);
+    const RecordMap<DebtEntry>& map = debtRecord(kind);
+    DebtResult r;
+    const auto row = db.first(map.selectSql() + firstOfInvoice(db, t.table) + forUpdate(db), {faktur});
+    QString party = change.partyKode;
+    if (row) {
+        r.rowFound = true;
+        DebtEntry e = map.read(*row);
+        if (party.isEmpty())
+            party = e.partyKode;
+        // Only the columns the change names are written; the others keep their stored text.
+        QStringList columns;
+        if (change.lowerInitial != 0) {
+            e.awal -= change.lowerInitial;
+            columns << t.awal;
+        }
+        if (change.setRemaining || change.lowerRemaining != 0) {
+            e.sisa = change.setRemaining.value_or(e.sisa) - change.lowerRemaining;
+            columns << t.sisa;
+        }
+        if (change.raisePaid != 0) {
+            e.dibayar = e.dibayar.value_or(0) + change.raisePaid;
+            columns << t.dibayar;
+        }
+        if (change.replaceNote || !change.appendNote.isEmpty()) {
+            e.keterangan = change.replaceNote.value_or(e.keterangan) + change.appendNote;
+            columns << QStringLiteral("Keterangan");
+        }
+        if (change.settledStatus && e.sisa <= 0) {
+            e.status = *change.settledStatus;
+            columns << QStringLiteral("Status");
+        }
+        if (!columns.isEmpty()) {
+            const ColumnValues values = map.valuesOf(e, columns);
+            QVariantList params = bindValues(values);
+            params << faktur;
+            db.exec(updateSql(map.table(), values) + firstOfInvoice(db, t.table), params);
+        }
+        r.awal = e.awal;
+        r.dibayar = e.dibayar.value_or(0);
+        r.sisa = e.sisa;
+    }
+    if (change.balanceChange != 0 && !party.trimmed().isEmpty())
+        r.balance = changeBalance(db, kind, party, change.balanceChange);
+    return r;
+}
+
+}  // namespace tk::finance

@@ -1,0 +1,100 @@
+#pragma once
+// The money ledger writers that sales, returns, purchases, cancellations and payments compose: the
+// cash book `Kas`, the receivables `Piutang` with the customer's `SaldoPiutang`, and the payables
+// `Hutang` with the supplier's `SaldoHutang`. Each runs only inside the posting's transaction and
+// changes a balance from the value it reads there; the caller gives the row's texts.
+#include "db/db.h"
+#include "db/records.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tk::finance {
+
+// ---------------------------------------------------------------------------------------------
+// Cash book
+
+// One `Kas` row.
+struct CashEntry {
+    QString faktur;
+    QDateTime tanggal;
+    QDateTime waktu;                 // invalid: left empty
+    QString kategori;
+    double pemasukan = 0, pengeluaran = 0;
+    QString keterangan, operatorName;
+    std::optional<QString> status;   // none: left empty (the cash entry form writes none)
+    QString pemasukanPengeluaran;
+};
+const RecordMap<CashEntry>& cashEntryRecord();
+
+// Appends the row. Throws DbError outside a transaction.
+void addCashEntry(Db& db, const CashEntry& entry);
+// Rewrites the given columns of the first row whose `Faktur` is `faktur` from `entry` (a cancellation
+// sets `Pemasukan`, `Pengeluaran` and `Keterangan`; an expense edit its eight columns); every other
+// column stays. False when no row has the number.
+bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns);
+
+// ---------------------------------------------------------------------------------------------
+// Receivables and payables
+
+enum class DebtKind {
+    Receivable,  // `Piutang` rows, the customer's `MASTERPELANGGAN.SaldoPiutang`
+    Payable,     // `Hutang` rows, the supplier's `MASTERSUPLIER.SaldoHutang`
+};
+
+// One `Piutang` or `Hutang` row; the party is the customer or the supplier.
+struct DebtEntry {
+    QString faktur;
+    QDateTime tanggal;
+    QDateTime waktu;                 // invalid: left empty
+    QString tempo;
+    QDateTime jatuhTempo;
+    QString partyKode, partyNama;    // PelangganKode / SuplierKode and the name
+    double awal = 0;                 // PiutangAwal / HutangAwal
+    std::optional<double> dibayar;   // PiutangDibayar / HutangDibayar; none: left empty until paid
+    double sisa = 0;                 // Piutang / Hutang: what is still owed
+    QString keterangan, operatorName, status;
+};
+const RecordMap<DebtEntry>& debtRecord(DebtKind kind);
+
+struct BalanceResult {
+    bool partyFound = false;  // false: no party row has the code; nothing was stored
+    double before = 0, after = 0;
+};
+
+// Adds `amount` to the party's balance (a negative amount lowers it), found by the code without outer
+// blanks. Throws DbError outside a transaction.
+BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount);
+
+// Appends the row and raises the party's balance by `balanceChange` (a credit sale or purchase adds
+// its grand total; 0 changes no balance).
+BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double balanceChange);
+
+// A change of the first row of an invoice. The amounts are read from the stored row.
+struct DebtChange {
+    std::optional<double> setRemaining;   // the remaining amount becomes this (a cancellation: 0)
+    double lowerRemaining = 0;            // the remaining amount falls by this (a return, a payment)
+    double lowerInitial = 0;              // the initial amount falls by this (a return)
+    double raisePaid = 0;                 // the paid amount rises by this (a payment)
+    std::optional<QString> replaceNote;   // the note becomes this (a cancellation)
+    QString appendNote;                   // appended to the stored note, without a separator (a return)
+    std::optional<QString> settledStatus; // the status once nothing remains owed (a payment: "Lunas")
+    double balanceChange = 0;             // added to the party's balance (a return or payment lowers it)
+    QString partyKode;                    // whose balance; empty: the row's party
+};
+
+struct DebtResult {
+    bool rowFound = false;   // false: no row has the invoice number; no row changed
+    double awal = 0, dibayar = 0, sisa = 0;  // the row's amounts after the change
+    BalanceResult balance;
+};
+
+// Changes the first row whose `Faktur` is `faktur`; status, paid amount and every other column stay
+// unless the change names them. The balance changes also when no row was found, as long as a party is
+// named. Throws DbError outside a transaction.
+DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtChange& change);
+
+}  // namespace tk::finance
