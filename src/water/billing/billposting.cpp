@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace tk::billing {
 
 namespace {
@@ -153,10 +155,29 @@ std::optional<Bill> findBill(Db& db, const QString& key) {
 // ---------------------------------------------------------------------------------------------
 // Meter reading
 
+namespace {
+
+// Figures are stored as text of at most 15 significant digits: beyond 10^15 a whole number is no
+// longer kept exactly, and a product may overflow to infinity (which stores as 0).
+bool exactFigure(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
+
+bool exactFigures(const MeterReading& reading, const BillFigures& f) {
+    for (const double v : {reading.meterLama, reading.meterBaru, f.volume, f.meter1, f.meter2, f.meter3, f.total1,
+                           f.total2, f.total3, f.rekening, f.beban, f.sumbangan, f.total})
+        if (!exactFigure(v))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 ReadingCheck checkReading(const MeterReading& reading) {
     if (reading.pelangganNama.trimmed().size() < 2)
         return ReadingCheck::NoCustomer;
-    if (computeBill(reading.meterLama, reading.meterBaru, reading.tariff).volume <= 0)
+    const BillFigures figures = computeBill(reading.meterLama, reading.meterBaru, reading.tariff);
+    if (!exactFigures(reading, figures))
+        return ReadingCheck::TooLarge;
+    if (figures.volume <= 0)
         return ReadingCheck::VolumeNotPositive;
     if (asStored(reading.meterBaru) <= 0)
         return ReadingCheck::ReadingNotPositive;
@@ -173,6 +194,8 @@ QString readingMessage(ReadingCheck check, const MeterReading& reading) {
         return QStringLiteral("Volume tidak boleh negatif  ");
     case ReadingCheck::ReadingNotPositive:
         return QStringLiteral("Meter sekarang harus lebih dari 0 ");
+    case ReadingCheck::TooLarge:
+        return QStringLiteral("Angka meter terlalu besar untuk dihitung dengan tepat ");
     case ReadingCheck::Duplicate:
         return QStringLiteral("Pelanggan: \r\n") + reading.pelangganKode + QStringLiteral(" - ") + reading.pelangganNama +
                QStringLiteral("\r\npada bulan: \r\n") + monthTitle(reading.bulanTagihan) +
@@ -335,9 +358,11 @@ BillDeletion deleteBill(Db& db, const QString& key) {
             } else if (result.meter != result.meterBaru) {
                 result.meterState = MeterAfterDeletion::KeptMeterChanged;
             } else {
+                // The meter goes back to the previous reading as a whole number, a half going to the even one.
+                const double restored = roundHalfEven(result.meterLama);
                 db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                        {plainNumber(result.meterLama), result.pelangganKode});
-                result.meter = result.meterLama;
+                        {plainNumber(restored), result.pelangganKode});
+                result.meter = restored;
                 result.meterState = MeterAfterDeletion::Restored;
             }
         }

@@ -392,6 +392,7 @@ void CcMeterInput::SimpanMasterTagihan() {
         return;
     case billing::ReadingCheck::VolumeNotPositive:
     case billing::ReadingCheck::ReadingNotPositive:
+    case billing::ReadingCheck::TooLarge:
         Msg::info(this, result.message);
         TxtMeterBaru->setFocus();
         return;

@@ -182,6 +182,11 @@ TEST_P(Billing, RefusedReadingsWriteNothing) {
         {"customer gone since the lookup", ghost, ReadingCheck::NoCustomer, "Isikan data pelanggan "},
         {"zero volume", reading("00013", 50), ReadingCheck::VolumeNotPositive, "Volume tidak boleh negatif  "},
         {"negative volume", reading("00013", 40), ReadingCheck::VolumeNotPositive, "Volume tidak boleh negatif  "},
+        // Beyond 15 digits a figure is no longer exact: 1e306 would price as a total of 32000.
+        {"reading too large", reading("00013", 1e306), ReadingCheck::TooLarge,
+         "Angka meter terlalu besar untuk dihitung dengan tepat "},
+        {"total too large", reading("00013", 1e13), ReadingCheck::TooLarge,
+         "Angka meter terlalu besar untuk dihitung dengan tepat "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +198,7 @@ TEST_P(Billing, RefusedReadingsWriteNothing) {
     // Enter asks the same question without the database.
     EXPECT_EQ(checkReading(reading("00099", 127)), ReadingCheck::NoCustomer);
     EXPECT_EQ(checkReading(reading("00013", 50)), ReadingCheck::VolumeNotPositive);
+    EXPECT_EQ(checkReading(reading("00013", 1e306)), ReadingCheck::TooLarge);
     EXPECT_EQ(checkReading(reading("00013", 80)), ReadingCheck::Ok);
     EXPECT_EQ(billCount(), 1);
     EXPECT_EQ(meterOf("00012"), "127");
@@ -329,6 +335,23 @@ TEST_P(Billing, DeletionRestoresTheMeterOnlyForTheLatestUnchangedBill) {
     EXPECT_EQ(billCount(), 0);
 }
 
+TEST_P(Billing, DeletionRestoresTheMeterAsAWholeNumberHalfToEven) {
+    const std::pair<const char*, const char*> cases[] = {{"120.5", "120"}, {"121.5", "122"}, {"120.4", "120"},
+                                                         {"120.6", "121"}};
+    BillListRow row;
+    row.pelanggan = "00012 - Budi - Jl. Mawar 1 (R1)";
+    for (const auto& [lama, restored] : cases) {
+        SCOPED_TRACE(lama);
+        db->exec("UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = '00012'", {QString(lama)});
+        ASSERT_TRUE(save("00012", 135).saved());
+        const BillDeletion d = deleteBill(*db, "20240300012");
+        EXPECT_EQ(d.meterState, MeterAfterDeletion::Restored);
+        EXPECT_EQ(meterOf("00012"), restored);
+        EXPECT_TRUE(meterMessage(d, row).contains(QStringLiteral("dikembalikan menjadi: ") + restored + QString(10, ' ') + "\r\n"))
+            << meterMessage(d, row).toStdString();
+    }
+}
+
 TEST_P(Billing, DeletionOfAMissingBillOrCustomer) {
     ASSERT_TRUE(save("00012", 127).saved());
     const BillDeletion none = deleteBill(*db, "20249900012");
@@ -404,7 +427,8 @@ TEST_P(Billing, BillListFiltersAndSearch) {
         {"search a month", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "februari"}, {"20240200012"}},
         {"search within the filters", {d1, d20, "SEMUA", "LUNAS", "budi"}, {"20240300013"}},
         {"a quote in the keyword", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "' OR '1'='1"}, {}},
-        {"a wildcard is literal", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "%"}, {}},
+        {"a wildcard matches any text", {d1, d20, "SEMUA", "SEMUA", "%"}, {"20240300012", "20240300013"}},
+        {"one character wildcard", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "w_ti"}, {"20240300014"}},
         {"the placeholder searches nothing", {d1, d20, "SEMUA", "SEMUA", "Cari..."}, {"20240300012", "20240300013"}},
     };
     for (const Case& c : cases)
