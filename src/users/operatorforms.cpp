@@ -61,7 +61,11 @@ QLineEdit* passwordBox(QWidget* parent, double l, double t, double w) {
 }
 
 bool rightHeld(QWidget* parent, const QString& column) {
-    if (granted(column))
+    // A right that cannot be read (a failed database) shows the database's error, not a refusal.
+    bool held = false;
+    if (!withDb(parent, [&](Db& db) { held = Rights::load(db, OperatorAktif).granted(column); }))
+        return false;
+    if (held)
         return true;
     Msg::warning(parent, QStringLiteral("Operator yang sedang login tidak berwenang menjalankan perintah ini     "));
     return false;

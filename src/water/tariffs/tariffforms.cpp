@@ -6,6 +6,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/operatorforms.h"
 #include "water/dialogparts.h"
 #include "water/tariffs/tariffclasses.h"
 
@@ -103,6 +104,8 @@ void AaGolonganInput::fillFrom(const Row& row) {
 }
 
 void AaGolonganInput::save() {
+    if (!rightHeld(this, mode() == Mode::Add ? QStringLiteral("GolonganA") : QStringLiteral("GolonganB")))
+        return;
     if (!requireText(TxtKode, QStringLiteral("isi kode Golongan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama Golongan ")))
         return;
