@@ -136,10 +136,6 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
             ++inFrame;
         }
     }
-    for (const auto& [name, caption] : boxesWithoutFlag()) {
-        addBox(Frame1, name, caption, 120 + (inFrame / 16) * 2520, 240 + (inFrame % 16) * 330);
-        ++inFrame;
-    }
 
     CmdSimpan = formButton(this, QStringLiteral("Simpan"), 240, 5160);
     CmdSimpanEdit = formButton(this, QStringLiteral("Simpan"), 240, 5160);
