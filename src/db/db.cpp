@@ -195,6 +195,17 @@ void Db::open(const DbTarget& target) {
     }
 }
 
+bool Db::reconnectIfDropped() {
+    if (!open_ || target_.engine != Engine::MySql || inTransaction())
+        return false;
+    if (tryExec(QStringLiteral("DO 1")))
+        return false;
+    const DbTarget target = target_;
+    close();
+    open(target);
+    return true;
+}
+
 void Db::prepareSession() {
     if (target_.engine == Engine::Sqlite) {
         // Reading the catalogue proves that the file is an SQLite database at all.
@@ -203,8 +214,9 @@ void Db::prepareSession() {
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } else {
         exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
-        exec(QStringLiteral(
-            "SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',ANSI_QUOTES,PIPES_AS_CONCAT'))"));
+        // Strict mode: a text or number that does not fit is refused, never cut and reported saved.
+        exec(QStringLiteral("SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, "
+                            "',ANSI_QUOTES,PIPES_AS_CONCAT,STRICT_TRANS_TABLES,STRICT_ALL_TABLES'))"));
     }
 }
 

@@ -88,6 +88,10 @@ public:
     void open(const DbTarget& target);
     void close();
     bool isOpen() const;
+    // MySQL: a session that the server dropped (a restart, the idle timeout) is opened again on the
+    // same target, once, and only outside a transaction. True when it was reopened. Throws DbError
+    // when the server cannot be reached.
+    bool reconnectIfDropped();
     const DbTarget& target() const { return target_; }
     Engine engine() const { return target_.engine; }
     bool isMySql() const { return target_.engine == Engine::MySql; }

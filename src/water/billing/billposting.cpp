@@ -247,6 +247,16 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
         t.commit();
     } catch (const DbError& e) {
+        // Another workstation stored the same bill between the check and the insert, and the key
+        // refused this one (the transaction is rolled back by now): the operator sees the duplicate.
+        if (!db.inTransaction()) {
+            try {
+                if (db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
+                             {result.key}))
+                    return refuse(ReadingCheck::Duplicate);
+            } catch (const DbError&) {
+            }
+        }
         failed(QStringLiteral("Data tagihan gagal disimpan"), e);
     }
     return result;

@@ -4,6 +4,10 @@
 #include "support/testdb.h"
 #include "water/billing/billlists.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace tk;
 using namespace tk::billing;
 using tk::test::EngineTest;
@@ -203,6 +207,38 @@ TEST_P(Billing, RefusedReadingsWriteNothing) {
     EXPECT_EQ(billCount(), 1);
     EXPECT_EQ(meterOf("00012"), "127");
     EXPECT_EQ(meterOf("00013"), "50");
+}
+
+TEST_P(Billing, TwoWorkstationsSavingTheSameBillAtOnce) {
+    // The other workstation stores the bill after this one has looked for it and before its insert.
+    std::atomic<bool> holding{false};
+    std::string otherError;
+    std::thread other([&, target = database->target()] {
+        try {
+            Db b("other-workstation");
+            b.open(target);
+            Db::Transaction t(b);
+            b.exec("INSERT INTO \"MASTERTAGIHAN\" (\"Kode\", \"PelangganKode\", \"Status\") "
+                   "VALUES ('20240300012', '00012', 'Belum Lunas')");
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            t.commit();
+        } catch (const std::exception& e) {
+            otherError = e.what();
+            holding = true;
+        }
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ReadingResult r;
+    EXPECT_NO_THROW(r = save("00012", 127));
+    other.join();
+    ASSERT_EQ(otherError, "");
+    EXPECT_EQ(r.check, ReadingCheck::Duplicate);
+    EXPECT_EQ(r.message, "Pelanggan: \r\n00012 - Budi\r\npada bulan: \r\nMARET 2024\r\n"
+                         "data meterannya sudah diinput sehingga tidak bisa diinput dua kali.");
+    EXPECT_EQ(billCount(), 1);
+    EXPECT_EQ(meterOf("00012"), "100");
 }
 
 TEST_P(Billing, AFailedMeterUpdateLeavesNoBill) {
