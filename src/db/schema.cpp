@@ -186,6 +186,14 @@ SchemaReport TambahKolom(Db& db) {
 
 }  // namespace Tabel
 
+bool hasCatalogueTables(Db& db) {
+    const QHash<QString, QString> existing = existingTables(db, true);
+    for (const TableDef& t : catalogue())
+        if (existing.contains(t.name.toLower()))
+            return true;
+    return false;
+}
+
 SchemaReport ensureSchema(Db& db) {
     // On SQLite the passes run in one transaction: one write to disk instead of one per statement.
     // MySQL commits each definition statement by itself.

@@ -4,7 +4,11 @@
 #include "support/testdb.h"
 #include "water/billing/billlists.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <thread>
 
@@ -509,4 +513,84 @@ TEST_P(Billing, PaidListAndItsTotal) {
     list = paidBills(*db, {QDate(2024, 3, 1), QDate(2024, 4, 30)});
     ASSERT_EQ(list.rows.size(), 3);
     EXPECT_EQ(list.totalCaption(), "Total: 4,500,000,000");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A database file replaced or deleted while the program has it open
+
+TEST(ReplacedDatabaseFile, PostingsAreRefusedAndTheFileAtThePathIsOpenedAfresh) {
+    enum class Change { Replaced, Deleted };
+    enum class Posting { Reading, Payment, Deletion };
+    for (const Change change : {Change::Replaced, Change::Deleted}) {
+        for (const Posting posting : {Posting::Reading, Posting::Payment, Posting::Deletion}) {
+            SCOPED_TRACE(testing::Message() << "change " << int(change) << ", posting " << int(posting));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("air.sqlite"), backup = dir.filePath("cadangan.sqlite");
+            Db db("replaced-file");
+            db.open(DbTarget::sqlite(path, true));
+            ensureSchema(db);
+            db.exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Meter1\", \"Meter2\", \"Harga1\", \"Harga2\", "
+                    "\"Harga3\") VALUES ('R1', '10', '20', '1000', '1500', '2000')");
+            for (const auto& [kode, meter] : {std::pair{"00012", "100"}, {"00013", "50"}})
+                db.exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\", \"Golongan\", \"Meter\") "
+                        "VALUES (?, 'Pelanggan', 'R1', ?)", {QString(kode), QString(meter)});
+            db.close();
+            ASSERT_TRUE(QFile::copy(path, backup));  // the backup, made before the bills
+            db.open(DbTarget::sqlite(path, true));   // as the location form opened it
+            MeterReading r;
+            r.tanggalMeter = r.bulanTagihan = QDate(2024, 3, 1);
+            r.pelangganKode = "00013";
+            r.pelangganNama = "Pelanggan";
+            r.meterLama = 50;
+            r.meterBaru = 60;
+            r.tariff = Tariff{10, 20, 1000, 1500, 2000, 0, 0};
+            ASSERT_TRUE(saveReading(db, r).saved());
+
+            if (change == Change::Replaced)
+                ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(path).constData()), 0);
+            else
+                ASSERT_TRUE(QFile::remove(path));
+            EXPECT_FALSE(db.sameFileAsOpened());
+            try {
+                switch (posting) {
+                case Posting::Reading:
+                    r.pelangganKode = "00012";
+                    r.meterLama = 100;
+                    r.meterBaru = 127;
+                    saveReading(db, r);
+                    break;
+                case Posting::Payment:
+                    payBill(db, Payment{"00013", "Pelanggan", "20240300013", 100000, QDate(2024, 3, 2)});
+                    break;
+                case Posting::Deletion:
+                    deleteBill(db, "20240300013");
+                    break;
+                }
+                ADD_FAILURE() << "the posting reported success";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.text().contains("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan"))
+                    << e.text().toStdString();
+            }
+
+            if (change == Change::Deleted) {
+                EXPECT_FALSE(QFile::exists(path));  // never made anew
+                continue;
+            }
+            // The file at the path is open now, and a posting works on it.
+            EXPECT_TRUE(db.isOpen());
+            EXPECT_TRUE(db.sameFileAsOpened());
+            // After a restart the file is the backup, whole: no bill, no meter moved, no old journal applied.
+            db.close();
+            db.open(DbTarget::sqlite(path));
+            EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
+            EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM \"MASTERTAGIHAN\"").toInt(), 0);
+            EXPECT_EQ(db.scalar("SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = '00012'").toString(), "100");
+            EXPECT_EQ(db.scalar("SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = '00013'").toString(), "50");
+            r.pelangganKode = "00012";
+            r.meterLama = 100;
+            r.meterBaru = 127;
+            EXPECT_TRUE(saveReading(db, r).saved());
+            db.close();
+        }
+    }
 }
