@@ -110,7 +110,17 @@ void SimpanServer() {
 Road KoneksiAccess() {
     BacaDatabaseIni();
     try {
+        // Only a database of this system opens here. A file of 0 bytes (truncated) or one that holds
+        // none of the catalogue's tables would become a new empty database whose empty operator table
+        // lets anyone in with every right; a new database is made only in the location form.
+        const QFileInfo info(LokasiDatabase.trimmed());
+        if (info.isFile() && info.size() == 0)
+            return Road::DatabaseLocation;
         BukaKoneksi();
+        if (!hasCatalogueTables(Db::main())) {
+            Db::main().close();
+            return Road::DatabaseLocation;
+        }
         return Road::Login;
     } catch (const DbError&) {
         return Road::DatabaseLocation;

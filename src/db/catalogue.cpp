@@ -4,6 +4,16 @@
 
 namespace tk {
 
+const QStringList& rightsOfSettingsHolders() {
+    static const QStringList columns = {
+        QStringLiteral("TagihanC"),      QStringLiteral("barang"),      QStringLiteral("BarangA"),
+        QStringLiteral("BarangB"),       QStringLiteral("BarangC"),     QStringLiteral("PoinTransaksi"),
+        QStringLiteral("PoinHadiah"),    QStringLiteral("PoinHadiahA"), QStringLiteral("PoinHadiahB"),
+        QStringLiteral("PoinHadiahC"),   QStringLiteral("PoinKonversi"), QStringLiteral("Katalog"),
+    };
+    return columns;
+}
+
 const ColumnDef* TableDef::column(const QString& columnName) const {
     for (const ColumnDef& c : columns)
         if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)

@@ -30,6 +30,11 @@ const QVector<TableDef>& catalogue();
 // statements is left out).
 const QStringList& columnPassOrder();
 
+// The right columns of MASTERUSER that older databases lack: when the column pass adds one to a table
+// that holds operators, the operators who hold `pengaturan` get it (until then they held it as a
+// missing column), everyone else does not.
+const QStringList& rightsOfSettingsHolders();
+
 // The table of that name, matched without regard to case; nullptr when the catalogue has none.
 const TableDef* findTable(const QString& name);
 // The canonical spelling of a table name ("bayarhutang" -> "BayarHutang"); empty when unknown.

@@ -29,4 +29,11 @@ DbTarget currentTarget(bool withDatabase) {
 
 }  // namespace tk
 
-void BukaKoneksi() { tk::Db::main().open(tk::currentTarget()); }
+void BukaKoneksi() {
+    tk::Db& db = tk::Db::main();
+    const tk::DbTarget target = tk::currentTarget();
+    // A server session dropped since the last use is noticed here and opened again.
+    if (db.isOpen() && db.target() == target)
+        db.reconnectIfDropped();
+    db.open(target);
+}

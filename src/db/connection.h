@@ -19,5 +19,5 @@ DbTarget currentTarget(bool withDatabase = true);
 }  // namespace tk
 
 // Makes sure `Db::main()` is open on the target the globals describe (reopens only when it is
-// closed or the target changed). Throws tk::DbError.
+// closed, the target changed, or the server dropped the session outside a transaction). Throws tk::DbError.
 void BukaKoneksi();

@@ -4,12 +4,16 @@
 #include "db/catalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace tk {
 
@@ -103,6 +107,59 @@ QDateTime Row::dateTime(const QString& column) const {
 QDate Row::date(const QString& column) const { return dateTime(column).date(); }
 
 // ---------------------------------------------------------------------------------------------
+// The file system of a database file
+
+namespace {
+
+FileSystemProbe& fileSystemProbe() {
+    static FileSystemProbe probe;
+    return probe;
+}
+
+long statfsType(const QString& path) {
+    struct statfs fs {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::statfs(folder.constData(), &fs) == 0 ? static_cast<long>(fs.f_type) : 0;
+}
+
+bool fileIdentity(const QString& path, quint64* device, quint64* inode) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    *device = static_cast<quint64>(st.st_dev);
+    *inode = static_cast<quint64>(st.st_ino);
+    return true;
+}
+
+}  // namespace
+
+void setFileSystemProbe(FileSystemProbe probe) { fileSystemProbe() = std::move(probe); }
+
+bool onNetworkFileSystem(const QString& path) {
+    const long type = fileSystemProbe() ? fileSystemProbe()(path) : statfsType(path);
+    switch (static_cast<unsigned long>(type) & 0xFFFFFFFFul) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x65735546:  // FUSE (sshfs and others)
+    case 0x564C:      // NCP
+    case 0x73757245:  // CODA
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // CEPH
+    case 0x47504653:  // GPFS
+    case 0x013111A8:  // IBRIX
+    case 0x7461636F:  // OCFS2
+    case 0x01161970:  // GFS2
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Db
 
 Db::Db(const QString& connectionName) : name_(connectionName) {}
@@ -169,6 +226,10 @@ void Db::open(const DbTarget& target) {
             close();
             throw DbError(QStringLiteral("Database tidak bisa dibuka"), reason);
         }
+        if (!fileIdentity(info.absoluteFilePath(), &fileDevice_, &fileInode_)) {
+            close();
+            throw DbError(QStringLiteral("File database tidak ditemukan"), target.path);
+        }
     } else {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
         d.setHostName(target.host);
@@ -195,16 +256,30 @@ void Db::open(const DbTarget& target) {
     }
 }
 
+bool Db::reconnectIfDropped() {
+    if (!open_ || target_.engine != Engine::MySql || inTransaction())
+        return false;
+    if (tryExec(QStringLiteral("DO 1")))
+        return false;
+    const DbTarget target = target_;
+    close();
+    open(target);
+    return true;
+}
+
 void Db::prepareSession() {
     if (target_.engine == Engine::Sqlite) {
-        // Reading the catalogue proves that the file is an SQLite database at all.
-        query(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Reading the catalogue proves that the file is an SQLite database at all. WAL needs every
+        // process on one host; a file on a network file system keeps the rollback journal.
+        query(onNetworkFileSystem(target_.path) ? QStringLiteral("PRAGMA journal_mode=DELETE")
+                                                : QStringLiteral("PRAGMA journal_mode=WAL"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } else {
         exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
-        exec(QStringLiteral(
-            "SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',ANSI_QUOTES,PIPES_AS_CONCAT'))"));
+        // Strict mode: a text or number that does not fit is refused, never cut and reported saved.
+        exec(QStringLiteral("SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, "
+                            "',ANSI_QUOTES,PIPES_AS_CONCAT,STRICT_TRANS_TABLES,STRICT_ALL_TABLES'))"));
     }
 }
 
@@ -324,6 +399,27 @@ void Db::finish(bool commit) {
         releaseLocks();
         throw DbError(QStringLiteral("Transaksi dibatalkan"), QStringLiteral("sebagian posting gagal atau ditolak"));
     }
+    if (commit && !sameFileAsOpened()) {
+        // The file was replaced or deleted while open (a backup copied over it, a sync tool): a commit
+        // would land in the old file, or its journal in the new one. Nothing is kept; the file at the
+        // path is opened afresh for the next try.
+        tryExec(QStringLiteral("ROLLBACK"));
+        releaseLocks();
+        // The write-ahead log beside the path still holds this file's last commits; SQLite keeps it
+        // when the file has moved, and whoever opens the new file next would apply it there. Its frames
+        // go into the file they belong to and the log is emptied.
+        tryExec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        DbTarget target = target_;
+        target.createFile = false;  // a deleted file is not made anew
+        close();
+        try {
+            open(target);
+        } catch (const DbError&) {
+            // Opened again by the next BukaKoneksi once the file is back.
+        }
+        throw DbError(QStringLiteral("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan. "
+                                     "Database dibuka ulang, silakan ulangi"));
+    }
     if (commit) {
         try {
             exec(QStringLiteral("COMMIT"));
@@ -336,6 +432,14 @@ void Db::finish(bool commit) {
         tryExec(QStringLiteral("ROLLBACK"));
     }
     releaseLocks();
+}
+
+bool Db::sameFileAsOpened() const {
+    if (target_.engine != Engine::Sqlite || !open_)
+        return true;
+    quint64 device = 0, inode = 0;
+    return fileIdentity(QFileInfo(target_.path).absoluteFilePath(), &device, &inode) && device == fileDevice_ &&
+           inode == fileInode_;
 }
 
 void Db::lockForTransaction(const QString& name) {

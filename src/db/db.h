@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -88,6 +89,10 @@ public:
     void open(const DbTarget& target);
     void close();
     bool isOpen() const;
+    // MySQL: a session that the server dropped (a restart, the idle timeout) is opened again on the
+    // same target, once, and only outside a transaction. True when it was reopened. Throws DbError
+    // when the server cannot be reached.
+    bool reconnectIfDropped();
     const DbTarget& target() const { return target_; }
     Engine engine() const { return target_.engine; }
     bool isMySql() const { return target_.engine == Engine::MySql; }
@@ -109,6 +114,9 @@ public:
 
     QSqlDatabase handle() const;
     QString connectionName() const { return name_; }
+    // SQLite: whether the file at the path is still the file that was opened (not replaced, moved
+    // away or deleted since). Every commit checks it first.
+    bool sameFileAsOpened() const;
 
     // Binding form of a date and time, the same on both engines.
     static QString isoText(const QDateTime& moment);
@@ -145,7 +153,18 @@ private:
     int transactionDepth_ = 0;
     QStringList heldLocks_;
     bool rollbackOnly_ = false;
+    // SQLite: the device and inode of the file when it was opened.
+    quint64 fileDevice_ = 0, fileInode_ = 0;
 };
+
+// The file-system type (statfs's f_type) of the folder that holds `path`; 0 when it cannot be told.
+using FileSystemProbe = std::function<long(const QString& path)>;
+// Replaces the probe (tests give a network file-system type); an empty probe restores statfs.
+void setFileSystemProbe(FileSystemProbe probe);
+// Whether the database file lies on a network file system (NFS, SMB/CIFS, sshfs and other FUSE
+// mounts, ...): there the file is opened with the rollback journal instead of WAL, which needs every
+// process on one host.
+bool onNetworkFileSystem(const QString& path);
 
 // A SQL text with the table name in its canonical spelling, double-quoted: quoted("bayarhutang")
 // gives "\"BayarHutang\"". Unknown names are refused (DbError).

@@ -25,9 +25,12 @@ void savePengaturan(Db& db, const QString& jenis, const QList<QPair<QString, QSt
                 params << (value.isNull() ? QStringLiteral("") : value);  // an empty box stores an empty text
             }
             params << jenis;
-            db.exec(QStringLiteral("UPDATE \"Pengaturan\" SET ") + sets.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE \"Jenis\" = ?"),
-                    params);
+            // The key has no unique index: only the first row of the key is written, the one that
+            // every reader takes.
+            const QString where = db.isMySql()
+                ? QStringLiteral(" WHERE \"Jenis\" = ? LIMIT 1")
+                : QStringLiteral(" WHERE rowid = (SELECT rowid FROM \"Pengaturan\" WHERE \"Jenis\" = ? LIMIT 1)");
+            db.exec(QStringLiteral("UPDATE \"Pengaturan\" SET ") + sets.join(QStringLiteral(", ")) + where, params);
         }
         t.commit();
     } catch (const DbError& e) {

@@ -67,6 +67,15 @@ bool tableFoldsCase(Db& db) { return db.isMySql() ? mysqlNamesFoldCase(db) : tru
 
 QString key(const QString& name, bool foldCase) { return foldCase ? name.toLower() : name; }
 
+// A right column just added: the operators who hold `pengaturan` held it while it was missing and keep it.
+void grantToSettingsHolders(Db& db, const QString& column, SchemaReport& report) {
+    const QString sql = QStringLiteral("UPDATE \"MASTERUSER\" SET ") + quoteIdentifier(column) +
+                        QStringLiteral(" = 'True' WHERE LOWER(COALESCE(\"pengaturan\", '')) = 'true' OR \"pengaturan\" = '-1'");
+    QString error;
+    if (!db.tryExec(sql, &error))
+        report.errors << QStringLiteral("MASTERUSER.") + column + QStringLiteral(": ") + error;
+}
+
 }  // namespace
 
 QString columnSql(Engine engine, const QString& table, const QString& column) {
@@ -140,10 +149,13 @@ SchemaReport TambahKolom(Db& db) {
             const QString sql = QStringLiteral("ALTER TABLE ") + quoteIdentifier(t->name) + QStringLiteral(" ADD COLUMN ") +
                                 quoteIdentifier(c.name) + u' ' + typeSql(db.engine(), *t, c);
             QString error;
-            if (db.tryExec(sql, &error))
+            if (db.tryExec(sql, &error)) {
                 ++report.columnsAdded;
-            else
+                if (t->name == QLatin1String("MASTERUSER") && rightsOfSettingsHolders().contains(c.name))
+                    grantToSettingsHolders(db, c.name, report);
+            } else {
                 report.errors << t->name + u'.' + c.name + QStringLiteral(": ") + error;
+            }
         }
     }
 
@@ -173,6 +185,14 @@ SchemaReport TambahKolom(Db& db) {
 }
 
 }  // namespace Tabel
+
+bool hasCatalogueTables(Db& db) {
+    const QHash<QString, QString> existing = existingTables(db, true);
+    for (const TableDef& t : catalogue())
+        if (existing.contains(t.name.toLower()))
+            return true;
+    return false;
+}
 
 SchemaReport ensureSchema(Db& db) {
     // On SQLite the passes run in one transaction: one write to disk instead of one per statement.

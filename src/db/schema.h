@@ -24,6 +24,9 @@ SchemaReport BuatTabel(Db& db);
 SchemaReport TambahKolom(Db& db);
 }  // namespace Tabel
 
+// Whether the database holds at least one of the catalogue's tables (a database of this system).
+bool hasCatalogueTables(Db& db);
+
 // Both passes; throws DbError when a table or column could not be made.
 SchemaReport ensureSchema(Db& db);
 

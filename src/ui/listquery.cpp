@@ -15,10 +15,12 @@ bool isAllFilter(const QString& value) {
 }
 
 QString likePattern(const QString& keyword) {
+    // "%" and "_" keep their wildcard meaning; only the escape mark itself is doubled, so that it and a
+    // backslash (an escape of MySQL's own LIKE) stand for themselves on both engines.
     QString escaped;
     escaped.reserve(keyword.size() + 8);
     for (const QChar c : keyword) {
-        if (c == kEscape || c == u'%' || c == u'_')
+        if (c == kEscape)
             escaped.append(kEscape);
         escaped.append(c);
     }

@@ -9,9 +9,10 @@
 //     db.query("SELECT * FROM " + quotedTable("mastertagihan") + q.whereClause() + " ORDER BY \"Kode\"", q.params());
 //
 // The search joins the columns with nothing between them, a NULL column counting as empty text:
-// COALESCE("Kode",'') || COALESCE("Nama",'') ... LIKE ?. The keyword is matched literally: a quote,
-// "%", "_" or SQL text finds exactly what was typed (they are escaped in the bound pattern). Letter
-// case is ignored, as the database compares text. An empty keyword matches every row.
+// COALESCE("Kode",'') || COALESCE("Nama",'') ... LIKE ?. "%" and "_" in the keyword are wildcards (any
+// text, any one character); every other character, a quote, a backslash or SQL text included, stands for
+// itself, since the keyword is a bound value. Letter case is ignored, as the database compares text.
+// An empty keyword matches every row.
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -21,9 +22,9 @@ namespace tk {
 // True for a filter box's "all" word: "semua"/"SEMUA" in any case, outer blanks ignored.
 bool isAllFilter(const QString& value);
 
-// The bound LIKE pattern that finds `keyword` literally anywhere: "%" + escaped keyword + "%".
+// The bound LIKE pattern that finds `keyword` anywhere: "%" + keyword + "%", "%" and "_" kept as wildcards.
 QString likePattern(const QString& keyword);
-// The condition for a literal search over the joined columns (no leading WHERE/AND), with one
+// The condition for a search over the joined columns (no leading WHERE/AND), with one
 // placeholder for likePattern(keyword). Column names are quoted here.
 QString searchCondition(const QStringList& columns);
 

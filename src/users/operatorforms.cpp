@@ -48,7 +48,11 @@ QPushButton* button(const FormBuilder& in, const char* name, const QString& capt
 }  // namespace
 
 bool rightHeld(QWidget* parent, const QString& column) {
-    if (granted(column))
+    // A right that cannot be read (a failed database) shows the database's error, not a refusal.
+    bool held = false;
+    if (!withDb(parent, [&](Db& db) { held = Rights::load(db, OperatorAktif).granted(column); }))
+        return false;
+    if (held)
         return true;
     Msg::warning(parent, QStringLiteral("Operator yang sedang login tidak berwenang menjalankan perintah ini     "));
     return false;
@@ -116,10 +120,6 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
             addBox(Frame1, name, caption, 120 + (inFrame / 16) * 2520, 240 + (inFrame % 16) * 330);
             ++inFrame;
         }
-    }
-    for (const auto& [name, caption] : boxesWithoutFlag()) {
-        addBox(Frame1, name, caption, 120 + (inFrame / 16) * 2520, 240 + (inFrame % 16) * 330);
-        ++inFrame;
     }
 
     CmdSimpan = button(form, "CmdSimpan", QStringLiteral("Simpan"), 240, 5160);

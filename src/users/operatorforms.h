@@ -18,8 +18,8 @@ namespace tk {
 
 class Row;
 
-// An action that changes operators or settings checks the logged-in operator's right again when it
-// runs; when the right is not held it shows why and returns false.
+// Every action that changes data checks the logged-in operator's right again when it runs; when the
+// right is not held it shows why and returns false (a database failure shows its error).
 bool rightHeld(QWidget* parent, const QString& column);
 
 // Places a window's "Keluar" button as every child window of the main window does: its top at the

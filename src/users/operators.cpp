@@ -116,19 +116,22 @@ const QVector<RightFlag>& rightFlags() {
         {"backoffice", "BackOffice", "BackOffice"},
         {"kalkulator", "Kalkulator", "Kalkulator"},
         {"psw", "Password", "Rubah Password"},
-        {"pengaturan", "Pengaturan", "Jendela Pengaturan"}
+        {"pengaturan", "Pengaturan", "Jendela Pengaturan"},
+        // The rights that the goods, gift, point and bill windows read.
+        {"TagihanC", "TagihanC", "Hapus Tagihan"},
+        {"barang", "Barang", "Jendela Barang"},
+        {"BarangA", "BarangA", "Tambah"},
+        {"BarangB", "BarangB", "Edit"},
+        {"BarangC", "BarangC", "Hapus"},
+        {"PoinTransaksi", "PoinTransaksi", "Transaksi Poin"},
+        {"PoinHadiah", "PoinHadiah", "Hadiah Poin"},
+        {"PoinHadiahA", "PoinHadiahA", "Tambah"},
+        {"PoinHadiahB", "PoinHadiahB", "Edit"},
+        {"PoinHadiahC", "PoinHadiahC", "Hapus"},
+        {"PoinKonversi", "PoinKonversi", "Set Poin"},
+        {"Katalog", "Katalog", "Katalog"},
     };
     return flags;
-}
-
-const QVector<QPair<QString, QString>>& boxesWithoutFlag() {
-    static const QVector<QPair<QString, QString>> boxes = {
-        {QStringLiteral("PoinTransaksi"), QStringLiteral("Transaksi Poin")},
-        {QStringLiteral("PoinHadiah"), QStringLiteral("Hadiah Poin")},
-        {QStringLiteral("PoinKonversi"), QStringLiteral("Set Poin")},
-        {QStringLiteral("Katalog"), QStringLiteral("Katalog")},
-    };
-    return boxes;
 }
 
 std::optional<Row> operatorRow(Db& db, const QString& name) {

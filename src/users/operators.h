@@ -1,5 +1,5 @@
 #pragma once
-// The operator records of MASTERUSER: their 108 right flags, the check boxes of the operator dialog
+// The operator records of MASTERUSER: their 120 right flags, the check boxes of the operator dialog
 // that stand for them, and the saves, the deletion and the password change.
 #include "db/db.h"
 #include "db/records.h"
@@ -20,10 +20,8 @@ struct RightFlag {
     const char* caption;
 };
 
-// The 108 flags in the table's order.
+// The 120 flags in the table's order.
 const QVector<RightFlag>& rightFlags();
-// The four check boxes of the operator dialog that stand for no flag: name and caption.
-const QVector<QPair<QString, QString>>& boxesWithoutFlag();
 
 // What the operator dialog saves.
 struct OperatorInput {
@@ -41,7 +39,7 @@ enum class OperatorSave {
 };
 
 // Adds an operator (no `originalName`) or rewrites the row of `originalName` (found by the database's
-// comparison, as listed). Name, password and all 108 flags are written in one transaction. An edit
+// comparison, as listed). Name, password and all 120 flags are written in one transaction. An edit
 // that would leave no operator holding `pengaturan` is refused, so the office never locks itself out. A new
 // operator without a password gets the hash of the empty text. Throws DbError on a database failure.
 OperatorSave saveOperator(Db& db, const std::optional<QString>& originalName, const OperatorInput& input);

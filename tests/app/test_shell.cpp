@@ -46,8 +46,10 @@ protected:
     }
     QString newDatabase(const QString& name) {
         const QString path = dir.filePath(name);
+        // As the location form makes it: a new file with the schema.
         Db d("create-" + name);
         d.open(DbTarget::sqlite(path, true));
+        ensureSchema(d);
         return path;
     }
     static QWidget* loaded(const char* name) { return FormRegistry::instance().loaded(QString::fromLatin1(name)); }

@@ -48,11 +48,38 @@ TEST_F(Startup, DatabaseFileRoad) {
     EXPECT_EQ(KoneksiAccess(), Road::DatabaseLocation);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
+    // A file of 0 bytes (a truncated database) and an SQLite file without any table of the system:
+    // the location form, the files left as they were, no database made.
+    const QString truncated = dir.filePath("kosong.sqlite");
+    {
+        QFile f(truncated);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString foreign = dir.filePath("lain.sqlite");
+    {
+        Db other("foreign");
+        other.open(DbTarget::sqlite(foreign, true));
+        other.exec("CREATE TABLE catatan (x TEXT)");
+    }
+    for (const QString& wrong : {truncated, foreign}) {
+        SCOPED_TRACE(wrong.toStdString());
+        writeIni(wrong.toUtf8() + "\n");
+        EXPECT_EQ(KoneksiAccess(), Road::DatabaseLocation);
+        EXPECT_FALSE(Db::main().isOpen());
+    }
+    EXPECT_EQ(QFileInfo(truncated).size(), 0);
+    {
+        Db check("foreign-check");
+        check.open(DbTarget::sqlite(foreign));
+        EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 1);
+    }
+
     // An existing database file, its line trimmed and a blank last line ignored.
     const QString path = dir.filePath("kantor air.sqlite");
     {
         Db create("create");
         create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
     }
     writeIni("  " + path.toUtf8() + "  \n\n");
     EXPECT_EQ(KoneksiAccess(), Road::Login);

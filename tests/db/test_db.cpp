@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <thread>
+
 using namespace tk;
 using tk::test::EngineTest;
 
@@ -141,6 +143,56 @@ TEST(SqliteFile, OnlyAnExistingDatabaseFileOpensUnlessCreationIsAsked) {
     db.close();
     db.open(DbTarget::sqlite(path));  // exists now
     EXPECT_TRUE(db.isOpen());
+}
+
+TEST(SqliteFile, OnANetworkFileSystemTheRollbackJournalServesTwoWorkstations) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bersama.sqlite");
+    {
+        Db create("network-create");
+        create.open(DbTarget::sqlite(path, true));
+        EXPECT_EQ(create.scalar("PRAGMA journal_mode").toString().toLower(), "wal");  // a local disk
+        ensureSchema(create);
+    }
+    // The folder reports an NFS export (sshfs and SMB mounts are told the same way).
+    setFileSystemProbe([](const QString&) { return 0x6969L; });
+    EXPECT_TRUE(onNetworkFileSystem(path));
+    Db a("network-a"), b("network-b");
+    a.open(DbTarget::sqlite(path));
+    b.open(DbTarget::sqlite(path));
+    EXPECT_EQ(a.scalar("PRAGMA journal_mode").toString().toLower(), "delete");
+    EXPECT_EQ(b.scalar("PRAGMA journal_mode").toString().toLower(), "delete");
+    EXPECT_EQ(a.scalar("PRAGMA synchronous").toInt(), 2);  // FULL
+    a.close();
+    b.close();
+
+    // Two workstations post at the same time, each with its own connection: every posting is kept.
+    QString errors[2];
+    const auto post = [&](const QString& who, QString* error) {
+        try {
+            Db w("network-" + who);
+            w.open(DbTarget::sqlite(path));
+            for (int i = 0; i < 40; ++i) {
+                Db::Transaction t(w);
+                w.exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)", {who + QString::number(i)});
+                t.commit();
+            }
+        } catch (const DbError& e) {
+            *error = e.text();
+        }
+    };
+    std::thread first([&] { post("a", &errors[0]); });
+    std::thread second([&] { post("b", &errors[1]); });
+    first.join();
+    second.join();
+    EXPECT_EQ(errors[0], "");
+    EXPECT_EQ(errors[1], "");
+    Db check("network-check");
+    check.open(DbTarget::sqlite(path));
+    EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 80);
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    check.close();
+    setFileSystemProbe({});
 }
 
 TEST(BukaKoneksi, OpensTheDatabaseTheGlobalsName) {

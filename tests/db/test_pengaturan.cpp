@@ -54,12 +54,6 @@ TEST_P(Pengaturan, KeyedSaveAddsTheMissingRowOnceAndKeepsOtherColumns) {
     EXPECT_EQ(row->text("Nilai05"), "lima");
     EXPECT_EQ(row->text("Nilai11"), "Terima kasih");
     EXPECT_EQ(rows("TitleBar"), 0);  // other keys untouched
-
-    // Two rows of one key (two workstations added it at once): both take the values, so the reader agrees.
-    db->exec("INSERT INTO \"Pengaturan\" (\"Jenis\", \"Nilai01\") VALUES ('PoinKonversi', '1')");
-    db->exec("INSERT INTO \"Pengaturan\" (\"Jenis\", \"Nilai01\") VALUES ('PoinKonversi', '2')");
-    savePengaturan(*db, "PoinKonversi", {{"Nilai01", "10000"}});
-    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Pengaturan\" WHERE \"Nilai01\" = '10000'").toInt(), 2);
 }
 
 TEST_P(Pengaturan, KeyedSaveThatCannotWriteFailsWithAClearErrorAndAddsNothing) {
@@ -119,4 +113,15 @@ TEST_P(Pengaturan, HeaderLinesByTheReadersRules) {
     EXPECT_EQ(lines.footerLines(3, 3, HeaderLines::Form::Trimmed), (QStringList{"F1", "", "F3"}));
     EXPECT_EQ(lines.header(5), " Baris 5");
     EXPECT_EQ(lines.footer(9), "");
+}
+
+TEST_P(Pengaturan, KeyedSaveWritesOnlyTheFirstRowOfItsKey) {
+    // The table has no unique key: a second row of the key is never read, and a save leaves it alone.
+    db->exec("INSERT INTO \"Pengaturan\" (\"Jenis\", \"Nilai01\", \"Nilai02\") VALUES ('TitleBar', 'Pertama', 'a')");
+    db->exec("INSERT INTO \"Pengaturan\" (\"Jenis\", \"Nilai01\", \"Nilai02\") VALUES ('TitleBar', 'Kedua', 'b')");
+    savePengaturan(*db, "TitleBar", {{"Nilai01", "Judul Baru"}});
+    EXPECT_EQ(readPengaturan(*db, "TitleBar")->text("Nilai01"), "Judul Baru");
+    EXPECT_EQ(readPengaturan(*db, "TitleBar")->text("Nilai02"), "a");
+    EXPECT_EQ(rows("TitleBar"), 2);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Pengaturan\" WHERE \"Nilai01\" = 'Kedua' AND \"Nilai02\" = 'b'").toInt(), 1);
 }

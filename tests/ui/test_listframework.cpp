@@ -382,7 +382,7 @@ TEST(LookupDialogTest, ChoiceGoesIntoTheCallerAndRunsItsProcedure) {
 class ListQueryEngines : public tk::test::EngineTest {};
 TK_BOTH_ENGINES(ListQueryEngines);
 
-TEST_P(ListQueryEngines, LiteralSearchAndAllFilters) {
+TEST_P(ListQueryEngines, SearchWithWildcardsAndAllFilters) {
     ensureSchema(*db);
     const QString table = quotedTable("MASTERSUPLIER");
     const QList<QStringList> rows = {
@@ -403,8 +403,9 @@ TEST_P(ListQueryEngines, LiteralSearchAndAllFilters) {
         return out;
     };
     EXPECT_EQ(codes("o'neil"), QStringList({"S1"}));      // a quote, any case
-    EXPECT_EQ(codes("50%"), QStringList({"S2"}));          // a percent sign is a percent sign
-    EXPECT_EQ(codes("Jl_"), QStringList({"S3"}));          // an underscore is an underscore
+    EXPECT_EQ(codes("50%"), QStringList({"S2", "S3"}));    // a percent sign is any text
+    EXPECT_EQ(codes("Jl_"), QStringList({"S1", "S3", "S4"}));  // an underscore is any one character
+    EXPECT_EQ(codes("n%ja"), QStringList({"S2", "S3"}));
     EXPECT_EQ(codes("!x"), QStringList({"S6"}));           // the escape character itself
     EXPECT_EQ(codes("'; DELETE FROM"), QStringList({"S5"}));
     EXPECT_EQ(codes("S7Tanpa"), QStringList({"S7"}));      // joined with nothing between, NULL as empty

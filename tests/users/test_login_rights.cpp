@@ -53,7 +53,7 @@ TEST_P(Users, RightsFollowTheOperatorsRow) {
     // First run: no operator, every right, also one without a column.
     EXPECT_TRUE(Rights::load(*db, "").firstRun());
     EXPECT_TRUE(Rights::load(*db, "").granted("Golongan"));
-    EXPECT_TRUE(Rights::load(*db, "").granted("TagihanC"));
+    EXPECT_TRUE(Rights::load(*db, "").granted("HakTanpaKolom"));
 
     addOperator("Kasir", hashPassword(""), {"Golongan", "psw"});
     db->exec("UPDATE \"MASTERUSER\" SET \"pelanggan\" = '-1', \"kalkulator\" = 'False' WHERE \"Nama\" = 'Kasir'");
@@ -63,15 +63,15 @@ TEST_P(Users, RightsFollowTheOperatorsRow) {
     EXPECT_TRUE(kasir.granted("Pelanggan"));
     EXPECT_FALSE(kasir.granted("kalkulator"));
     EXPECT_FALSE(kasir.granted("inputmeter"));  // empty
-    // A right without a column belongs to operators who hold pengaturan.
-    EXPECT_FALSE(kasir.granted("TagihanC"));
+    // A right whose column the table does not have (still missing on an old database) belongs to operators who hold pengaturan.
+    EXPECT_FALSE(kasir.granted("HakTanpaKolom"));
     addOperator("Admin", hashPassword(""), {"pengaturan"});
-    EXPECT_TRUE(Rights::load(*db, "Admin").granted("TagihanC"));
+    EXPECT_TRUE(Rights::load(*db, "Admin").granted("HakTanpaKolom"));
     // Operators exist but none of this name: nothing.
     const Rights stranger = Rights::load(*db, "Tamu");
     EXPECT_FALSE(stranger.firstRun());
     EXPECT_FALSE(stranger.granted("Golongan"));
-    EXPECT_FALSE(stranger.granted("TagihanC"));
+    EXPECT_FALSE(stranger.granted("HakTanpaKolom"));
 }
 
 TEST_P(Users, LoginCheck) {

@@ -1,5 +1,7 @@
 // The operator dialog and the password window, driven through their controls on both engines.
 #include "core/scramble.h"
+#include "db/catalogue.h"
+#include "db/schema.h"
 #include "support/maindb.h"
 #include "support/operatorseed.h"
 #include "ui/formregistry.h"
@@ -63,18 +65,20 @@ TK_BOTH_ENGINES(Operators);
 
 TEST(OperatorFlags, TableOrderGroupsAndBoxes) {
     const auto& flags = rightFlags();
-    ASSERT_EQ(flags.size(), 108);
+    ASSERT_EQ(flags.size(), 120);
     EXPECT_STREQ(flags.first().column, "Golongan");
     EXPECT_STREQ(flags.at(58).column, "StokOpnameC");  // the first group: 59 flags
     EXPECT_STREQ(flags.at(59).column, "laporan");
     EXPECT_STREQ(flags.at(98).column, "laporan39");
-    EXPECT_STREQ(flags.last().column, "pengaturan");
+    EXPECT_STREQ(flags.at(107).column, "pengaturan");
+    EXPECT_STREQ(flags.at(108).column, "TagihanC");  // the rights that windows read, each with its box
+    EXPECT_STREQ(flags.last().column, "Katalog");
     int boxes = 0;
     for (const RightFlag& f : flags)
         boxes += f.box[0] != '\0';
-    EXPECT_EQ(boxes, 100);
+    EXPECT_EQ(boxes, 112);
     FrmOperator dlg;
-    EXPECT_EQ(dlg.findChildren<QCheckBox*>().size(), 104);  // and the four without a column
+    EXPECT_EQ(dlg.findChildren<QCheckBox*>().size(), 112);  // one box for each flag that has one
     EXPECT_EQ(dlg.Password->text(), "Rubah Password");
     EXPECT_EQ(dlg.Pengaturan->text(), "Jendela Pengaturan");
     // Only the fifteen rights inside the dialog's area can be seen and changed.
@@ -372,4 +376,54 @@ TEST_P(Operators, PasswordWindowKeepsKeluarNearTheBottomRightCorner) {
     form->resize(900, 640);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->CmdKeluar->pos(), QPoint(900 - twips(1600), 640 - twips(1000)));
+}
+
+TEST_P(Operators, RightsOfTheGoodsGiftPointAndBillWindowsAreSavedAndLoaded) {
+    seed("Admin", "a");
+    OperatorAktif = "Admin";
+    Msg::Script script;
+    FrmOperator dlg;
+    add(dlg, "Kasir", "k", {"TagihanC", "Katalog", "BarangB", "PoinHadiahA", "PoinTransaksi"});
+    EXPECT_EQ(script.last().text, kSaved);
+    const auto r = row("Kasir");
+    ASSERT_TRUE(r);
+    for (const char* held : {"TagihanC", "Katalog", "BarangB", "PoinHadiahA", "PoinTransaksi"})
+        EXPECT_EQ(r->text(held), "True") << held;
+    for (const char* refused : {"barang", "BarangA", "BarangC", "PoinHadiah", "PoinHadiahB", "PoinHadiahC", "PoinKonversi"})
+        EXPECT_EQ(r->text(refused), "False") << refused;
+    const Rights rights = Rights::load(*db, "Kasir");
+    EXPECT_TRUE(rights.granted("TagihanC"));
+    EXPECT_FALSE(rights.granted("BarangA"));  // a column now: the settings right no longer decides
+
+    FrmOperator edit;
+    edit.setEditMode("Kasir", row("Kasir"));
+    EXPECT_TRUE(edit.box("Katalog")->isChecked());
+    EXPECT_TRUE(edit.box("TagihanC")->isChecked());
+    EXPECT_FALSE(edit.box("BarangA")->isChecked());
+    EXPECT_FALSE(edit.box("PoinKonversi")->isChecked());
+}
+
+TEST_P(Operators, NewRightColumnsGoToTheSettingsHoldersOfAnOlderDatabase) {
+    // An older database: MASTERUSER without the rights that windows read.
+    for (const QString& c : rightsOfSettingsHolders())
+        db->exec("ALTER TABLE \"MASTERUSER\" DROP COLUMN " + quoteIdentifier(c));
+    db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"pengaturan\") VALUES ('Admin', 'True'), ('Lama', '-1'), "
+             "('Kasir', 'False'), ('Tamu', NULL)");
+    EXPECT_TRUE(Rights::load(*db, "Admin").granted("BarangA"));  // missing column: the settings holders'
+    EXPECT_FALSE(Rights::load(*db, "Kasir").granted("BarangA"));
+
+    ensureSchema(*db);
+    for (const QString& c : rightsOfSettingsHolders()) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_EQ(row("Admin")->text(c), "True");
+        EXPECT_EQ(row("Lama")->text(c), "True");
+        EXPECT_EQ(row("Kasir")->text(c), "");
+        EXPECT_TRUE(Rights::load(*db, "Admin").granted(c));
+        EXPECT_FALSE(Rights::load(*db, "Kasir").granted(c));
+        EXPECT_FALSE(Rights::load(*db, "Tamu").granted(c));
+    }
+    // Only when the column is first added: a right taken away later stays away.
+    db->exec("UPDATE \"MASTERUSER\" SET \"Katalog\" = 'False' WHERE \"Nama\" = 'Admin'");
+    ensureSchema(*db);
+    EXPECT_EQ(row("Admin")->text("Katalog"), "False");
 }

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace tk::billing {
 
 namespace {
@@ -122,10 +124,29 @@ std::optional<Bill> findBill(Db& db, const QString& key) {
 // ---------------------------------------------------------------------------------------------
 // Meter reading
 
+namespace {
+
+// Figures are stored as text of at most 15 significant digits: beyond 10^15 a whole number is no
+// longer kept exactly, and a product may overflow to infinity (which stores as 0).
+bool exactFigure(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
+
+bool exactFigures(const MeterReading& reading, const BillFigures& f) {
+    for (const double v : {reading.meterLama, reading.meterBaru, f.volume, f.meter1, f.meter2, f.meter3, f.total1,
+                           f.total2, f.total3, f.rekening, f.beban, f.sumbangan, f.total})
+        if (!exactFigure(v))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 ReadingCheck checkReading(const MeterReading& reading) {
     if (reading.pelangganNama.trimmed().size() < 2)
         return ReadingCheck::NoCustomer;
-    if (computeBill(reading.meterLama, reading.meterBaru, reading.tariff).volume <= 0)
+    const BillFigures figures = computeBill(reading.meterLama, reading.meterBaru, reading.tariff);
+    if (!exactFigures(reading, figures))
+        return ReadingCheck::TooLarge;
+    if (figures.volume <= 0)
         return ReadingCheck::VolumeNotPositive;
     if (asStored(reading.meterBaru) <= 0)
         return ReadingCheck::ReadingNotPositive;
@@ -142,6 +163,8 @@ QString readingMessage(ReadingCheck check, const MeterReading& reading) {
         return QStringLiteral("Volume tidak boleh negatif  ");
     case ReadingCheck::ReadingNotPositive:
         return QStringLiteral("Meter sekarang harus lebih dari 0 ");
+    case ReadingCheck::TooLarge:
+        return QStringLiteral("Angka meter terlalu besar untuk dihitung dengan tepat ");
     case ReadingCheck::Duplicate:
         return QStringLiteral("Pelanggan: \r\n") + reading.pelangganKode + QStringLiteral(" - ") + reading.pelangganNama +
                QStringLiteral("\r\npada bulan: \r\n") + monthTitle(reading.bulanTagihan) +
@@ -160,47 +183,67 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
         return Refusal{result.message};
     };
     const QString account = reading.pelangganKode.trimmed();
-    runPosting(db, QStringLiteral("Data tagihan gagal disimpan"), [&]() -> PostingOutcome {
-        if (db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"), {result.key}))
-            return refuse(ReadingCheck::Duplicate);
-        if (const ReadingCheck check = checkReading(reading); check != ReadingCheck::Ok)
-            return refuse(check);
-        const auto customer = db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
-                                           QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
-                                       {account});
-        if (!customer)
-            return refuse(ReadingCheck::NoCustomer);
+    const auto billStored = [&] {
+        return db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
+                        {result.key})
+            .has_value();
+    };
+    try {
+        runPosting(db, QStringLiteral("Data tagihan gagal disimpan"), [&]() -> PostingOutcome {
+            if (billStored())
+                return refuse(ReadingCheck::Duplicate);
+            if (const ReadingCheck check = checkReading(reading); check != ReadingCheck::Ok)
+                return refuse(check);
+            const auto customer = db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
+                                               QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
+                                           {account});
+            if (!customer)
+                return refuse(ReadingCheck::NoCustomer);
 
-        const QDate month = reading.bulanTagihan;
-        Bill bill;
-        bill.kode = result.key;
-        bill.tanggalMeter = reading.tanggalMeter.startOfDay();
-        bill.bulanTagihan = month.startOfDay();
-        bill.tahunBulan = month.toString(QStringLiteral("yyyyMM"));
-        bill.bulan = monthName(month);
-        bill.tahun = month.toString(QStringLiteral("yyyy"));
-        bill.pelangganKode = account;
-        bill.pelangganNama = reading.pelangganNama.trimmed();
-        bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
-        bill.golongan = reading.golongan.trimmed();
-        bill.golonganNama = reading.golonganNama.trimmed();
-        bill.meterLama = reading.meterLama;
-        bill.meterBaru = reading.meterBaru;
-        bill.figures = result.figures;
-        bill.harga1 = reading.tariff.harga1;
-        bill.harga2 = reading.tariff.harga2;
-        bill.harga3 = reading.tariff.harga3;
-        bill.status = BelumLunas;
-        const ColumnValues values = kBillRecord.values(bill, paymentColumns());
-        db.exec(insertSql(kBillRecord.table(), values), bindValues(values));
-        // The stored meter moves on by the volume (it equals the new reading unless the meter was
-        // changed since the customer was shown).
-        result.meter = asStored(customer->number(QStringLiteral("Meter")) + result.figures.volume);
-        if (db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                    {plainNumber(result.meter), account}) < 1)
-            throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
-        return std::nullopt;
-    });
+            const QDate month = reading.bulanTagihan;
+            Bill bill;
+            bill.kode = result.key;
+            bill.tanggalMeter = reading.tanggalMeter.startOfDay();
+            bill.bulanTagihan = month.startOfDay();
+            bill.tahunBulan = month.toString(QStringLiteral("yyyyMM"));
+            bill.bulan = monthName(month);
+            bill.tahun = month.toString(QStringLiteral("yyyy"));
+            bill.pelangganKode = account;
+            bill.pelangganNama = reading.pelangganNama.trimmed();
+            bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
+            bill.golongan = reading.golongan.trimmed();
+            bill.golonganNama = reading.golonganNama.trimmed();
+            bill.meterLama = reading.meterLama;
+            bill.meterBaru = reading.meterBaru;
+            bill.figures = result.figures;
+            bill.harga1 = reading.tariff.harga1;
+            bill.harga2 = reading.tariff.harga2;
+            bill.harga3 = reading.tariff.harga3;
+            bill.status = BelumLunas;
+            const ColumnValues values = kBillRecord.values(bill, paymentColumns());
+            db.exec(insertSql(kBillRecord.table(), values), bindValues(values));
+            // The stored meter moves on by the volume (it equals the new reading unless the meter was
+            // changed since the customer was shown).
+            result.meter = asStored(customer->number(QStringLiteral("Meter")) + result.figures.volume);
+            if (db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
+                        {plainNumber(result.meter), account}) < 1)
+                throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
+            return std::nullopt;
+        });
+    } catch (const DbError&) {
+        // Another workstation stored the same bill between the check and the insert, and the key
+        // refused this one (the transaction is rolled back by now): the operator sees the duplicate.
+        bool duplicate = false;
+        if (!db.inTransaction()) {
+            try {
+                duplicate = billStored();
+            } catch (const DbError&) {
+            }
+        }
+        if (!duplicate)
+            throw;
+        refuse(ReadingCheck::Duplicate);
+    }
     return result;
 }
 
@@ -308,9 +351,11 @@ BillDeletion deleteBill(Db& db, const QString& key) {
             } else if (result.meter != result.meterBaru) {
                 result.meterState = MeterAfterDeletion::KeptMeterChanged;
             } else {
+                // The meter goes back to the previous reading as a whole number, a half going to the even one.
+                const double restored = roundHalfEven(result.meterLama);
                 db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                        {plainNumber(result.meterLama), result.pelangganKode});
-                result.meter = result.meterLama;
+                        {plainNumber(restored), result.pelangganKode});
+                result.meter = restored;
                 result.meterState = MeterAfterDeletion::Restored;
             }
         }

@@ -84,6 +84,7 @@ enum class ReadingCheck {
     NoCustomer,         // no customer shown (name of fewer than two characters), or none with that number
     VolumeNotPositive,  // volume of 0 or less
     ReadingNotPositive, // new reading of 0 or less
+    TooLarge,           // a reading or a priced figure beyond what 15 digits hold exactly
     Duplicate,          // the customer already has a bill for the billing month
 };
 
@@ -147,7 +148,7 @@ PaymentResult payBill(Db& db, const Payment& payment);
 // Deleting a bill
 
 enum class MeterAfterDeletion {
-    Restored,          // the meter was set back to the bill's previous reading
+    Restored,          // the meter was set back to the bill's previous reading, as a whole number (half to even)
     KeptLaterBill,     // the customer has a bill of a later month: the meter stays
     KeptMeterChanged,  // the meter no longer equals the bill's new reading: it stays
     NoCustomer,        // the bill's customer no longer exists

@@ -10,6 +10,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/operatorforms.h"
 #include "water/billing/billlists.h"
 #include "water/billing/billposting.h"
 #include "water/billingforms/formparts.h"
@@ -360,6 +361,9 @@ void CcMeterInput::CmdSimpan_Click() { SimpanMasterTagihan(); }
 // Save refuses what the Enter keys refuse, and a second bill of the month; the bill and the customer's
 // meter are written together or not at all.
 void CcMeterInput::SimpanMasterTagihan() {
+    // The right is read again now: it may have been taken away while the window was open.
+    if (!rightHeld(this, QStringLiteral("inputmeter")))
+        return;
     AturHitunganMeter();
     billing::ReadingResult result;
     if (!withDb(this, [&](Db& db) { result = billing::saveReading(db, reading()); }))
@@ -379,6 +383,7 @@ void CcMeterInput::SimpanMasterTagihan() {
         return;
     case billing::ReadingCheck::VolumeNotPositive:
     case billing::ReadingCheck::ReadingNotPositive:
+    case billing::ReadingCheck::TooLarge:
         Msg::info(this, result.message);
         TxtMeterBaru->setFocus();
         return;

@@ -7,6 +7,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/operatorforms.h"
 #include "water/billing/billposting.h"
 #include "water/billingforms/formparts.h"
 #include "water/printouts/billprintout.h"
@@ -244,6 +245,8 @@ void CcTagihanBayar::CmdSimpan_Click() {
 // Only an unpaid bill of the customer shown is paid; a refusal or a failed write leaves the window
 // open for another try.
 void CcTagihanBayar::SimpanTransaksiPembayaran() {
+    if (!rightHeld(this, QStringLiteral("Pembayaran")))
+        return;
     billing::Payment payment;
     payment.pelangganKode = TxtPelangganKode->text();
     payment.pelangganNama = TxtPelangganNama->text();

@@ -7,6 +7,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/operatorforms.h"
 #include "users/rights.h"
 #include "water/customers/customers.h"
 #include "water/tariffs/tariffclasses.h"
@@ -105,6 +106,8 @@ void AaPelangganInput::TampilkanDataGolongan() {
 }
 
 void AaPelangganInput::save() {
+    if (!rightHeld(this, mode() == Mode::Add ? QStringLiteral("PelangganA") : QStringLiteral("PelangganB")))
+        return;
     if (!requireText(TxtKode, QStringLiteral("isi kode pelanggan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama pelanggan ")))
         return;

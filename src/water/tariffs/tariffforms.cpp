@@ -7,6 +7,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/operatorforms.h"
 #include "water/tariffs/tariffclasses.h"
 
 #include <QFrame>
@@ -95,6 +96,8 @@ void AaGolonganInput::fillFrom(const Row& row) {
 }
 
 void AaGolonganInput::save() {
+    if (!rightHeld(this, mode() == Mode::Add ? QStringLiteral("GolonganA") : QStringLiteral("GolonganB")))
+        return;
     if (!requireText(TxtKode, QStringLiteral("isi kode Golongan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama Golongan ")))
         return;

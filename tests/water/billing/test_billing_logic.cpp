@@ -5,6 +5,14 @@
 #include "support/testdb.h"
 #include "water/billing/billlists.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <chrono>
+#include <thread>
+
 using namespace tk;
 using namespace tk::billing;
 using tk::test::EngineTest;
@@ -178,6 +186,11 @@ TEST_P(Billing, RefusedReadingsWriteNothing) {
         {"customer gone since the lookup", ghost, ReadingCheck::NoCustomer, "Isikan data pelanggan "},
         {"zero volume", reading("00013", 50), ReadingCheck::VolumeNotPositive, "Volume tidak boleh negatif  "},
         {"negative volume", reading("00013", 40), ReadingCheck::VolumeNotPositive, "Volume tidak boleh negatif  "},
+        // Beyond 15 digits a figure is no longer exact: 1e306 would price as a total of 32000.
+        {"reading too large", reading("00013", 1e306), ReadingCheck::TooLarge,
+         "Angka meter terlalu besar untuk dihitung dengan tepat "},
+        {"total too large", reading("00013", 1e13), ReadingCheck::TooLarge,
+         "Angka meter terlalu besar untuk dihitung dengan tepat "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,10 +202,43 @@ TEST_P(Billing, RefusedReadingsWriteNothing) {
     // Enter asks the same question without the database.
     EXPECT_EQ(checkReading(reading("00099", 127)), ReadingCheck::NoCustomer);
     EXPECT_EQ(checkReading(reading("00013", 50)), ReadingCheck::VolumeNotPositive);
+    EXPECT_EQ(checkReading(reading("00013", 1e306)), ReadingCheck::TooLarge);
     EXPECT_EQ(checkReading(reading("00013", 80)), ReadingCheck::Ok);
     EXPECT_EQ(billCount(), 1);
     EXPECT_EQ(meterOf("00012"), "127");
     EXPECT_EQ(meterOf("00013"), "50");
+}
+
+TEST_P(Billing, TwoWorkstationsSavingTheSameBillAtOnce) {
+    // The other workstation stores the bill after this one has looked for it and before its insert.
+    std::atomic<bool> holding{false};
+    std::string otherError;
+    std::thread other([&, target = database->target()] {
+        try {
+            Db b("other-workstation");
+            b.open(target);
+            Db::Transaction t(b);
+            b.exec("INSERT INTO \"MASTERTAGIHAN\" (\"Kode\", \"PelangganKode\", \"Status\") "
+                   "VALUES ('20240300012', '00012', 'Belum Lunas')");
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            t.commit();
+        } catch (const std::exception& e) {
+            otherError = e.what();
+            holding = true;
+        }
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ReadingResult r;
+    EXPECT_NO_THROW(r = save("00012", 127));
+    other.join();
+    ASSERT_EQ(otherError, "");
+    EXPECT_EQ(r.check, ReadingCheck::Duplicate);
+    EXPECT_EQ(r.message, "Pelanggan: \r\n00012 - Budi\r\npada bulan: \r\nMARET 2024\r\n"
+                         "data meterannya sudah diinput sehingga tidak bisa diinput dua kali.");
+    EXPECT_EQ(billCount(), 1);
+    EXPECT_EQ(meterOf("00012"), "100");
 }
 
 TEST_P(Billing, AFailedMeterUpdateLeavesNoBill) {
@@ -325,6 +371,23 @@ TEST_P(Billing, DeletionRestoresTheMeterOnlyForTheLatestUnchangedBill) {
     EXPECT_EQ(billCount(), 0);
 }
 
+TEST_P(Billing, DeletionRestoresTheMeterAsAWholeNumberHalfToEven) {
+    const std::pair<const char*, const char*> cases[] = {{"120.5", "120"}, {"121.5", "122"}, {"120.4", "120"},
+                                                         {"120.6", "121"}};
+    BillListRow row;
+    row.pelanggan = "00012 - Budi - Jl. Mawar 1 (R1)";
+    for (const auto& [lama, restored] : cases) {
+        SCOPED_TRACE(lama);
+        db->exec("UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = '00012'", {QString(lama)});
+        ASSERT_TRUE(save("00012", 135).saved());
+        const BillDeletion d = deleteBill(*db, "20240300012");
+        EXPECT_EQ(d.meterState, MeterAfterDeletion::Restored);
+        EXPECT_EQ(meterOf("00012"), restored);
+        EXPECT_TRUE(meterMessage(d, row).contains(QStringLiteral("dikembalikan menjadi: ") + restored + QString(10, ' ') + "\r\n"))
+            << meterMessage(d, row).toStdString();
+    }
+}
+
 TEST_P(Billing, DeletionOfAMissingBillOrCustomer) {
     ASSERT_TRUE(save("00012", 127).saved());
     const BillDeletion none = deleteBill(*db, "20249900012");
@@ -400,7 +463,8 @@ TEST_P(Billing, BillListFiltersAndSearch) {
         {"search a month", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "februari"}, {"20240200012"}},
         {"search within the filters", {d1, d20, "SEMUA", "LUNAS", "budi"}, {"20240300013"}},
         {"a quote in the keyword", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "' OR '1'='1"}, {}},
-        {"a wildcard is literal", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "%"}, {}},
+        {"a wildcard matches any text", {d1, d20, "SEMUA", "SEMUA", "%"}, {"20240300012", "20240300013"}},
+        {"one character wildcard", {QDate(2024, 1, 1), QDate(2024, 12, 31), "SEMUA", "SEMUA", "w_ti"}, {"20240300014"}},
         {"the placeholder searches nothing", {d1, d20, "SEMUA", "SEMUA", "Cari..."}, {"20240300012", "20240300013"}},
     };
     for (const Case& c : cases)
@@ -445,4 +509,84 @@ TEST_P(Billing, PaidListAndItsTotal) {
     list = paidBills(*db, {QDate(2024, 3, 1), QDate(2024, 4, 30)});
     ASSERT_EQ(list.rows.size(), 3);
     EXPECT_EQ(list.totalCaption(), "Total: 4,500,000,000");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A database file replaced or deleted while the program has it open
+
+TEST(ReplacedDatabaseFile, PostingsAreRefusedAndTheFileAtThePathIsOpenedAfresh) {
+    enum class Change { Replaced, Deleted };
+    enum class Posting { Reading, Payment, Deletion };
+    for (const Change change : {Change::Replaced, Change::Deleted}) {
+        for (const Posting posting : {Posting::Reading, Posting::Payment, Posting::Deletion}) {
+            SCOPED_TRACE(testing::Message() << "change " << int(change) << ", posting " << int(posting));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("air.sqlite"), backup = dir.filePath("cadangan.sqlite");
+            Db db("replaced-file");
+            db.open(DbTarget::sqlite(path, true));
+            ensureSchema(db);
+            db.exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Meter1\", \"Meter2\", \"Harga1\", \"Harga2\", "
+                    "\"Harga3\") VALUES ('R1', '10', '20', '1000', '1500', '2000')");
+            for (const auto& [kode, meter] : {std::pair{"00012", "100"}, {"00013", "50"}})
+                db.exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\", \"Golongan\", \"Meter\") "
+                        "VALUES (?, 'Pelanggan', 'R1', ?)", {QString(kode), QString(meter)});
+            db.close();
+            ASSERT_TRUE(QFile::copy(path, backup));  // the backup, made before the bills
+            db.open(DbTarget::sqlite(path, true));   // as the location form opened it
+            MeterReading r;
+            r.tanggalMeter = r.bulanTagihan = QDate(2024, 3, 1);
+            r.pelangganKode = "00013";
+            r.pelangganNama = "Pelanggan";
+            r.meterLama = 50;
+            r.meterBaru = 60;
+            r.tariff = Tariff{10, 20, 1000, 1500, 2000, 0, 0};
+            ASSERT_TRUE(saveReading(db, r).saved());
+
+            if (change == Change::Replaced)
+                ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(path).constData()), 0);
+            else
+                ASSERT_TRUE(QFile::remove(path));
+            EXPECT_FALSE(db.sameFileAsOpened());
+            try {
+                switch (posting) {
+                case Posting::Reading:
+                    r.pelangganKode = "00012";
+                    r.meterLama = 100;
+                    r.meterBaru = 127;
+                    saveReading(db, r);
+                    break;
+                case Posting::Payment:
+                    payBill(db, Payment{"00013", "Pelanggan", "20240300013", 100000, QDate(2024, 3, 2)});
+                    break;
+                case Posting::Deletion:
+                    deleteBill(db, "20240300013");
+                    break;
+                }
+                ADD_FAILURE() << "the posting reported success";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.text().contains("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan"))
+                    << e.text().toStdString();
+            }
+
+            if (change == Change::Deleted) {
+                EXPECT_FALSE(QFile::exists(path));  // never made anew
+                continue;
+            }
+            // The file at the path is open now, and a posting works on it.
+            EXPECT_TRUE(db.isOpen());
+            EXPECT_TRUE(db.sameFileAsOpened());
+            // After a restart the file is the backup, whole: no bill, no meter moved, no old journal applied.
+            db.close();
+            db.open(DbTarget::sqlite(path));
+            EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
+            EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM \"MASTERTAGIHAN\"").toInt(), 0);
+            EXPECT_EQ(db.scalar("SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = '00012'").toString(), "100");
+            EXPECT_EQ(db.scalar("SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = '00013'").toString(), "50");
+            r.pelangganKode = "00012";
+            r.meterLama = 100;
+            r.meterBaru = 127;
+            EXPECT_TRUE(saveReading(db, r).saved());
+            db.close();
+        }
+    }
 }

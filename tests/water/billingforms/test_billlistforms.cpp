@@ -214,9 +214,9 @@ TEST_P(BillLists, NoToEitherQuestionDeletesNothingAndAFailedDeleteSaysSo) {
 }
 
 TEST_P(BillLists, DeleteButtonFollowsTheRight) {
-    // TagihanC is not a column of MASTERUSER: it belongs to the operators who hold the settings right.
-    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Tagihan\", \"pengaturan\") VALUES ('kasir', 'True', 'False')");
-    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Tagihan\", \"pengaturan\") VALUES ('admin', 'True', 'True')");
+    // TagihanC is a right of its own; the settings right does not bring it.
+    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Tagihan\", \"pengaturan\") VALUES ('kasir', 'True', 'True')");
+    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Tagihan\", \"TagihanC\", \"pengaturan\") VALUES ('admin', 'True', 'True', 'False')");
     OperatorAktif = "kasir";
     auto* form = openList<CcTagihan>("CcTagihan", QDate(2024, 3, 1), QDate(2024, 3, 31));
     EXPECT_FALSE(form->CmdHapus->isVisible());

@@ -6,6 +6,7 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
+#include "users/rights.h"
 #include "water/billingforms/ccmeterinput.h"
 
 #include <QCheckBox>
@@ -210,6 +211,24 @@ TEST_P(MeterInputForm, SavePricesFromTheLookedUpRecordsNotFromTheLabels) {
     EXPECT_EQ(bill->text("Total"), "46000");
     EXPECT_EQ(bill->text("PelangganNama"), "Budi");
     EXPECT_EQ(meterOf("0012"), "127");
+}
+
+TEST_P(MeterInputForm, SaveChecksTheRightWhenItRuns) {
+    // The window was opened with the right; it is taken away while the window stays open.
+    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"inputmeter\", \"pengaturan\") VALUES ('petugas', 'True', 'False')");
+    OperatorAktif = "petugas";
+    Db::main().exec("UPDATE \"MASTERUSER\" SET \"inputmeter\" = 'False'");
+    saveReading("0012", "127");
+    EXPECT_EQ(texts(Msg::Kind::Warning),
+              QStringList{"Operator yang sedang login tidak berwenang menjalankan perintah ini     "});
+    EXPECT_EQ(billCount(), 0);
+    EXPECT_EQ(meterOf("0012"), "100");
+
+    // Given back, the same save goes through.
+    script->clear();
+    Db::main().exec("UPDATE \"MASTERUSER\" SET \"inputmeter\" = 'True'");
+    form->CmdSimpan->click();
+    EXPECT_EQ(billCount(), 1);
 }
 
 TEST_P(MeterInputForm, SaveRefusesWhatEnterRefuses) {

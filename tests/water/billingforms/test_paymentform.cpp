@@ -3,6 +3,7 @@
 #include "billingformsfixture.h"
 
 #include "ui/formregistry.h"
+#include "users/rights.h"
 #include "water/billingforms/cctagihanbayar.h"
 
 #include <QComboBox>
@@ -123,6 +124,19 @@ TEST_P(PaymentForm, Refusals) {
         EXPECT_TRUE(form->CmdSimpan->isEnabled());
     }
     EXPECT_EQ(statusOf("2024050012"), "Belum Lunas");
+}
+
+TEST_P(PaymentForm, SaveChecksTheRightWhenItRuns) {
+    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Pembayaran\", \"pengaturan\") VALUES ('kasir', 'True', 'False')");
+    OperatorAktif = "kasir";
+    QTest::keyClicks(form->TxtPelangganKode, "0012");
+    type(form->TxtPembayaran, "46000");
+    Db::main().exec("UPDATE \"MASTERUSER\" SET \"Pembayaran\" = 'False'");  // taken away meanwhile
+    form->CmdSimpan->click();
+    EXPECT_EQ(texts(Msg::Kind::Warning),
+              QStringList{"Operator yang sedang login tidak berwenang menjalankan perintah ini     "});
+    EXPECT_EQ(statusOf("2024050012"), "Belum Lunas");
+    EXPECT_FALSE(form->paid());
 }
 
 TEST_P(PaymentForm, PaymentEqualToTheTotalIsWrittenLocksTheFormAndPrintsTheNote) {

@@ -435,3 +435,50 @@ TEST_P(MasterForms, CustomerSearchFindsUnnamedAndActivationResetsTheBox) {
     list->CmdRefresh->click();
     EXPECT_EQ(list->LV1->text(0, 1), "A1");
 }
+
+TEST_P(MasterForms, DialogSavesCheckTheRightWhenTheyRun) {
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES ('A', 'Kelas A')");
+    db->exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\", \"Golongan\") VALUES ('001', 'Ani', 'A')");
+    struct Case {
+        const char* list;
+        const char* dialog;
+        const char* window;  // the list's own right
+        const char* right;   // the right of the save, taken away while the dialog is open
+        bool edit;
+    };
+    const Case cases[] = {
+        {"AaGolongan", "AaGolonganInput", "Golongan", "GolonganA", false},
+        {"AaGolongan", "AaGolonganInput", "Golongan", "GolonganB", true},
+        {"AaPelanggan", "AaPelangganInput", "Pelanggan", "PelangganA", false},
+        {"AaPelanggan", "AaPelangganInput", "Pelanggan", "PelangganB", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        operatorWith({c.window, c.right});
+        auto* list = open<ListForm>(c.list);
+        ASSERT_TRUE(list);
+        list->LV1->setCurrentRow(0);
+        (c.edit ? list->CmdRubah : list->CmdTambah)->click();
+        auto* dlg = dialog<RecordDialog>(c.dialog);
+        ASSERT_TRUE(dlg);
+        if (!c.edit) {
+            dlg->findChild<QLineEdit*>("TxtKode")->setText("B");
+            dlg->findChild<QLineEdit*>("TxtNama")->setText("Baru");
+        } else {
+            dlg->findChild<QLineEdit*>("TxtNama")->setText("Diubah");
+        }
+        db->exec("UPDATE \"MASTERUSER\" SET " + quoteIdentifier(c.right) + " = 'False'");
+        {
+            Msg::Script script;
+            (c.edit ? dlg->CmdSimpanEdit : dlg->CmdSimpan)->click();
+            ASSERT_EQ(script.shown().size(), 1);
+            EXPECT_EQ(script.last().text, "Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
+        }
+        const QString table = QString(c.list) == "AaGolongan" ? "MASTERGOLONGAN" : "MASTERPELANGGAN";
+        EXPECT_EQ(count(table), 1);
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM " + quotedTable(table) + " WHERE \"Nama\" IN ('Baru', 'Diubah')").toInt(), 0);
+        forms.unload(c.dialog);
+        forms.unload(c.list);
+        settle();
+    }
+}

@@ -120,7 +120,8 @@ TEST_P(Masters, TariffSearchSpansCodeAndName) {
     EXPECT_EQ(codes(searchTariffClasses(*db, "1ru")), QStringList({"R1"}));
     EXPECT_EQ(codes(searchTariffClasses(*db, "50%")), QStringList({"S2"}));
     EXPECT_EQ(codes(searchTariffClasses(*db, "x'")), QStringList({"X'1"}));
-    EXPECT_EQ(searchTariffClasses(*db, "%").size(), 1);
+    EXPECT_EQ(searchTariffClasses(*db, "%").size(), 3);  // a wildcard, as the search box's rule says
+    EXPECT_EQ(codes(searchTariffClasses(*db, "o_ial")), QStringList({"S2"}));
     EXPECT_EQ(searchTariffClasses(*db, "").size(), 3);
 }
 
@@ -195,18 +196,23 @@ TEST_P(Masters, CustomerListOrderAndSearch) {
     EXPECT_EQ(codes(searchCustomers(*db, "9Nama 9")), QStringList({"9"}));
 }
 
-TEST_P(Masters, SearchKeywordsAreTakenLiterallyAndChangeNothing) {
+TEST_P(Masters, SearchKeywordsKeepTheirWildcardsAndChangeNothing) {
     ASSERT_EQ(addCustomer(*db, customer("K1", "O'Brien")), SaveResult::Saved);
     ASSERT_EQ(addCustomer(*db, customer("K2", "Diskon 10% Air")), SaveResult::Saved);
     ASSERT_EQ(addCustomer(*db, customer("K3", "Diskon 10 Air")), SaveResult::Saved);
     ASSERT_EQ(addCustomer(*db, customer("K4", "x' OR '1'='1")), SaveResult::Saved);
     const struct { const char* keyword; QStringList found; } cases[] = {
         {"o'brien", {"K1"}},
-        {"10%", {"K2"}},
-        {"10_Air", {}},
+        // "%" is any text and "_" any one character.
+        {"10%", {"K2", "K3"}},
+        {"10_Air", {"K3"}},
+        {"10%Air", {"K2", "K3"}},
+        {"%", {"K1", "K2", "K3", "K4"}},
+        // A quote, SQL text, a backslash or the escape mark find only what was typed.
         {"' OR '1'='1", {"K4"}},
         {"'; DROP TABLE \"MASTERPELANGGAN\"; --", {}},
-        {"%", {"K2"}},
+        {"\\", {}},
+        {"!", {}},
     };
     for (const auto& c : cases) {
         QStringList found = codes(searchCustomers(*db, c.keyword));

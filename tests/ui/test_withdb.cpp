@@ -1,0 +1,25 @@
+// A window's database work after the server dropped the session while the window stood idle.
+#include "support/maindb.h"
+#include "ui/messages.h"
+#include "ui/withdb.h"
+
+using namespace tk;
+
+namespace {
+class WindowWork : public test::MainDbTest {};
+TK_BOTH_ENGINES(WindowWork);
+}  // namespace
+
+TEST_P(WindowWork, RunsOnASessionOpenedAgainAfterTheServerDroppedIt) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "server sessions only";
+    db->exec("KILL " + Db::main().scalar("SELECT CONNECTION_ID()").toString());
+    Msg::Script script;
+    int n = -1;
+    EXPECT_TRUE(withDb(nullptr, [&](Db& d) {
+        d.exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('a')");
+        n = d.scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt();
+    }));
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(script.shown().isEmpty());
+}
