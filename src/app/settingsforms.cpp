@@ -274,8 +274,21 @@ namespace {
 FrmOperator* freshOperatorDialog(FrmPengaturan* page) {
     reg().unload(QStringLiteral("FrmOperator"));
     auto* dialog = reg().get<FrmOperator>(QStringLiteral("FrmOperator"));
-    if (dialog)
-        QObject::connect(dialog, &FrmOperator::saved, page, &FrmPengaturan::IsiLV1);
+    if (!dialog)
+        return dialog;
+    QObject::connect(dialog, &FrmOperator::saved, page, &FrmPengaturan::IsiLV1);
+    QObject::connect(dialog, &FrmOperator::saved, page, [dialog] {
+        // The first operator of a new database: the session goes on as that operator, and the
+        // ribbon shows the buttons of its rights.
+        bool changed = false;
+        try {
+            changed = continueFirstRunAs(Db::main(), dialog->TxtNama->text());
+        } catch (const DbError&) {
+        }
+        if (changed)
+            if (auto* main = qobject_cast<FrmUtama*>(reg().loaded(QStringLiteral("FrmUtama"))))
+                main->rebuildRibbon();
+    });
     return dialog;
 }
 }  // namespace

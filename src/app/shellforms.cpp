@@ -11,6 +11,7 @@
 #include "ui/formregistry.h"
 #include "ui/icons.h"
 #include "ui/messages.h"
+#include "ui/passwordmask.h"
 #include "ui/ribbon.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -72,11 +73,12 @@ void showLogin() {
         login->show();
 }
 
-// Loading either location form closes the main window and the login form.
+// Loading either location form closes every other window of the program: the main window with
+// its child windows, the login, and the windows of their own (the meter readings), so that none
+// goes on working on the database that is about to be replaced.
 void closeMainAndLogin() {
     BatalkanTutupUtama = 0;
-    reg().unload(QStringLiteral("FrmUtama"));
-    reg().unload(QStringLiteral("frmLogin"));
+    reg().closeAll({QStringLiteral("FrmLokasiDatabase"), QStringLiteral("FrmLokasiServer")});
 }
 
 const QString kTextMuted = QStringLiteral("Software ini menggunakan file database SQLite sebagai media penyimpanan "
@@ -180,7 +182,7 @@ FrmLokasiServer::FrmLokasiServer() {
     TxtDatabasePort = box(1200, QStringLiteral("Port"), 450, 1215);
     TxtDatabaseUser = box(1680, QStringLiteral("User"), 495, 2055);
     TxtDatabasePassword = box(2160, QStringLiteral("Password"), 1050, 2055);
-    TxtDatabasePassword->setEchoMode(QLineEdit::Password);
+    maskPassword(TxtDatabasePassword, QLatin1Char('#'));
     CmdOk = colourButton(this, QStringLiteral("Ok"), 1320, 2760, 855, 375);
     CmdCancel = colourButton(this, QStringLiteral("Cancel"), 2520, 2760, 855, 375);
     CandyButton1 = colourButton(this, QStringLiteral("?"), 3480, 120, 255, 255);
@@ -247,7 +249,7 @@ frmLogin::frmLogin() {
     TxtNama->setInsertPolicy(QComboBox::NoInsert);
     placeTwips(TxtNama, 1680, 420, 3240, 375);
     TxtPassword = new QLineEdit(this);
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    maskPassword(TxtPassword);
     placeTwips(TxtPassword, 1680, 900, 3240, 375);
     CmdLogin = colourButton(this, QStringLiteral("Login"), 1680, 1560, 1500, 450);
     CmdBatal = colourButton(this, QStringLiteral("Batal"), 3420, 1560, 1500, 450);
@@ -290,7 +292,8 @@ void frmLogin::CekNamaDanPassword() {
         Msg::info(this, QStringLiteral("        Isikan Username Anda         "), QString());
         return;
     }
-    if (const qint64 wait = throttle_.waitMs(); wait > 0) {
+    LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
+    if (const qint64 wait = throttle.waitMs(); wait > 0) {
         // Repeated failures: the button rests until the wait is over.
         CmdLogin->setEnabled(false);
         QTimer::singleShot(wait, CmdLogin, [b = CmdLogin] { b->setEnabled(true); });
@@ -303,12 +306,12 @@ void frmLogin::CekNamaDanPassword() {
         check.ok = false;
     }
     if (!check.ok) {
-        throttle_.recordFailure();
+        throttle.recordFailure();
         Msg::info(this, QStringLiteral("         Kombinasi Nama dan Password Salah        "), QString());
         TxtPassword->setFocus();
         return;
     }
-    throttle_.recordSuccess();
+    throttle.recordSuccess();
     OperatorAktif = check.storedName;
     reg().focus(QStringLiteral("FrmUtama"));
     reg().unload(QStringLiteral("frmLogin"));
@@ -369,9 +372,6 @@ FrmUtama::FrmUtama() {
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("mdi"));
     setCentralWidget(mdi);
-    ACPRibbon1 = new Ribbon(this);
-    setMenuWidget(ACPRibbon1);
-    ACPRibbon1->setVisible(MerekSoftware.toLower() == QStringLiteral("velarta"));
     BatalkanTutupUtama = 1;
     try {
         BukaKoneksi();
@@ -379,17 +379,27 @@ FrmUtama::FrmUtama() {
     }
     PaksaEnglishUS();
     TemaRibbon = Theme::instance().ribbonTheme();
-    ACPRibbon1->setTheme(TemaRibbon);
+    makeRibbon();
     mdi->setBackground(ACPRibbon1->BackColor());
     reg().setMainWindow(this);
     reg().setMdiArea(mdi);
-    buildRibbon();
-    connect(ACPRibbon1, &Ribbon::ButtonClick, this, [this](const QString& key, const QString&) { ACPRibbon1_ButtonClick(key); });
     if (QWidget* login = reg().loaded(QStringLiteral("frmLogin")))
         login->hide();
     showMaximized();
     QTimer::singleShot(0, this, [] { reg().focus(QStringLiteral("FrmMuka")); });
 }
+
+void FrmUtama::makeRibbon() {
+    ACPRibbon1 = new Ribbon(this);
+    ACPRibbon1->setObjectName(QStringLiteral("ACPRibbon1"));
+    setMenuWidget(ACPRibbon1);  // a ribbon made again replaces the old one, which is deleted
+    ACPRibbon1->setVisible(MerekSoftware.toLower() == QStringLiteral("velarta"));
+    ACPRibbon1->setTheme(TemaRibbon);
+    buildRibbon();
+    connect(ACPRibbon1, &Ribbon::ButtonClick, this, [this](const QString& key, const QString&) { ACPRibbon1_ButtonClick(key); });
+}
+
+void FrmUtama::rebuildRibbon() { makeRibbon(); }
 
 void FrmUtama::buildRibbon() {
     ACPRibbon1->setImageList(ribbonImageList());
@@ -513,10 +523,15 @@ void FrmMuka::MenampilkanTitleBar() {
 
 void FrmMuka::AturBackground() {
     QPixmap picture(programFolder() + QStringLiteral("/wallpaper.jpg"));  // read by content, any format
-    if (!picture.isNull()) {
-        wallpaper_ = picture;
-        Image1->setPixmap(wallpaper_);
-    }
+    if (picture.isNull())
+        return;
+    wallpaper_ = picture;
+    Image1->setPixmap(wallpaper_);
+    // A picture chosen while the desktop is open shows at once, over the whole desktop, under the
+    // title and the clock.
+    Image1->setGeometry(rect());
+    Image1->setVisible(true);
+    Image1->lower();
 }
 
 void FrmMuka::AturPenampilanJam() {

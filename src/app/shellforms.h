@@ -66,9 +66,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    LoginThrottle throttle_;
 };
 
 class FrmUtama : public QMainWindow {
@@ -79,12 +76,15 @@ public:
     QMdiArea* mdi;
     void MenampilkanTitleBar();
     void ACPRibbon1_ButtonClick(const QString& key);
+    // Builds the ribbon afresh from the rights of the operator now logged in.
+    void rebuildRibbon();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
+    void makeRibbon();
     void buildRibbon();
 };
 

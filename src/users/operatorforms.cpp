@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
+#include "ui/passwordmask.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -55,7 +56,7 @@ QLabel* formLabel(QWidget* parent, const QString& text, double l, double t, doub
 
 QLineEdit* passwordBox(QWidget* parent, double l, double t, double w) {
     auto* box = new QLineEdit(parent);
-    box->setEchoMode(QLineEdit::Password);
+    maskPassword(box);
     placeTwips(box, l, t, w, 315);
     return box;
 }
@@ -328,7 +329,9 @@ void FrmPassword::TampilkanUserName() {
 void FrmPassword::CekPasswordLamaApakahBenar() {
     if (!rightHeld(this, QStringLiteral("psw")))
         return;
-    if (const qint64 wait = throttle_.waitMs(); wait > 0) {
+    // Wrong old passwords are slowed down as failed logins of the same operator are.
+    LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
+    if (const qint64 wait = throttle.waitMs(); wait > 0) {
         CmdRubah->setEnabled(false);
         QTimer::singleShot(wait, CmdRubah, [b = CmdRubah] { b->setEnabled(true); });
         return;
@@ -346,7 +349,7 @@ void FrmPassword::CekPasswordLamaApakahBenar() {
         Msg::info(this, kFailed);
         return;
     case PasswordChange::WrongOld:
-        throttle_.recordFailure();
+        throttle.recordFailure();
         Msg::warning(this, QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
         TxtPasswordLama->setFocus();
         return;
@@ -354,7 +357,7 @@ void FrmPassword::CekPasswordLamaApakahBenar() {
         Msg::info(this, QStringLiteral("     Password baru harus diketik dua kali yang sama      "));
         return;
     case PasswordChange::Changed:
-        throttle_.recordSuccess();
+        throttle.recordSuccess();
         Msg::info(this, QStringLiteral("  Password berhasil dirubah          "), QString(), Msg::Icon::Information);
         TxtPasswordLama->clear();
         TxtPasswordBaru1->clear();

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "print/columnprinter.h"
+#include "ui/keypreview.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -114,6 +115,10 @@ BillListForm::BillListForm(const QString& title, int daysBack, double customerLe
     CmdCetak = button(this, QStringLiteral("Cetak"), 10920, 840, 615, 255);
 
     setButtons(false, false, false);
+    // The bill lists have no shortcut keys, and activation leaves the search box as it is.
+    for (Qt::Key key : {Qt::Key_K, Qt::Key_T, Qt::Key_E, Qt::Key_H})
+        keys()->unbind(key);
+    setResetSearchOnActivate(false);
 
     connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { datesChanged(); });
     connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { datesChanged(); });

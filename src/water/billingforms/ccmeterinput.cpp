@@ -65,6 +65,9 @@ double valueOf(const QLabel* l) { return billing::typedNumber(l->text()); }
 CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
     setObjectName(QStringLiteral("CcMeterInput"));
     setWindowTitle(QStringLiteral("Input Meter"));
+    // The form serves a whole series of readings: closing it to reach another form only hides it,
+    // and it comes back with the month that was picked.
+    setStayLoaded(true);
     resize(twips(12240), twips(9000));
     Theme::instance().applyBackground(this, Theme::Transaksi);
 
