@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     tk::substituteNarrowFaces();
     tk::AturVariabelAplikasi();
     tk::Msg::setApplicationTitle(JudulSoftware);
+    // A window without a title of its own shows the application's title, not the executable's name.
+    QCoreApplication::setApplicationName(JudulSoftware);
     tk::Theme::instance().setNumber(TemaRibbon);
     tk::registerShellForms();
     tk::showRoad(static_cast<int>(tk::MulaiRoad()));

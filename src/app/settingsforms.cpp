@@ -159,7 +159,11 @@ FrmPengaturan::FrmPengaturan() {
     for (int i = 0; i < RubahTanggalHarga::kCount; ++i) {
         ChkRubahTanggalHarga[i] = new QCheckBox(RubahTanggalHarga::phrase(i + 1), FrameRubahTanggalHarga);
         ChkRubahTanggalHarga[i]->setObjectName(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1));
+        ChkRubahTanggalHarga[i]->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25));
         placeTwips(ChkRubahTanggalHarga[i], 120, 300 + i * 330, 4560, 285);
+        // The caption is shown whole ("... PERFAKTUR").
+        if (ChkRubahTanggalHarga[i]->sizeHint().width() > ChkRubahTanggalHarga[i]->width())
+            ChkRubahTanggalHarga[i]->resize(ChkRubahTanggalHarga[i]->sizeHint().width(), ChkRubahTanggalHarga[i]->height());
     }
     CmdRubahTanggalHarga = formButton(FrameRubahTanggalHarga, QStringLiteral("Save"), 120, 2300, 1095);
 

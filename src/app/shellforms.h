@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -34,6 +35,9 @@ public:
     QPushButton* CmdKeluar;
     void CmdCari_Click();
     void CmdOk_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class FrmLokasiServer : public QWidget {
@@ -47,9 +51,16 @@ public:
     QPushButton* CmdOk;
     QPushButton* CmdCancel;
     QPushButton* CandyButton1;
+    QFrame* Frame1;    // the rounded frame around the boxes and buttons
+    QWidget* Picture1; // the notes right of the frame
+    QLabel* Label5;
+    QLabel* Label6;
     void TampilkanServer();
     void CmdOk_Click();
     void CandyButton1_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class frmLogin : public QWidget {

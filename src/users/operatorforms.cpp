@@ -89,9 +89,10 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     TxtNama = new QLineEdit(Frame2);
     TxtNama->setFont(fontPt(QStringLiteral("MS Sans Serif"), 12));
     placeTwips(TxtNama, 1440, 270, 3720, 375);
-    formLabel(Frame2, QStringLiteral("Password"), 120, 780, 1200, 300);
+    // The two "Password" labels stand level with their boxes.
+    formLabel(Frame2, QStringLiteral("Password"), 120, 750, 1200, 315)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TxtPassword1 = passwordBox(Frame2, 1440, 750, 3720);
-    formLabel(Frame2, QStringLiteral("Password"), 120, 1140, 1200, 300);
+    formLabel(Frame2, QStringLiteral("Password"), 120, 1110, 1200, 315)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TxtPassword2 = passwordBox(Frame2, 1440, 1110, 3720);
 
     Frame1 = new QGroupBox(QStringLiteral("Wewenang"), this);

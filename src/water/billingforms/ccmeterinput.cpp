@@ -20,6 +20,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -199,6 +201,12 @@ void CcMeterInput::onLoad() {
                                                                    QString::fromLatin1(kOpsiSection),
                                                                    QString::fromLatin1(kOpsiKey), QStringLiteral("0"))) != 0);
     Header();
+    // The month's list shows all its columns, TOTAL included, without scrolling: the form is made
+    // wide enough for them (the list takes the form's width less its margins).
+    const int listNeeds = LV1->horizontalHeader()->length() + 2 * LV1->frameWidth() +
+                          LV1->verticalScrollBar()->sizeHint().width();
+    if (const int needed = LV1->x() + listNeeds + twips(500); width() < needed)
+        resize(needed, height());
     const QSignalBlocker block(TxtBulanTagihan);
     TxtTanggalMeter->setDate(QDate::currentDate());
     TxtBulanTagihan->setDate(QDate::currentDate());

@@ -94,6 +94,9 @@ AaPelangganInput::AaPelangganInput(QWidget* owner) : RecordDialog(owner) {
     tint(TxtMeter);
     placeTwips(TxtMeter, 120, 120, 1335, 360);
 
+    separatorLine(this, 120, 240, 7155);
+    separatorLine(this, 120, 4860, 7155);
+
     placeTwips(CmdSimpan, 2040, 5040, 1095, 375);
     placeTwips(CmdSimpanEdit, 2040, 5040, 1095, 375);
     placeTwips(CmdKeluar, 5760, 5040, 1095, 375);

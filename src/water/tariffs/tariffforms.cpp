@@ -65,6 +65,10 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     fieldLabel(this, QStringLiteral("Sumbangan"), 720, 5400, 1100);
     TxtSumbangan = box(this, QStringLiteral("TxtSumbangan"), 1920, 5400, 1575);
 
+    separatorLine(this, 120, 1260, 7185);
+    separatorLine(this, 120, 5880, 7185);
+    backgroundPicture(this);
+
     placeTwips(CmdSimpan, 1920, 6120, 1215, 375);
     placeTwips(CmdSimpanEdit, 1920, 6120, 1215, 375);
     placeTwips(CmdKeluar, 5160, 6120, 1215, 375);
