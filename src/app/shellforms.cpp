@@ -222,18 +222,16 @@ FrmLokasiServer::FrmLokasiServer() {
     Label5 = new QLabel(QStringLiteral("Software ini memerlukan server database MySQL yang bisa diinstal di komputer ini "
                                        "sendiri atau dalam komputer jaringan yang dijadikan server"),
                         Picture1);
-    Label6 = new QLabel(QStringLiteral("Di komputer ini harus terpasang driver MySQL/MariaDB untuk Qt 6 (paket Debian "
-                                       "libqt6sql6-mysql)."),
-                        Picture1);
+    Label6 = new QLabel(QStringLiteral("Driver MySQL/MariaDB untuk Qt: paket libqt6sql6-mysql"), Picture1);
     for (QLabel* l : {Label5, Label6}) {
         l->setFont(note);
         l->setWordWrap(true);
     }
-    placeTwips(Label5, 120, 60, 5055, 600);
-    placeTwips(Label6, 120, 660, 5055, 400);
+    placeTwips(Label5, 120, 45, 5055, 660);
+    placeTwips(Label6, 120, 735, 5055, 300);
     const char* examples[] = {"Server, contoh: localhost", "Port, contoh: 3306", "User, contoh: root", "Password, contoh: "};
     for (int i = 0; i < 4; ++i)
-        label(this, QString::fromLatin1(examples[i]), 4560, 720 + 480 * i);
+        label(this, QString::fromLatin1(examples[i]), 4560, 1320 + 480 * i);  // under the notes
     connect(CmdOk, &QPushButton::clicked, this, &FrmLokasiServer::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [] { endProgram(); });
     connect(CandyButton1, &QPushButton::clicked, this, &FrmLokasiServer::CandyButton1_Click);
@@ -294,6 +292,21 @@ private:
     bool withPicture_;
 };
 
+// The narrow orange band around the login window's outer panel (drawn, not styled, so that the
+// boxes inside keep their own style).
+class OrangeBand : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(255, 128, 0), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
 }  // namespace
 
 frmLogin::frmLogin() {
@@ -306,10 +319,9 @@ frmLogin::frmLogin() {
     const QColor back = Theme::instance().ribbonBackColor();
     auto* window = new ThemePanel(this, true);
     window->setGeometry(rect());
-    auto* band = new QFrame(this);  // Frame1
+    auto* band = new OrangeBand(this);  // Frame1
     band->setObjectName(QStringLiteral("Frame1"));
     placeTwips(band, 90, 90, 5220, 2220);
-    band->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 3px solid rgb(255,128,0); }"));
     auto* outer = new ThemePanel(band, false);  // Picture1
     outer->setObjectName(QStringLiteral("Picture1"));
     outer->setGeometry(band->rect().adjusted(3, 3, -3, -3));

@@ -5,10 +5,11 @@
 namespace tk {
 
 void maskPassword(QLineEdit* box, QChar mask) {
-    box->setEchoMode(QLineEdit::Password);
-    // The style's own mask (a dot) is replaced by the form's character.
+    // The style's own mask (a dot) is replaced by the form's character; the box takes it when its
+    // echo mode is set and whenever its style changes.
     box->setStyleSheet(box->styleSheet() +
                        QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.unicode()));
+    box->setEchoMode(QLineEdit::Password);
 }
 
 }  // namespace tk

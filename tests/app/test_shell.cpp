@@ -55,6 +55,14 @@ protected:
         return path;
     }
     static QWidget* loaded(const char* name) { return FormRegistry::instance().loaded(QString::fromLatin1(name)); }
+    // A new database named in database.ini, taken along the start-up road: the first run's main window.
+    FrmUtama* firstRunMainWindow(const QString& name) {
+        LokasiDatabase = newDatabase(name);
+        SimpanDatabaseIni();
+        showRoad(static_cast<int>(KoneksiAccess()));
+        QCoreApplication::processEvents();
+        return qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    }
     int restarts = 0;
     int ends = 0;
 };
@@ -158,12 +166,8 @@ TEST_F(Shell, LoginThenMainWindowWithTheRightsButtonsThenExit) {
 }
 
 TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
-    LokasiDatabase = newDatabase("baru.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("baru.sqlite");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(OperatorAktif, "");
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
@@ -178,12 +182,8 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
 }
 
 TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
-    LokasiDatabase = newDatabase("air.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("air.sqlite");
     ASSERT_NE(main, nullptr);
     auto& forms = FormRegistry::instance();
     const struct {
@@ -242,12 +242,8 @@ QString seededDatabase(const QString& path, const QString& name, const QString& 
 }  // namespace
 
 TEST_F(Shell, ALocationFormClosesEveryOtherWindowTheSeparateOnesToo) {
-    LokasiDatabase = newDatabase("tutup.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("tutup.sqlite");
     ASSERT_NE(main, nullptr);
     main->ACPRibbon1_ButtonClick("inputmeter");
     main->ACPRibbon1_ButtonClick("golongan");
@@ -268,12 +264,8 @@ TEST_F(Shell, ALocationFormClosesEveryOtherWindowTheSeparateOnesToo) {
 }
 
 TEST_F(Shell, MeterReadingsOpenClearOfTheRibbonAndKeepTheirMonthWhenClosed) {
-    LokasiDatabase = newDatabase("meter.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("meter.sqlite");
     ASSERT_NE(main, nullptr);
     main->ACPRibbon1_ButtonClick("inputmeter");
     QCoreApplication::processEvents();
@@ -365,12 +357,8 @@ TEST_F(Shell, WrongPasswordsAreSlowedDownPerOperatorForTheWholeProcess) {
 }
 
 TEST_F(Shell, FirstRunGoesOnAsTheFirstOperatorAndEveryRibbonButtonOpensItsForm) {
-    LokasiDatabase = newDatabase("pertama.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("pertama.sqlite");
     ASSERT_NE(main, nullptr);
     main->ACPRibbon1->button("pengaturan")->click();
     auto* settings = qobject_cast<FrmPengaturan*>(loaded("FrmPengaturan"));

@@ -135,20 +135,23 @@ TEST_F(ShellWindows, ANewWallpaperShowsAtOnce) {
 }
 
 TEST_F(ShellWindows, PasswordBoxesMaskWithTheFormsCharacter) {
-    auto maskOf = [](QLineEdit* box) {
-        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
-        return QChar(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box));
+    // What the box shows for a typed password, once its window is on the screen.
+    auto shown = [](QLineEdit* box) {
+        box->window()->show();
+        QCoreApplication::processEvents();
+        box->setText("abc");
+        return box->displayText();
     };
     FrmLokasiServer server;
-    EXPECT_EQ(maskOf(server.TxtDatabasePassword), QLatin1Char('#'));
+    EXPECT_EQ(shown(server.TxtDatabasePassword), "###");
     frmLogin login;
-    EXPECT_EQ(maskOf(login.TxtPassword), QLatin1Char('*'));
+    EXPECT_EQ(shown(login.TxtPassword), "***");
     FrmPassword change;
     for (QLineEdit* box : {change.TxtPasswordLama, change.TxtPasswordBaru1, change.TxtPasswordBaru2})
-        EXPECT_EQ(maskOf(box), QLatin1Char('*'));
+        EXPECT_EQ(shown(box), "***");
     FrmOperator dialog;
     for (QLineEdit* box : {dialog.TxtPassword1, dialog.TxtPassword2})
-        EXPECT_EQ(maskOf(box), QLatin1Char('*'));
+        EXPECT_EQ(shown(box), "***");
 }
 
 TEST_F(ShellWindows, ExitFormColourFollowsTheThemeAndAboutShowsTheTrimmedVersion) {
