@@ -4,7 +4,7 @@
 #include "ui/childform.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,7 +34,9 @@ TEST(ButtonKeys, EnterOnAFocusedButtonClicksItOnceInEveryKindOfWindow) {
         QApplication::setActiveWindow(window);
         QCoreApplication::processEvents();
 
-        // The program moves the focus to the button, as the forms do after the last entry.
+        // The program moves the focus to the button, as the forms do after the last entry; the
+        // button then looks different: it carries the focus mark.
+        const QImage before = save->grab().toImage();
         save->setFocus();
         QCoreApplication::processEvents();
         ASSERT_TRUE(save->hasFocus()) << window->metaObject()->className();
@@ -44,6 +46,7 @@ TEST(ButtonKeys, EnterOnAFocusedButtonClicksItOnceInEveryKindOfWindow) {
         EXPECT_EQ(others, 0);
         // The focus mark: the window counts as one the keyboard moves the focus in.
         EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << window->metaObject()->className();
+        EXPECT_NE(save->grab().toImage(), before) << window->metaObject()->className();
 
         // A disabled button and Enter with a modifier do nothing; Enter in a text box clicks no button.
         QTest::keyClick(save, Qt::Key_Return, Qt::ShiftModifier);
