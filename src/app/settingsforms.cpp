@@ -164,6 +164,9 @@ FrmPengaturan::FrmPengaturan() {
         ChkRubahTanggalHarga[i] = FormBuilder(FrameRubahTanggalHarga)
                                       .checkBox(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1),
                                                 RubahTanggalHarga::phrase(i + 1), {120, 300 + i * 330.0, 4560, 285});
+        // The caption is shown whole ("... PERFAKTUR").
+        if (ChkRubahTanggalHarga[i]->sizeHint().width() > ChkRubahTanggalHarga[i]->width())
+            ChkRubahTanggalHarga[i]->resize(ChkRubahTanggalHarga[i]->sizeHint().width(), ChkRubahTanggalHarga[i]->height());
     }
     CmdRubahTanggalHarga = button(FrameRubahTanggalHarga, "CmdRubahTanggalHarga", QStringLiteral("Save"), 120, 2300, 1095);
 
@@ -267,8 +270,21 @@ namespace {
 FrmOperator* freshOperatorDialog(FrmPengaturan* page) {
     reg().unload(QStringLiteral("FrmOperator"));
     auto* dialog = reg().get<FrmOperator>(QStringLiteral("FrmOperator"));
-    if (dialog)
-        QObject::connect(dialog, &FrmOperator::saved, page, &FrmPengaturan::IsiLV1);
+    if (!dialog)
+        return dialog;
+    QObject::connect(dialog, &FrmOperator::saved, page, &FrmPengaturan::IsiLV1);
+    QObject::connect(dialog, &FrmOperator::saved, page, [dialog] {
+        // The first operator of a new database: the session goes on as that operator, and the
+        // ribbon shows the buttons of its rights.
+        bool changed = false;
+        try {
+            changed = continueFirstRunAs(Db::main(), dialog->TxtNama->text());
+        } catch (const DbError&) {
+        }
+        if (changed)
+            if (auto* main = qobject_cast<FrmUtama*>(reg().loaded(QStringLiteral("FrmUtama"))))
+                main->rebuildRibbon();
+    });
     return dialog;
 }
 }  // namespace

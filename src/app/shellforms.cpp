@@ -13,6 +13,7 @@
 #include "ui/formregistry.h"
 #include "ui/icons.h"
 #include "ui/messages.h"
+#include "ui/passwordmask.h"
 #include "ui/ribbon.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -55,6 +56,21 @@ QLabel* label(QWidget* parent, const QString& text, double l, double t, double w
     return FormBuilder(parent).label(QString(), text, {l, t, w, h});
 }
 
+// A note of the database location form: word-wrapped in its 10695 twips, as tall as its text needs.
+QLabel* noteLabel(QWidget* parent, const QString& text, double top) {
+    auto* l = label(parent, text, 120, top, 10695, 615);
+    l->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25));
+    l->setWordWrap(true);
+    l->resize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+    return l;
+}
+
+// The location forms have a title bar without minimise and maximise boxes. Qt asks the window
+// manager for every function when a window names no button, so the close box stays; closing the
+// form with it does what its "Cancel" does.
+constexpr Qt::WindowFlags kLocationFormFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 void centreOnScreen(QWidget* w) {
     if (QScreen* s = QGuiApplication::primaryScreen())
         w->move(s->availableGeometry().center() - w->rect().center());
@@ -68,11 +84,12 @@ void showLogin() {
         login->show();
 }
 
-// Loading either location form closes the main window and the login form.
+// Loading either location form closes every other window of the program: the main window with
+// its child windows, the login, and the windows of their own (the meter readings), so that none
+// goes on working on the database that is about to be replaced.
 void closeMainAndLogin() {
     BatalkanTutupUtama = 0;
-    reg().unload(QStringLiteral("FrmUtama"));
-    reg().unload(QStringLiteral("frmLogin"));
+    reg().closeAll({QStringLiteral("FrmLokasiDatabase"), QStringLiteral("FrmLokasiServer")});
 }
 
 const QString kTextMuted = QStringLiteral("Software ini menggunakan file database SQLite sebagai media penyimpanan "
@@ -94,7 +111,7 @@ const QString kTextEnglish = QStringLiteral("This software stores its data in an
 FrmLokasiDatabase::FrmLokasiDatabase() {
     setObjectName(QStringLiteral("FrmLokasiDatabase"));
     setWindowTitle(QStringLiteral("Select Database Location"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kLocationFormFlags);
     setFixedSize(twips(11205), twips(3510));
     Theme::instance().applyBackground(this, Theme::Transaksi);
     auto* frame = new QFrame(this);
@@ -106,14 +123,18 @@ FrmLokasiDatabase::FrmLokasiDatabase() {
     CmdCari = colourButton(this, QStringLiteral("Browse"), 10080, 360, 975, 345);
     CmdKeluar = colourButton(this, QStringLiteral("Cancel"), 7200, 960, 1215, 375);
     CmdOk = colourButton(this, QStringLiteral("Ok"), 8760, 960, 1215, 375);
-    auto* l2 = label(this, kTextMuted, 120, 1920, 10695, 615);
-    l2->setWordWrap(true);
+    auto* l2 = noteLabel(this, kTextMuted, 1920);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: #8080FF"));
     placeTwips(line, 120, 2640, 10800, 15);
-    auto* l3 = label(this, kTextEnglish, 120, 2760, 10695, 615);
-    l3->setWordWrap(true);
+    auto* l3 = noteLabel(this, kTextEnglish, 2760);
+    // Both notes are shown whole: the English one and the window grow when the Indonesian one needs
+    // more lines than its place holds.
+    line->move(line->x(), std::max(line->y(), l2->geometry().bottom() + twips(60)));
+    l3->move(l3->x(), std::max(l3->y(), line->y() + twips(120)));
+    setFixedHeight(std::max(height(), l3->geometry().bottom() + twips(120)));
+    frame->resize(frame->width(), height() - frame->y());
     connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdCari_Click);
     connect(CmdOk, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdOk_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, [] { endProgram(); });
@@ -122,6 +143,12 @@ FrmLokasiDatabase::FrmLokasiDatabase() {
     BacaDatabaseIni();
     TxtLokasi->setText(LokasiDatabase);
     centreOnScreen(this);
+}
+
+void FrmLokasiDatabase::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (e->spontaneous())  // the window manager's close box: as "Cancel"
+        endProgram();
 }
 
 void FrmLokasiDatabase::CmdCari_Click() {
@@ -161,9 +188,13 @@ void FrmLokasiDatabase::CmdOk_Click() {
 FrmLokasiServer::FrmLokasiServer() {
     setObjectName(QStringLiteral("FrmLokasiServer"));
     setWindowTitle(QStringLiteral("Lokasi Server MySQL"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kLocationFormFlags);
     Theme::setBackgroundColor(this, QColor(140, 170, 220));
     setFixedSize(twips(3855), twips(3615));
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 1px solid rgb(80, 100, 150); border-radius: 10px; }"));
+    placeTwips(Frame1, 30, 30, 3795, 3555);
     const QFont verdana = fontPt(QStringLiteral("Verdana"), 8);
     auto box = [&](double top, const QString& caption, double labelWidth, double boxWidth) {
         label(this, caption, 240, top, labelWidth, 240)->setFont(verdana);
@@ -176,20 +207,27 @@ FrmLokasiServer::FrmLokasiServer() {
     TxtDatabasePort = box(1200, QStringLiteral("Port"), 450, 1215);
     TxtDatabaseUser = box(1680, QStringLiteral("User"), 495, 2055);
     TxtDatabasePassword = box(2160, QStringLiteral("Password"), 1050, 2055);
-    TxtDatabasePassword->setEchoMode(QLineEdit::Password);
+    maskPassword(TxtDatabasePassword, QLatin1Char('#'));
     CmdOk = colourButton(this, QStringLiteral("Ok"), 1320, 2760, 855, 375);
     CmdCancel = colourButton(this, QStringLiteral("Cancel"), 2520, 2760, 855, 375);
     CandyButton1 = colourButton(this, QStringLiteral("?"), 3480, 120, 255, 255);
-    auto* notes = new QLabel(this);
-    notes->setWordWrap(true);
-    notes->setAutoFillBackground(true);
-    Theme::setBackgroundColor(notes, QColor(200, 226, 255));
-    notes->setText(QStringLiteral("Software ini memerlukan server database MySQL yang bisa diinstal di komputer ini "
-                                  "sendiri atau dalam komputer jaringan yang dijadikan server"));
-    placeTwips(notes, 3840, 0, 5295, 1095);
+    Picture1 = new QWidget(this);
+    Theme::setBackgroundColor(Picture1, QColor(200, 226, 255));
+    placeTwips(Picture1, 3840, 0, 5295, 1095);
+    const QFont note = fontPt(QStringLiteral("MS Sans Serif"), 8.25);
+    Label5 = new QLabel(QStringLiteral("Software ini memerlukan server database MySQL yang bisa diinstal di komputer ini "
+                                       "sendiri atau dalam komputer jaringan yang dijadikan server"),
+                        Picture1);
+    Label6 = new QLabel(QStringLiteral("Driver MySQL/MariaDB untuk Qt: paket libqt6sql6-mysql"), Picture1);
+    for (QLabel* l : {Label5, Label6}) {
+        l->setFont(note);
+        l->setWordWrap(true);
+    }
+    placeTwips(Label5, 120, 45, 5055, 660);
+    placeTwips(Label6, 120, 735, 5055, 300);
     const char* examples[] = {"Server, contoh: localhost", "Port, contoh: 3306", "User, contoh: root", "Password, contoh: "};
     for (int i = 0; i < 4; ++i)
-        label(this, QString::fromLatin1(examples[i]), 4560, 720 + 480 * i);
+        label(this, QString::fromLatin1(examples[i]), 4560, 1320 + 480 * i);  // under the notes
     connect(CmdOk, &QPushButton::clicked, this, &FrmLokasiServer::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [] { endProgram(); });
     connect(CandyButton1, &QPushButton::clicked, this, &FrmLokasiServer::CandyButton1_Click);
@@ -197,6 +235,12 @@ FrmLokasiServer::FrmLokasiServer() {
     closeMainAndLogin();
     TampilkanServer();
     centreOnScreen(this);
+}
+
+void FrmLokasiServer::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (e->spontaneous())  // the window manager's close box: as "Cancel"
+        endProgram();
 }
 
 void FrmLokasiServer::TampilkanServer() {
@@ -224,29 +268,90 @@ void FrmLokasiServer::CmdOk_Click() {
 // ---------------------------------------------------------------------------------------------
 // frmLogin
 
+namespace {
+
+// A panel of the login window: the theme's colour, and the theme's picture drawn at its own size
+// from the top-left corner when it has one.
+class ThemePanel : public QWidget {
+public:
+    ThemePanel(QWidget* parent, bool withPicture) : QWidget(parent), withPicture_(withPicture) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Theme::instance().ribbonBackColor());
+        if (withPicture_)
+            p.drawPixmap(0, 0, Theme::instance().ribbonBackground());
+    }
+
+private:
+    bool withPicture_;
+};
+
+// The narrow orange band around the login window's outer panel (drawn, not styled, so that the
+// boxes inside keep their own style).
+class OrangeBand : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(255, 128, 0), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
+}  // namespace
+
 frmLogin::frmLogin() {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(twips(5400), twips(2400));
+    // The look of the ribbon's theme: the window and the inner panel show its colour and picture,
+    // the outer panel and the button faces its colour; a narrow orange band surrounds the outer panel.
     const QColor back = Theme::instance().ribbonBackColor();
-    Theme::setBackgroundColor(this, back);
-    auto* band = new QFrame(this);  // the narrow orange band around the panel
-    band->setGeometry(rect());
-    band->setStyleSheet(QStringLiteral("border: 3px solid rgb(255,128,0);"));
-    auto* userLabel = label(this, QStringLiteral("User Name"), 360, 480);
-    auto* passLabel = label(this, QStringLiteral("Password"), 360, 960);
+    auto* window = new ThemePanel(this, true);
+    window->setGeometry(rect());
+    auto* band = new OrangeBand(this);  // Frame1
+    band->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(band, 90, 90, 5220, 2220);
+    auto* outer = new ThemePanel(band, false);  // Picture1
+    outer->setObjectName(QStringLiteral("Picture1"));
+    outer->setGeometry(band->rect().adjusted(3, 3, -3, -3));
+    auto* inner = new ThemePanel(outer, true);  // Picture2
+    inner->setObjectName(QStringLiteral("Picture2"));
+    placeTwips(inner, 90, 90, 4950, 1080);
+    // Controls are placed in window twips; the panels only hold them.
+    const QPoint innerOrigin = inner->mapTo(this, QPoint(0, 0));
+    const QPoint outerOrigin = outer->mapTo(this, QPoint(0, 0));
+    auto inInner = [&](QWidget* w) { w->move(w->pos() - innerOrigin); };
+    auto inOuter = [&](QWidget* w) { w->move(w->pos() - outerOrigin); };
+    auto* userLabel = label(inner, QStringLiteral("User Name"), 0, 0);
+    auto* passLabel = label(inner, QStringLiteral("Password"), 0, 0);
+    userLabel->move(twips(360) - innerOrigin.x(), twips(480) - innerOrigin.y());
+    passLabel->move(twips(360) - innerOrigin.x(), twips(960) - innerOrigin.y());
     for (QLabel* l : {userLabel, passLabel})
         l->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
-    TxtNama = new QComboBox(this);
+    TxtNama = new QComboBox(inner);
     TxtNama->setEditable(true);
     TxtNama->setInsertPolicy(QComboBox::NoInsert);
     placeTwips(TxtNama, 1680, 420, 3240, 375);
-    TxtPassword = new QLineEdit(this);
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    inInner(TxtNama);
+    TxtPassword = new QLineEdit(inner);
+    maskPassword(TxtPassword);
     placeTwips(TxtPassword, 1680, 900, 3240, 375);
-    CmdLogin = colourButton(this, QStringLiteral("Login"), 1680, 1560, 1500, 450);
-    CmdBatal = colourButton(this, QStringLiteral("Batal"), 3420, 1560, 1500, 450);
+    inInner(TxtPassword);
+    CmdLogin = colourButton(outer, QStringLiteral("Login"), 1680, 1560, 1500, 450);
+    CmdBatal = colourButton(outer, QStringLiteral("Batal"), 3420, 1560, 1500, 450);
+    for (QPushButton* b : {CmdLogin, CmdBatal}) {
+        inOuter(b);
+        QPalette face = b->palette();
+        face.setColor(QPalette::Button, back);
+        b->setPalette(face);
+    }
     connect(CmdLogin, &QPushButton::clicked, this, &frmLogin::CekNamaDanPassword);
     connect(CmdBatal, &QPushButton::clicked, this, [] { endProgram(); });
     connect(TxtPassword, &QLineEdit::returnPressed, CmdLogin, &QPushButton::click);
@@ -286,7 +391,8 @@ void frmLogin::CekNamaDanPassword() {
         Msg::info(this, QStringLiteral("        Isikan Username Anda         "), QString());
         return;
     }
-    if (const qint64 wait = throttle_.waitMs(); wait > 0) {
+    LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
+    if (const qint64 wait = throttle.waitMs(); wait > 0) {
         // Repeated failures: the button rests until the wait is over.
         CmdLogin->setEnabled(false);
         QTimer::singleShot(wait, CmdLogin, [b = CmdLogin] { b->setEnabled(true); });
@@ -299,12 +405,12 @@ void frmLogin::CekNamaDanPassword() {
         check.ok = false;
     }
     if (!check.ok) {
-        throttle_.recordFailure();
+        throttle.recordFailure();
         Msg::info(this, QStringLiteral("         Kombinasi Nama dan Password Salah        "), QString());
         TxtPassword->setFocus();
         return;
     }
-    throttle_.recordSuccess();
+    throttle.recordSuccess();
     OperatorAktif = check.storedName;
     reg().focus(QStringLiteral("FrmUtama"));
     reg().unload(QStringLiteral("frmLogin"));
@@ -359,9 +465,6 @@ FrmUtama::FrmUtama() {
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("mdi"));
     setCentralWidget(mdi);
-    ACPRibbon1 = new Ribbon(this);
-    setMenuWidget(ACPRibbon1);
-    ACPRibbon1->setVisible(MerekSoftware.toLower() == QStringLiteral("velarta"));
     BatalkanTutupUtama = 1;
     try {
         BukaKoneksi();
@@ -369,17 +472,27 @@ FrmUtama::FrmUtama() {
     }
     PaksaEnglishUS();
     TemaRibbon = Theme::instance().ribbonTheme();
-    ACPRibbon1->setTheme(TemaRibbon);
+    makeRibbon();
     mdi->setBackground(ACPRibbon1->BackColor());
     reg().setMainWindow(this);
     reg().setMdiArea(mdi);
-    buildRibbon();
-    connect(ACPRibbon1, &Ribbon::ButtonClick, this, [this](const QString& key, const QString&) { ACPRibbon1_ButtonClick(key); });
     if (QWidget* login = reg().loaded(QStringLiteral("frmLogin")))
         login->hide();
     showMaximized();
     QTimer::singleShot(0, this, [] { reg().focus(QStringLiteral("FrmMuka")); });
 }
+
+void FrmUtama::makeRibbon() {
+    ACPRibbon1 = new Ribbon(this);
+    ACPRibbon1->setObjectName(QStringLiteral("ACPRibbon1"));
+    setMenuWidget(ACPRibbon1);  // a ribbon made again replaces the old one, which is deleted
+    ACPRibbon1->setVisible(MerekSoftware.toLower() == QStringLiteral("velarta"));
+    ACPRibbon1->setTheme(TemaRibbon);
+    buildRibbon();
+    connect(ACPRibbon1, &Ribbon::ButtonClick, this, [this](const QString& key, const QString&) { ACPRibbon1_ButtonClick(key); });
+}
+
+void FrmUtama::rebuildRibbon() { makeRibbon(); }
 
 void FrmUtama::buildRibbon() {
     ACPRibbon1->setImageList(ribbonImageList());
@@ -506,10 +619,15 @@ void FrmMuka::MenampilkanTitleBar() {
 
 void FrmMuka::AturBackground() {
     QPixmap picture(programFolder() + QStringLiteral("/wallpaper.jpg"));  // read by content, any format
-    if (!picture.isNull()) {
-        wallpaper_ = picture;
-        Image1->setPixmap(wallpaper_);
-    }
+    if (picture.isNull())
+        return;
+    wallpaper_ = picture;
+    Image1->setPixmap(wallpaper_);
+    // A picture chosen while the desktop is open shows at once, over the whole desktop, under the
+    // title and the clock.
+    Image1->setGeometry(rect());
+    Image1->setVisible(true);
+    Image1->lower();
 }
 
 void FrmMuka::AturPenampilanJam() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -34,6 +35,9 @@ public:
     QPushButton* CmdKeluar;
     void CmdCari_Click();
     void CmdOk_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class FrmLokasiServer : public QWidget {
@@ -47,9 +51,16 @@ public:
     QPushButton* CmdOk;
     QPushButton* CmdCancel;
     QPushButton* CandyButton1;
+    QFrame* Frame1;    // the rounded frame around the boxes and buttons
+    QWidget* Picture1; // the notes right of the frame
+    QLabel* Label5;
+    QLabel* Label6;
     void TampilkanServer();
     void CmdOk_Click();
     void CandyButton1_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class frmLogin : public QWidget {
@@ -66,9 +77,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    LoginThrottle throttle_;
 };
 
 class FrmUtama : public QMainWindow {
@@ -79,12 +87,15 @@ public:
     QMdiArea* mdi;
     void MenampilkanTitleBar();
     void ACPRibbon1_ButtonClick(const QString& key);
+    // Builds the ribbon afresh from the rights of the operator now logged in.
+    void rebuildRibbon();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
+    void makeRibbon();
     void buildRibbon();
 };
 

@@ -1,5 +1,6 @@
 #include "ui/childform.h"
 
+#include "ui/buttonkeys.h"
 #include "ui/formregistry.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,7 @@ void FormHooks::load() {
     onLoad();
 }
 
-ChildForm::ChildForm(QWidget* parent) : QWidget(parent) {}
+ChildForm::ChildForm(QWidget* parent) : QWidget(parent) { installButtonKeys(); }
 
 void ChildForm::exitToDesktop() {
     FormRegistry::instance().focus(QString::fromLatin1(kDesktopForm));
@@ -77,6 +78,7 @@ void ChildForm::watchSubWindow() {
 }
 
 OwnedDialog::OwnedDialog(QWidget* owner) : QDialog(owner) {
+    installButtonKeys();
     setWindowModality(Qt::WindowModal);
     // accept() and reject() close the dialog without a close event; finished() tells of them.
     connect(this, &QDialog::finished, this, [this] { FormRegistry::instance().formClosed(this); });

@@ -1,5 +1,8 @@
 #include "ui/formbuilder.h"
 
+#include "ui/passwordmask.h"
+#include "ui/theme.h"
+
 #include "core/numbers.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -73,9 +76,9 @@ QLineEdit* FormBuilder::textBox(const QString& name, const Place& place, const L
     return b;
 }
 
-QLineEdit* FormBuilder::passwordBox(const QString& name, const Place& place, const Look& look) const {
+QLineEdit* FormBuilder::passwordBox(const QString& name, const Place& place, const Look& look, QChar mask) const {
     QLineEdit* b = textBox(name, place, look);
-    b->setEchoMode(QLineEdit::Password);
+    maskPassword(b, mask);
     return b;
 }
 
@@ -106,6 +109,24 @@ QFrame* FormBuilder::panel(const QString& name, const Place& place, int shape) c
     f->setFrameShape(static_cast<QFrame::Shape>(shape));
     apply(f, name, place, Look());
     return f;
+}
+
+QFrame* FormBuilder::separator(double left, double top, double width) const {
+    auto* line = new QFrame(parent_);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    placeTwips(line, left, top, width, 30);
+    return line;
+}
+
+QLabel* FormBuilder::backgroundPicture(const QString& name) const {
+    auto* picture = new QLabel(parent_);
+    picture->setObjectName(name);
+    picture->setPixmap(Theme::instance().ribbonBackground());
+    picture->setScaledContents(true);
+    picture->setGeometry(parent_->rect());
+    picture->lower();
+    return picture;
 }
 
 QDateEdit* FormBuilder::datePicker(const QString& name, const QString& format, const Place& place,

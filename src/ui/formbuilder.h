@@ -102,8 +102,9 @@ public:
     QLabel* figure(const QString& name, const QString& text, const Place& place, const Look& look = Look()) const;
     QLineEdit* textBox(const QString& name, const Place& place, const Look& look = Look(),
                        const QString& text = QString()) const;
-    // A text box that shows "*" for every character.
-    QLineEdit* passwordBox(const QString& name, const Place& place, const Look& look = Look()) const;
+    // A text box that shows `mask` for every character.
+    QLineEdit* passwordBox(const QString& name, const Place& place, const Look& look = Look(),
+                           QChar mask = QLatin1Char('*')) const;
     // A multi-line box; Tab moves the focus on instead of typing a tab.
     QPlainTextEdit* memo(const QString& name, const Place& place, const Look& look = Look()) const;
     // A combo box; an editable one keeps what is typed out of its list.
@@ -112,6 +113,10 @@ public:
     QGroupBox* frame(const QString& name, const QString& caption, const Place& place, const Look& look = Look()) const;
     // A frame without caption, drawn in `shape`.
     QFrame* panel(const QString& name, const Place& place, int shape) const;
+    // A sunken separator line across the form at `left`, `top`, `width` twips.
+    QFrame* separator(double left, double top, double width) const;
+    // The theme's background picture behind every control, stretched over the whole parent.
+    QLabel* backgroundPicture(const QString& name) const;
     // A date picker with a calendar drop-down, shown in `format`.
     QDateEdit* datePicker(const QString& name, const QString& format, const Place& place, const Look& look = Look()) const;
     // A command button; Enter in another control never clicks it (no auto-default).

@@ -1,5 +1,6 @@
 #include "ui/formregistry.h"
 
+#include "ui/buttonkeys.h"
 #include "ui/childform.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ QWidget* FormRegistry::form(const QString& name) {
     }
     if (it->form)
         return it->form;
+    installButtonKeys();  // every window of the program: Enter on a focused button clicks it
     QWidget* created = it->factory ? it->factory() : nullptr;
     if (!created)
         return nullptr;
@@ -133,6 +135,11 @@ QWidget* FormRegistry::focus(const QString& name) {
         showWindow(w);
         break;
     case FormKind::Separate:
+        // A window of its own that chose no place opens over the main window's work area, so that
+        // it leaves the ribbon above it free.
+        if (!w->isVisible() && !w->testAttribute(Qt::WA_Moved) && mdiArea_ && w != mainWindow_ &&
+            mdiArea_->isVisible())
+            w->move(mdiArea_->mapToGlobal(QPoint(0, 0)));
         showWindow(w);
         break;
     }
@@ -191,6 +198,13 @@ void FormRegistry::unloadAll(const QStringList& exceptNames) {
         if (!exceptNames.contains(name))
             unload(name);
     }
+}
+
+void FormRegistry::closeAll(const QStringList& exceptNames) {
+    unloadAll(exceptNames);
+    for (const QString& name : QStringList(loadOrder_))
+        if (!exceptNames.contains(name))
+            release(name);
 }
 
 void FormRegistry::formClosed(QWidget* form) {
@@ -261,10 +275,7 @@ void FormRegistry::unregisterForm(const QString& name) {
 }
 
 void FormRegistry::reset() {
-    unloadAll();
-    // Forms that refused to close are let go of all the same.
-    for (const QString& name : QStringList(loadOrder_))
-        release(name);
+    closeAll(QStringList());
     entries_.clear();
     loadOrder_.clear();
     mainWindow_ = nullptr;

@@ -72,6 +72,9 @@ public:
     bool unload(const QString& name);
     // Unloads every loaded form except the named ones (forms that refuse stay loaded).
     void unloadAll(const QStringList& exceptNames = QStringList());
+    // Closes and unloads every loaded form except the named ones; a form that refuses to close is
+    // unloaded all the same.
+    void closeAll(const QStringList& exceptNames);
 
     // The main window owns the OwnedDialog forms; the MDI area holds the Child forms.
     void setMainWindow(QWidget* window);

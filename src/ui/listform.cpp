@@ -63,7 +63,8 @@ ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
     connect(CmdRubah, &QPushButton::clicked, this, [this] { CmdRubah_Click(); });
     connect(CmdHapus, &QPushButton::clicked, this, [this] { CmdHapus_Click(); });
     connect(CmdKeluar, &QPushButton::clicked, this, [this] { CmdKeluar_Click(); });
-    connect(LV1, &ListView::rowActivated, this, [this](int) {
+    // A double click edits the row; Enter on a row does not.
+    connect(LV1, &ListView::rowDoubleClicked, this, [this](int) {
         if (CmdRubah->isVisible() && CmdRubah->isEnabled())
             CmdRubah_Click();
     });
@@ -203,7 +204,8 @@ void ListForm::onLoad() {
 void ListForm::onActivate() {
     if (refillOnActivate_)
         IsiLV1();
-    TxtCari->setText(QString::fromLatin1(kSearchPlaceholder));
+    if (resetSearchOnActivate_)
+        TxtCari->setText(QString::fromLatin1(kSearchPlaceholder));
     AturKetersediaanTombol();
 }
 

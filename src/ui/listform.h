@@ -23,7 +23,8 @@
 //  - Loading (onLoad): `Header` (the columns), the theme's and the ribbon's colour, the rights
 //    (`AturKetersediaanTombol`), then the first fill when fillOnLoad is set.
 //  - Activation (onActivate, the first showing included): the fill when refillOnActivate is set,
-//    "Cari..." back into the search box, the rights read again.
+//    "Cari..." back into the search box unless setResetSearchOnActivate(false), the rights read again.
+//  - A double click on a row runs CmdRubah while it is visible; Enter on a row does nothing.
 //  - `IsiLV1`: empties the list and fills it from fetchAll() on Db::main(); a read that fails shows
 //    its error and leaves the list empty.
 //  - The search box shows "Cari..." while empty and unfocused; Enter runs `LakukanPencarian`
@@ -33,8 +34,7 @@
 //    hides it and shown otherwise. Each action checks its right again when it runs.
 //  - Keys, whichever control has the focus, with Ctrl alone or Alt alone: K as CmdKeluar, T, E, H
 //    as CmdTambah, CmdRubah, CmdHapus, each only while its button is visible and enabled; one key
-//    press runs one action. A double click or Enter on a row runs the edit while CmdRubah is
-//    visible and enabled.
+//    press runs one action.
 //  - Delete (CmdHapus): nothing for an empty list; otherwise two questions titled "Hapus" (Yes and
 //    No, No the default), hapusData() for the selected row's key (column 1), then "... Telah berhasil
 //    dihapus" and the row leaves the list (the others keep their numbers). A delete that changed no
@@ -110,6 +110,8 @@ public:
     // class list). Defaults: on load yes, on activation no.
     void setFillOnLoad(bool on) { fillOnLoad_ = on; }
     void setRefillOnActivate(bool on) { refillOnActivate_ = on; }
+    // Whether activation puts "Cari..." back into the search box (default yes).
+    void setResetSearchOnActivate(bool on) { resetSearchOnActivate_ = on; }
     // The number of cells (from column 1) that the first delete question lists, and that the
     // success message joins with blanks. Defaults: every column, and 4.
     void setDeleteColumns(int questionColumns, int successColumns);
@@ -188,6 +190,7 @@ private:
     bool hasAdd_ = true, hasEdit_ = true, hasDelete_ = true;
     bool fillOnLoad_ = true;
     bool refillOnActivate_ = false;
+    bool resetSearchOnActivate_ = true;
     int questionColumns_ = -1;
     int successColumns_ = 4;
 };

@@ -222,6 +222,7 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     setCurrentRow(i.row());
     event->accept();
+    emit rowDoubleClicked(i.row());
     emit rowActivated(i.row());
 }
 

@@ -129,6 +129,8 @@ public:
 signals:
     // A double click or Enter on a row.
     void rowActivated(int row);
+    // A double click on a row (raised together with rowActivated).
+    void rowDoubleClicked(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,6 +8,15 @@ namespace tk {
 
 Msg::Script* Msg::script_ = nullptr;
 
+namespace {
+QString& applicationTitle() {
+    static QString title;
+    return title;
+}
+}  // namespace
+
+void Msg::setApplicationTitle(const QString& title) { applicationTitle() = title; }
+
 Msg::Script::Script() : outer_(Msg::script_) { Msg::script_ = this; }
 
 Msg::Script::~Script() { Msg::script_ = outer_; }
@@ -34,7 +43,9 @@ QMessageBox::Icon boxIcon(Msg::Icon icon) {
 // A message box that shows its text as plain text: a text that happens to look like markup, or
 // one with runs of blanks, stays exactly what the form passed.
 void prepare(QMessageBox& box, const QString& text, const QString& title, Msg::Icon icon) {
-    box.setWindowTitle(title);
+    // A box asked for without a title shows the application's title, as the window manager would
+    // otherwise fill in the executable's name.
+    box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setTextFormat(Qt::PlainText);
     // Line breaks may come as CR LF (the stored texts of the old screens); the box breaks on LF.
     QString shown = text;
@@ -76,8 +87,9 @@ bool Msg::question(QWidget* parent, const QString& text, const QString& title, I
     }
     QMessageBox box(parent);
     prepare(box, text, title, icon);
-    QPushButton* yes = box.addButton(QStringLiteral("Ya"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Tidak"), QMessageBox::NoRole);
+    // The texts of the questions tell the user to "klik YES" or "klik NO": the buttons say so.
+    QPushButton* yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(defaultButton == Button::Yes ? yes : no);
     box.setEscapeButton(no);
     box.exec();

@@ -45,10 +45,14 @@ public:
     static void error(QWidget* parent, const QString& text, const QString& title = QString(),
                       Icon icon = Icon::Critical);
 
-    // A question with the buttons "Ya" and "Tidak"; true for "Ya". `defaultButton` is the one that
-    // Enter chooses; Esc and the close box answer "Tidak".
+    // A question with the buttons "Yes" and "No"; true for "Yes". `defaultButton` is the one that
+    // Enter chooses; Esc and the close box answer "No".
     static bool question(QWidget* parent, const QString& text, const QString& title = QString(),
                          Icon icon = Icon::Question, Button defaultButton = Button::Yes);
+
+    // The title that a box shows when it is asked for with an empty one (the records keep the
+    // empty title as given).
+    static void setApplicationTitle(const QString& title);
 
     // The chosen file's path, or an empty text when the dialog was cancelled. `filter` is in Qt's
     // form: "Gambar (*.jpg *.bmp *.gif);;Semua file (*)".
@@ -59,7 +63,7 @@ public:
 
     // While a Script lives, nothing is shown: every message and dialog is recorded, questions
     // take their answers from answerQuestion() and file dialogs from answerFile(), in the order
-    // pushed. With no answer left a question answers "Ya" and a file dialog is cancelled.
+    // pushed. With no answer left a question answers "Yes" and a file dialog is cancelled.
     // Scripts nest; the innermost one records.
     class Script {
     public:

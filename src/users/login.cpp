@@ -2,7 +2,10 @@
 
 #include "users/passwords.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <chrono>
 
 namespace tk {
 
@@ -39,20 +42,47 @@ qint64 LoginThrottle::delayAfter(int failures) {
     return std::min<qint64>(1000LL << doublings, 30000);
 }
 
+namespace {
+
+std::function<qint64()>& throttleClock() {
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+QHash<QString, LoginThrottle>& throttles() {
+    static QHash<QString, LoginThrottle> byName;
+    return byName;
+}
+
+}  // namespace
+
+LoginThrottle& LoginThrottle::forName(const QString& operatorName) { return throttles()[operatorName.toLower()]; }
+
+void LoginThrottle::forgetAll() { throttles().clear(); }
+
+void LoginThrottle::setClock(std::function<qint64()> clock) { throttleClock() = std::move(clock); }
+
+qint64 LoginThrottle::now() {
+    if (throttleClock())
+        return throttleClock()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void LoginThrottle::recordFailure() {
     ++failures_;
-    sinceFailure_.start();
+    lastFailure_ = now();
 }
 
 void LoginThrottle::recordSuccess() {
     failures_ = 0;
-    sinceFailure_.invalidate();
+    lastFailure_ = -1;
 }
 
 qint64 LoginThrottle::waitMs() const {
-    if (!sinceFailure_.isValid())
+    if (lastFailure_ < 0)
         return 0;
-    return std::max<qint64>(0, delayAfter(failures_) - sinceFailure_.elapsed());
+    return std::max<qint64>(0, delayAfter(failures_) - (now() - lastFailure_));
 }
 
 }  // namespace tk

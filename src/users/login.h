@@ -2,8 +2,10 @@
 // The login check and its slow-down after failed attempts.
 #include "db/db.h"
 
-#include <QElapsedTimer>
+#include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace tk {
 
@@ -21,8 +23,19 @@ LoginCheck CekNamaDanPassword(Db& db, const QString& typedName, const QString& t
 
 // Repeated failed logins are slowed down: after the third failure in a row each attempt waits,
 // doubling from one second up to 30 seconds. A success resets it.
+//
+// The program keeps one throttle per operator name (compared without regard to letter case) for
+// the whole process: the login window and the password window share it, and closing and opening a
+// window again does not clear it.
 class LoginThrottle {
 public:
+    static LoginThrottle& forName(const QString& operatorName);
+    // Forgets every name's failures; for tests.
+    static void forgetAll();
+    // The clock the waits are measured on, in milliseconds; tests give their own. An empty
+    // function restores the steady clock.
+    static void setClock(std::function<qint64()> clock);
+
     void recordFailure();
     void recordSuccess();
     int failures() const { return failures_; }
@@ -31,8 +44,9 @@ public:
     static qint64 delayAfter(int failures);
 
 private:
+    static qint64 now();
     int failures_ = 0;
-    QElapsedTimer sinceFailure_;
+    qint64 lastFailure_ = -1;
 };
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
+#include "ui/passwordmask.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -78,9 +79,11 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     const Look large = Look::font(QStringLiteral("MS Sans Serif"), 12);
     data.label(QString(), QStringLiteral("Nama"), {120, 300, 1200, 330}, large);
     TxtNama = data.textBox(QStringLiteral("TxtNama"), {1440, 270, 3720, 375}, large);
-    data.label(QString(), QStringLiteral("Password"), {120, 780, 1200, 300});
+    // The two "Password" labels stand level with their boxes.
+    const Look level = Look().aligned(Qt::AlignLeft | Qt::AlignVCenter);
+    data.label(QString(), QStringLiteral("Password"), {120, 750, 1200, 315}, level);
     TxtPassword1 = data.passwordBox(QStringLiteral("TxtPassword1"), {1440, 750, 3720, 315});
-    data.label(QString(), QStringLiteral("Password"), {120, 1140, 1200, 300});
+    data.label(QString(), QStringLiteral("Password"), {120, 1110, 1200, 315}, level);
     TxtPassword2 = data.passwordBox(QStringLiteral("TxtPassword2"), {1440, 1110, 3720, 315});
 
     Frame1 = form.frame(QStringLiteral("Frame1"), QStringLiteral("Wewenang"), {6000, 60, 12600, 5600});
@@ -306,7 +309,9 @@ void FrmPassword::TampilkanUserName() {
 void FrmPassword::CekPasswordLamaApakahBenar() {
     if (!rightHeld(this, QStringLiteral("psw")))
         return;
-    if (const qint64 wait = throttle_.waitMs(); wait > 0) {
+    // Wrong old passwords are slowed down as failed logins of the same operator are.
+    LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
+    if (const qint64 wait = throttle.waitMs(); wait > 0) {
         CmdRubah->setEnabled(false);
         QTimer::singleShot(wait, CmdRubah, [b = CmdRubah] { b->setEnabled(true); });
         return;
@@ -324,7 +329,7 @@ void FrmPassword::CekPasswordLamaApakahBenar() {
         Msg::info(this, kFailed);
         return;
     case PasswordChange::WrongOld:
-        throttle_.recordFailure();
+        throttle.recordFailure();
         Msg::warning(this, QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
         TxtPasswordLama->setFocus();
         return;
@@ -332,7 +337,7 @@ void FrmPassword::CekPasswordLamaApakahBenar() {
         Msg::info(this, QStringLiteral("     Password baru harus diketik dua kali yang sama      "));
         return;
     case PasswordChange::Changed:
-        throttle_.recordSuccess();
+        throttle.recordSuccess();
         Msg::info(this, QStringLiteral("  Password berhasil dirubah          "), QString(), Msg::Icon::Information);
         TxtPasswordLama->clear();
         TxtPasswordBaru1->clear();

@@ -108,9 +108,6 @@ protected:
     void onLoad() override;
     void onActivate() override { Form_Activate(); }
     void resizeEvent(QResizeEvent* e) override;
-
-private:
-    LoginThrottle throttle_;  // wrong old passwords are slowed down as failed logins are
 };
 
 }  // namespace tk

@@ -38,4 +38,14 @@ bool granted(const QString& column) {
     }
 }
 
+bool continueFirstRunAs(Db& db, const QString& savedName) {
+    if (Rights::load(db, OperatorAktif).known())
+        return false;
+    const auto row = db.first(QStringLiteral("SELECT \"Nama\" FROM \"MASTERUSER\" WHERE \"Nama\" = ?"), {savedName});
+    if (!row)
+        return false;
+    OperatorAktif = row->text(0);
+    return true;
+}
+
 }  // namespace tk

@@ -32,4 +32,9 @@ private:
 // Reads the right afresh for `OperatorAktif` on the main connection (each action checks again when it runs).
 bool granted(const QString& column);
 
+// After an operator was saved: a session without an operator of its own (the first run, which held
+// every right while MASTERUSER was empty) goes on as the operator just saved, so that it keeps the
+// rights that operator was given. True when `OperatorAktif` changed.
+bool continueFirstRunAs(Db& db, const QString& savedName);
+
 }  // namespace tk

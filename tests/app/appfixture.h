@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
+#include "users/login.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ protected:
         SettingsStore::setRoot(dir.filePath("config"));
         setKeyringEnabled(false);
         AturVariabelAplikasi();
+        LoginThrottle::forgetAll();
         LokasiDatabase.clear();
         Db::main().close();
     }

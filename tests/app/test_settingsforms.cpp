@@ -11,6 +11,7 @@
 #include "ui/childform.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
+#include "ui/ribbon.h"
 #include "ui/twips.h"
 #include "users/operatorforms.h"
 #include "users/operators.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -289,11 +291,23 @@ TEST_P(SettingsForms, OperatorPageAddsEditsAndDeletes) {
     EXPECT_EQ(script.last().text, "     Data operator berhasil disimpan        ");
     EXPECT_FALSE(reg().isLoaded("FrmOperator"));
     EXPECT_EQ(listed(form->LV1, 1), (QStringList{"Admin"}));
-    // The first run's session holds no right once an operator exists.
+    // The first run goes on as the operator just saved: its ribbon, and its right to the settings.
+    EXPECT_EQ(OperatorAktif, "Admin");
+    auto* utama = qobject_cast<FrmUtama*>(main);
+    ASSERT_NE(utama, nullptr);
+    EXPECT_EQ(utama->ACPRibbon1->buttonKeys(), QStringList{"pengaturan"});
+    utama->ACPRibbon1->button("pengaturan")->click();
+    EXPECT_EQ(reg().loaded("FrmPengaturan"), form);
     form->CmdBaru->click();
-    EXPECT_EQ(script.last().text, "Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
-    EXPECT_FALSE(reg().isLoaded("FrmOperator"));
-    OperatorAktif = "Admin";
+    dlg = qobject_cast<FrmOperator*>(reg().loaded("FrmOperator"));
+    ASSERT_NE(dlg, nullptr);
+    dlg->close();
+    QCoreApplication::processEvents();
+    script.clear();
+    form->TxtTitleBar->setText("PDAM TIRTA SEJAHTERA");
+    form->CmdTitleBar->click();
+    EXPECT_NE(script.last().text, "Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
+    EXPECT_EQ(readPengaturan(*db, "TitleBar")->text("Nilai01"), "PDAM TIRTA SEJAHTERA");
     seed("Kasir", "k", {"Tagihan"});
     form->IsiLV1();
 

@@ -13,8 +13,14 @@
 #include "ui/messages.h"
 #include "ui/ribbon.h"
 #include "users/passwords.h"
+#include "app/settingsforms.h"
+#include "users/operatorforms.h"
+#include "users/login.h"
 #include "users/rights.h"
+#include "water/billingforms/ccmeterinput.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -53,6 +59,14 @@ protected:
         return path;
     }
     static QWidget* loaded(const char* name) { return FormRegistry::instance().loaded(QString::fromLatin1(name)); }
+    // A new database named in database.ini, taken along the start-up road: the first run's main window.
+    FrmUtama* firstRunMainWindow(const QString& name) {
+        LokasiDatabase = newDatabase(name);
+        SimpanDatabaseIni();
+        showRoad(static_cast<int>(KoneksiAccess()));
+        QCoreApplication::processEvents();
+        return qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    }
     int restarts = 0;
     int ends = 0;
 };
@@ -174,12 +188,8 @@ TEST_F(Shell, LoginThenMainWindowWithTheRightsButtonsThenExit) {
 }
 
 TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
-    LokasiDatabase = newDatabase("baru.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("baru.sqlite");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(OperatorAktif, "");
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
@@ -194,12 +204,8 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
 }
 
 TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
-    LokasiDatabase = newDatabase("air.sqlite");
-    SimpanDatabaseIni();
     Msg::Script script;
-    showRoad(static_cast<int>(KoneksiAccess()));
-    QCoreApplication::processEvents();
-    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    auto* main = firstRunMainWindow("air.sqlite");
     ASSERT_NE(main, nullptr);
     auto& forms = FormRegistry::instance();
     const struct {
@@ -317,4 +323,186 @@ TEST_F(ShopMenu, MainWindowShowsTheShopButtonByTheRightAndTheDispatcherChecksItA
     Db::main().exec("UPDATE \"MASTERUSER\" SET \"suplier\" = '' WHERE \"Nama\" = 'Budi'");
     main->ACPRibbon1_ButtonClick("suplier");
     EXPECT_EQ(loaded("AaSuplier"), nullptr);
+}
+
+namespace {
+
+// Seeds one operator holding the given rights into a new database named in database.ini.
+QString seededDatabase(const QString& path, const QString& name, const QString& password, const QStringList& rights) {
+    Db d("seed-" + name);
+    d.open(DbTarget::sqlite(path));
+    ensureSchema(d);
+    QStringList cols{"\"Nama\"", "\"Password\""};
+    QStringList marks{"?", "?"};
+    for (const QString& r : rights) {
+        cols << "\"" + r + "\"";
+        marks << "'True'";
+    }
+    d.exec("INSERT INTO \"MASTERUSER\" (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+           {name, hashPassword(password)});
+    return path;
+}
+
+}  // namespace
+
+TEST_F(Shell, ALocationFormClosesEveryOtherWindowTheSeparateOnesToo) {
+    Msg::Script script;
+    auto* main = firstRunMainWindow("tutup.sqlite");
+    ASSERT_NE(main, nullptr);
+    main->ACPRibbon1_ButtonClick("inputmeter");
+    main->ACPRibbon1_ButtonClick("golongan");
+    QCoreApplication::processEvents();
+    ASSERT_NE(loaded("CcMeterInput"), nullptr);
+    for (int road : {int(Road::DatabaseLocation), int(Road::ServerLocation)}) {
+        showRoad(road);
+        QCoreApplication::processEvents();
+        const QString form = road == int(Road::DatabaseLocation) ? "FrmLokasiDatabase" : "FrmLokasiServer";
+        EXPECT_EQ(FormRegistry::instance().loadedForms(), QStringList{form});
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                EXPECT_EQ(w->objectName(), form) << w->objectName().toStdString();
+        }
+        FormRegistry::instance().unload(form);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Shell, MeterReadingsOpenClearOfTheRibbonAndKeepTheirMonthWhenClosed) {
+    Msg::Script script;
+    auto* main = firstRunMainWindow("meter.sqlite");
+    ASSERT_NE(main, nullptr);
+    main->ACPRibbon1_ButtonClick("inputmeter");
+    QCoreApplication::processEvents();
+    QWidget* meter = loaded("CcMeterInput");
+    ASSERT_NE(meter, nullptr);
+    const QRect ribbon(main->ACPRibbon1->mapToGlobal(QPoint(0, 0)), main->ACPRibbon1->size());
+    EXPECT_FALSE(meter->frameGeometry().intersects(ribbon));
+    EXPECT_GE(meter->geometry().top(), ribbon.bottom());
+
+    // Closed to reach another form and opened again: the month picked stays.
+    QDateEdit* month = qobject_cast<CcMeterInput*>(meter)->TxtBulanTagihan;
+    const QDate picked = QDate::currentDate().addMonths(-2);
+    month->setDate(picked);
+    meter->close();
+    QCoreApplication::processEvents();
+    main->ACPRibbon1_ButtonClick("golongan");
+    main->ACPRibbon1_ButtonClick("inputmeter");
+    QCoreApplication::processEvents();
+    meter = loaded("CcMeterInput");
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(meter->isVisible());
+    EXPECT_EQ(qobject_cast<CcMeterInput*>(meter)->TxtBulanTagihan->date(), picked);
+}
+
+TEST_F(Shell, WrongPasswordsAreSlowedDownPerOperatorForTheWholeProcess) {
+    const QString path = seededDatabase(newDatabase("pelan.sqlite"), "Budi", "rahasia", {"psw"});
+    {
+        Db d("seed-sari");
+        d.open(DbTarget::sqlite(path));
+        d.exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Password\") VALUES ('Sari', ?)", {hashPassword("kunci")});
+    }
+    LokasiDatabase = path;
+    SimpanDatabaseIni();
+    qint64 clock = 1000000;
+    LoginThrottle::setClock([&clock] { return clock; });
+    Msg::Script script;
+    const QString wrong = "         Kombinasi Nama dan Password Salah        ";
+    auto login = [&](const QString& name, const QString& password) {
+        auto* form = qobject_cast<frmLogin*>(loaded("frmLogin"));
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return QString();
+        script.clear();
+        form->TxtNama->setEditText(name);
+        form->TxtPassword->setText(password);
+        form->CekNamaDanPassword();  // what Login runs; while a wait lasts the button also rests
+        return script.shown().isEmpty() ? QString() : script.last().text;
+    };
+    showRoad(static_cast<int>(KoneksiAccess()));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(login("Budi", "tebak"), wrong);
+    // The fourth guess waits, also after the window was closed and opened afresh, and in any letter case.
+    EXPECT_EQ(login("Budi", "rahasia"), "");
+    EXPECT_FALSE(qobject_cast<frmLogin*>(loaded("frmLogin"))->CmdLogin->isEnabled());
+    FormRegistry::instance().unload("frmLogin");
+    QCoreApplication::processEvents();
+    showRoad(static_cast<int>(Road::Login));
+    EXPECT_EQ(login("BUDI", "rahasia"), "");
+    EXPECT_EQ(OperatorAktif, "");
+    // Another operator is not held up by them.
+    EXPECT_EQ(login("Sari", "salah"), wrong);
+    clock += 999;
+    EXPECT_EQ(login("budi", "tebak"), "");
+    clock += 1;
+    EXPECT_EQ(login("budi", "tebak"), wrong);  // the fourth failure: two seconds now
+    clock += 1999;
+    EXPECT_EQ(login("Budi", "rahasia"), "");
+
+    // The password window shares the operator's wait.
+    clock += 1;
+    EXPECT_EQ(login("Budi", "rahasia"), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OperatorAktif, "Budi");
+    for (int i = 0; i < 3; ++i)
+        LoginThrottle::forName("budi").recordFailure();
+    auto* main = qobject_cast<FrmUtama*>(loaded("FrmUtama"));
+    ASSERT_NE(main, nullptr);
+    main->ACPRibbon1_ButtonClick("password");
+    auto* change = qobject_cast<FrmPassword*>(loaded("FrmPassword"));
+    ASSERT_NE(change, nullptr);
+    change->TxtNama->setEditText("Budi");
+    change->TxtPasswordLama->setText("rahasia");
+    change->TxtPasswordBaru1->setText("baru");
+    change->TxtPasswordBaru2->setText("baru");
+    script.clear();
+    change->CmdRubah->click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    LoginThrottle::setClock(nullptr);
+}
+
+TEST_F(Shell, FirstRunGoesOnAsTheFirstOperatorAndEveryRibbonButtonOpensItsForm) {
+    Msg::Script script;
+    auto* main = firstRunMainWindow("pertama.sqlite");
+    ASSERT_NE(main, nullptr);
+    main->ACPRibbon1->button("pengaturan")->click();
+    auto* settings = qobject_cast<FrmPengaturan*>(loaded("FrmPengaturan"));
+    ASSERT_NE(settings, nullptr);
+    settings->CmdBaru->click();
+    auto* dialog = qobject_cast<FrmOperator*>(loaded("FrmOperator"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->TxtNama->setText("Admin");
+    dialog->TxtPassword1->setText("kunci");
+    dialog->TxtPassword2->setText("kunci");
+    for (const char* box : {"Golongan", "Pelanggan", "inputmeter", "Tagihan", "Pembayaran", "DaftarPembayaran",
+                            "Password", "Pengaturan"})
+        dialog->box(box)->setChecked(true);
+    dialog->CmdSimpan->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.last().text, "     Data operator berhasil disimpan        ");
+    EXPECT_EQ(OperatorAktif, "Admin");
+
+    const struct {
+        const char* key;
+        const char* form;
+    } buttons[] = {
+        {"golongan", "AaGolongan"},       {"pelanggan", "AaPelanggan"},         {"inputmeter", "CcMeterInput"},
+        {"tagihan", "CcTagihan"},         {"pembayaran", "CcTagihanBayar"},     {"daftarpembayaran", "CcPembayaran"},
+        {"password", "FrmPassword"},      {"pengaturan", "FrmPengaturan"},
+    };
+    QStringList keys;
+    for (const auto& b : buttons)
+        keys << b.key;
+    EXPECT_EQ(main->ACPRibbon1->buttonKeys(), keys);
+    for (const auto& b : buttons) {
+        QToolButton* button = main->ACPRibbon1->button(b.key);
+        ASSERT_NE(button, nullptr) << b.key;
+        button->click();
+        QCoreApplication::processEvents();
+        QWidget* form = loaded(b.form);
+        ASSERT_NE(form, nullptr) << b.key;
+        EXPECT_TRUE(form->isVisible()) << b.key;
+        if (FormRegistry::instance().kind(b.form) != FormKind::Child)
+            form->close();
+        QCoreApplication::processEvents();
+    }
 }

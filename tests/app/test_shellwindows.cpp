@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "users/operatorforms.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +113,45 @@ TEST_F(ShellWindows, DesktopClockWallpaperAndLayout) {
     EXPECT_TRUE(desk.LblLihatSekarang->text() == before || desk.LblLihatSekarang->text() == after)
         << desk.LblLihatSekarang->text().toStdString();
     EXPECT_TRUE(desk.LblLihatSekarang->isVisible());
+}
+
+TEST_F(ShellWindows, ANewWallpaperShowsAtOnce) {
+    FrmMuka desk;
+    desk.resize(900, 600);
+    desk.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(desk.Image1->isVisible());
+
+    // The back office copies a chosen picture over the file and calls AturBackground; no resize follows.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    ASSERT_TRUE(picture.save(dir.filePath("wallpaper.jpg"), "PNG"));
+    desk.AturBackground();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(desk.Image1->isVisible());
+    EXPECT_EQ(desk.Image1->geometry(), QRect(0, 0, 900, 600));
+    const QImage shown = desk.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(450, 500), QColor(200, 30, 30));
+}
+
+TEST_F(ShellWindows, PasswordBoxesMaskWithTheFormsCharacter) {
+    // What the box shows for a typed password, once its window is on the screen.
+    auto shown = [](QLineEdit* box) {
+        box->window()->show();
+        QCoreApplication::processEvents();
+        box->setText("abc");
+        return box->displayText();
+    };
+    FrmLokasiServer server;
+    EXPECT_EQ(shown(server.TxtDatabasePassword), "###");
+    frmLogin login;
+    EXPECT_EQ(shown(login.TxtPassword), "***");
+    FrmPassword change;
+    for (QLineEdit* box : {change.TxtPasswordLama, change.TxtPasswordBaru1, change.TxtPasswordBaru2})
+        EXPECT_EQ(shown(box), "***");
+    FrmOperator dialog;
+    for (QLineEdit* box : {dialog.TxtPassword1, dialog.TxtPassword2})
+        EXPECT_EQ(shown(box), "***");
 }
 
 TEST_F(ShellWindows, ExitFormColourFollowsTheThemeAndAboutShowsTheTrimmedVersion) {

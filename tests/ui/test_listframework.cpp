@@ -180,7 +180,7 @@ TEST_F(ListFramework, KeysRunVisibleEnabledButtonsOncePerPress) {
     QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
     QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
-    // A double click or Enter on a row edits only while Edit is there.
+    // A double click on a row edits only while Edit is there.
     const QRect cell = form->LV1->visualRect(form->LV1->listModel()->index(1, 1));
     QTest::mouseDClick(form->LV1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     EXPECT_EQ(form->adds, 2);
@@ -195,6 +195,11 @@ TEST_F(ListFramework, KeysRunVisibleEnabledButtonsOncePerPress) {
     form->CmdRubah->setEnabled(true);
     QTest::mouseDClick(form->LV1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     EXPECT_EQ(form->edits, QStringList({"A1", "B2"}));
+    // Enter on a row is not an edit.
+    form->LV1->setFocus();
+    QTest::keyClick(form->LV1, Qt::Key_Return);
+    QTest::keyClick(form->LV1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->edits.size(), 2);
 
     // A right withdrawn after the buttons were set: the action checks again and does nothing.
     rights = {};

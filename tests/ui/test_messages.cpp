@@ -104,7 +104,7 @@ QStringList buttonTexts(QMessageBox* box) {
 
 }  // namespace
 
-TEST(MsgBox, QuestionShowsTextAsGivenWithYaAndTidak) {
+TEST(MsgBox, QuestionShowsTextAsGivenWithYesAndNo) {
     const QString text = QStringLiteral("  Hapus <b>data</b> ini ?     ");
     QString seenText, seenTitle;
     QStringList seenButtons;
@@ -118,26 +118,37 @@ TEST(MsgBox, QuestionShowsTextAsGivenWithYaAndTidak) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
         for (QAbstractButton* b : box->buttons())
-            if (b->text() == QStringLiteral("Tidak"))
+            if (b->text() == QStringLiteral("No"))
                 b->click();
     });
     EXPECT_FALSE(Msg::question(nullptr, text, QStringLiteral("Hapus"), Msg::Icon::None, Msg::Button::No));
     EXPECT_EQ(seenText, text);
     EXPECT_EQ(seenTitle, QStringLiteral("Hapus"));
     EXPECT_EQ(seenIcon, QMessageBox::NoIcon);
-    EXPECT_EQ(seenButtons, QStringList({QStringLiteral("Tidak"), QStringLiteral("Ya")}));
-    EXPECT_EQ(seenDefault, QStringLiteral("Tidak"));
+    EXPECT_EQ(seenButtons, QStringList({QStringLiteral("No"), QStringLiteral("Yes")}));
+    EXPECT_EQ(seenDefault, QStringLiteral("No"));
 }
 
 TEST(MsgBox, InfoHasOneOkButtonAndTheAskedIcon) {
     QStringList seenButtons;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    QStringList seenTitles;
     whenBoxShows([&](QMessageBox* box) {
         seenButtons = buttonTexts(box);
         seenIcon = box->icon();
+        seenTitles << box->windowTitle();
         box->buttons().first()->click();
     });
+    Msg::setApplicationTitle(QStringLiteral("TIRTAKAS (TKS-01)"));
     Msg::info(nullptr, QStringLiteral("Tersimpan"), QString(), Msg::Icon::Information);
     EXPECT_EQ(seenButtons, QStringList({QStringLiteral("OK")}));
     EXPECT_EQ(seenIcon, QMessageBox::Information);
+    // A box without a title shows the application's, not the executable's name; a given title stays.
+    whenBoxShows([&](QMessageBox* box) {
+        seenTitles << box->windowTitle();
+        box->buttons().first()->click();
+    });
+    Msg::warning(nullptr, QStringLiteral("Gagal"), QStringLiteral("GAGAL"));
+    Msg::setApplicationTitle(QString());
+    EXPECT_EQ(seenTitles, QStringList({QStringLiteral("TIRTAKAS (TKS-01)"), QStringLiteral("GAGAL")}));
 }

@@ -35,6 +35,7 @@ class Operators : public test::MainDbTest {
 protected:
     void SetUp() override {
         MainDbTest::SetUp();
+        LoginThrottle::forgetAll();
         registerUserForms();
     }
     void TearDown() override {
@@ -139,7 +140,10 @@ TEST_P(Operators, FirstOperatorMustHoldTheSettingsRight) {
     EXPECT_TRUE(Rights::load(*db, "Admin").granted("pengaturan"));
     EXPECT_TRUE(CekNamaDanPassword(*db, "admin", "Kunci").ok);
 
-    // The session of the first run holds no right once an operator exists: it must log in.
+    // A session without an operator of its own holds no right once an operator exists; the settings
+    // page carries the first run on as the operator just saved.
+    EXPECT_FALSE(continueFirstRunAs(*db, "Nobody"));
+    EXPECT_EQ(OperatorAktif, "");
     FrmOperator refused;
     add(refused, "Kasir", "", {});
     EXPECT_EQ(script.last().text, "Operator yang sedang login tidak berwenang menjalankan perintah ini     ");

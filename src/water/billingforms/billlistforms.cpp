@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "print/columnprinter.h"
+#include "ui/keypreview.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -76,6 +77,10 @@ BillListForm::BillListForm(const QString& title, int daysBack, double customerLe
     // Tab goes from the dates to the customer box, then to Refresh and Cetak.
     setTabOrder(TxtPelangganKode, CmdRefresh);
     setTabOrder(CmdRefresh, CmdCetak);
+    // The bill lists have no shortcut keys, and activation leaves the search box as it is.
+    for (Qt::Key key : {Qt::Key_K, Qt::Key_T, Qt::Key_E, Qt::Key_H})
+        keys()->unbind(key);
+    setResetSearchOnActivate(false);
 }
 
 // What the printout shows: the list's rows and the filter texts as they stand. False for an empty

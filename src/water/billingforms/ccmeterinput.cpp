@@ -22,6 +22,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -62,6 +64,9 @@ double valueOf(const QLabel* l) { return billing::typedNumber(l->text()); }
 CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
     setObjectName(QStringLiteral("CcMeterInput"));
     setWindowTitle(QStringLiteral("Input Meter"));
+    // The form serves a whole series of readings: closing it to reach another form only hides it,
+    // and it comes back with the month that was picked.
+    setStayLoaded(true);
     resize(twips(12240), twips(9000));
     Theme::instance().applyBackground(this, Theme::Transaksi);
 
@@ -183,6 +188,12 @@ void CcMeterInput::onLoad() {
                                                                    QString::fromLatin1(kOpsiSection),
                                                                    QString::fromLatin1(kOpsiKey), QStringLiteral("0"))) != 0);
     Header();
+    // The month's list shows all its columns, TOTAL included, without scrolling: the form is made
+    // wide enough for them (the list takes the form's width less its margins).
+    const int listNeeds = LV1->horizontalHeader()->length() + 2 * LV1->frameWidth() +
+                          LV1->verticalScrollBar()->sizeHint().width();
+    if (const int needed = LV1->x() + listNeeds + twips(500); width() < needed)
+        resize(needed, height());
     const QSignalBlocker block(TxtBulanTagihan);
     TxtTanggalMeter->setDate(QDate::currentDate());
     TxtBulanTagihan->setDate(QDate::currentDate());

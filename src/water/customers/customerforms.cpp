@@ -72,6 +72,9 @@ AaPelangganInput::AaPelangganInput(QWidget* owner) : RecordDialog(owner) {
     fields.bind(QStringLiteral("Meter"), TxtMeter, FieldFormat::Number);
     fields.bind(QStringLiteral("Keterangan"), TxtKeterangan);
 
+    form.separator(120, 240, 7155);
+    form.separator(120, 4860, 7155);
+
     placeTwips(CmdSimpan, 2040, 5040, 1095, 375);
     placeTwips(CmdSimpanEdit, 2040, 5040, 1095, 375);
     placeTwips(CmdKeluar, 5760, 5040, 1095, 375);

@@ -33,7 +33,8 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
         return in.textBox(name, {double(left), double(top), double(width), 315});
     };
     auto caption = [](const FormBuilder& in, const QString& text, int left, int top, int width) {
-        in.label(QString(), text, {double(left), double(top), double(width), 300});
+        in.label(QString(), text, {double(left), double(top), double(width), 300},
+                 Look::font(QStringLiteral("MS Sans Serif"), 8.25));
     };
     auto frame = [&](const QString& name, const QString& text, int top) {
         caption(form, text, 720, top, 1100);
@@ -63,6 +64,10 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     TxtBeban = box(form, QStringLiteral("TxtBeban"), 1920, 4920, 1575);
     caption(form, QStringLiteral("Sumbangan"), 720, 5400, 1100);
     TxtSumbangan = box(form, QStringLiteral("TxtSumbangan"), 1920, 5400, 1575);
+
+    form.separator(120, 1260, 7185);
+    form.separator(120, 5880, 7185);
+    form.backgroundPicture(QStringLiteral("ImageBack"));
 
     placeTwips(CmdSimpan, 1920, 6120, 1215, 375);
     placeTwips(CmdSimpanEdit, 1920, 6120, 1215, 375);

@@ -147,6 +147,12 @@ TEST_P(BillLists, SearchLooksInTheBills) {
     QTest::keyClick(paid->TxtCari, Qt::Key_Return);
     EXPECT_EQ(column(paid->LV1, 1), QStringList{"2024030013"});
     EXPECT_EQ(paid->TxtTotal->text(), "Total: 17,000");
+    // Becoming the active window again leaves the keyword and its hits as they are.
+    FormRegistry::instance().focus("CcTagihan");
+    FormRegistry::instance().focus("CcPembayaran");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paid->TxtCari->text(), "Cici");
+    EXPECT_EQ(column(paid->LV1, 1), QStringList{"2024030013"});
 }
 
 TEST_P(BillLists, DeletingTheLatestBillPutsTheMeterBack) {
@@ -176,7 +182,15 @@ TEST_P(BillLists, DeletingTheLatestBillPutsTheMeterBack) {
 TEST_P(BillLists, DeletingAnEarlierBillKeepsTheMeterAndSaysSo) {
     auto* form = openList<CcTagihan>("CcTagihan", QDate(2024, 2, 1), QDate(2024, 2, 29));
     ASSERT_EQ(form->LV1->text(0, 1), "2024020012");  // paid, and the customer has a later bill
-    QTest::keyClick(form->LV1, Qt::Key_H, Qt::ControlModifier);  // unanswered questions answer Yes
+    // The bill list has no shortcut keys: Ctrl+H and Alt+H delete nothing, Ctrl+K leaves it open.
+    for (Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyClick(form->LV1, Qt::Key_H, m);
+        QTest::keyClick(form->LV1, Qt::Key_K, m);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(billCount(), 4);
+    EXPECT_TRUE(form->isVisible());
+    form->CmdHapus->click();  // unanswered questions answer Yes
     EXPECT_EQ(billCount(), 3);
     EXPECT_EQ(meterOf("0012"), "135");
     EXPECT_TRUE(script->last().text.contains("tidak dikembalikan")) << script->last().text.toStdString();

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,9 @@ TEST_P(MeterInputForm, CaptionsTitleAndList) {
         EXPECT_EQ(form->LV1->model()->headerData(c, Qt::Horizontal).toString(), heads[c]);
     EXPECT_TRUE(form->LV1->isColumnHidden(0));
     EXPECT_TRUE(form->LV1->isColumnHidden(1));
+    // As the form opens, every column, TOTAL included, is in view without scrolling.
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->LV1->horizontalHeader()->length(), form->LV1->viewport()->width());
     form->TxtBulanTagihan->setDate(QDate(2024, 3, 31));
     EXPECT_EQ(form->TxtJudul->text(), "MARET 2024");
 
@@ -144,6 +148,9 @@ TEST_P(MeterInputForm, EnterKeys) {
     enter(form->TxtMeterBaru);
     EXPECT_EQ(form->focusWidget(), form->CmdSimpan);
     EXPECT_EQ(billCount(), 0);  // Enter stores nothing
+    // A keyboard-only clerk goes on with Enter on the focused "SIMPAN -->".
+    enter(form->CmdSimpan);
+    EXPECT_EQ(billCount(), 1);
 }
 
 TEST_P(MeterInputForm, SaveStoresTheBillAndMovesTheMeterThenRefusesTheMonthAgain) {
