@@ -44,21 +44,27 @@ QString DbError::text() const {
 // ---------------------------------------------------------------------------------------------
 // Row
 
-bool Row::has(const QString& column) const {
-    return index_ && index_->contains(column.toLower());
+bool Row::has(const QString& column) const { return position(column) >= 0; }
+
+int Row::position(const QString& column) const {
+    if (!index_)
+        return -1;
+    const auto it = index_->constFind(column.toLower());
+    return it == index_->cend() ? -1 : *it;
 }
 
-QVariant Row::value(const QString& column) const {
-    if (!index_)
-        return {};
-    const auto it = index_->constFind(column.toLower());
-    return it == index_->cend() ? QVariant() : values_.at(*it);
+QVariant Row::value(const QString& column) const { return value(position(column)); }
+
+QVariant Row::value(int column) const {
+    return column >= 0 && column < values_.size() ? values_.at(column) : QVariant();
 }
 
 static QString variantText(const QVariant& v) {
     if (v.isNull() || !v.isValid())
         return QString();
     switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString();
     case QMetaType::QDateTime:
         return Db::isoText(v.toDateTime());
     case QMetaType::QDate:
@@ -72,16 +78,20 @@ static QString variantText(const QVariant& v) {
     }
 }
 
-QString Row::text(const QString& column) const { return variantText(value(column)); }
-
-QString Row::text(int column) const {
-    return column >= 0 && column < values_.size() ? variantText(values_.at(column)) : QString();
+// A number column read by an engine that gives numbers keeps its value; text takes its leading number.
+static double variantNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toDouble();
+    default:
+        return leadingNumber(variantText(v));
+    }
 }
 
-double Row::number(const QString& column) const { return leadingNumber(text(column)); }
-
-QDateTime Row::dateTime(const QString& column) const {
-    const QVariant v = value(column);
+static QDateTime variantDateTime(const QVariant& v) {
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
     if (v.typeId() == QMetaType::QDate)
@@ -100,7 +110,25 @@ QDateTime Row::dateTime(const QString& column) const {
     return d;
 }
 
+QString Row::text(const QString& column) const { return variantText(value(column)); }
+QString Row::text(int column) const { return variantText(value(column)); }
+double Row::number(const QString& column) const { return variantNumber(value(column)); }
+double Row::number(int column) const { return variantNumber(value(column)); }
+QDateTime Row::dateTime(const QString& column) const { return variantDateTime(value(column)); }
+QDateTime Row::dateTime(int column) const { return variantDateTime(value(column)); }
 QDate Row::date(const QString& column) const { return dateTime(column).date(); }
+QDate Row::date(int column) const { return dateTime(column).date(); }
+
+ColumnPositions::ColumnPositions(QStringList names) : names_(std::move(names)), positions_(names_.size(), -1) {}
+
+const QVector<int>& ColumnPositions::of(const Row& row) {
+    if (row.index_ != index_) {
+        index_ = row.index_;
+        for (int i = 0; i < names_.size(); ++i)
+            positions_[i] = row.position(names_.at(i));
+    }
+    return positions_;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Db
@@ -130,6 +158,8 @@ QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
 bool Db::isOpen() const { return open_ && handle().isOpen(); }
 
 void Db::close() {
+    // Kept statements belong to the connection that prepared them: they go before it does.
+    statements_.clear();
     if (QSqlDatabase::contains(name_)) {
         {
             QSqlDatabase d = QSqlDatabase::database(name_, false);
@@ -224,43 +254,59 @@ QVariant bindable(const QVariant& v) {
 
 }  // namespace
 
-static void run(QSqlQuery& q, const QString& sql, const QVariantList& params) {
-    q.setForwardOnly(true);
-    bool ok;
+// A statement with parameters is prepared once and kept for the next call with the same SQL text;
+// one without runs directly (a transaction's BEGIN and COMMIT, the schema passes' statements).
+QSqlQuery& Db::statement(const QString& sql) {
+    auto it = statements_.constFind(sql);
+    if (it != statements_.cend())
+        return **it;
+    auto q = std::make_shared<QSqlQuery>(handle());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        throw DbError(QStringLiteral("Perintah database gagal"), q->lastError().text());
+    statements_.insert(sql, q);
+    return *q;
+}
+
+QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct) {
+    if (!isOpen())
+        throw DbError(QStringLiteral("Database belum terhubung"));
     if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (const QVariant& p : params)
-                q.addBindValue(bindable(p));
-            ok = q.exec();
-        }
+        direct.emplace(handle());
+        direct->setForwardOnly(true);
+        if (!direct->exec(sql))
+            throw DbError(QStringLiteral("Perintah database gagal"), direct->lastError().text());
+        return *direct;
     }
-    if (!ok)
-        throw DbError(QStringLiteral("Perintah database gagal"), q.lastError().text());
+    QSqlQuery& q = statement(sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, bindable(params.at(i)));
+    if (!q.exec()) {
+        const QString reason = q.lastError().text();
+        q.finish();
+        throw DbError(QStringLiteral("Perintah database gagal"), reason);
+    }
+    return q;
 }
 
 Rows Db::query(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database belum terhubung"));
     Rows rows;
-    {
-        QSqlQuery q(handle());
-        run(q, sql, params);
-        const QSqlRecord rec = q.record();
-        auto index = std::make_shared<QHash<QString, int>>();
-        const int n = rec.count();
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
+    const QSqlRecord rec = q.record();
+    auto index = std::make_shared<QHash<QString, int>>();
+    const int n = rec.count();
+    for (int i = 0; i < n; ++i)
+        index->insert(rec.fieldName(i).toLower(), i);
+    if (q.driver()->hasFeature(QSqlDriver::QuerySize) && q.size() > 0)
+        rows.reserve(q.size());
+    while (q.next()) {
+        QVector<QVariant> values(n);
         for (int i = 0; i < n; ++i)
-            index->insert(rec.fieldName(i).toLower(), i);
-        while (q.next()) {
-            QVector<QVariant> values(n);
-            for (int i = 0; i < n; ++i)
-                values[i] = q.value(i);
-            rows.append(Row(index, std::move(values)));
-        }
-        q.finish();
+            values[i] = q.value(i);
+        rows.append(Row(index, std::move(values)));
     }
+    q.finish();
     return rows;
 }
 
@@ -272,10 +318,8 @@ std::optional<Row> Db::first(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Db::scalar(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database belum terhubung"));
-    QSqlQuery q(handle());
-    run(q, sql, params);
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
     QVariant v;
     if (q.next())
         v = q.value(0);
@@ -284,10 +328,8 @@ QVariant Db::scalar(const QString& sql, const QVariantList& params) {
 }
 
 int Db::exec(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database belum terhubung"));
-    QSqlQuery q(handle());
-    run(q, sql, params);
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
     const int n = q.numRowsAffected();
     q.finish();
     return n;

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace tk {
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -15,6 +17,7 @@ void ListModel::setColumns(const QList<ListColumn>& columns) {
     beginResetModel();
     columns_ = columns;
     rows_.clear();
+    numbers_.clear();
     lastNumber_ = 0;
     endResetModel();
 }
@@ -26,11 +29,12 @@ void ListModel::setColumnWidth(int column, int widthTwips) {
 
 void ListModel::setRows(QVector<QStringList> rows) {
     beginResetModel();
-    rows_.clear();
-    rows_.reserve(rows.size());
-    int n = 0;
-    for (QStringList& cells : rows)
-        rows_.append(Item{++n, std::move(cells)});
+    // The previous rows go after the reset, when the view no longer refers to them.
+    QVector<QStringList> previous = std::exchange(rows_, std::move(rows));
+    const int n = int(rows_.size());
+    numbers_.resize(n);
+    for (int i = 0; i < n; ++i)
+        numbers_[i] = i + 1;
     lastNumber_ = n;
     endResetModel();
 }
@@ -38,8 +42,24 @@ void ListModel::setRows(QVector<QStringList> rows) {
 void ListModel::appendRow(const QStringList& cells) {
     const int at = int(rows_.size());
     beginInsertRows(QModelIndex(), at, at);
-    rows_.append(Item{++lastNumber_, cells});
+    rows_.append(cells);
+    numbers_.append(++lastNumber_);
     endInsertRows();
+}
+
+void ListModel::insertRowAt(int at, QStringList cells) {
+    at = qBound(0, at, int(rows_.size()));
+    beginInsertRows(QModelIndex(), at, at);
+    rows_.insert(at, std::move(cells));
+    const int n = int(rows_.size());
+    numbers_.resize(n);
+    for (int i = 0; i < n; ++i)
+        numbers_[i] = i + 1;
+    lastNumber_ = n;
+    endInsertRows();
+    // The running numbers of the rows after it changed.
+    if (at + 1 < n && !columns_.isEmpty())
+        emit dataChanged(index(at + 1, 0), index(n - 1, 0), {Qt::DisplayRole});
 }
 
 void ListModel::removeRowAt(int row) {
@@ -47,6 +67,7 @@ void ListModel::removeRowAt(int row) {
         return;
     beginRemoveRows(QModelIndex(), row, row);
     rows_.remove(row);
+    numbers_.remove(row);
     endRemoveRows();
 }
 
@@ -55,14 +76,14 @@ void ListModel::clear() { setRows({}); }
 QString ListModel::text(int row, int column) const {
     if (row < 0 || row >= rows_.size() || column < 0)
         return QString();
-    const Item& item = rows_[row];
     if (column == 0)
-        return QString::number(item.number);
-    return column - 1 < item.cells.size() ? item.cells[column - 1] : QString();
+        return QString::number(numbers_[row]);
+    const QStringList& cells = rows_[row];
+    return column - 1 < cells.size() ? cells[column - 1] : QString();
 }
 
 int ListModel::number(int row) const {
-    return row >= 0 && row < rows_.size() ? rows_[row].number : 0;
+    return row >= 0 && row < numbers_.size() ? numbers_[row] : 0;
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -134,6 +155,17 @@ void ListView::fill(const Rows& rows, const std::function<QStringList(const Row&
     setRows(std::move(texts));
 }
 
+void ListView::fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells) {
+    QVector<QStringList> texts;
+    texts.reserve(rows.size());
+    for (Row& r : rows) {
+        texts.append(cells(r));
+        r = Row();
+    }
+    rows = Rows();
+    setRows(std::move(texts));
+}
+
 bool ListView::fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells) {
     clear();
     try {
@@ -154,6 +186,12 @@ void ListView::setRows(QVector<QStringList> rows) {
 
 void ListView::addRow(const QStringList& cells) {
     model_->appendRow(cells);
+    if (model_->count() == 1)
+        setCurrentRow(0);
+}
+
+void ListView::insertRow(int at, const QStringList& cells) {
+    model_->insertRowAt(at, cells);
     if (model_->count() == 1)
         setCurrentRow(0);
 }

@@ -48,6 +48,9 @@ public:
     void setRows(QVector<QStringList> rows);
     // Adds a row at the end, numbered one past the highest number given so far in this fill.
     void appendRow(const QStringList& cells);
+    // Puts a row before row `at` (at the end when `at` is the count) and numbers every row by its
+    // position from 1, as a fill of the rows in their new order would.
+    void insertRowAt(int at, QStringList cells);
     void removeRowAt(int row);
     void clear();
 
@@ -62,12 +65,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    struct Item {
-        int number = 0;
-        QStringList cells;  // columns 1..n
-    };
     QList<ListColumn> columns_;
-    QVector<Item> rows_;
+    QVector<QStringList> rows_;  // columns 1..n of each row, as the fill gave them
+    QVector<int> numbers_;       // the running number of each row
     int lastNumber_ = 0;
 };
 
@@ -99,13 +99,17 @@ public:
     int columnCount() const { return int(model_->columns().size()); }
     void setColumnWidthTwips(int column, int widthTwips);
 
-    // Empties the list and fills it with one row per fetched row, numbered from 1.
+    // Empties the list and fills it with one row per fetched row, numbered from 1. Given the rows
+    // themselves, it lets go of each fetched row once its cells are made.
     void fill(const Rows& rows, const std::function<QStringList(const Row&)>& cells);
+    void fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells);
     // Empties the list and fills it from a read on Db::main(). A read that throws DbError shows
     // the error (Msg::error) and leaves the list empty; false then.
     bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
     void setRows(QVector<QStringList> rows);
     void addRow(const QStringList& cells);
+    // Puts a row before row `at` and numbers the rows by their positions (ListModel::insertRowAt).
+    void insertRow(int at, const QStringList& cells);
     void clear();
 
     int count() const { return model_->count(); }

@@ -87,13 +87,17 @@ SaveResult updateCustomer(Db& db, const QString& oldKode, const Customer& custom
 int deleteCustomer(Db& db, const QString& kode) { return deleteKeyedRecord(db, kTable, kode); }
 
 QStringList customerCells(const Row& r) {
-    return {r.text(QStringLiteral("Kode")),
-            r.text(QStringLiteral("Nama")),
-            r.text(QStringLiteral("Alamat")),
-            r.text(QStringLiteral("Telpon")),
-            r.text(QStringLiteral("Golongan")).toUpper() + QStringLiteral("  (") + r.text(QStringLiteral("GolonganNama")) +
-                QStringLiteral(")"),
-            meterText(r.text(QStringLiteral("Meter")))};
+    // Found once for the rows of one query.
+    thread_local ColumnPositions at({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                     QStringLiteral("Telpon"), QStringLiteral("Golongan"), QStringLiteral("GolonganNama"),
+                                     QStringLiteral("Meter")});
+    const QVector<int>& c = at.of(r);
+    return {r.text(c[0]),
+            r.text(c[1]),
+            r.text(c[2]),
+            r.text(c[3]),
+            r.text(c[4]).toUpper() + QStringLiteral("  (") + r.text(c[5]) + QStringLiteral(")"),
+            meterText(r.text(c[6]))};
 }
 
 }  // namespace tk
