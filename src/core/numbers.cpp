@@ -134,6 +134,38 @@ QString plainNumber(double value) {
     return d.negative ? u'-' + text : text;
 }
 
+// True when the text is already what plainNumber() writes for its value: an optional "-", a whole
+// part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
+// (which a double keeps exactly), and not "-0".
+static bool isPlainNumberText(const QString& t) {
+    const int n = int(t.size());
+    int i = 0;
+    if (i < n && t[i] == u'-')
+        ++i;
+    const int wholeStart = i;
+    while (i < n && t[i] >= u'0' && t[i] <= u'9')
+        ++i;
+    const int whole = i - wholeStart;
+    if (whole == 0 || (whole > 1 && t[wholeStart] == u'0'))
+        return false;
+    int digits = whole;
+    bool zero = whole == 1 && t[wholeStart] == u'0';
+    if (i < n && t[i] == u'.') {
+        const int fracStart = ++i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        if (i == fracStart || t[i - 1] == u'0')
+            return false;
+        digits += i - fracStart;
+        zero = false;
+    }
+    return i == n && digits <= 15 && !(zero && wholeStart == 1);
+}
+
+QString plainNumberText(const QString& stored) {
+    return isPlainNumberText(stored) ? stored : plainNumber(leadingNumber(stored));
+}
+
 double storedValue(double value) {
     if (!std::isfinite(value))
         return 0.0;

@@ -14,6 +14,9 @@ double leadingNumber(const QString& text);
 // written, so floating-point residue such as 0.1 + 0.2 - 0.3 writes as "0"; NaN and infinity write as "0".
 QString plainNumber(double value);
 
+// A stored figure's text as plainNumber() writes its value; the text itself when it already is that.
+QString plainNumberText(const QString& stored);
+
 // The value that a figure's stored text reads back as: leadingNumber(plainNumber(value)), found
 // without writing the text for the usual whole figures.
 double storedValue(double value);

@@ -13,12 +13,24 @@ namespace tk {
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void ListModel::resetRows() {
+    rows_ = {};
+    text_ = QString();
+    starts_ = {0};
+    lastNumber_ = 0;
+}
+
+void ListModel::append(const QStringList& cells) {
+    for (const QString& c : cells) {
+        text_.append(c);
+        starts_.append(text_.size());
+    }
+}
+
 void ListModel::setColumns(const QList<ListColumn>& columns) {
     beginResetModel();
     columns_ = columns;
-    rows_.clear();
-    numbers_.clear();
-    lastNumber_ = 0;
+    resetRows();
     endResetModel();
 }
 
@@ -28,33 +40,38 @@ void ListModel::setColumnWidth(int column, int widthTwips) {
 }
 
 void ListModel::setRows(QVector<QStringList> rows) {
+    setRows(rows.size(), [&rows](qsizetype i) { return std::exchange(rows[i], QStringList()); });
+}
+
+void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf) {
     beginResetModel();
-    // The previous rows go after the reset, when the view no longer refers to them.
-    QVector<QStringList> previous = std::exchange(rows_, std::move(rows));
-    const int n = int(rows_.size());
-    numbers_.resize(n);
-    for (int i = 0; i < n; ++i)
-        numbers_[i] = i + 1;
-    lastNumber_ = n;
+    resetRows();
+    rows_.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringList cells = cellsOf(i);
+        rows_.append(Entry{starts_.size() - 1, int(cells.size()), int(i) + 1});
+        append(cells);
+    }
+    lastNumber_ = int(count);
     endResetModel();
 }
 
 void ListModel::appendRow(const QStringList& cells) {
     const int at = int(rows_.size());
     beginInsertRows(QModelIndex(), at, at);
-    rows_.append(cells);
-    numbers_.append(++lastNumber_);
+    rows_.append(Entry{starts_.size() - 1, int(cells.size()), ++lastNumber_});
+    append(cells);
     endInsertRows();
 }
 
 void ListModel::insertRowAt(int at, QStringList cells) {
     at = qBound(0, at, int(rows_.size()));
     beginInsertRows(QModelIndex(), at, at);
-    rows_.insert(at, std::move(cells));
+    rows_.insert(at, Entry{starts_.size() - 1, int(cells.size()), 0});
+    append(cells);
     const int n = int(rows_.size());
-    numbers_.resize(n);
     for (int i = 0; i < n; ++i)
-        numbers_[i] = i + 1;
+        rows_[i].number = i + 1;
     lastNumber_ = n;
     endInsertRows();
     // The running numbers of the rows after it changed.
@@ -67,23 +84,29 @@ void ListModel::removeRowAt(int row) {
         return;
     beginRemoveRows(QModelIndex(), row, row);
     rows_.remove(row);
-    numbers_.remove(row);
     endRemoveRows();
 }
 
-void ListModel::clear() { setRows({}); }
+void ListModel::clear() {
+    beginResetModel();
+    resetRows();
+    endResetModel();
+}
 
 QString ListModel::text(int row, int column) const {
     if (row < 0 || row >= rows_.size() || column < 0)
         return QString();
+    const Entry& e = rows_[row];
     if (column == 0)
-        return QString::number(numbers_[row]);
-    const QStringList& cells = rows_[row];
-    return column - 1 < cells.size() ? cells[column - 1] : QString();
+        return QString::number(e.number);
+    if (column - 1 >= e.cells)
+        return QString();
+    const qsizetype cell = e.firstCell + column - 1;
+    return text_.mid(starts_[cell], starts_[cell + 1] - starts_[cell]);
 }
 
 int ListModel::number(int row) const {
-    return row >= 0 && row < numbers_.size() ? numbers_[row] : 0;
+    return row >= 0 && row < rows_.size() ? rows_[row].number : 0;
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -148,22 +171,16 @@ void ListView::applyWidths() {
 }
 
 void ListView::fill(const Rows& rows, const std::function<QStringList(const Row&)>& cells) {
-    QVector<QStringList> texts;
-    texts.reserve(rows.size());
-    for (const Row& r : rows)
-        texts.append(cells(r));
-    setRows(std::move(texts));
+    model_->setRows(rows.size(), [&](qsizetype i) { return cells(rows.at(i)); });
+    if (model_->count() > 0)
+        setCurrentRow(0);
 }
 
 void ListView::fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells) {
-    QVector<QStringList> texts;
-    texts.reserve(rows.size());
-    for (Row& r : rows) {
-        texts.append(cells(r));
-        r = Row();
-    }
+    model_->setRows(rows.size(), [&](qsizetype i) { return cells(std::exchange(rows[i], Row())); });
     rows = Rows();
-    setRows(std::move(texts));
+    if (model_->count() > 0)
+        setCurrentRow(0);
 }
 
 bool ListView::fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells) {

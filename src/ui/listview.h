@@ -46,6 +46,8 @@ public:
 
     // Replaces every row; each row's running number is its position in `rows`, from 1.
     void setRows(QVector<QStringList> rows);
+    // Replaces every row with `count` rows whose cells `cellsOf(i)` gives, one row at a time.
+    void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf);
     // Adds a row at the end, numbered one past the highest number given so far in this fill.
     void appendRow(const QStringList& cells);
     // Puts a row before row `at` (at the end when `at` is the count) and numbers every row by its
@@ -65,9 +67,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // The cells of every row lie one after another in one text, so that a list of many rows holds
+    // a few large blocks instead of a string per cell, and is given up at once.
+    struct Entry {
+        qsizetype firstCell = 0;  // its first cell in starts_
+        int cells = 0;            // columns 1..cells
+        int number = 0;           // the running number
+    };
+    void append(const QStringList& cells);  // the cells at the end of text_
+    void resetRows();
+
     QList<ListColumn> columns_;
-    QVector<QStringList> rows_;  // columns 1..n of each row, as the fill gave them
-    QVector<int> numbers_;       // the running number of each row
+    QVector<Entry> rows_;
+    QString text_;               // every cell's text
+    QVector<qsizetype> starts_;  // where each cell begins in text_, and where the last one ends
     int lastNumber_ = 0;
 };
 

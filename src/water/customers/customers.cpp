@@ -15,39 +15,6 @@ QString selectListed() {
            quotedTable(kTable);
 }
 
-// True when the text is already what plainNumber() writes for its value: an optional "-", a whole
-// part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
-// (which a double keeps exactly), and not "-0".
-bool isPlainNumberText(const QString& t) {
-    const int n = int(t.size());
-    int i = 0;
-    if (i < n && t[i] == u'-')
-        ++i;
-    const int wholeStart = i;
-    while (i < n && t[i] >= u'0' && t[i] <= u'9')
-        ++i;
-    const int whole = i - wholeStart;
-    if (whole == 0 || (whole > 1 && t[wholeStart] == u'0'))
-        return false;
-    int digits = whole;
-    bool zero = whole == 1 && t[wholeStart] == u'0';
-    if (i < n && t[i] == u'.') {
-        const int fracStart = ++i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9')
-            ++i;
-        if (i == fracStart || t[i - 1] == u'0')
-            return false;
-        digits += i - fracStart;
-        zero = false;
-    }
-    return i == n && digits <= 15 && !(zero && wholeStart == 1);
-}
-
-// The meter cell: the stored reading's value as plain number text.
-QString meterText(const QString& stored) {
-    return isPlainNumberText(stored) ? stored : plainNumber(leadingNumber(stored));
-}
-
 ColumnValues columnsOf(const Customer& c) {
     return {
         {QStringLiteral("Kode"), c.kode},
@@ -97,7 +64,7 @@ QStringList customerCells(const Row& r) {
             r.text(c[2]),
             r.text(c[3]),
             r.text(c[4]).toUpper() + QStringLiteral("  (") + r.text(c[5]) + QStringLiteral(")"),
-            meterText(r.text(c[6]))};
+            plainNumberText(r.text(c[6]))};
 }
 
 }  // namespace tk
