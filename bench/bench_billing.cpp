@@ -3,7 +3,7 @@
 //  - 10,000 meter readings saved through the posting (saveReading);
 //  - the billing month's bill list of 10,000 bills through the meter-reading window (its IsiLV1);
 //  - one reading saved through the meter-reading window (Save) with 0, 1,000 and 10,000 bills in the
-//    month, beside the posting of one reading alone.
+//    month, beside the posting of one reading alone; the repaint after it on its own.
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -183,7 +183,7 @@ void ReadingsPostingBare(benchmark::State& state) {
 const QDate kListMonth(2024, 3, 15);
 const QDate kSaveMonths[] = {QDate(2024, 5, 15), QDate(2024, 6, 15), QDate(2024, 7, 15)};
 const int kSaveBills[] = {0, 1000, 10000};
-constexpr int kSaves = 15;               // runs of each save case
+constexpr int kSaves = 21;              // runs of each save case
 constexpr int kFormSaver = kCustomers;   // the window saves customers from here on ...
 constexpr int kPostingSaver = kCustomers + 1000;  // ... the posting alone from here on
 constexpr int kAllCustomers = kCustomers + 2000;
@@ -193,6 +193,7 @@ constexpr int kAllCustomers = kCustomers + 2000;
 void prepareWindowDatabase(Engine engine) {
     static std::map<Engine, DbTarget> made;
     if (const auto it = made.find(engine); it != made.end()) {
+        setCurrentTarget(it->second);  // the window opens on the connection globals
         Db::main().open(it->second);
         return;
     }
@@ -211,18 +212,7 @@ void prepareWindowDatabase(Engine engine) {
     }
     t.commit();
     made[engine] = target;
-    // The window opens on the connection globals.
-    if (engine == Engine::Sqlite) {
-        JenisDatabase = QStringLiteral("access");
-        LokasiDatabase = target.path;
-    } else {
-        JenisDatabase = QStringLiteral("mysql");
-        ServerMySQL = target.host;
-        PortMySQL = QString::number(target.port);
-        UserMySQL = target.user;
-        PasswordMySQL = target.password;
-        DatabaseMySQL = target.database;
-    }
+    setCurrentTarget(target);
 }
 
 CcMeterInput* openWindow(const QDate& month) {
@@ -301,56 +291,51 @@ void MonthListBare(benchmark::State& state) {
         qFatal("bare month list has %d rows", int(shown.size()));
 }
 
-// Save in the window: the account number and the reading are typed (untimed), then Save is
-// pressed: the posting, the list's new row and totals, the emptied entry, the confirmation.
+// Save in the window beside the posting alone, one of each in every run so that both meet the same
+// state of the machine. The posting alone saves a reading of a customer of its own in the same
+// month. In the window the account number and the reading are typed (untimed), then Save is
+// pressed: the posting, the list's new row and totals, the emptied entry, the confirmation. The
+// repaint that the event loop does afterwards is timed on its own ("...-repaint").
 void MeterFormSave(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     const int m = int(state.range(1));
     if (skipWithoutServer(state, engine))
         return;
     prepareWindowDatabase(engine);
+    Db& db = Db::main();
     CcMeterInput* form = openWindow(kSaveMonths[m]);
     Msg::Script messages;
-    int saver = kFormSaver;
+    int formSaver = kFormSaver, postingSaver = kPostingSaver;
     const std::string path = "meter-form-save-" + std::to_string(kSaveBills[m]);
     for (auto _ : state) {
-        form->TxtPelangganKode->setText(account(saver++));
+        const int i = postingSaver++;
+        const auto customer = billing::findCustomer(db, account(i));
+        const MeterReading r = readingOf(i, kSaveMonths[m], customer ? customer->meter : 0);
+        QElapsedTimer posting;
+        posting.start();
+        const bool saved = saveReading(db, r).saved();
+        bench::sample(key(path.c_str(), engine, "bare"), posting.nsecsElapsed() / 1e9);
+        if (!saved)
+            qFatal("posting refused");
+
+        form->TxtPelangganKode->setText(account(formSaver++));
         form->TxtMeterBaru->setText(plainNumber(leadingNumber(form->TxtMeterLama->text()) + 12));
         messages.clear();
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
         form->CmdSimpan->click();
-        QCoreApplication::processEvents();
         bench::record(state, key(path.c_str(), engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        QElapsedTimer paint;
+        paint.start();
+        QCoreApplication::processEvents();
+        bench::sample(key((path + "-repaint").c_str(), engine, "tirtakas"), paint.nsecsElapsed() / 1e9);
         if (messages.last().text != QStringLiteral("Data berhasil disimpan, silakan lanjutkan"))
             qFatal("save refused: %s", qPrintable(messages.last().text));
     }
+    // The posting alone added its bills after the window's list was read.
     if (form->LV1->count() != kSaveBills[m] + kSaves)
         qFatal("window lists %d bills", form->LV1->count());
-}
-
-// The posting of one reading alone, in the same month, for a customer of its own.
-void MeterFormSavePosting(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    const int m = int(state.range(1));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepareWindowDatabase(engine);
-    Db& db = Db::main();
-    int saver = kPostingSaver;
-    const std::string path = "meter-form-save-" + std::to_string(kSaveBills[m]);
-    for (auto _ : state) {
-        const int i = saver++;
-        const auto customer = billing::findCustomer(db, account(i));
-        const MeterReading r = readingOf(i, kSaveMonths[m], customer ? customer->meter : 0);
-        QElapsedTimer t;
-        t.start();
-        const bool saved = saveReading(db, r).saved();
-        bench::record(state, key(path.c_str(), engine, "bare"), t.nsecsElapsed() / 1e9);
-        if (!saved)
-            qFatal("posting refused");
-    }
 }
 
 }  // namespace
@@ -359,8 +344,6 @@ void MeterFormSavePosting(benchmark::State& state) {
     BENCHMARK(MonthList)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
     BENCHMARK(MonthListBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
     BENCHMARK(MeterFormSave)->Args({int(engine), 0})->Args({int(engine), 1})->Args({int(engine), 2})               \
-        ->UseManualTime()->Iterations(kSaves)->Unit(benchmark::kMillisecond);                                      \
-    BENCHMARK(MeterFormSavePosting)->Args({int(engine), 0})->Args({int(engine), 1})->Args({int(engine), 2})        \
         ->UseManualTime()->Iterations(kSaves)->Unit(benchmark::kMillisecond);
 
 WINDOW_CASES(Engine::Sqlite)

@@ -74,8 +74,12 @@ inline std::map<std::string, std::vector<double>>& samples() {
     return s;
 }
 
+// A sample of a case that is timed beside the iteration's own (a bare side run in the same loop).
+inline void sample(const std::string& key, double seconds) { samples()[key].push_back(seconds); }
+
+// A sample that is also the iteration's time.
 inline void record(benchmark::State& state, const std::string& key, double seconds) {
-    samples()[key].push_back(seconds);
+    sample(key, seconds);
     state.SetIterationTime(seconds);
 }
 

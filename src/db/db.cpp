@@ -260,6 +260,9 @@ QSqlQuery& Db::statement(const QString& sql) {
     auto it = statements_.constFind(sql);
     if (it != statements_.cend())
         return **it;
+    // SQL texts made up on the fly could fill the server's statement table: a full cache starts again.
+    if (statements_.size() >= 256)
+        statements_.clear();
     auto q = std::make_shared<QSqlQuery>(handle());
     q->setForwardOnly(true);
     if (!q->prepare(sql))
