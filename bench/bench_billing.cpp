@@ -249,8 +249,8 @@ void MonthList(benchmark::State& state) {
         qFatal("month list has %d rows", form->LV1->count());
 }
 
-// The same list in bare SQL: the same query, the same twelve cells and five totals' texts. The rows
-// of the previous run are given up outside the timed part.
+// The same list in bare SQL: the same query, the same twelve cells and five totals' texts, kept in
+// place of the rows of the previous run.
 void MonthListBare(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -262,7 +262,6 @@ void MonthListBare(benchmark::State& state) {
     QVector<QStringList> shown;
     QStringList totals;
     for (auto _ : state) {
-        shown = {};
         QElapsedTimer t;
         t.start();
         run(q, {kListMonth.toString(QStringLiteral("yyyyMM"))});

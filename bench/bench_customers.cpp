@@ -134,7 +134,8 @@ void FirstSearch(benchmark::State& state) {
 }
 
 // The bare side: the same SQL on the same connection, every row made into the same six cells and
-// kept. The rows of the previous run are given up outside the timed part.
+// kept in place of the rows of the previous run, as the list's model keeps them in place of the
+// rows it showed.
 QVector<QStringList> fetchBare(const QString& sql, const QVariantList& params) {
     QSqlQuery q(Db::main().handle());
     q.setForwardOnly(true);
@@ -166,9 +167,8 @@ void CustomerListBare(benchmark::State& state) {
         return;
     prepare(engine, kCustomers);
     const QString sql = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
-    QVector<QStringList> shown;
+    QVector<QStringList> shown = fetchBare(sql, {});
     for (auto _ : state) {
-        shown = {};
         QElapsedTimer t;
         t.start();
         shown = fetchBare(sql, {});
@@ -190,8 +190,7 @@ void FirstSearchBare(benchmark::State& state) {
     QVector<QStringList> shown;
     for (auto _ : state) {
         state.PauseTiming();
-        shown = fetchBare(all, {});
-        shown = {};
+        shown = fetchBare(all, {});  // the whole list shown, as in the form
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();

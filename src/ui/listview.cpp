@@ -51,6 +51,11 @@ void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizety
         const QStringList cells = cellsOf(i);
         rows_.append(Entry{starts_.size() - 1, int(cells.size()), int(i) + 1});
         append(cells);
+        if (i == 0) {
+            // Room for rows like the first one.
+            text_.reserve(text_.size() * count + count);
+            starts_.reserve(cells.size() * count + 1);
+        }
     }
     lastNumber_ = int(count);
     endResetModel();
@@ -177,7 +182,7 @@ void ListView::fill(const Rows& rows, const std::function<QStringList(const Row&
 }
 
 void ListView::fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells) {
-    model_->setRows(rows.size(), [&](qsizetype i) { return cells(std::exchange(rows[i], Row())); });
+    model_->setRows(rows.size(), [&](qsizetype i) { return cells(rows.at(i)); });
     rows = Rows();
     if (model_->count() > 0)
         setCurrentRow(0);

@@ -113,7 +113,7 @@ public:
     void setColumnWidthTwips(int column, int widthTwips);
 
     // Empties the list and fills it with one row per fetched row, numbered from 1. Given the rows
-    // themselves, it lets go of each fetched row once its cells are made.
+    // themselves, it lets go of them as soon as the cells are made.
     void fill(const Rows& rows, const std::function<QStringList(const Row&)>& cells);
     void fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells);
     // Empties the list and fills it from a read on Db::main(). A read that throws DbError shows
