@@ -44,6 +44,12 @@ QString DbError::text() const {
 // ---------------------------------------------------------------------------------------------
 // Row
 
+// A field of the row without copying it; an invalid value outside the row.
+static const QVariant& field(const QVector<QVariant>& values, int column) {
+    static const QVariant none;
+    return column >= 0 && column < values.size() ? values.at(column) : none;
+}
+
 bool Row::has(const QString& column) const { return position(column) >= 0; }
 
 int Row::position(const QString& column) const {
@@ -55,9 +61,7 @@ int Row::position(const QString& column) const {
 
 QVariant Row::value(const QString& column) const { return value(position(column)); }
 
-QVariant Row::value(int column) const {
-    return column >= 0 && column < values_.size() ? values_.at(column) : QVariant();
-}
+QVariant Row::value(int column) const { return field(values_, column); }
 
 static QString variantText(const QVariant& v) {
     if (v.isNull() || !v.isValid())
@@ -110,12 +114,12 @@ static QDateTime variantDateTime(const QVariant& v) {
     return d;
 }
 
-QString Row::text(const QString& column) const { return variantText(value(column)); }
-QString Row::text(int column) const { return variantText(value(column)); }
-double Row::number(const QString& column) const { return variantNumber(value(column)); }
-double Row::number(int column) const { return variantNumber(value(column)); }
-QDateTime Row::dateTime(const QString& column) const { return variantDateTime(value(column)); }
-QDateTime Row::dateTime(int column) const { return variantDateTime(value(column)); }
+QString Row::text(const QString& column) const { return text(position(column)); }
+QString Row::text(int column) const { return variantText(field(values_, column)); }
+double Row::number(const QString& column) const { return number(position(column)); }
+double Row::number(int column) const { return variantNumber(field(values_, column)); }
+QDateTime Row::dateTime(const QString& column) const { return dateTime(position(column)); }
+QDateTime Row::dateTime(int column) const { return variantDateTime(field(values_, column)); }
 QDate Row::date(const QString& column) const { return dateTime(column).date(); }
 QDate Row::date(int column) const { return dateTime(column).date(); }
 

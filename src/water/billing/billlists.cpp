@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "ui/listquery.h"
 
+#include <cmath>
+
 namespace tk::billing {
 
 namespace {
@@ -97,6 +99,9 @@ bool hasPlainOrder(const QString& key) {
     return true;
 }
 
+// A whole number that a double holds exactly, and so adds to another such without rounding.
+bool isExactWhole(double v) { return std::fabs(v) < 9007199254740992.0 && std::trunc(v) == v; }
+
 }  // namespace
 
 int MonthBillList::insert(const MonthBillRow& row) {
@@ -115,7 +120,19 @@ int MonthBillList::insert(const MonthBillRow& row) {
             hi = mid;
     }
     rows.insert(lo, row);
-    sum();
+    // Whole figures add up exactly in any order; others are summed again in the list's order, as a
+    // read of the month sums them.
+    const double figures[] = {row.volume, row.rekening, row.beban, row.sumbangan, row.total};
+    double* sums[] = {&volume, &rekening, &beban, &sumbangan, &nominal};
+    bool exact = true;
+    for (int i = 0; i < 5 && exact; ++i)
+        exact = isExactWhole(figures[i]) && isExactWhole(*sums[i]) && isExactWhole(*sums[i] + figures[i]);
+    if (!exact) {
+        sum();
+        return lo;
+    }
+    for (int i = 0; i < 5; ++i)
+        *sums[i] += figures[i];
     return lo;
 }
 
