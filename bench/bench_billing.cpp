@@ -1,12 +1,26 @@
-// 10,000 meter readings saved through the posting, and the billing month's list over 10,000 bills,
-// each beside the same work in bare SQL on the same engine.
+// The water bills' hot paths, each beside the same work in bare SQL on the same engine or, for the
+// window's save, beside the posting alone:
+//  - 10,000 meter readings saved through the posting (saveReading);
+//  - the billing month's bill list of 10,000 bills through the meter-reading window (its IsiLV1);
+//  - one reading saved through the meter-reading window (Save) with 0, 1,000 and 10,000 bills in the
+//    month, beside the posting of one reading alone; the repaint after it on its own.
 #include "benchdb.h"
 #include "core/numbers.h"
+#include "db/connection.h"
+#include "ui/formregistry.h"
+#include "ui/listview.h"
+#include "ui/messages.h"
 #include "water/billing/billlists.h"
+#include "water/billingforms/billingforms.h"
+#include "water/billingforms/ccmeterinput.h"
 
+#include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QSqlError>
 
 using namespace tk;
 using namespace tk::billing;
@@ -17,6 +31,7 @@ constexpr int kCustomers = 10000;
 const QDate kMonth(2024, 3, 15);
 
 using bench::engineKey;
+using bench::key;
 using bench::skipWithoutServer;
 
 // A new database for every run of a benchmark (repetitions run it again).
@@ -27,13 +42,13 @@ DbTarget freshDatabase(Engine engine, const QString& name) {
 
 QString account(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
 
-// A class and 10,000 customers at meter 100.
-void seed(Db& db) {
+// A class and `customers` customers at meter 100.
+void seed(Db& db, int customers = kCustomers) {
     ensureSchema(db);
     Db::Transaction t(db);
     db.exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\", \"Meter2\", \"Meter3\", \"Harga1\", \"Harga2\", "
             "\"Harga3\", \"Beban\", \"Sumbangan\") VALUES ('R1', 'Rumah', '10', '20', '20', '1000', '1500', '2000', '5000', '2000')");
-    for (int i = 0; i < kCustomers; ++i)
+    for (int i = 0; i < customers; ++i)
         db.exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\", \"Alamat\", \"Golongan\", \"GolonganNama\", \"Meter\") "
                 "VALUES (?, ?, 'Jl. Mawar', 'R1', 'Rumah', '100')",
                 {account(i), QStringLiteral("Pelanggan %1").arg(i)});
@@ -45,22 +60,25 @@ void reset(Db& db) {
     db.exec("UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = '100'");
 }
 
-MeterReading readingOf(int i) {
+MeterReading readingOf(int i, const QDate& month = kMonth, double meter = 100) {
     MeterReading r;
-    r.tanggalMeter = kMonth;
-    r.bulanTagihan = kMonth;
+    r.tanggalMeter = month;
+    r.bulanTagihan = month;
     r.pelangganKode = account(i);
     r.pelangganNama = QStringLiteral("Pelanggan %1").arg(i);
     r.pelangganAlamat = QStringLiteral("Jl. Mawar");
     r.golongan = QStringLiteral("R1");
     r.golonganNama = QStringLiteral("Rumah");
-    r.meterLama = 100;
-    r.meterBaru = 100 + i % 40 + 1;
+    r.meterLama = meter;
+    r.meterBaru = meter + i % 40 + 1;
     r.tariff = Tariff{10, 20, 1000, 1500, 2000, 5000, 2000};
     return r;
 }
 
-void SaveReadings(benchmark::State& state) {
+// ---------------------------------------------------------------------------------------------
+// 10,000 readings through the posting
+
+void ReadingsPosting(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
@@ -73,26 +91,32 @@ void SaveReadings(benchmark::State& state) {
         for (int i = 0; i < kCustomers; ++i)
             if (!saveReading(db, readingOf(i)).saved())
                 qFatal("reading refused");
-        bench::record(state, ("10000 readings " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, key("readings-posting", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         reset(db);
     }
     state.SetItemsProcessed(state.iterations() * kCustomers);
 }
 
-void exec(QSqlQuery& q, const QString& sql, const QVariantList& params = {}) {
-    bool ok = params.isEmpty() ? q.exec(sql) : q.prepare(sql);
-    if (ok && !params.isEmpty()) {
-        for (const QVariant& p : params)
-            q.addBindValue(p);
-        ok = q.exec();
-    }
-    if (!ok)
-        qFatal("%s", qPrintable(sql));
+// A statement prepared once and run with its values.
+void run(QSqlQuery& q, const QVariantList& params = {}) {
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!q.exec())
+        qFatal("%s: %s", qPrintable(q.lastQuery()), qPrintable(q.lastError().text()));
 }
 
-// The same reading in bare SQL: a transaction, the duplicate test, the customer's meter read (and
-// locked), the bill row, the meter written.
-void SaveReadingsBare(benchmark::State& state) {
+QSqlQuery prepared(Db& db, const QString& sql) {
+    QSqlQuery q(db.handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        qFatal("%s", qPrintable(sql));
+    return q;
+}
+
+// The same readings in bare SQL, each statement prepared once: per reading a transaction, the same
+// checks, the duplicate test, the customer's meter read (and locked), the bill row with the same
+// texts, the meter written.
+void ReadingsPostingBare(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
@@ -100,131 +124,241 @@ void SaveReadingsBare(benchmark::State& state) {
     db.open(freshDatabase(engine, QStringLiteral("bench_readings_bare")));
     seed(db);
     const bool my = engine == Engine::MySql;
-    QSqlDatabase h = db.handle();
-    const QString insert =
-        "INSERT INTO \"MASTERTAGIHAN\" (\"Kode\",\"TanggalMeter\",\"BulanTagihan\",\"TahunBulan\",\"Bulan\",\"Tahun\","
-        "\"PelangganKode\",\"PelangganNama\",\"PelangganAlamat\",\"Golongan\",\"GolonganNama\",\"MeterLama\",\"MeterBaru\","
-        "\"Volume\",\"Meter1\",\"Harga1\",\"Total1\",\"Meter2\",\"Harga2\",\"Total2\",\"Meter3\",\"Harga3\",\"Total3\","
-        "\"Rekening\",\"Beban\",\"Sumbangan\",\"Total\",\"Status\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    const QString day = Db::isoText(kMonth);
+    QSqlQuery begin(db.handle()), commit(db.handle());
+    QSqlQuery duplicate = prepared(db, "SELECT 1 FROM \"MASTERTAGIHAN\" WHERE \"Kode\" = ? LIMIT 1");
+    QSqlQuery meter = prepared(db, my ? "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1 FOR UPDATE"
+                                      : "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1");
+    QSqlQuery insert = prepared(
+        db, "INSERT INTO \"MASTERTAGIHAN\" (\"Kode\",\"TanggalMeter\",\"BulanTagihan\",\"TahunBulan\",\"Bulan\",\"Tahun\","
+            "\"PelangganKode\",\"PelangganNama\",\"PelangganAlamat\",\"Golongan\",\"GolonganNama\",\"MeterLama\",\"MeterBaru\","
+            "\"Volume\",\"Meter1\",\"Harga1\",\"Total1\",\"Meter2\",\"Harga2\",\"Total2\",\"Meter3\",\"Harga3\",\"Total3\","
+            "\"Rekening\",\"Beban\",\"Sumbangan\",\"Total\",\"Status\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    QSqlQuery update = prepared(db, "UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = ?");
+    const QString begins = my ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE");
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < kCustomers; ++i) {
             const MeterReading r = readingOf(i);
             const BillFigures f = computeBill(r.meterLama, r.meterBaru, r.tariff);
-            const QString key = QStringLiteral("202403") + r.pelangganKode;
-            QSqlQuery q(h);
-            q.setForwardOnly(true);
-            exec(q, my ? "START TRANSACTION" : "BEGIN IMMEDIATE");
-            exec(q, "SELECT 1 FROM \"MASTERTAGIHAN\" WHERE \"Kode\" = ? LIMIT 1", {key});
-            if (q.next())
+            if (checkReading(r) != ReadingCheck::Ok)
+                qFatal("reading refused");
+            const QDate& month = r.bulanTagihan;
+            const QString key = billKey(month, r.pelangganKode);
+            if (!begin.exec(begins))
+                qFatal("begin");
+            run(duplicate, {key});
+            if (duplicate.next())
                 qFatal("duplicate");
-            exec(q, my ? "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1 FOR UPDATE"
-                       : "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1",
-                 {r.pelangganKode});
-            q.next();
-            const double meter = leadingNumber(q.value(0).toString()) + f.volume;
-            q.finish();
-            exec(q, insert,
-                 {key, day, day, "202403", "Maret", "2024", r.pelangganKode, r.pelangganNama, r.pelangganAlamat, r.golongan,
-                  r.golonganNama, plainNumber(r.meterLama), plainNumber(r.meterBaru), plainNumber(f.volume),
-                  plainNumber(f.meter1), "1000", plainNumber(f.total1), plainNumber(f.meter2), "1500",
-                  plainNumber(f.total2), plainNumber(f.meter3), "2000", plainNumber(f.total3),
-                  plainNumber(f.rekening), "5000", "2000", plainNumber(f.total), "Belum Lunas"});
-            exec(q, "UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = ?",
-                 {plainNumber(meter), r.pelangganKode});
-            exec(q, "COMMIT");
+            duplicate.finish();
+            run(meter, {r.pelangganKode});
+            if (!meter.next())
+                qFatal("no customer");
+            const double moved = storedValue(leadingNumber(meter.value(0).toString()) + f.volume);
+            meter.finish();
+            run(insert, {key, Db::isoText(r.tanggalMeter), Db::isoText(month), month.toString(QStringLiteral("yyyyMM")),
+                         monthName(month), month.toString(QStringLiteral("yyyy")), r.pelangganKode, r.pelangganNama,
+                         r.pelangganAlamat, r.golongan, r.golonganNama, plainNumber(r.meterLama), plainNumber(r.meterBaru),
+                         plainNumber(f.volume), plainNumber(f.meter1), plainNumber(r.tariff.harga1), plainNumber(f.total1),
+                         plainNumber(f.meter2), plainNumber(r.tariff.harga2), plainNumber(f.total2), plainNumber(f.meter3),
+                         plainNumber(r.tariff.harga3), plainNumber(f.total3), plainNumber(f.rekening), plainNumber(f.beban),
+                         plainNumber(f.sumbangan), plainNumber(f.total), BelumLunas});
+            run(update, {plainNumber(moved), r.pelangganKode});
+            if (update.numRowsAffected() < 1)
+                qFatal("meter not written");
+            if (!commit.exec(QStringLiteral("COMMIT")))
+                qFatal("commit");
         }
-        bench::record(state, ("10000 readings " + engineKey(engine) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, key("readings-posting", engine, "bare"), t.nsecsElapsed() / 1e9);
         reset(db);
     }
     state.SetItemsProcessed(state.iterations() * kCustomers);
 }
 
-// A database holding one month of 10,000 bills (and the same in the month before, which the list
-// must pass over).
-Db& billsDatabase(Engine engine) {
-    static std::map<Engine, std::unique_ptr<Db>> dbs;
-    auto& db = dbs[engine];
-    if (!db) {
-        db = std::make_unique<Db>(QStringLiteral("month-") + engineKey(engine));
-        db->open(bench::freshDatabase(engine, QStringLiteral("bench_month")));
-        seed(*db);
-        for (int i = 0; i < kCustomers; ++i) {
-            saveReading(*db, readingOf(i));
-            MeterReading next = readingOf(i);
-            next.bulanTagihan = kMonth.addMonths(1);
-            next.meterLama = next.meterBaru;
-            next.meterBaru += 5;
-            saveReading(*db, next);
-        }
+// ---------------------------------------------------------------------------------------------
+// The meter-reading window
+
+// The months of the window's cases: the bill list's month, and the saves' months with 0, 1,000 and
+// 10,000 bills before the first save.
+const QDate kListMonth(2024, 3, 15);
+const QDate kSaveMonths[] = {QDate(2024, 5, 15), QDate(2024, 6, 15), QDate(2024, 7, 15)};
+const int kSaveBills[] = {0, 1000, 10000};
+constexpr int kSaves = 21;              // runs of each save case
+constexpr int kFormSaver = kCustomers;   // the window saves customers from here on ...
+constexpr int kPostingSaver = kCustomers + 1000;  // ... the posting alone from here on
+constexpr int kAllCustomers = kCustomers + 2000;
+
+// One database per engine on Db::main() (the window reads it), with 10,000 bills in the list's
+// month (and 10,000 in the month after it, which the list passes over) and the saves' months.
+void prepareWindowDatabase(Engine engine) {
+    static std::map<Engine, DbTarget> made;
+    if (const auto it = made.find(engine); it != made.end()) {
+        setCurrentTarget(it->second);  // the window opens on the connection globals
+        Db::main().open(it->second);
+        return;
     }
-    return *db;
+    const DbTarget target = bench::freshDatabase(engine, QStringLiteral("bench_window"));
+    Db::main().open(target);
+    Db& db = Db::main();
+    seed(db, kAllCustomers);
+    Db::Transaction t(db);
+    for (int i = 0; i < kCustomers; ++i) {
+        for (const QDate& month : {kListMonth, kListMonth.addMonths(1)})
+            if (!saveReading(db, readingOf(i, month)).saved())
+                qFatal("seed reading refused");
+        for (int m = 0; m < 3; ++m)
+            if (i < kSaveBills[m] && !saveReading(db, readingOf(i, kSaveMonths[m])).saved())
+                qFatal("seed reading refused");
+    }
+    t.commit();
+    made[engine] = target;
+    setCurrentTarget(target);
 }
 
+CcMeterInput* openWindow(const QDate& month) {
+    auto& forms = FormRegistry::instance();
+    static bool registered = false;
+    if (!registered) {
+        registerBillingForms();
+        registered = true;
+    }
+    forms.unload(QStringLiteral("CcMeterInput"));
+    auto* form = dynamic_cast<CcMeterInput*>(forms.focus(QStringLiteral("CcMeterInput")));
+    if (!form)
+        qFatal("no meter-reading window");
+    form->TxtBulanTagihan->setDate(month);
+    QCoreApplication::processEvents();
+    return form;
+}
+
+// The window's IsiLV1 over the list's month: the query, the rows, the cells, the totals, the view.
 void MonthList(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    Db& db = billsDatabase(engine);
+    prepareWindowDatabase(engine);
+    CcMeterInput* form = openWindow(kListMonth);
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const MonthBillList list = monthBills(db, kMonth);
-        if (list.rows.size() != kCustomers)
-            qFatal("month list has %d rows", int(list.rows.size()));
-        benchmark::DoNotOptimize(list.nominal);
-        bench::record(state, ("month list of 10000 " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        form->IsiLV1();
+        QCoreApplication::processEvents();
+        bench::record(state, key("month-bill-list", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
     }
+    if (form->LV1->count() != kCustomers)
+        qFatal("month list has %d rows", form->LV1->count());
 }
 
-// The same list in bare SQL: the month's rows read whole, the twelve shown columns taken and summed.
+// The same list in bare SQL: the same query, the same twelve cells and five totals' texts, kept in
+// place of the rows of the previous run.
 void MonthListBare(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    Db& db = billsDatabase(engine);
-    QSqlDatabase h = db.handle();
+    prepareWindowDatabase(engine);
+    QSqlQuery q = prepared(Db::main(), "SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
+                                       "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", \"Beban\", "
+                                       "\"Sumbangan\", \"Total\" FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"");
+    QVector<QStringList> shown;
+    QStringList totals;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        QSqlQuery q(h);
-        q.setForwardOnly(true);
-        exec(q, "SELECT * FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"", {QStringLiteral("202403")});
-        const QSqlRecord rec = q.record();
-        const int cols[] = {rec.indexOf("Kode"), rec.indexOf("PelangganKode"), rec.indexOf("PelangganNama"),
-                            rec.indexOf("PelangganAlamat"), rec.indexOf("Golongan")};
-        const int nums[] = {rec.indexOf("MeterLama"), rec.indexOf("MeterBaru"), rec.indexOf("Volume"), rec.indexOf("Rekening"),
-                            rec.indexOf("Beban"), rec.indexOf("Sumbangan"), rec.indexOf("Total")};
+        run(q, {kListMonth.toString(QStringLiteral("yyyyMM"))});
         QVector<QStringList> rows;
-        double sum = 0;
+        double sums[5] = {};
         while (q.next()) {
             QStringList cells;
-            for (int c : cols)
+            for (int c = 0; c < 5; ++c)
                 cells << q.value(c).toString().trimmed();
-            for (int c : nums)
-                cells << plainNumber(leadingNumber(q.value(c).toString()));
-            sum += leadingNumber(q.value(nums[6]).toString());
+            for (int c = 5; c < 12; ++c) {
+                const double v = leadingNumber(q.value(c).toString());
+                cells << plainNumber(v);
+                if (c >= 7)
+                    sums[c - 7] += v;
+            }
             rows << cells;
         }
-        if (rows.size() != kCustomers)
-            qFatal("bare month list has %d rows", int(rows.size()));
-        benchmark::DoNotOptimize(sum);
-        bench::record(state, ("month list of 10000 " + engineKey(engine) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+        q.finish();
+        totals.clear();
+        for (double s : sums)
+            totals << groupDigits(s, u',');
+        shown = std::move(rows);
+        bench::record(state, key("month-bill-list", engine, "bare"), t.nsecsElapsed() / 1e9);
     }
+    if (shown.size() != kCustomers)
+        qFatal("bare month list has %d rows", int(shown.size()));
 }
 
-const auto kEngines = {static_cast<int64_t>(Engine::Sqlite), static_cast<int64_t>(Engine::MySql)};
+// Save in the window beside the posting alone, one of each in every run so that both meet the same
+// state of the machine. The posting alone saves a reading of a customer of its own in the same
+// month. In the window the account number and the reading are typed (untimed), then Save is
+// pressed: the posting, the list's new row and totals, the emptied entry, the confirmation. The
+// repaint that the event loop does afterwards is timed on its own ("...-repaint").
+void MeterFormSave(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    const int m = int(state.range(1));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepareWindowDatabase(engine);
+    Db& db = Db::main();
+    CcMeterInput* form = openWindow(kSaveMonths[m]);
+    Msg::Script messages;
+    int formSaver = kFormSaver, postingSaver = kPostingSaver;
+    const std::string path = "meter-form-save-" + std::to_string(kSaveBills[m]);
+    for (auto _ : state) {
+        const int i = postingSaver++;
+        const auto customer = billing::findCustomer(db, account(i));
+        const MeterReading r = readingOf(i, kSaveMonths[m], customer ? customer->meter : 0);
+        QElapsedTimer posting;
+        posting.start();
+        const bool saved = saveReading(db, r).saved();
+        bench::sample(key(path.c_str(), engine, "bare"), posting.nsecsElapsed() / 1e9);
+        if (!saved)
+            qFatal("posting refused");
+
+        form->TxtPelangganKode->setText(account(formSaver++));
+        form->TxtMeterBaru->setText(plainNumber(leadingNumber(form->TxtMeterLama->text()) + 12));
+        messages.clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        form->CmdSimpan->click();
+        bench::record(state, key(path.c_str(), engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        QElapsedTimer paint;
+        paint.start();
+        QCoreApplication::processEvents();
+        bench::sample(key((path + "-repaint").c_str(), engine, "tirtakas"), paint.nsecsElapsed() / 1e9);
+        if (messages.last().text != QStringLiteral("Data berhasil disimpan, silakan lanjutkan"))
+            qFatal("save refused: %s", qPrintable(messages.last().text));
+    }
+    // The posting alone added its bills after the window's list was read.
+    if (form->LV1->count() != kSaveBills[m] + kSaves)
+        qFatal("window lists %d bills", form->LV1->count());
+}
 
 }  // namespace
 
-BENCHMARK(SaveReadings)->ArgsProduct({kEngines})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveReadingsBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(MonthList)->ArgsProduct({kEngines})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(MonthListBare)->ArgsProduct({kEngines})->UseManualTime()->Unit(benchmark::kMillisecond);
+#define WINDOW_CASES(engine)                                                                                       \
+    BENCHMARK(MonthList)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK(MonthListBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
+    BENCHMARK(MeterFormSave)->Args({int(engine), 0})->Args({int(engine), 1})->Args({int(engine), 2})               \
+        ->UseManualTime()->Iterations(kSaves)->Unit(benchmark::kMillisecond);
+
+WINDOW_CASES(Engine::Sqlite)
+WINDOW_CASES(Engine::MySql)
+
+const auto kEngines = {static_cast<int64_t>(Engine::Sqlite), static_cast<int64_t>(Engine::MySql)};
+BENCHMARK(ReadingsPosting)->ArgsProduct({kEngines})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadingsPostingBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bench::run(argc, argv, {"10000 readings sqlite", "10000 readings mariadb", "month list of 10000 sqlite",
-                                   "month list of 10000 mariadb"});
+    using bench::Figure;
+    std::vector<Figure> figures;
+    for (Engine e : {Engine::Sqlite, Engine::MySql}) {
+        figures.push_back({Figure::Ratio, "meter-form-save", e, "meter-form-save-10000", "meter-form-save-10000"});
+        figures.push_back({Figure::Ratio, "readings-posting", e, "readings-posting", "readings-posting"});
+        figures.push_back({Figure::Ratio, "month-bill-list", e, "month-bill-list", "month-bill-list"});
+    }
+    return bench::run(argc, argv, figures);
 }

@@ -1,47 +1,51 @@
-// The customer list with 50,000 customers: filling the list form and one search keystroke (Enter
-// in the search box) over them, each beside the bare query on the same engine. Prints the resident
-// memory with the list open.
+// The customer list ("PELANGGAN") through its form: filling it with 50,000 and with 200,000
+// customers, and the first search (Enter in the search box) while the whole list of 50,000 is shown.
+// Beside each, the bare side runs the same SQL and makes the same cells. Prints the resident memory
+// with the list open.
 #include "benchdb.h"
+#include "core/numbers.h"
 #include "db/connection.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
+#include "ui/listquery.h"
 #include "water/customers/customerforms.h"
 #include "water/customers/customers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QKeyEvent>
-#include <QSqlRecord>
 
 using namespace tk;
 
 namespace {
 
 constexpr int kCustomers = 50000;
+constexpr int kManyCustomers = 200000;
 const QString kKeyword = QStringLiteral("Mawar 12");
 
-using bench::engineKey;
+using bench::key;
 using bench::skipWithoutServer;
 
-// One database per engine with 50,000 customers, made once and kept open on Db::main().
-void prepare(Engine engine) {
-    static int prepared = -1;
-    if (prepared == int(engine))
+// One database per engine and size, made once; Db::main() is opened on the one a case needs.
+void prepare(Engine engine, int customers) {
+    static std::map<std::pair<int, int>, DbTarget> made;
+    const auto id = std::make_pair(int(engine), customers);
+    if (const auto it = made.find(id); it != made.end()) {
+        Db::main().open(it->second);
         return;
-    Db::main().close();
-    Db::main().open(bench::freshDatabase(engine, QStringLiteral("bench_customers")));
-    ensureSchema(Db::main());
+    }
+    const DbTarget target = bench::freshDatabase(engine, QStringLiteral("bench_customers_%1").arg(customers));
+    Db::main().open(target);
     Db& db = Db::main();
+    ensureSchema(db);
     Db::Transaction tr(db);
-    const QString sql = QStringLiteral(
-        "INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", \"GolonganNama\", "
-        "\"Meter\") VALUES (?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery q(db.handle());
-    q.prepare(sql);
-    for (int i = 0; i < kCustomers; ++i) {
+    q.prepare(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", "
+                             "\"GolonganNama\", \"Meter\") VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < customers; ++i) {
         q.addBindValue(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
         q.addBindValue(QStringLiteral("Pelanggan Nomor %1").arg(i));
         q.addBindValue(QStringLiteral("Jl. Mawar %1, RT %2").arg(i % 997).arg(i % 13));
@@ -53,7 +57,7 @@ void prepare(Engine engine) {
             qFatal("insert failed");
     }
     tr.commit();
-    prepared = int(engine);
+    made[id] = target;
 }
 
 long residentKb() {
@@ -66,6 +70,7 @@ long residentKb() {
     return 0;
 }
 
+// The customer list form, open and showing the whole list of the database Db::main() is on.
 AaPelanggan* openList() {
     auto& forms = FormRegistry::instance();
     registerTariffCustomerForms();
@@ -73,123 +78,149 @@ AaPelanggan* openList() {
     if (!list)
         qFatal("no customer list");
     list->resize(1280, 900);
+    list->IsiLV1();
     QCoreApplication::processEvents();
     return list;
 }
 
-// IsiLV1 of the open list: the query, the cells and the model's reset.
-void CustomerListFill(benchmark::State& state) {
+// IsiLV1 of the open list, as a refill does it: the query, the cells, the model's reset, the view.
+void listFill(benchmark::State& state, const char* path, int customers) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    prepare(engine);
+    prepare(engine, customers);
     AaPelanggan* list = openList();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         list->IsiLV1();
         QCoreApplication::processEvents();
-        bench::record(state, ("customer list fill " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, key(path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
     }
-    if (list->LV1->count() != kCustomers)
+    if (list->LV1->count() != customers)
         qFatal("list holds %d rows", list->LV1->count());
     state.counters["rss_MB"] = residentKb() / 1024.0;
-    std::printf("resident memory with the %s list of %d customers open: %.1f MB\n", qPrintable(engineKey(engine)),
+    std::printf("resident memory with the %s list of %d customers open: %.1f MB\n", qPrintable(bench::engineKey(engine)),
                 list->LV1->count(), residentKb() / 1024.0);
 }
 
-// Enter in the search box: the LIKE over the joined columns and the refill.
-void CustomerSearch(benchmark::State& state) {
+void CustomerList(benchmark::State& state) { listFill(state, "customer-list", kCustomers); }
+void CustomerList200k(benchmark::State& state) { listFill(state, "customer-list-200k", kManyCustomers); }
+
+// Enter in the search box while the whole list is shown: the search over the joined columns, the
+// list of 50,000 given up, the rows found shown. The whole list comes back before each run (untimed).
+void FirstSearch(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    prepare(engine);
+    prepare(engine, kCustomers);
     AaPelanggan* list = openList();
-    list->TxtCari->setText(kKeyword);
     for (auto _ : state) {
+        state.PauseTiming();
+        list->IsiLV1();
+        if (list->LV1->count() != kCustomers)
+            qFatal("whole list holds %d rows", list->LV1->count());
+        list->TxtCari->setText(kKeyword);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(list->TxtCari, &enter);
         QCoreApplication::processEvents();
-        bench::record(state, ("customer search " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
     }
     state.counters["found"] = list->LV1->count();
 }
 
-// The bare query: every value fetched once into strings.
-void fetchBare(const QString& sql, const QVariantList& params) {
+// The bare side: the same SQL on the same connection, every row made into the same six cells and
+// kept in place of the rows of the previous run, as the list's model keeps them in place of the
+// rows it showed.
+QVector<QStringList> fetchBare(const QString& sql, const QVariantList& params) {
     QSqlQuery q(Db::main().handle());
     q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& p : params)
-        q.addBindValue(p);
-    if (!q.exec())
+    bool ok;
+    if (params.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        for (int i = 0; ok && i < params.size(); ++i)
+            q.bindValue(i, params[i]);
+        ok = ok && q.exec();
+    }
+    if (!ok)
         qFatal("%s", qPrintable(sql));
-    const int columns = q.record().count();
-    long n = 0;
+    QVector<QStringList> rows;
     while (q.next())
-        for (int c = 0; c < columns; ++c)
-            n += q.value(c).toString().size();
-    benchmark::DoNotOptimize(n);
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toString().toUpper() + QStringLiteral("  (") + q.value(5).toString() + QStringLiteral(")"),
+                     plainNumberText(q.value(6).toString())});
+    return rows;
 }
 
-void timeBare(benchmark::State& state, const char* what, const QString& sql, const QVariantList& params) {
+const QString kListed = QStringLiteral(
+    "SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", \"GolonganNama\", \"Meter\" FROM \"MASTERPELANGGAN\"");
+
+void CustomerListBare(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    prepare(engine);
+    prepare(engine, kCustomers);
+    const QString sql = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
+    QVector<QStringList> shown = fetchBare(sql, {});
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        fetchBare(sql, params);
-        bench::record(state, (what + (" " + engineKey(engine)) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+        shown = fetchBare(sql, {});
+        bench::record(state, key("customer-list", engine, "bare"), t.nsecsElapsed() / 1e9);
     }
+    if (shown.size() != kCustomers)
+        qFatal("bare list holds %d rows", int(shown.size()));
 }
 
-// The columns the list shows.
-const QString kListed = QStringLiteral("\"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", \"GolonganNama\", \"Meter\"");
-
-void CustomerListFillBare(benchmark::State& state) {
-    timeBare(state, "customer list fill",
-             "SELECT " + kListed + " FROM \"MASTERPELANGGAN\" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC", {});
-}
-
-void CustomerSearchBare(benchmark::State& state) {
-    timeBare(state, "customer search",
-             "SELECT " + kListed +
-                 " FROM \"MASTERPELANGGAN\" WHERE COALESCE(\"Kode\", '') || COALESCE(\"Nama\", '') || "
-                 "COALESCE(\"Alamat\", '') || COALESCE(\"Telpon\", '') LIKE ?",
-             {QStringLiteral("%") + kKeyword + QStringLiteral("%")});
+void FirstSearchBare(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepare(engine, kCustomers);
+    const QString all = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
+    const QString sql = kListed + QStringLiteral(" WHERE ") +
+                        searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                         QStringLiteral("Telpon")});
+    QVector<QStringList> shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown = fetchBare(all, {});  // the whole list shown, as in the form
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        shown = fetchBare(sql, {likePattern(kKeyword)});
+        bench::record(state, key("first-search", engine, "bare"), t.nsecsElapsed() / 1e9);
+    }
+    state.counters["found"] = shown.size();
 }
 
 }  // namespace
 
-// Each engine's benchmarks run together, so its database is made once.
-BENCHMARK(CustomerListFill)->Arg(int(Engine::Sqlite))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerListFillBare)->Arg(int(Engine::Sqlite))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerSearch)->Arg(int(Engine::Sqlite))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerSearchBare)->Arg(int(Engine::Sqlite))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerListFill)->Arg(int(Engine::MySql))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerListFillBare)->Arg(int(Engine::MySql))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerSearch)->Arg(int(Engine::MySql))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerSearchBare)->Arg(int(Engine::MySql))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Each engine's cases run together, so that its databases are made once.
+#define CUSTOMER_CASES(engine)                                                                                    \
+    BENCHMARK(CustomerList)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK(CustomerListBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
+    BENCHMARK(FirstSearch)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);      \
+    BENCHMARK(FirstSearchBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);  \
+    BENCHMARK(CustomerList200k)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+CUSTOMER_CASES(Engine::Sqlite)
+CUSTOMER_CASES(Engine::MySql)
 
 int main(int argc, char** argv) {
-    // The list form needs widgets: a QApplication on the offscreen platform unless one is set.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* p : {"customer list fill sqlite", "customer search sqlite", "customer list fill mariadb",
-                          "customer search mariadb"}) {
-        const auto ours = bench::timings().find(std::string(p) + "/tirtakas");
-        const auto bare = bench::timings().find(std::string(p) + "/bare");
-        if (ours != bench::timings().end() && bare != bench::timings().end() && bare->second.mean() > 0)
-            std::printf("%-40s tirtakas %.1f ms, bare SQL %.1f ms, ratio %.2f\n", p, ours->second.mean() * 1e3,
-                        bare->second.mean() * 1e3, ours->second.mean() / bare->second.mean());
+    using bench::Figure;
+    std::vector<Figure> figures;
+    for (Engine e : {Engine::Sqlite, Engine::MySql}) {
+        figures.push_back({Figure::Ratio, "customer-list", e, "customer-list", "customer-list"});
+        figures.push_back({Figure::Time, "customer-list-200k", e, "customer-list-200k"});
+        figures.push_back({Figure::Ratio, "first-search", e, "first-search", "first-search"});
+        figures.push_back({Figure::Time, "first-search", e, "first-search"});
     }
-    return 0;
+    return bench::run(argc, argv, figures);
 }

@@ -10,15 +10,7 @@ using namespace tk;
 
 namespace {
 
-QString engineKey(Engine e) { return e == Engine::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("mariadb"); }
-
-bool skipWithoutServer(benchmark::State& state, Engine engine) {
-    if (engine == Engine::MySql && !bench::mysqlAvailable()) {
-        state.SkipWithError("no MariaDB server (run scripts/bench)");
-        return true;
-    }
-    return false;
-}
+using bench::skipWithoutServer;
 
 void sqlOrDie(QSqlQuery& q, const QString& sql) {
     if (!q.exec(sql))
@@ -38,7 +30,7 @@ void SchemaPasses(benchmark::State& state) {
         t.start();
         const SchemaReport r = ensureSchema(db);
         benchmark::DoNotOptimize(r.columnsAdded);
-        bench::record(state, ("schema passes " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, bench::key("schema-passes", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
     }
 }
 
@@ -74,7 +66,7 @@ void SchemaPassesBare(benchmark::State& state) {
             while (q.next())
                 benchmark::DoNotOptimize(q.value(0));
         }
-        bench::record(state, ("schema passes " + engineKey(engine) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, bench::key("schema-passes", engine, "bare"), t.nsecsElapsed() / 1e9);
     }
 }
 
@@ -96,7 +88,7 @@ void SaleNumbers(benchmark::State& state) {
             benchmark::DoNotOptimize(drawSaleInvoiceNumber(db, now, QStringLiteral("admin")));
             tr.commit();
         }
-        bench::record(state, ("10000 sale numbers " + engineKey(engine) + "/tirtakas").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, bench::key("sale-numbers-10000", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         db.exec(QStringLiteral("DELETE FROM \"FakturPenjualan\""));
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
@@ -146,7 +138,7 @@ void SaleNumbersBare(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(n);
         }
-        bench::record(state, ("10000 sale numbers " + engineKey(engine) + "/bare").toStdString(), t.nsecsElapsed() / 1e9);
+        bench::record(state, bench::key("sale-numbers-10000", engine, "bare"), t.nsecsElapsed() / 1e9);
         db.exec(QStringLiteral("DELETE FROM \"FakturPenjualan\""));
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
@@ -156,12 +148,12 @@ const auto kEngines = {static_cast<int64_t>(Engine::Sqlite), static_cast<int64_t
 
 }  // namespace
 
-BENCHMARK(SchemaPasses)->ArgsProduct({kEngines})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SchemaPassesBare)->ArgsProduct({kEngines})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SaleNumbers)->ArgsProduct({kEngines})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaleNumbersBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SchemaPasses)->ArgsProduct({kEngines})->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(SchemaPassesBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleNumbers)->ArgsProduct({kEngines})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleNumbersBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bench::run(argc, argv, {"schema passes sqlite", "schema passes mariadb", "10000 sale numbers sqlite",
-                                   "10000 sale numbers mariadb"});
+    // Start-up is not among the goals: its cases are reported with their medians only.
+    return bench::run(argc, argv, {});
 }

@@ -1,16 +1,22 @@
 #pragma once
-// Shared set-up of the benchmarks: a database on either engine, and the ratio report.
+// Shared set-up of the benchmarks: a database on either engine, the samples of every case, and the
+// report: each case's median with its spread, then one line per figure that a script can read:
+//
+//     ratio <path> <engine> <median of the program's side / median of the bare side>
+//     time <path> <engine> <median seconds of the program's side>
 #include "db/db.h"
 #include "db/schema.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -21,7 +27,7 @@ inline QTemporaryDir& scratch() {
 
 inline bool mysqlAvailable() { return !qEnvironmentVariableIsEmpty("TK_TEST_MYSQL_PORT"); }
 
-// The engine's word in a benchmark's name: "sqlite" or "mariadb".
+// The engine's word in a figure's line: "sqlite" or "mariadb".
 inline QString engineKey(tk::Engine e) { return e == tk::Engine::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("mariadb"); }
 
 // Marks the benchmark skipped when it needs the MariaDB server and none runs.
@@ -33,16 +39,22 @@ inline bool skipWithoutServer(benchmark::State& state, tk::Engine engine) {
     return false;
 }
 
-// A fresh database with the whole schema; SQLite in a temporary folder, MariaDB from TK_TEST_MYSQL_*.
-inline tk::DbTarget freshDatabase(tk::Engine engine, const QString& name) {
-    if (engine == tk::Engine::Sqlite)
-        return tk::DbTarget::sqlite(scratch().filePath(name + QStringLiteral(".sqlite")), true);
+// The MariaDB server of TK_TEST_MYSQL_*, without a database.
+inline tk::DbTarget serverTarget() {
     tk::DbTarget t;
     t.engine = tk::Engine::MySql;
     t.host = qEnvironmentVariable("TK_TEST_MYSQL_HOST", QStringLiteral("127.0.0.1"));
     t.port = qEnvironmentVariableIntValue("TK_TEST_MYSQL_PORT");
     t.user = qEnvironmentVariable("TK_TEST_MYSQL_USER", QStringLiteral("root"));
     t.password = qEnvironmentVariable("TK_TEST_MYSQL_PASSWORD");
+    return t;
+}
+
+// A fresh database with the whole schema; SQLite in a temporary folder, MariaDB from TK_TEST_MYSQL_*.
+inline tk::DbTarget freshDatabase(tk::Engine engine, const QString& name) {
+    if (engine == tk::Engine::Sqlite)
+        return tk::DbTarget::sqlite(scratch().filePath(name + QStringLiteral(".sqlite")), true);
+    tk::DbTarget t = serverTarget();
     tk::Db server(QStringLiteral("bench-server"));
     server.open(t);
     server.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + tk::quoteIdentifier(name));
@@ -51,37 +63,80 @@ inline tk::DbTarget freshDatabase(tk::Engine engine, const QString& name) {
     return t;
 }
 
-// Total seconds and iterations of each benchmark, for the ratios of the means printed at the end.
-struct Timing {
-    double seconds = 0;
-    long iterations = 0;
-    double mean() const { return iterations ? seconds / iterations : 0; }
-};
-
-inline std::map<std::string, Timing>& timings() {
-    static std::map<std::string, Timing> t;
-    return t;
+// The key of one side of a case: "<path> <engine>/tirtakas" or ".../bare".
+inline std::string key(const char* path, tk::Engine engine, const char* side) {
+    return std::string(path) + ' ' + engineKey(engine).toStdString() + '/' + side;
 }
 
+// Every timed sample of every case, in seconds.
+inline std::map<std::string, std::vector<double>>& samples() {
+    static std::map<std::string, std::vector<double>> s;
+    return s;
+}
+
+// A sample of a case that is timed beside the iteration's own (a bare side run in the same loop).
+inline void sample(const std::string& key, double seconds) { samples()[key].push_back(seconds); }
+
+// A sample that is also the iteration's time.
 inline void record(benchmark::State& state, const std::string& key, double seconds) {
-    Timing& t = timings()[key];
-    t.seconds += seconds;
-    ++t.iterations;
+    sample(key, seconds);
     state.SetIterationTime(seconds);
 }
 
-// Runs the benchmarks, then prints "<name>: tirtakas / bare SQL = ratio" for each pair.
-inline int run(int argc, char** argv, const std::vector<std::string>& pairs) {
-    QCoreApplication app(argc, argv);
+inline double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One figure of the goals: the ratio of the medians of the program's side and the bare side, or the
+// program's median time.
+struct Figure {
+    enum Kind { Ratio, Time } kind;
+    const char* path;
+    tk::Engine engine;
+    const char* ours;          // the case of the program's side
+    const char* bare = nullptr;  // the case of the bare side (ratios)
+};
+
+// Prints every case's median and spread (lowest and highest sample), then the figures' lines.
+inline void report(const std::vector<Figure>& figures) {
+    std::printf("\n%-50s %10s %21s %4s\n", "case", "median ms", "spread (min-max) ms", "runs");
+    for (const auto& [name, v] : samples()) {
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        std::printf("%-50s %10.3f %10.3f-%-10.3f %4d\n", name.c_str(), median(v) * 1e3, *lo * 1e3, *hi * 1e3,
+                    int(v.size()));
+    }
+    std::printf("\n");
+    for (const Figure& f : figures) {
+        const std::string engine = engineKey(f.engine).toStdString();
+        const auto ours = samples().find(key(f.ours, f.engine, "tirtakas"));
+        if (ours == samples().end())
+            continue;
+        if (f.kind == Figure::Time) {
+            std::printf("time %s %s %.4f\n", f.path, engine.c_str(), median(ours->second));
+            continue;
+        }
+        const auto bare = samples().find(key(f.bare, f.engine, "bare"));
+        if (bare == samples().end() || median(bare->second) <= 0)
+            continue;
+        std::printf("ratio %s %s %.2f\n", f.path, engine.c_str(), median(ours->second) / median(bare->second));
+    }
+    std::fflush(stdout);
+}
+
+// Runs the benchmarks with a QApplication (offscreen unless a platform is set: some cases drive the
+// program's windows), then reports.
+inline int run(int argc, char** argv, const std::vector<Figure>& figures) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const std::string& p : pairs) {
-        const auto ours = timings().find(p + "/tirtakas");
-        const auto bare = timings().find(p + "/bare");
-        if (ours != timings().end() && bare != timings().end() && bare->second.mean() > 0)
-            std::printf("%-40s tirtakas / bare SQL = %.2f\n", p.c_str(), ours->second.mean() / bare->second.mean());
-    }
+    report(figures);
     return 0;
 }
 

@@ -53,6 +53,18 @@ double powerOfTen(int n) {
 
 double leadingNumber(const QString& text) {
     const int n = text.size();
+    // The usual stored figure, a whole number of at most 15 digits ("1500", "-27"), read directly.
+    {
+        const int from = n > 0 && text.at(0) == u'-' ? 1 : 0;
+        if (n > from && n - from <= 15) {
+            qint64 whole = 0;
+            int k = from;
+            while (k < n && isAsciiDigit(text.at(k)))
+                whole = whole * 10 + (text.at(k++).unicode() - u'0');
+            if (k == n)
+                return from ? -double(whole) : double(whole);
+        }
+    }
     int i = 0;
     while (i < n && text.at(i).isSpace())
         ++i;
@@ -94,9 +106,16 @@ double leadingNumber(const QString& text) {
     return value;
 }
 
+// Whole numbers of at most 15 digits are written and read back exactly as they are.
+static bool isPlainWhole(double value) {
+    return std::fabs(value) < 1e15 && std::trunc(value) == value;
+}
+
 QString plainNumber(double value) {
     if (!std::isfinite(value) || value == 0.0)
         return QStringLiteral("0");
+    if (isPlainWhole(value))
+        return QString::number(static_cast<qint64>(value));
 
     const Digits d = significantDigits(value);
     QString text;
@@ -113,6 +132,46 @@ QString plainNumber(double value) {
     if (text == u"0")
         return text;
     return d.negative ? u'-' + text : text;
+}
+
+// True when the text is already what plainNumber() writes for its value: an optional "-", a whole
+// part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
+// (which a double keeps exactly), and not "-0".
+static bool isPlainNumberText(const QString& t) {
+    const int n = int(t.size());
+    int i = 0;
+    if (i < n && t[i] == u'-')
+        ++i;
+    const int wholeStart = i;
+    while (i < n && t[i] >= u'0' && t[i] <= u'9')
+        ++i;
+    const int whole = i - wholeStart;
+    if (whole == 0 || (whole > 1 && t[wholeStart] == u'0'))
+        return false;
+    int digits = whole;
+    bool zero = whole == 1 && t[wholeStart] == u'0';
+    if (i < n && t[i] == u'.') {
+        const int fracStart = ++i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        if (i == fracStart || t[i - 1] == u'0')
+            return false;
+        digits += i - fracStart;
+        zero = false;
+    }
+    return i == n && digits <= 15 && !(zero && wholeStart == 1);
+}
+
+QString plainNumberText(const QString& stored) {
+    return isPlainNumberText(stored) ? stored : plainNumber(leadingNumber(stored));
+}
+
+double storedValue(double value) {
+    if (!std::isfinite(value))
+        return 0.0;
+    if (isPlainWhole(value))
+        return value == 0.0 ? 0.0 : value;
+    return leadingNumber(plainNumber(value));
 }
 
 double roundHalfEven(double value, int decimals) {

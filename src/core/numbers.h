@@ -14,6 +14,13 @@ double leadingNumber(const QString& text);
 // written, so floating-point residue such as 0.1 + 0.2 - 0.3 writes as "0"; NaN and infinity write as "0".
 QString plainNumber(double value);
 
+// A stored figure's text as plainNumber() writes its value; the text itself when it already is that.
+QString plainNumberText(const QString& stored);
+
+// The value that a figure's stored text reads back as: leadingNumber(plainNumber(value)), found
+// without writing the text for the usual whole figures.
+double storedValue(double value);
+
 // Rounds to the given number of decimals, a half going to the even neighbour. The value counts as its
 // 15-digit decimal text, so 2.675 is a half and rounds to 2.68 with two decimals.
 double roundHalfEven(double value, int decimals = 0);

@@ -27,6 +27,20 @@ DbTarget currentTarget(bool withDatabase) {
     return t;
 }
 
+void setCurrentTarget(const DbTarget& target) {
+    if (target.engine == Engine::Sqlite) {
+        JenisDatabase = QStringLiteral("access");
+        LokasiDatabase = target.path;
+        return;
+    }
+    JenisDatabase = QStringLiteral("mysql");
+    ServerMySQL = target.host;
+    PortMySQL = QString::number(target.port);
+    UserMySQL = target.user;
+    PasswordMySQL = target.password;
+    DatabaseMySQL = target.database;
+}
+
 }  // namespace tk
 
 void BukaKoneksi() {

@@ -16,6 +16,8 @@ namespace tk {
 bool usesMySql();
 // The target the globals describe; `withDatabase` false gives the MySQL server without a database.
 DbTarget currentTarget(bool withDatabase = true);
+// Sets the globals to describe `target` (the road, and the file or the server and its database).
+void setCurrentTarget(const DbTarget& target);
 }  // namespace tk
 
 // Makes sure `Db::main()` is open on the target the globals describe (reopens only when it is

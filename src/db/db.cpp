@@ -48,21 +48,31 @@ QString DbError::text() const {
 // ---------------------------------------------------------------------------------------------
 // Row
 
-bool Row::has(const QString& column) const {
-    return index_ && index_->contains(column.toLower());
+// A field of the row without copying it; an invalid value outside the row.
+static const QVariant& field(const QVector<QVariant>& values, int column) {
+    static const QVariant none;
+    return column >= 0 && column < values.size() ? values.at(column) : none;
 }
 
-QVariant Row::value(const QString& column) const {
+bool Row::has(const QString& column) const { return position(column) >= 0; }
+
+int Row::position(const QString& column) const {
     if (!index_)
-        return {};
+        return -1;
     const auto it = index_->constFind(column.toLower());
-    return it == index_->cend() ? QVariant() : values_.at(*it);
+    return it == index_->cend() ? -1 : *it;
 }
+
+QVariant Row::value(const QString& column) const { return value(position(column)); }
+
+QVariant Row::value(int column) const { return field(values_, column); }
 
 static QString variantText(const QVariant& v) {
     if (v.isNull() || !v.isValid())
         return QString();
     switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString();
     case QMetaType::QDateTime:
         return Db::isoText(v.toDateTime());
     case QMetaType::QDate:
@@ -76,16 +86,20 @@ static QString variantText(const QVariant& v) {
     }
 }
 
-QString Row::text(const QString& column) const { return variantText(value(column)); }
-
-QString Row::text(int column) const {
-    return column >= 0 && column < values_.size() ? variantText(values_.at(column)) : QString();
+// A number column read by an engine that gives numbers keeps its value; text takes its leading number.
+static double variantNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toDouble();
+    default:
+        return leadingNumber(variantText(v));
+    }
 }
 
-double Row::number(const QString& column) const { return leadingNumber(text(column)); }
-
-QDateTime Row::dateTime(const QString& column) const {
-    const QVariant v = value(column);
+static QDateTime variantDateTime(const QVariant& v) {
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
     if (v.typeId() == QMetaType::QDate)
@@ -104,7 +118,25 @@ QDateTime Row::dateTime(const QString& column) const {
     return d;
 }
 
+QString Row::text(const QString& column) const { return text(position(column)); }
+QString Row::text(int column) const { return variantText(field(values_, column)); }
+double Row::number(const QString& column) const { return number(position(column)); }
+double Row::number(int column) const { return variantNumber(field(values_, column)); }
+QDateTime Row::dateTime(const QString& column) const { return dateTime(position(column)); }
+QDateTime Row::dateTime(int column) const { return variantDateTime(field(values_, column)); }
 QDate Row::date(const QString& column) const { return dateTime(column).date(); }
+QDate Row::date(int column) const { return dateTime(column).date(); }
+
+ColumnPositions::ColumnPositions(QStringList names) : names_(std::move(names)), positions_(names_.size(), -1) {}
+
+const QVector<int>& ColumnPositions::of(const Row& row) {
+    if (row.index_ != index_) {
+        index_ = row.index_;
+        for (int i = 0; i < names_.size(); ++i)
+            positions_[i] = row.position(names_.at(i));
+    }
+    return positions_;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The file system of a database file
@@ -187,6 +219,9 @@ QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
 bool Db::isOpen() const { return open_ && handle().isOpen(); }
 
 void Db::close() {
+    // Kept statements belong to the connection that prepared them: they go before it does.
+    statements_.clear();
+    schemaVersion_ = -1;
     if (QSqlDatabase::contains(name_)) {
         {
             QSqlDatabase d = QSqlDatabase::database(name_, false);
@@ -299,43 +334,110 @@ QVariant bindable(const QVariant& v) {
 
 }  // namespace
 
-static void run(QSqlQuery& q, const QString& sql, const QVariantList& params) {
-    q.setForwardOnly(true);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (const QVariant& p : params)
-                q.addBindValue(bindable(p));
-            ok = q.exec();
-        }
+namespace {
+
+// Whether a kept statement could go stale: its result's columns follow the table's ("SELECT *"), and
+// a column added since it was prepared (by the column pass here or on another workstation) would
+// change its shape under the driver, which keeps the shape it saw when it prepared.
+bool shapeFollowsTable(const QString& sql) { return sql.contains(QLatin1Char('*')); }
+
+// Statements that change tables: every kept statement is let go after one.
+bool changesTables(const QString& sql) {
+    const QStringView s = QStringView(sql).trimmed();
+    for (const char16_t* word : {u"ALTER ", u"CREATE ", u"DROP "})
+        if (s.startsWith(QStringView(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// A statement with parameters is prepared once and kept for the next call with the same SQL text;
+// one without runs directly (a transaction's BEGIN and COMMIT, the schema passes' statements), and
+// so does one whose columns follow its table's.
+QSqlQuery& Db::statement(const QString& sql) {
+    auto it = statements_.constFind(sql);
+    if (it != statements_.cend())
+        return **it;
+    // SQL texts made up on the fly could fill the server's statement table: a full cache starts again.
+    if (statements_.size() >= 256)
+        statements_.clear();
+    auto q = std::make_shared<QSqlQuery>(handle());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        throw DbError(QStringLiteral("Perintah database gagal"), q->lastError().text());
+    statements_.insert(sql, q);
+    return *q;
+}
+
+// SQLite: a statement prepared after another connection changed a table, before this one has read
+// the file since, is compiled against the tables as they were; the driver then sizes its row for the
+// old columns and overruns it when SQLite recompiles the statement at its first step. Reading the
+// schema cookie first, and reloading the tables when it moved, keeps every statement on the tables
+// as they are (inside a transaction no other connection can change them).
+void Db::followSchemaChanges() {
+    QSqlQuery cookie(handle());
+    if (!cookie.exec(QStringLiteral("PRAGMA schema_version")) || !cookie.next())
+        return;
+    const qint64 version = cookie.value(0).toLongLong();
+    if (version == schemaVersion_)
+        return;
+    if (schemaVersion_ >= 0) {
+        statements_.clear();
+        QSqlQuery reload(handle());
+        reload.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     }
-    if (!ok)
-        throw DbError(QStringLiteral("Perintah database gagal"), q.lastError().text());
+    schemaVersion_ = version;
+}
+
+QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct) {
+    if (!isOpen())
+        throw DbError(QStringLiteral("Database belum terhubung"));
+    if (changesTables(sql))
+        statements_.clear();
+    else if (target_.engine == Engine::Sqlite && transactionDepth_ == 0)
+        followSchemaChanges();
+    if (params.isEmpty() || shapeFollowsTable(sql)) {
+        direct.emplace(handle());
+        direct->setForwardOnly(true);
+        const bool done = params.isEmpty() ? direct->exec(sql) : direct->prepare(sql);
+        if (done && !params.isEmpty()) {
+            for (int i = 0; i < params.size(); ++i)
+                direct->bindValue(i, bindable(params.at(i)));
+        }
+        if (!done || (!params.isEmpty() && !direct->exec()))
+            throw DbError(QStringLiteral("Perintah database gagal"), direct->lastError().text());
+        return *direct;
+    }
+    QSqlQuery& q = statement(sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, bindable(params.at(i)));
+    if (!q.exec()) {
+        const QString reason = q.lastError().text();
+        q.finish();
+        throw DbError(QStringLiteral("Perintah database gagal"), reason);
+    }
+    return q;
 }
 
 Rows Db::query(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database belum terhubung"));
     Rows rows;
-    {
-        QSqlQuery q(handle());
-        run(q, sql, params);
-        const QSqlRecord rec = q.record();
-        auto index = std::make_shared<QHash<QString, int>>();
-        const int n = rec.count();
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
+    const QSqlRecord rec = q.record();
+    auto index = std::make_shared<QHash<QString, int>>();
+    const int n = rec.count();
+    for (int i = 0; i < n; ++i)
+        index->insert(rec.fieldName(i).toLower(), i);
+    if (q.driver()->hasFeature(QSqlDriver::QuerySize) && q.size() > 0)
+        rows.reserve(q.size());
+    while (q.next()) {
+        QVector<QVariant> values(n);
         for (int i = 0; i < n; ++i)
-            index->insert(rec.fieldName(i).toLower(), i);
-        while (q.next()) {
-            QVector<QVariant> values(n);
-            for (int i = 0; i < n; ++i)
-                values[i] = q.value(i);
-            rows.append(Row(index, std::move(values)));
-        }
-        q.finish();
+            values[i] = q.value(i);
+        rows.append(Row(index, std::move(values)));
     }
+    q.finish();
     return rows;
 }
 
@@ -347,10 +449,8 @@ std::optional<Row> Db::first(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Db::scalar(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database belum terhubung"));
-    QSqlQuery q(handle());
-    run(q, sql, params);
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
     QVariant v;
     if (q.next())
         v = q.value(0);
@@ -359,10 +459,8 @@ QVariant Db::scalar(const QString& sql, const QVariantList& params) {
 }
 
 int Db::exec(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Database belum terhubung"));
-    QSqlQuery q(handle());
-    run(q, sql, params);
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
     const int n = q.numRowsAffected();
     q.finish();
     return n;
@@ -383,6 +481,8 @@ void Db::begin() {
     if (transactionDepth_ == 0) {
         exec(target_.engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("START TRANSACTION"));
         rollbackOnly_ = false;
+        if (target_.engine == Engine::Sqlite)
+            followSchemaChanges();
     }
     ++transactionDepth_;
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,8 +51,10 @@ private:
     QString reason_;
 };
 
-// One fetched row. Fields are found by column name without regard to case; a column that the
-// row does not have reads as empty text.
+// One fetched row. Fields are found by column name without regard to case, or by position; a
+// column that the row does not have (a name it lacks, a position of -1 or past its end) reads as
+// empty text. Readers of many rows find the positions once per query (ColumnPositions) instead of
+// looking a name up in every row.
 class Row {
 public:
     Row() = default;
@@ -59,17 +62,44 @@ public:
         : index_(std::move(index)), values_(std::move(values)) {}
 
     bool has(const QString& column) const;
+    // The position of a column of this row's query, -1 when it has none of that name.
+    int position(const QString& column) const;
+
     QVariant value(const QString& column) const;
     QString text(const QString& column) const;      // dates as "yyyy-MM-dd HH:mm:ss", NULL as ""
     double number(const QString& column) const;     // the leading number of the text
     QDateTime dateTime(const QString& column) const; // invalid when empty or unreadable
     QDate date(const QString& column) const;
+
+    QVariant value(int column) const;
     QString text(int column) const;
+    double number(int column) const;
+    QDateTime dateTime(int column) const;
+    QDate date(int column) const;
     int size() const { return values_.size(); }
 
 private:
+    friend class ColumnPositions;
     std::shared_ptr<const QHash<QString, int>> index_;
     QVector<QVariant> values_;
+};
+
+// The positions of named columns in the rows of a query, found once for all its rows:
+//
+//     ColumnPositions at({"Kode", "Nama"});
+//     for (const Row& r : rows) { const auto& c = at.of(r); list << r.text(c[0]) + r.text(c[1]); }
+//
+// A name the query lacks has position -1 (reads as empty text). The positions are found again
+// only when a row of another query comes.
+class ColumnPositions {
+public:
+    explicit ColumnPositions(QStringList names);
+    const QVector<int>& of(const Row& row);
+
+private:
+    QStringList names_;
+    std::shared_ptr<const QHash<QString, int>> index_;
+    QVector<int> positions_;
 };
 
 using Rows = QVector<Row>;
@@ -146,6 +176,11 @@ private:
     void finish(bool commit);
     void releaseLocks();
     void prepareSession();
+    // The statement prepared for `sql` on this connection, prepared now when it is new.
+    QSqlQuery& statement(const QString& sql);
+    // Runs `sql` with `params`: a prepared and kept statement when it has parameters.
+    QSqlQuery& run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
+    void followSchemaChanges();
 
     QString name_;
     DbTarget target_;
@@ -155,6 +190,10 @@ private:
     bool rollbackOnly_ = false;
     // SQLite: the device and inode of the file when it was opened.
     quint64 fileDevice_ = 0, fileInode_ = 0;
+    // Prepared statements by SQL text, kept while the connection stays open on one target.
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    // SQLite: the schema cookie when this connection last read it (-1: not read since it opened).
+    qint64 schemaVersion_ = -1;
 };
 
 // The file-system type (statfs's f_type) of the folder that holds `path`; 0 when it cannot be told.

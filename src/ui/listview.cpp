@@ -7,15 +7,30 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace tk {
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void ListModel::resetRows() {
+    rows_ = {};
+    text_ = QString();
+    starts_ = {0};
+    lastNumber_ = 0;
+}
+
+void ListModel::append(const QStringList& cells) {
+    for (const QString& c : cells) {
+        text_.append(c);
+        starts_.append(text_.size());
+    }
+}
+
 void ListModel::setColumns(const QList<ListColumn>& columns) {
     beginResetModel();
     columns_ = columns;
-    rows_.clear();
-    lastNumber_ = 0;
+    resetRows();
     endResetModel();
 }
 
@@ -25,21 +40,48 @@ void ListModel::setColumnWidth(int column, int widthTwips) {
 }
 
 void ListModel::setRows(QVector<QStringList> rows) {
+    setRows(rows.size(), [&rows](qsizetype i) { return std::exchange(rows[i], QStringList()); });
+}
+
+void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf) {
     beginResetModel();
-    rows_.clear();
-    rows_.reserve(rows.size());
-    int n = 0;
-    for (QStringList& cells : rows)
-        rows_.append(Item{++n, std::move(cells)});
-    lastNumber_ = n;
+    resetRows();
+    rows_.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringList cells = cellsOf(i);
+        rows_.append(Entry{starts_.size() - 1, int(cells.size()), int(i) + 1});
+        append(cells);
+        if (i == 0) {
+            // Room for rows like the first one.
+            text_.reserve(text_.size() * count + count);
+            starts_.reserve(cells.size() * count + 1);
+        }
+    }
+    lastNumber_ = int(count);
     endResetModel();
 }
 
 void ListModel::appendRow(const QStringList& cells) {
     const int at = int(rows_.size());
     beginInsertRows(QModelIndex(), at, at);
-    rows_.append(Item{++lastNumber_, cells});
+    rows_.append(Entry{starts_.size() - 1, int(cells.size()), ++lastNumber_});
+    append(cells);
     endInsertRows();
+}
+
+void ListModel::insertRowAt(int at, QStringList cells) {
+    at = qBound(0, at, int(rows_.size()));
+    beginInsertRows(QModelIndex(), at, at);
+    rows_.insert(at, Entry{starts_.size() - 1, int(cells.size()), 0});
+    append(cells);
+    const int n = int(rows_.size());
+    for (int i = 0; i < n; ++i)
+        rows_[i].number = i + 1;
+    lastNumber_ = n;
+    endInsertRows();
+    // The running numbers of the rows after it changed.
+    if (at + 1 < n && !columns_.isEmpty())
+        emit dataChanged(index(at + 1, 0), index(n - 1, 0), {Qt::DisplayRole});
 }
 
 void ListModel::removeRowAt(int row) {
@@ -50,15 +92,22 @@ void ListModel::removeRowAt(int row) {
     endRemoveRows();
 }
 
-void ListModel::clear() { setRows({}); }
+void ListModel::clear() {
+    beginResetModel();
+    resetRows();
+    endResetModel();
+}
 
 QString ListModel::text(int row, int column) const {
     if (row < 0 || row >= rows_.size() || column < 0)
         return QString();
-    const Item& item = rows_[row];
+    const Entry& e = rows_[row];
     if (column == 0)
-        return QString::number(item.number);
-    return column - 1 < item.cells.size() ? item.cells[column - 1] : QString();
+        return QString::number(e.number);
+    if (column - 1 >= e.cells)
+        return QString();
+    const qsizetype cell = e.firstCell + column - 1;
+    return text_.mid(starts_[cell], starts_[cell + 1] - starts_[cell]);
 }
 
 int ListModel::number(int row) const {
@@ -127,11 +176,16 @@ void ListView::applyWidths() {
 }
 
 void ListView::fill(const Rows& rows, const std::function<QStringList(const Row&)>& cells) {
-    QVector<QStringList> texts;
-    texts.reserve(rows.size());
-    for (const Row& r : rows)
-        texts.append(cells(r));
-    setRows(std::move(texts));
+    model_->setRows(rows.size(), [&](qsizetype i) { return cells(rows.at(i)); });
+    if (model_->count() > 0)
+        setCurrentRow(0);
+}
+
+void ListView::fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells) {
+    model_->setRows(rows.size(), [&](qsizetype i) { return cells(rows.at(i)); });
+    rows = Rows();
+    if (model_->count() > 0)
+        setCurrentRow(0);
 }
 
 bool ListView::fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells) {
@@ -154,6 +208,12 @@ void ListView::setRows(QVector<QStringList> rows) {
 
 void ListView::addRow(const QStringList& cells) {
     model_->appendRow(cells);
+    if (model_->count() == 1)
+        setCurrentRow(0);
+}
+
+void ListView::insertRow(int at, const QStringList& cells) {
+    model_->insertRowAt(at, cells);
     if (model_->count() == 1)
         setCurrentRow(0);
 }

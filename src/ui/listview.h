@@ -46,8 +46,13 @@ public:
 
     // Replaces every row; each row's running number is its position in `rows`, from 1.
     void setRows(QVector<QStringList> rows);
+    // Replaces every row with `count` rows whose cells `cellsOf(i)` gives, one row at a time.
+    void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf);
     // Adds a row at the end, numbered one past the highest number given so far in this fill.
     void appendRow(const QStringList& cells);
+    // Puts a row before row `at` (at the end when `at` is the count) and numbers every row by its
+    // position from 1, as a fill of the rows in their new order would.
+    void insertRowAt(int at, QStringList cells);
     void removeRowAt(int row);
     void clear();
 
@@ -62,12 +67,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    struct Item {
-        int number = 0;
-        QStringList cells;  // columns 1..n
+    // The cells of every row lie one after another in one text, so that a list of many rows holds
+    // a few large blocks instead of a string per cell, and is given up at once.
+    struct Entry {
+        qsizetype firstCell = 0;  // its first cell in starts_
+        int cells = 0;            // columns 1..cells
+        int number = 0;           // the running number
     };
+    void append(const QStringList& cells);  // the cells at the end of text_
+    void resetRows();
+
     QList<ListColumn> columns_;
-    QVector<Item> rows_;
+    QVector<Entry> rows_;
+    QString text_;               // every cell's text
+    QVector<qsizetype> starts_;  // where each cell begins in text_, and where the last one ends
     int lastNumber_ = 0;
 };
 
@@ -99,13 +112,17 @@ public:
     int columnCount() const { return int(model_->columns().size()); }
     void setColumnWidthTwips(int column, int widthTwips);
 
-    // Empties the list and fills it with one row per fetched row, numbered from 1.
+    // Empties the list and fills it with one row per fetched row, numbered from 1. Given the rows
+    // themselves, it lets go of them as soon as the cells are made.
     void fill(const Rows& rows, const std::function<QStringList(const Row&)>& cells);
+    void fill(Rows&& rows, const std::function<QStringList(const Row&)>& cells);
     // Empties the list and fills it from a read on Db::main(). A read that throws DbError shows
     // the error (Msg::error) and leaves the list empty; false then.
     bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
     void setRows(QVector<QStringList> rows);
     void addRow(const QStringList& cells);
+    // Puts a row before row `at` and numbers the rows by their positions (ListModel::insertRowAt).
+    void insertRow(int at, const QStringList& cells);
     void clear();
 
     int count() const { return model_->count(); }

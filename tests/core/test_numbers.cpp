@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber,
                                            ReadCase{"5.", 5}, ReadCase{"-", 0}, ReadCase{".", 0},
                                            ReadCase{"-e5", 0}, ReadCase{"1,5", 1}, ReadCase{"1 2", 1},
                                            ReadCase{"\t 46000", 46000}, ReadCase{"0.1", 0.1},
-                                           ReadCase{"1e400", 0}, ReadCase{"١٢", 0}));
+                                           ReadCase{"1e400", 0}, ReadCase{"١٢", 0},
+                                           ReadCase{"0001500", 1500}, ReadCase{"-0", 0},
+                                           ReadCase{"999999999999999", 999999999999999.0},
+                                           ReadCase{"1234567890123456789", 1234567890123456789.0}));
 
 TEST(LeadingNumberTest, IgnoresTheProcessLocale) {
     const QLocale saved;
@@ -62,7 +65,28 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{1e-15, "0.000000000000001"}, WriteCase{-1e-20, "0"},
                       WriteCase{0.1 + 0.2 - 0.3, "0"}, WriteCase{std::numeric_limits<double>::quiet_NaN(), "0"},
                       WriteCase{std::numeric_limits<double>::infinity(), "0"},
-                      WriteCase{-std::numeric_limits<double>::infinity(), "0"}));
+                      WriteCase{-std::numeric_limits<double>::infinity(), "0"},
+                      WriteCase{999999999999999.0, "999999999999999"}, WriteCase{-999999999999999.0, "-999999999999999"},
+                      WriteCase{1e15, "1000000000000000"}, WriteCase{1e15 + 2, "1000000000000000"}));
+
+// The value a figure's stored text reads back as, with and without writing the text.
+TEST(StoredValueTest, EqualsTheStoredTextReadBack) {
+    for (const double value : {46000.0, -27.0, 0.0, -0.0, 0.1 + 0.2, 1.0 / 3.0, 999999999999999.0, 1e15 + 2,
+                               123456789012345678.0, -1e-20, 2.675, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()}) {
+        const double stored = tk::leadingNumber(tk::plainNumber(value));
+        EXPECT_EQ(tk::storedValue(value), stored) << value;
+        EXPECT_FALSE(std::signbit(tk::storedValue(value)) && tk::storedValue(value) == 0) << value;
+    }
+}
+
+TEST(PlainNumberTextTest, GivesTheStoredTextAsPlainNumberWritesIt) {
+    const std::pair<const char*, const char*> cases[] = {{"1500", "1500"}, {"0012", "12"},     {"12.50", "12.5"},
+                                                         {"-0", "0"},      {"abc", "0"},       {"1e3", "1000"},
+                                                         {"4999.5", "4999.5"}, {" 7", "7"}, {"", "0"}};
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(tk::plainNumberText(QString::fromLatin1(stored)), QString::fromLatin1(shown)) << stored;
+}
 
 TEST(PlainNumberTest, ReadsBackAsTheSameNumber) {
     for (const double value : {0.3, 15000.0, -1234.5678, 0.0001, 98765432.1, 1e-7, 3.14159265358979})

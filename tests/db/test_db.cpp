@@ -71,6 +71,80 @@ TEST_P(Connection, RowFieldsByNameWithoutCaseAndMissingColumnsReadEmpty) {
     EXPECT_EQ(r.number("NoSuchColumn"), 0);
 }
 
+TEST_P(Connection, ColumnsByPositionFoundOncePerQueryAndMissingOnesReadEmpty) {
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\") VALUES ('R1', 'Rumah', '10abc')");
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\") VALUES ('R2', 'Niaga', '-25')");
+    ColumnPositions at({"nama", "METER1", "NoSuchColumn"});
+    // Two queries with their columns in other orders: the positions follow each query.
+    const Rows first = db->query("SELECT \"Kode\", \"Nama\", \"Meter1\" FROM \"MASTERGOLONGAN\" ORDER BY \"Kode\"");
+    const Rows second = db->query("SELECT \"Meter1\", \"Nama\" FROM \"MASTERGOLONGAN\" ORDER BY \"Kode\"");
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(second.size(), 2);
+    for (const Rows* rows : {&first, &second}) {
+        const QVector<int>& c = at.of(rows->at(1));
+        EXPECT_EQ(rows->at(1).text(c[0]), "Niaga");
+        EXPECT_EQ(rows->at(1).number(c[1]), -25);
+        EXPECT_EQ(at.of(rows->at(0)), c);
+        EXPECT_EQ(rows->at(0).number(c[1]), 10);
+        EXPECT_EQ(c[2], -1);
+        EXPECT_EQ(rows->at(0).text(c[2]), "");
+        EXPECT_EQ(rows->at(0).number(c[2]), 0);
+        EXPECT_FALSE(rows->at(0).dateTime(c[2]).isValid());
+    }
+    EXPECT_EQ(first.at(0).text(7), "");  // past the last column
+}
+
+TEST_P(Connection, KeptStatementsGoWithTheConnectionThatPreparedThem) {
+    const QString sql = "SELECT \"Nama\" FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R1", "Pertama"});
+    EXPECT_EQ(db->scalar(sql, {"R1"}).toString(), "Pertama");
+    EXPECT_EQ(db->scalar(sql, {"R1"}).toString(), "Pertama");  // the kept statement again
+
+    // Another target: the same SQL reads the other database.
+    test::TestDatabase second(GetParam());
+    db->open(second.target());
+    ensureSchema(*db);
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R1", "Kedua"});
+    EXPECT_EQ(db->scalar(sql, {"R1"}).toString(), "Kedua");
+
+    // Closed and opened again on the first: it still works and reads the first.
+    db->close();
+    db->open(database->target());
+    EXPECT_EQ(db->scalar(sql, {"R1"}).toString(), "Pertama");
+    // A statement that fails leaves the next run of it working.
+    EXPECT_THROW(db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R1", "Lagi"}), DbError);
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R3", "Ketiga"});
+    EXPECT_EQ(db->scalar(sql, {"R3"}).toString(), "Ketiga");
+}
+
+// A newer program on another workstation adds a column while this one runs: the same reads go on
+// working, and a whole-row read shows the new column.
+TEST_P(Connection, ReadsGoOnAfterAnotherWorkstationAddsAColumn) {
+    db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R1", "Pertama"});
+    const QString whole = "SELECT * FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
+    const QString named = "SELECT \"Nama\" FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
+    ASSERT_TRUE(db->first(whole, {"R1"}));
+    EXPECT_EQ(db->scalar(named, {"R1"}).toString(), "Pertama");
+
+    Db other("other-workstation");
+    other.open(database->target());
+    other.exec("ALTER TABLE \"MASTERGOLONGAN\" ADD COLUMN \"Tambahan\" " +
+               QString(GetParam() == Engine::MySql ? "VARCHAR(250)" : "TEXT"));
+    other.exec("UPDATE \"MASTERGOLONGAN\" SET \"Tambahan\" = ? WHERE \"Kode\" = ?", {"baru", "R1"});
+    other.close();
+
+    const auto row = db->first(whole, {"R1"});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("Nama"), "Pertama");
+    EXPECT_EQ(row->text("Tambahan"), "baru");
+    EXPECT_EQ(db->scalar(named, {"R1"}).toString(), "Pertama");
+    // The same on this connection's own change of the table.
+    db->exec("ALTER TABLE \"MASTERGOLONGAN\" ADD COLUMN \"Lagi\" " +
+             QString(GetParam() == Engine::MySql ? "VARCHAR(250)" : "TEXT"));
+    EXPECT_TRUE(db->first(whole, {"R1"})->has("Lagi"));
+    EXPECT_EQ(db->scalar(named, {"R1"}).toString(), "Pertama");
+}
+
 TEST_P(Connection, TransactionCommitsOrRollsBackAsOne) {
     {
         Db::Transaction t(*db);

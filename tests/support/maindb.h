@@ -14,18 +14,7 @@ protected:
         if (!db)
             return;
         ensureSchema(*db);
-        const DbTarget& t = database->target();
-        if (t.engine == Engine::Sqlite) {
-            JenisDatabase = QStringLiteral("access");
-            LokasiDatabase = t.path;
-        } else {
-            JenisDatabase = QStringLiteral("mysql");
-            ServerMySQL = t.host;
-            PortMySQL = QString::number(t.port);
-            UserMySQL = t.user;
-            PasswordMySQL = t.password;
-            DatabaseMySQL = t.database;
-        }
+        setCurrentTarget(database->target());
         BukaKoneksi();
     }
     void TearDown() override {

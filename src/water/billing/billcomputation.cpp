@@ -4,34 +4,30 @@
 
 namespace tk::billing {
 
-namespace {
-// A figure as the next step reads it back from its stored text.
-double asStored(double value) { return leadingNumber(plainNumber(value)); }
-}  // namespace
-
+// Every figure is taken as the value its stored text reads back as (storedValue).
 BillFigures computeBill(double meterLama, double meterBaru, const Tariff& tariff) {
     BillFigures f;
-    f.volume = asStored(asStored(meterBaru) - asStored(meterLama));
+    f.volume = storedValue(storedValue(meterBaru) - storedValue(meterLama));
     const double v = f.volume;
-    const double l1 = asStored(tariff.meter1);
-    const double l2 = asStored(tariff.meter2);
+    const double l1 = storedValue(tariff.meter1);
+    const double l2 = storedValue(tariff.meter2);
     if (v > l2) {
         f.meter1 = l1;
-        f.meter2 = asStored(l2 - l1);
-        f.meter3 = asStored(v - l2);
+        f.meter2 = storedValue(l2 - l1);
+        f.meter3 = storedValue(v - l2);
     } else if (v > l1) {
         f.meter1 = l1;
-        f.meter2 = asStored(v - l1);
+        f.meter2 = storedValue(v - l1);
     } else {
         f.meter1 = v;
     }
-    f.total1 = asStored(f.meter1 * asStored(tariff.harga1));
-    f.total2 = asStored(f.meter2 * asStored(tariff.harga2));
-    f.total3 = asStored(f.meter3 * asStored(tariff.harga3));
-    f.rekening = asStored(f.total1 + f.total2 + f.total3);
-    f.beban = asStored(tariff.beban);
-    f.sumbangan = asStored(tariff.sumbangan);
-    f.total = asStored((((f.total1 + f.total2) + f.total3) + f.beban) + f.sumbangan);
+    f.total1 = storedValue(f.meter1 * storedValue(tariff.harga1));
+    f.total2 = storedValue(f.meter2 * storedValue(tariff.harga2));
+    f.total3 = storedValue(f.meter3 * storedValue(tariff.harga3));
+    f.rekening = storedValue(f.total1 + f.total2 + f.total3);
+    f.beban = storedValue(tariff.beban);
+    f.sumbangan = storedValue(tariff.sumbangan);
+    f.total = storedValue((((f.total1 + f.total2) + f.total3) + f.beban) + f.sumbangan);
     return f;
 }
 

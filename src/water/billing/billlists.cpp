@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "ui/listquery.h"
 
+#include <cmath>
+
 namespace tk::billing {
 
 namespace {
@@ -20,14 +22,22 @@ void equalsUnlessAll(ListQuery& q, const QString& column, const QString& filterT
 
 QString crlf(int n = 1) { return QStringLiteral("\r\n").repeated(n); }
 
-void fillListed(ListedBill& b, const Row& r) {
-    b.kode = r.text(QStringLiteral("Kode"));
-    b.bulan = r.text(QStringLiteral("Bulan")) + u' ' + r.text(QStringLiteral("Tahun"));
-    b.pelanggan = r.text(QStringLiteral("PelangganKode")) + QStringLiteral(" - ") + r.text(QStringLiteral("PelangganNama")) +
-                  QStringLiteral(" - ") + r.text(QStringLiteral("PelangganAlamat")) + QStringLiteral(" (") +
-                  r.text(QStringLiteral("Golongan")) + u')';
-    b.total = r.number(QStringLiteral("Total"));
-    b.status = r.text(QStringLiteral("Status"));
+// The columns both lists read, found once per query.
+ColumnPositions listedColumns() {
+    return ColumnPositions({QStringLiteral("Kode"), QStringLiteral("Bulan"), QStringLiteral("Tahun"),
+                            QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama"),
+                            QStringLiteral("PelangganAlamat"), QStringLiteral("Golongan"), QStringLiteral("Total"),
+                            QStringLiteral("Status")});
+}
+
+void fillListed(ListedBill& b, const Row& r, ColumnPositions& at) {
+    const QVector<int>& c = at.of(r);
+    b.kode = r.text(c[0]);
+    b.bulan = r.text(c[1]) + u' ' + r.text(c[2]);
+    b.pelanggan = r.text(c[3]) + QStringLiteral(" - ") + r.text(c[4]) + QStringLiteral(" - ") + r.text(c[5]) +
+                  QStringLiteral(" (") + r.text(c[6]) + u')';
+    b.total = r.number(c[7]);
+    b.status = r.text(c[8]);
 }
 
 // The conditions that both lists share: a date column in a range of whole days, the customer box
@@ -64,34 +74,112 @@ QStringList MonthBillRow::cells(int number) const {
 
 QString MonthBillList::totalText(double sum) const { return rows.isEmpty() ? QString() : groupDigits(sum, u','); }
 
+void MonthBillList::sum() {
+    volume = rekening = beban = sumbangan = nominal = 0;
+    for (const MonthBillRow& m : std::as_const(rows)) {
+        volume += m.volume;
+        rekening += m.rekening;
+        beban += m.beban;
+        sumbangan += m.sumbangan;
+        nominal += m.total;
+    }
+}
+
+namespace {
+
+// Keys made of these characters sort alike on both engines and here when letter case is ignored:
+// printable ASCII apart from "[", "\\", "]", "^", "_" and "`", which lie between the upper- and the
+// lower-case letters (SQLite folds to lower case, MariaDB to upper case).
+bool hasPlainOrder(const QString& key) {
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7e || (u >= 0x5b && u <= 0x60))
+            return false;
+    }
+    return true;
+}
+
+// A whole number that a double holds exactly, and so adds to another such without rounding.
+bool isExactWhole(double v) { return std::fabs(v) < 9007199254740992.0 && std::trunc(v) == v; }
+
+}  // namespace
+
+int MonthBillList::insert(const MonthBillRow& row) {
+    if (!hasPlainOrder(row.kode))
+        return -1;
+    // The first row whose key sorts after the new one.
+    int lo = 0, hi = int(rows.size());
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const QString& key = rows.at(mid).kode;
+        if (!hasPlainOrder(key))
+            return -1;
+        if (QString::compare(key, row.kode, Qt::CaseInsensitive) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    rows.insert(lo, row);
+    // Whole figures add up exactly in any order; others are summed again in the list's order, as a
+    // read of the month sums them.
+    const double figures[] = {row.volume, row.rekening, row.beban, row.sumbangan, row.total};
+    double* sums[] = {&volume, &rekening, &beban, &sumbangan, &nominal};
+    bool exact = true;
+    for (int i = 0; i < 5 && exact; ++i)
+        exact = isExactWhole(figures[i]) && isExactWhole(*sums[i]) && isExactWhole(*sums[i] + figures[i]);
+    if (!exact) {
+        sum();
+        return lo;
+    }
+    for (int i = 0; i < 5; ++i)
+        *sums[i] += figures[i];
+    return lo;
+}
+
 MonthBillList monthBills(Db& db, const QDate& month) {
     MonthBillList list;
-    const Rows found = db.query(QStringLiteral("SELECT * FROM ") + bills() +
-                                    QStringLiteral(" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\""),
+    const Rows found = db.query(QStringLiteral("SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
+                                               "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", "
+                                               "\"Beban\", \"Sumbangan\", \"Total\" FROM ") +
+                                    bills() + QStringLiteral(" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\""),
                                 {month.toString(QStringLiteral("yyyyMM"))});
     list.rows.reserve(found.size());
     for (const Row& r : found) {
         MonthBillRow m;
-        m.kode = r.text(QStringLiteral("Kode")).trimmed();
-        m.pelangganKode = r.text(QStringLiteral("PelangganKode")).trimmed();
-        m.pelangganNama = r.text(QStringLiteral("PelangganNama")).trimmed();
-        m.pelangganAlamat = r.text(QStringLiteral("PelangganAlamat")).trimmed();
-        m.golongan = r.text(QStringLiteral("Golongan")).trimmed();
-        m.meterLama = r.number(QStringLiteral("MeterLama"));
-        m.meterBaru = r.number(QStringLiteral("MeterBaru"));
-        m.volume = r.number(QStringLiteral("Volume"));
-        m.rekening = r.number(QStringLiteral("Rekening"));
-        m.beban = r.number(QStringLiteral("Beban"));
-        m.sumbangan = r.number(QStringLiteral("Sumbangan"));
-        m.total = r.number(QStringLiteral("Total"));
-        list.volume += m.volume;
-        list.rekening += m.rekening;
-        list.beban += m.beban;
-        list.sumbangan += m.sumbangan;
-        list.nominal += m.total;
+        m.kode = r.text(0).trimmed();
+        m.pelangganKode = r.text(1).trimmed();
+        m.pelangganNama = r.text(2).trimmed();
+        m.pelangganAlamat = r.text(3).trimmed();
+        m.golongan = r.text(4).trimmed();
+        m.meterLama = r.number(5);
+        m.meterBaru = r.number(6);
+        m.volume = r.number(7);
+        m.rekening = r.number(8);
+        m.beban = r.number(9);
+        m.sumbangan = r.number(10);
+        m.total = r.number(11);
         list.rows << m;
     }
+    list.sum();
     return list;
+}
+
+MonthBillRow monthBillRow(const MeterReading& reading, const ReadingResult& saved) {
+    const BillFigures& f = saved.figures;
+    MonthBillRow m;
+    m.kode = saved.key.trimmed();
+    m.pelangganKode = reading.pelangganKode.trimmed();
+    m.pelangganNama = reading.pelangganNama.trimmed();
+    m.pelangganAlamat = reading.pelangganAlamat.trimmed();
+    m.golongan = reading.golongan.trimmed();
+    m.meterLama = storedValue(reading.meterLama);
+    m.meterBaru = storedValue(reading.meterBaru);
+    m.volume = f.volume;
+    m.rekening = f.rekening;
+    m.beban = f.beban;
+    m.sumbangan = f.sumbangan;
+    m.total = f.total;
+    return m;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -104,9 +192,10 @@ QVector<BillListRow> billList(Db& db, const BillListFilter& filter) {
     ListQuery q = listQuery(QStringLiteral("BulanTagihan"), filter.from, filter.to, filter.pelangganKode, filter.search);
     equalsUnlessAll(q, QStringLiteral("Status"), filter.status);
     QVector<BillListRow> list;
+    ColumnPositions at = listedColumns();
     for (const Row& r : select(db, q)) {
         BillListRow b;
-        fillListed(b, r);
+        fillListed(b, r, at);
         b.unpaid = b.status == BelumLunas;
         list << b;
     }
@@ -170,12 +259,15 @@ PaidBillList paidBills(Db& db, const PaidListFilter& filter) {
     ListQuery q = listQuery(QStringLiteral("TanggalPembayaran"), filter.from, filter.to, filter.pelangganKode, filter.search);
     q.where(QStringLiteral("\"Status\" = ?"), {Lunas});
     PaidBillList list;
+    ColumnPositions at = listedColumns();
+    ColumnPositions paid({QStringLiteral("Pembayaran"), QStringLiteral("Kembali"), QStringLiteral("TanggalPembayaran")});
     for (const Row& r : select(db, q)) {
         PaidBillRow p;
-        fillListed(p, r);
-        p.pembayaran = r.number(QStringLiteral("Pembayaran"));
-        p.kembali = r.number(QStringLiteral("Kembali"));
-        p.tanggalPembayaran = r.date(QStringLiteral("TanggalPembayaran"));
+        fillListed(p, r, at);
+        const QVector<int>& c = paid.of(r);
+        p.pembayaran = r.number(c[0]);
+        p.kembali = r.number(c[1]);
+        p.tanggalPembayaran = r.date(c[2]);
         list.total = roundHalfEven(list.total + p.total);
         list.rows << p;
     }

@@ -23,10 +23,18 @@ struct MonthBillList {
     double volume = 0, rekening = 0, beban = 0, sumbangan = 0, nominal = 0;  // sums of the columns
     // A sum as its label shows it: a whole number grouped with ","; empty while the list is empty.
     QString totalText(double sum) const;
+    // Sums the columns again, in the order of the rows.
+    void sum();
+    // Puts a row where the month's query would list it and sums again; its position then, or -1 with
+    // nothing changed when the keys hold characters whose order differs between the engines' ways of
+    // comparing text (the list must be read again then).
+    int insert(const MonthBillRow& row);
 };
 
 // The bills whose `TahunBulan` is the month's "yyyyMM", ordered by key.
 MonthBillList monthBills(Db& db, const QDate& month);
+// The row of the month's list for a reading that saveReading stored, as the month's query reads it back.
+MonthBillRow monthBillRow(const MeterReading& reading, const ReadingResult& saved);
 
 // ---------------------------------------------------------------------------------------------
 // The bill list

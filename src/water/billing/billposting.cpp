@@ -14,7 +14,6 @@ namespace tk::billing {
 
 namespace {
 
-double asStored(double value) { return leadingNumber(plainNumber(value)); }
 
 const QString& bills() {
     static const QString t = quotedTable(QStringLiteral("MASTERTAGIHAN"));
@@ -148,7 +147,7 @@ ReadingCheck checkReading(const MeterReading& reading) {
         return ReadingCheck::TooLarge;
     if (figures.volume <= 0)
         return ReadingCheck::VolumeNotPositive;
-    if (asStored(reading.meterBaru) <= 0)
+    if (storedValue(reading.meterBaru) <= 0)
         return ReadingCheck::ReadingNotPositive;
     return ReadingCheck::Ok;
 }
@@ -224,7 +223,7 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             db.exec(insertSql(kBillRecord.table(), values), bindValues(values));
             // The stored meter moves on by the volume (it equals the new reading unless the meter was
             // changed since the customer was shown).
-            result.meter = asStored(customer->number(QStringLiteral("Meter")) + result.figures.volume);
+            result.meter = storedValue(customer->number(QStringLiteral("Meter")) + result.figures.volume);
             if (db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
                         {plainNumber(result.meter), account}) < 1)
                 throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
@@ -262,9 +261,9 @@ QVector<Bill> unpaidBills(Db& db, const QString& accountNumber) {
 PaymentCheck checkPayment(const QString& pelangganNama, double total, double pembayaran) {
     if (pelangganNama.trimmed().size() < 2)
         return PaymentCheck::NoCustomer;
-    if (asStored(total) <= 0)
+    if (storedValue(total) <= 0)
         return PaymentCheck::NoBill;
-    if (asStored(asStored(pembayaran) - asStored(total)) < 0)
+    if (storedValue(storedValue(pembayaran) - storedValue(total)) < 0)
         return PaymentCheck::NotEnough;
     return PaymentCheck::Ok;
 }
@@ -303,8 +302,8 @@ PaymentResult payBill(Db& db, const Payment& payment) {
         if (const PaymentCheck check = checkPayment(payment.pelangganNama, result.total, payment.pembayaran);
             check != PaymentCheck::Ok)
             return refuse(check);
-        const double paid = asStored(payment.pembayaran);
-        result.kembali = asStored(paid - result.total);
+        const double paid = storedValue(payment.pembayaran);
+        result.kembali = storedValue(paid - result.total);
         if (db.exec(QStringLiteral("UPDATE ") + bills() +
                         QStringLiteral(" SET \"Pembayaran\" = ?, \"Kembali\" = ?, \"Status\" = ?, \"TanggalPembayaran\" = ?"
                                        " WHERE \"Kode\" = ? AND \"Status\" = ?"),

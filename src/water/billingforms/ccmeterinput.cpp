@@ -252,15 +252,42 @@ void CcMeterInput::TentukanBulanTagihan() {
 
 void CcMeterInput::IsiLV1() {
     LV1->clear();
-    billing::MonthBillList list;
-    withDb(this, [&](Db& db) { list = billing::monthBills(db, TxtBulanTagihan->date()); });
-    LV1->setRows(billingforms::cellsOf(list.rows));
-    // Empty labels while the month has no bill.
-    TxtTotalRekening->setText(list.totalText(list.rekening));
-    TxtTotalBeban->setText(list.totalText(list.beban));
-    TxtTotalSumbangan->setText(list.totalText(list.sumbangan));
-    TxtTotalNominal->setText(list.totalText(list.nominal));
-    TxtTotalVolume->setText(list.totalText(list.volume));
+    list_ = billing::MonthBillList();
+    listMonth_.clear();
+    const QDate month = TxtBulanTagihan->date();
+    if (withDb(this, [&](Db& db) { list_ = billing::monthBills(db, month); }))
+        listMonth_ = month.toString(QStringLiteral("yyyyMM"));
+    LV1->setRows(billingforms::cellsOf(list_.rows));
+    showTotals();
+}
+
+// Empty labels while the month has no bill.
+void CcMeterInput::showTotals() {
+    TxtTotalRekening->setText(list_.totalText(list_.rekening));
+    TxtTotalBeban->setText(list_.totalText(list_.beban));
+    TxtTotalSumbangan->setText(list_.totalText(list_.sumbangan));
+    TxtTotalNominal->setText(list_.totalText(list_.nominal));
+    TxtTotalVolume->setText(list_.totalText(list_.volume));
+}
+
+// One save adds one row: the list held takes it at its place and the totals are summed again, so the
+// list equals a refill without reading and formatting the whole month again. A bill of another month
+// than the one listed, or a key whose place only the database knows, reads the list again.
+void CcMeterInput::addSavedBill(const billing::MeterReading& reading, const billing::ReadingResult& saved) {
+    if (listMonth_.isEmpty() || reading.bulanTagihan.toString(QStringLiteral("yyyyMM")) != listMonth_) {
+        IsiLV1();
+        return;
+    }
+    const billing::MonthBillRow row = billing::monthBillRow(reading, saved);
+    const int at = list_.insert(row);
+    if (at < 0) {
+        IsiLV1();
+        return;
+    }
+    QStringList cells = row.cells(0);
+    cells.removeFirst();
+    LV1->insertRow(at, cells);
+    showTotals();
 }
 
 void CcMeterInput::TampilkanDataPelanggan() {
@@ -376,8 +403,9 @@ void CcMeterInput::SimpanMasterTagihan() {
     if (!rightHeld(this, QStringLiteral("inputmeter")))
         return;
     AturHitunganMeter();
+    const billing::MeterReading entry = reading();
     billing::ReadingResult result;
-    if (!withDb(this, [&](Db& db) { result = billing::saveReading(db, reading()); }))
+    if (!withDb(this, [&](Db& db) { result = billing::saveReading(db, entry); }))
         return;
     switch (result.check) {
     case billing::ReadingCheck::Ok:
@@ -399,6 +427,7 @@ void CcMeterInput::SimpanMasterTagihan() {
         TxtMeterBaru->setFocus();
         return;
     }
+    addSavedBill(entry, result);
     CetakStruk();
     BersihkanIsian();
 }
@@ -415,7 +444,6 @@ void CcMeterInput::CetakStrukKECIL() {
 }
 
 void CcMeterInput::BersihkanIsian() {
-    IsiLV1();
     TxtMeterBaru->clear();
     TxtPelangganKode->clear();
     TxtPelangganKode->setFocus();

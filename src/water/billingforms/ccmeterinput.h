@@ -4,6 +4,7 @@
 // stores the bill, and the list below shows the bills of the billing month with their totals.
 #include "ui/childform.h"
 #include "water/billing/billposting.h"
+#include "water/billing/billlists.h"
 
 #include <QString>
 
@@ -76,10 +77,10 @@ public:
     void TampilkanGolongan();       // the class of the code shown
     void AturHitunganMeter();       // prices the reading shown
     void TentukanBulanTagihan();    // the title from the billing month
-    void SimpanMasterTagihan();     // stores the reading (bill and customer's meter together)
+    void SimpanMasterTagihan();     // stores the reading (bill and customer's meter together), lists the bill
     void CetakStruk();              // prints the stored bill when OpsiCetak is ticked
     void CetakStrukKECIL();         // the small bill receipt of the form's month and account number
-    void BersihkanIsian();          // refreshes the list, empties the entry, confirms
+    void BersihkanIsian();          // empties the entry, confirms
     void Header();                  // the columns of LV1
     void IsiLV1();                  // the month's bills and their totals
 
@@ -111,6 +112,15 @@ private:
 
     std::optional<billing::Customer> customer_;  // the customer of the typed account number
     std::optional<billing::TariffClass> class_;  // the class shown, as read when it was shown
+
+    // Shows the month's totals of the list held.
+    void showTotals();
+    // Adds the bill just saved to the list held, where a refill would show it.
+    void addSavedBill(const billing::MeterReading& reading, const billing::ReadingResult& saved);
+
+    // The month's bills as listed, and the month they are of ("yyyyMM"; empty until read).
+    billing::MonthBillList list_;
+    QString listMonth_;
 };
 
 }  // namespace tk

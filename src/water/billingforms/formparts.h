@@ -31,8 +31,11 @@ template <class R>
 QVector<QStringList> cellsOf(const QVector<R>& rows) {
     QVector<QStringList> cells;
     cells.reserve(rows.size());
-    for (const R& r : rows)
-        cells.append(r.cells(0).mid(1));
+    for (const R& r : rows) {
+        QStringList c = r.cells(0);
+        c.removeFirst();
+        cells.append(std::move(c));
+    }
     return cells;
 }
 

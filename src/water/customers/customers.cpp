@@ -12,39 +12,6 @@ const QString kTable = QStringLiteral("MASTERPELANGGAN");
 // The list reads only the columns it shows.
 QString selectListed();
 
-// True when the text is already what plainNumber() writes for its value: an optional "-", a whole
-// part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
-// (which a double keeps exactly), and not "-0".
-bool isPlainNumberText(const QString& t) {
-    const int n = int(t.size());
-    int i = 0;
-    if (i < n && t[i] == u'-')
-        ++i;
-    const int wholeStart = i;
-    while (i < n && t[i] >= u'0' && t[i] <= u'9')
-        ++i;
-    const int whole = i - wholeStart;
-    if (whole == 0 || (whole > 1 && t[wholeStart] == u'0'))
-        return false;
-    int digits = whole;
-    bool zero = whole == 1 && t[wholeStart] == u'0';
-    if (i < n && t[i] == u'.') {
-        const int fracStart = ++i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9')
-            ++i;
-        if (i == fracStart || t[i - 1] == u'0')
-            return false;
-        digits += i - fracStart;
-        zero = false;
-    }
-    return i == n && digits <= 15 && !(zero && wholeStart == 1);
-}
-
-// The meter cell: the stored reading's value as plain number text.
-QString meterText(const QString& stored) {
-    return isPlainNumberText(stored) ? stored : plainNumber(leadingNumber(stored));
-}
-
 const RecordMap<Customer> kCustomerRecord(kTable, {
     textField(QStringLiteral("Kode"), &Customer::kode),
     textField(QStringLiteral("Nama"), &Customer::nama),
@@ -109,13 +76,17 @@ SaveResult updateCustomer(Db& db, const QString& oldKode, const Customer& custom
 int deleteCustomer(Db& db, const QString& kode) { return deleteKeyedRecord(db, kTable, kode); }
 
 QStringList customerCells(const Row& r) {
-    return {r.text(QStringLiteral("Kode")),
-            r.text(QStringLiteral("Nama")),
-            r.text(QStringLiteral("Alamat")),
-            r.text(QStringLiteral("Telpon")),
-            r.text(QStringLiteral("Golongan")).toUpper() + QStringLiteral("  (") + r.text(QStringLiteral("GolonganNama")) +
-                QStringLiteral(")"),
-            meterText(r.text(QStringLiteral("Meter")))};
+    // Found once for the rows of one query.
+    thread_local ColumnPositions at({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                     QStringLiteral("Telpon"), QStringLiteral("Golongan"), QStringLiteral("GolonganNama"),
+                                     QStringLiteral("Meter")});
+    const QVector<int>& c = at.of(r);
+    return {r.text(c[0]),
+            r.text(c[1]),
+            r.text(c[2]),
+            r.text(c[3]),
+            r.text(c[4]).toUpper() + QStringLiteral("  (") + r.text(c[5]) + QStringLiteral(")"),
+            plainNumberText(r.text(c[6]))};
 }
 
 }  // namespace tk

@@ -322,6 +322,44 @@ TEST_P(MeterInputForm, MonthTotalsAreGroupedAndRounded) {
     EXPECT_EQ(totals, (QStringList{"1250000", "3500"}));
 }
 
+// What the list and its totals show, every cell of every row.
+QStringList shownList(const CcMeterInput* form) {
+    QStringList shown;
+    for (int r = 0; r < form->LV1->count(); ++r) {
+        QStringList row;
+        for (int c = 0; c < form->LV1->columnCount(); ++c)
+            row << form->LV1->text(r, c);
+        shown << row.join(u'|');
+    }
+    for (const QLabel* total : {form->TxtTotalVolume, form->TxtTotalRekening, form->TxtTotalBeban, form->TxtTotalSumbangan,
+                                form->TxtTotalNominal})
+        shown << total->text();
+    return shown;
+}
+
+TEST_P(MeterInputForm, EachSaveListsTheBillAsAReadOfTheMonthWould) {
+    // Bills already in the month, some written by hand with blanks and fractions; accounts that sort
+    // before, between and after them, in letters of either case, and one with a character whose
+    // order the engines disagree on.
+    addBill(QDate(2024, 5, 2), "0030", "Tiga Puluh", 0, 2.5, 1250.5);
+    addBill(QDate(2024, 5, 30), "B7", "Be Tujuh", 0, 4, 3500);
+    addBill(QDate(2024, 4, 30), "0001", "Bulan Lain", 0, 7, 999);
+    for (const char* account : {"0040", "0005", "a9", "B1", "0031", "x_1", "0000"})
+        addCustomer(account, QStringLiteral("Pelanggan %1").arg(account), "Jl. Kenanga", "A1", "Rumah", 10);
+    form->IsiLV1();
+    for (const char* account : {"0040", "0005", "a9", "0012", "B1", "0031", "x_1", "0000"}) {
+        SCOPED_TRACE(account);
+        script->clear();
+        saveReading(account, "150");
+        ASSERT_EQ(script->last().text, "Data berhasil disimpan, silakan lanjutkan");
+        const QStringList afterSave = shownList(form);
+        form->IsiLV1();
+        EXPECT_EQ(afterSave, shownList(form));
+    }
+    EXPECT_EQ(form->LV1->count(), 10);
+    EXPECT_EQ(form->LV1->text(9, 0), "10");
+}
+
 TK_BOTH_ENGINES(MeterInputForm);
 
 }  // namespace
