@@ -163,7 +163,8 @@ FrmPengaturan::FrmPengaturan() {
     for (int i = 0; i < RubahTanggalHarga::kCount; ++i) {
         ChkRubahTanggalHarga[i] = FormBuilder(FrameRubahTanggalHarga)
                                       .checkBox(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1),
-                                                RubahTanggalHarga::phrase(i + 1), {120, 300 + i * 330.0, 4560, 285});
+                                                RubahTanggalHarga::phrase(i + 1), {120, 300 + i * 330.0, 4560, 285},
+                                                Look::font(QStringLiteral("MS Sans Serif"), 8.25));
         // The caption is shown whole ("... PERFAKTUR").
         if (ChkRubahTanggalHarga[i]->sizeHint().width() > ChkRubahTanggalHarga[i]->width())
             ChkRubahTanggalHarga[i]->resize(ChkRubahTanggalHarga[i]->sizeHint().width(), ChkRubahTanggalHarga[i]->height());
