@@ -5,7 +5,7 @@
 #include "db/connection.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
-#include "water/customers/customerforms.h"
+#include "water/forms/customerforms.h"
 #include "water/customers/customers.h"
 
 #include <QApplication>
