@@ -11,8 +11,8 @@
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "water/billing/billlists.h"
-#include "water/billingforms/billingforms.h"
-#include "water/billingforms/ccmeterinput.h"
+#include "water/forms/billingforms.h"
+#include "water/forms/ccmeterinput.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>

@@ -5,10 +5,10 @@
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
+#include "db/listquery.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
-#include "ui/listquery.h"
-#include "water/customers/customerforms.h"
+#include "water/forms/customerforms.h"
 #include "water/customers/customers.h"
 
 #include <QApplication>

@@ -7,7 +7,13 @@
 #include "db/db.h"
 #include "db/schema.h"
 
+#ifdef TK_BENCH_WINDOWS
 #include <QApplication>
+using BenchApplication = QApplication;
+#else
+#include <QCoreApplication>
+using BenchApplication = QCoreApplication;
+#endif
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -127,12 +133,12 @@ inline void report(const std::vector<Figure>& figures) {
     std::fflush(stdout);
 }
 
-// Runs the benchmarks with a QApplication (offscreen unless a platform is set: some cases drive the
-// program's windows), then reports.
+// Runs the benchmarks with an application object (for those that drive the program's windows a
+// widget application, offscreen unless a platform is set), then reports.
 inline int run(int argc, char** argv, const std::vector<Figure>& figures) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

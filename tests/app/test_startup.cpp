@@ -1,6 +1,6 @@
 // The start-up roads: database.ini, the server account, which window comes next.
 #include "app/startup.h"
-#include "appfixture.h"
+#include "app/appfixture.h"
 #include "db/connection.h"
 #include "db/schema.h"
 #include "io/secretstore.h"

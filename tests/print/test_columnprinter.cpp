@@ -208,27 +208,6 @@ TEST(ColumnPrinter, PositionIsKeptAcrossFontsOfDifferentWidths) {
     EXPECT_EQ(items[3].line, 2);
 }
 
-TEST(PrintTarget, TheFactoryReplacesTheRealSurfaces) {
-    RecordingSurface* recorded = nullptr;
-    PrintTarget::Kind seenKind = PrintTarget::PdfFile;
-    QString seenTitle;
-    PrintTarget::setFactory([&](PrintTarget::Kind kind, const QString& title, const QString&) {
-        auto s = std::make_unique<RecordingSurface>();
-        recorded = s.get();
-        seenKind = kind;
-        seenTitle = title;
-        return s;
-    });
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, "Tagihan");
-    PrintTarget::setFactory({});
-    printer->print(1, "x");
-    EXPECT_TRUE(printer->endDoc());
-    ASSERT_NE(recorded, nullptr);
-    EXPECT_EQ(printer->surface(), recorded);
-    EXPECT_EQ(seenKind, PrintTarget::SystemPrinter);
-    EXPECT_EQ(seenTitle, "Tagihan");
-    EXPECT_EQ(recorded->lines(0), QStringList{"x"});
-}
 
 }  // namespace
 }  // namespace tk

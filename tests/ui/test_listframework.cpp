@@ -5,7 +5,7 @@
 #include "support/testdb.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
-#include "ui/listquery.h"
+#include "db/listquery.h"
 #include "ui/lookupdialog.h"
 #include "ui/messages.h"
 #include "ui/recorddialog.h"

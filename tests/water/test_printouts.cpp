@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "water/printoutsamples.h"
 #include "support/testdb.h"
 #include "water/printouts/billlistprintout.h"
 #include "water/printouts/billprintout.h"
@@ -12,86 +13,9 @@
 
 using namespace tk;
 using namespace tk::printouts;
+using namespace tk::test::printoutsamples;
 
 namespace {
-
-// Pages long enough for a whole list page (13 header lines, 60 rows, 3 closing lines).
-struct Recorded : tk::test::RecordedPrinter {
-    Recorded() : RecordedPrinter(100) {}
-};
-
-// A line with its texts at their columns, trailing blanks removed.
-QString at(std::initializer_list<std::pair<int, QString>> items) {
-    QString line;
-    for (const auto& [column, text] : items)
-        line = line.leftJustified(column - 1, QLatin1Char(' ')) + text;
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line;
-}
-
-// A label line of the receipts: label at 1, colon at 14, value at 16.
-QString lab(const QString& label, const QString& value = QString()) { return at({{1, label}, {14, ":"}, {16, value}}); }
-
-HeaderLines header(const QStringList& values) {
-    // Nilai01..Nilai05 then Nilai11..Nilai18, as the 'Header' row holds them.
-    QStringList names;
-    for (int i = 1; i <= 5; ++i)
-        names << QStringLiteral("Nilai%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 11; i <= 18; ++i)
-        names << QStringLiteral("Nilai%1").arg(i);
-    auto index = std::make_shared<QHash<QString, int>>();
-    QVector<QVariant> cells;
-    for (int i = 0; i < names.size(); ++i) {
-        index->insert(names[i].toLower(), i);
-        cells << values.value(i);
-    }
-    return HeaderLines(Row(index, cells));
-}
-
-billing::Bill sampleBill() {
-    billing::Bill b;
-    b.kode = "202405 00012";
-    b.bulanTagihan = QDateTime(QDate(2024, 5, 31), QTime(0, 0));
-    b.pelangganKode = " 00012 ";
-    b.pelangganNama = " Budi Santoso ";
-    b.pelangganAlamat = "Jl. Mawar 3";
-    b.golongan = "A1 ";
-    b.golonganNama = " Rumah";
-    b.meterLama = 100;
-    b.meterBaru = 127;
-    b.figures = {27, 10, 10, 7, 10000, 15000, 14000, 39000, 5000, 2000, 46000};
-    b.harga1 = 1000;
-    b.harga2 = 1500;
-    b.harga3 = 2000;
-    b.status = "Belum Lunas";
-    return b;
-}
-
-const QString kRule55(55, '-');
-const QString kRule130(130, '-');
-
-// The lines both receipts share from the month down to the rule under the words, for sampleBill().
-QStringList sampleBody() {
-    return {lab("Bulan", "MEI 2024"),
-            kRule55,
-            lab("No. Rek", "00012"),
-            lab("Nama", "Budi Santoso"),
-            lab("Alamat", "Jl. Mawar 3"),
-            lab("Golongan", "A1 (Rumah)"),
-            kRule55,
-            lab("Meter", "100 - 127  (Volume: 27)"),
-            lab("Level 1", "10 x 1000 =  10000"),
-            lab("Level 2", "10 x 1500 =  15000"),
-            lab("Level 3", "7 x 2000 =  14000"),
-            lab("Beban", " 5000"),
-            lab("Sumbangan", " 2000"),
-            kRule55,
-            "TOTAL       : 46.000,-",
-            "Empat Puluh Enam Ribu",
-            kRule55};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -243,22 +167,6 @@ TEST(PaymentNote, FooterRuleFollowsTheFirstFooterLine) {
 
 namespace {
 
-BillListSnapshot listSnapshot(int rows) {
-    BillListSnapshot s;
-    s.header = header({" PDAM TIRTA ", "Jl. Raya 1", "Telp 123", "Nilai04 not on lists"});
-    s.tgl1 = "5/1/2024";
-    s.tgl2 = "5/31/2024";
-    s.pelangganKode = "SEMUA";
-    s.status = "belum lunas";
-    s.totalCaption = "Total: 1,250,000";
-    s.operatorName = "admin";
-    for (int i = 1; i <= rows; ++i)
-        s.rows << BillListRow{QStringLiteral("202405%1").arg(i, 4, 10, QLatin1Char('0')), "Mei",
-                              QStringLiteral("Pelanggan %1").arg(i), "46000", "Belum Lunas"};
-    int minute = 0;
-    s.clock = [minute]() mutable { return QDateTime(QDate(2026, 12, 25), QTime(14, 5 + minute++)); };
-    return s;
-}
 
 const QString kRule125 = QString(" ") + QString(125, '_');
 
@@ -367,55 +275,6 @@ TEST(BillListPrintout, RowsFromTheListsCells) {
     EXPECT_EQ(row.total, "46000");
     EXPECT_EQ(row.last, "06/03/2024");
     EXPECT_TRUE(BillListRow::fromCells({"1", "k"}).last.isEmpty());
-}
-
-// ---------------------------------------------------------------------------------------------
-// On real paper: the PDF holds the recorded lines, page by page
-
-namespace {
-
-QStringList simplified(const QStringList& lines) {
-    QStringList out;
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty())
-            out << line.simplified();
-    return out;
-}
-
-// Prints with `layout` once on the recording back end and once into a PDF; compares page by page.
-template <class Layout>
-void expectPdfMatchesRecording(const QString& title, Layout layout, int pages) {
-    Recorded r;
-    ASSERT_TRUE(layout(*r.printer));
-    ASSERT_EQ(r.surface->pageCount(), pages);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(title + ".pdf");
-    auto pdf = PrintTarget::open(PrintTarget::PdfFile, title, path);
-    ASSERT_TRUE(layout(*pdf));
-    const QStringList pdfPages = tk::test::pdfPages(path);
-    ASSERT_EQ(pdfPages.size(), pages);
-    for (int page = 0; page < pages; ++page) {
-        QStringList got;
-        for (const QString& line : tk::test::pdfLines(pdfPages[page]))
-            got << line.simplified();
-        EXPECT_EQ(got, simplified(r.surface->lines(page))) << "page " << page;
-    }
-}
-
-}  // namespace
-
-TEST(PrintoutsPdf, ReceiptNoteAndListsReadBackFromARealPdf) {
-    BillSnapshot s;
-    s.header = header({"PDAM TIRTA", "Jl. Raya 1", "Telp 123", "", "", "Terima kasih", "Salam", "Bayar sebelum tgl 20"});
-    s.bill = sampleBill();
-    s.bill->tanggalPembayaran = QDateTime(QDate(2024, 6, 3), QTime(14, 5));
-    s.bill->pembayaran = 50000;
-    s.bill->kembali = 4000;
-    s.bill->status = "Lunas";
-    expectPdfMatchesRecording("Tagihan", [&](ColumnPrinter& p) { return printBillReceipt(p, s); }, 1);
-    expectPdfMatchesRecording("Nota", [&](ColumnPrinter& p) { return printPaymentNote(p, s); }, 1);
-    // 60 rows and the header block fit one page of real paper in Verdana 7: 61 rows take two pages.
-    expectPdfMatchesRecording("Daftar", [&](ColumnPrinter& p) { return printPaidBillList(p, listSnapshot(61)); }, 2);
 }
 
 // ---------------------------------------------------------------------------------------------

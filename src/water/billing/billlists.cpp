@@ -1,7 +1,7 @@
 #include "water/billing/billlists.h"
 
 #include "core/numbers.h"
-#include "ui/listquery.h"
+#include "db/listquery.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "water/customers/customers.h"
 
 #include "core/numbers.h"
-#include "ui/listquery.h"
+#include "db/listquery.h"
 
 namespace tk {
 

@@ -1,0 +1,63 @@
+#include "db/listquery.h"
+
+#include "db/db.h"
+
+namespace tk {
+
+namespace {
+// The escape character of the search patterns; "!" means the same in a string literal of both
+// engines (a backslash would be an escape of MySQL's own string syntax).
+constexpr QChar kEscape = u'!';
+}  // namespace
+
+bool isAllFilter(const QString& value) {
+    return value.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+}
+
+QString likePattern(const QString& keyword) {
+    // "%" and "_" keep their wildcard meaning; only the escape mark itself is doubled, so that it and a
+    // backslash (an escape of MySQL's own LIKE) stand for themselves on both engines.
+    QString escaped;
+    escaped.reserve(keyword.size() + 8);
+    for (const QChar c : keyword) {
+        if (c == kEscape)
+            escaped.append(kEscape);
+        escaped.append(c);
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString searchCondition(const QStringList& columns) {
+    QStringList parts;
+    for (const QString& c : columns)
+        parts.append(QStringLiteral("COALESCE(%1, '')").arg(quoteIdentifier(c)));
+    return QStringLiteral("(%1) LIKE ? ESCAPE '%2'").arg(parts.join(QStringLiteral(" || ")), kEscape);
+}
+
+ListQuery& ListQuery::where(const QString& sql, const QVariantList& values) {
+    conditions_.append(QLatin1Char('(') + sql + QLatin1Char(')'));
+    params_.append(values);
+    return *this;
+}
+
+ListQuery& ListQuery::search(const QStringList& columns, const QString& keyword) {
+    if (keyword.isEmpty() || columns.isEmpty())
+        return *this;
+    conditions_.append(searchCondition(columns));
+    params_.append(likePattern(keyword));
+    return *this;
+}
+
+ListQuery& ListQuery::filter(const QString& column, const QString& value) {
+    if (value.isEmpty() || isAllFilter(value))
+        return *this;
+    return where(quoteIdentifier(column) + QStringLiteral(" = ?"), {value});
+}
+
+QString ListQuery::whereClause() const {
+    if (conditions_.isEmpty())
+        return QString();
+    return QStringLiteral(" WHERE ") + conditions_.join(QStringLiteral(" AND "));
+}
+
+}  // namespace tk

@@ -1,0 +1,150 @@
+#include "print/forms/printtarget.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace tk {
+
+// ---------------------------------------------------------------------------------------------
+// The surface over QPrinter
+
+namespace {
+
+class PrinterSurface : public PrintSurface {
+public:
+    // With an empty `destination`, a PDF printer writes to a new file in the documents folder,
+    // named when the document begins (an empty document leaves no file behind).
+    PrinterSurface(std::unique_ptr<QPrinter> printer, QString destination, QString title)
+        : printer_(std::move(printer)), destination_(std::move(destination)), title_(std::move(title)) {}
+
+    bool begin() override {
+        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+            if (destination_.isEmpty())
+                destination_ = PrintTarget::fallbackPdfPath(title_);
+            printer_->setOutputFileName(destination_);
+            const QFileInfo info(printer_->outputFileName());
+            if (info.fileName().isEmpty() || !QDir().mkpath(info.absolutePath()))
+                return false;
+        }
+        if (!printer_->isValid() || !painter_.begin(printer_.get()))
+            return false;
+        const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        pageHeight_ = page.height() > 0 ? page.height() : 1.0;
+        return true;
+    }
+
+    double columns(const QString& text, const QFont& font) override {
+        const QFontMetricsF fm(font, printer_.get());
+        return fm.horizontalAdvance(text) / average(fm);
+    }
+
+    double columnWidth(const QFont& font) override { return average(QFontMetricsF(font, printer_.get())); }
+
+    double lineShare(const QFont& font) override {
+        const QFontMetricsF fm(font, printer_.get());
+        return std::clamp(fm.lineSpacing() / pageHeight_, 1e-6, 1.0);
+    }
+
+    void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override {
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        const QFontMetricsF fm(font, printer_.get());
+        painter_.drawText(QPointF((column - 1.0) * average(fm), lineTop * pageHeight_ + fm.ascent()), text);
+    }
+
+    void newPage() override { printer_->newPage(); }
+
+    bool end() override { return painter_.isActive() && painter_.end(); }
+
+    QString destination() const override { return destination_; }
+
+private:
+    static double average(const QFontMetricsF& fm) {
+        const double w = fm.averageCharWidth();
+        return w > 0 ? w : 1.0;
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QString destination_;
+    QString title_;
+    double pageHeight_ = 1.0;
+};
+
+PrintTarget::Factory& factory() {
+    static PrintTarget::Factory f;
+    return f;
+}
+
+// A document title as a file name: letters, digits, blanks, "-" and "_" kept, anything else "_".
+QString fileNamePart(const QString& title) {
+    QString name;
+    for (const QChar c : title.trimmed())
+        name += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+                    ? c
+                    : QLatin1Char('_');
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Cetak") : name.left(80);
+}
+
+}  // namespace
+
+std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path) {
+    QString destination;
+    std::unique_ptr<QPrinter> printer;
+    if (kind == PrintTarget::SystemPrinter) {
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+            info = QPrinterInfo::availablePrinters().first();
+        if (!info.isNull()) {
+            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::NativeFormat);
+        }
+    }
+    if (!printer) {
+        if (kind == PrintTarget::PdfFile)
+            destination = path;
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    }
+    printer->setDocName(title);
+    printer->setCreator(QStringLiteral("TIRTAKAS"));
+    return std::make_unique<PrinterSurface>(std::move(printer), destination, title);
+}
+
+std::unique_ptr<ColumnPrinter> PrintTarget::open(Kind kind, const QString& title, const QString& path) {
+    auto surface = factory() ? factory()(kind, title, path) : makePrinterSurface(kind, title, path);
+    return std::make_unique<ColumnPrinter>(std::move(surface));
+}
+
+void PrintTarget::setFactory(Factory f) { factory() = std::move(f); }
+
+QString PrintTarget::fallbackPdfPath(const QString& title) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);
+    const QString stem = fileNamePart(title) + QLatin1Char(' ') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? stem : QStringLiteral("%1 (%2)").arg(stem).arg(n);
+        const QString candidate = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        // Reserve the name, so that a second printout at the same moment takes the next one.
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return candidate;
+        if (!file.exists() || n >= 1000)
+            return candidate;
+    }
+}
+
+}  // namespace tk

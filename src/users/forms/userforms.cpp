@@ -1,0 +1,23 @@
+#include "users/forms/userforms.h"
+
+#include "ui/formregistry.h"
+#include "ui/listform.h"
+#include "users/forms/operatorforms.h"
+#include "users/rights.h"
+
+namespace tk {
+
+void registerUserForms() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The list forms and dialogs ask the logged-in operator's rights afresh each time.
+    setRightCheck([](const QString& column) { return granted(column); });
+    auto& forms = FormRegistry::instance();
+    forms.registerForm(QStringLiteral("FrmOperator"), FormKind::OwnedDialog,
+                       [] { return new FrmOperator(FormRegistry::instance().mainWindow()); });
+    forms.registerForm(QStringLiteral("FrmPassword"), FormKind::Child, [] { return new FrmPassword; });
+}
+
+}  // namespace tk

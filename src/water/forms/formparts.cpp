@@ -1,0 +1,88 @@
+#include "water/forms/formparts.h"
+
+#include "print/columnprinter.h"
+#include "print/forms/printtarget.h"
+#include "ui/messages.h"
+#include "water/printouts/billprintout.h"
+#include "ui/withdb.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace tk::billingforms {
+
+namespace {
+
+// Watches one widget for one kind of event.
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* widget, std::function<bool(QEvent*)> handler) : QObject(widget), handler_(std::move(handler)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return handler_(event); }
+
+private:
+    std::function<bool(QEvent*)> handler_;
+};
+
+}  // namespace
+
+std::optional<billing::Customer> customerOf(QWidget* parent, const QString& accountNumber) {
+    std::optional<billing::Customer> customer;
+    withDb(parent, [&](Db& db) { customer = billing::findCustomer(db, accountNumber); });
+    return customer;
+}
+
+void onEnter(QWidget* box, std::function<void()> action) {
+    new EventHook(box, [action = std::move(action)](QEvent* e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat())
+            action();
+        return true;
+    });
+}
+
+void onFocusOut(QWidget* widget, std::function<void()> action) {
+    new EventHook(widget, [action = std::move(action)](QEvent* e) {
+        if (e->type() == QEvent::FocusOut)
+            action();
+        return false;
+    });
+}
+
+void onClick(QWidget* widget, std::function<void()> action) {
+    new EventHook(widget, [action = std::move(action)](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            action();
+        return false;
+    });
+}
+
+void tellPrintResult(QWidget* parent, const ColumnPrinter& printer, bool sent) {
+    if (!sent) {
+        Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));
+        return;
+    }
+    const QString where = printer.destination();
+    if (!where.isEmpty())
+        Msg::info(parent, QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + where, QString(),
+                  Msg::Icon::Information);
+}
+
+void printStoredBill(QWidget* parent, const QString& key, const QString& title, BillLayout layout) {
+    printouts::BillSnapshot snapshot;
+    if (!withDb(parent, [&](Db& db) { snapshot = printouts::readBillSnapshot(db, key); }))
+        return;
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    tellPrintResult(parent, *printer, layout(*printer, snapshot));
+}
+
+}  // namespace tk::billingforms
