@@ -54,6 +54,17 @@ static const QVariant& field(const QVector<QVariant>& values, int column) {
     return column >= 0 && column < values.size() ? values.at(column) : none;
 }
 
+Row Row::fromValues(const QVariantMap& values) {
+    auto index = std::make_shared<QHash<QString, int>>();
+    QVector<QVariant> cells;
+    cells.reserve(values.size());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        index->insert(it.key().toLower(), int(cells.size()));
+        cells.append(it.value());
+    }
+    return Row(std::move(index), std::move(cells));
+}
+
 bool Row::has(const QString& column) const { return position(column) >= 0; }
 
 int Row::position(const QString& column) const {
@@ -221,6 +232,7 @@ bool Db::isOpen() const { return open_ && handle().isOpen(); }
 void Db::close() {
     // Kept statements belong to the connection that prepared them: they go before it does.
     statements_.clear();
+    schemaCookie_.reset();
     schemaVersion_ = -1;
     if (QSqlDatabase::contains(name_)) {
         {
@@ -341,6 +353,15 @@ namespace {
 // change its shape under the driver, which keeps the shape it saw when it prepared.
 bool shapeFollowsTable(const QString& sql) { return sql.contains(QLatin1Char('*')); }
 
+// BEGIN, COMMIT, ROLLBACK: they read no table (begin() follows the tables once BEGIN has run).
+bool controlsTransaction(const QString& sql) {
+    const QStringView s = QStringView(sql).trimmed();
+    for (const char16_t* word : {u"BEGIN", u"COMMIT", u"ROLLBACK"})
+        if (s.startsWith(QStringView(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // Statements that change tables: every kept statement is let go after one.
 bool changesTables(const QString& sql) {
     const QStringView s = QStringView(sql).trimmed();
@@ -376,10 +397,19 @@ QSqlQuery& Db::statement(const QString& sql) {
 // schema cookie first, and reloading the tables when it moved, keeps every statement on the tables
 // as they are (inside a transaction no other connection can change them).
 void Db::followSchemaChanges() {
-    QSqlQuery cookie(handle());
-    if (!cookie.exec(QStringLiteral("PRAGMA schema_version")) || !cookie.next())
+    if (!schemaCookie_) {
+        schemaCookie_ = std::make_unique<QSqlQuery>(handle());
+        schemaCookie_->setForwardOnly(true);
+        if (!schemaCookie_->prepare(QStringLiteral("PRAGMA schema_version"))) {
+            schemaCookie_.reset();
+            return;
+        }
+    }
+    QSqlQuery& cookie = *schemaCookie_;
+    if (!cookie.exec() || !cookie.next())
         return;
     const qint64 version = cookie.value(0).toLongLong();
+    cookie.finish();
     if (version == schemaVersion_)
         return;
     if (schemaVersion_ >= 0) {
@@ -395,7 +425,7 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
         throw DbError(QStringLiteral("Database belum terhubung"));
     if (changesTables(sql))
         statements_.clear();
-    else if (target_.engine == Engine::Sqlite && transactionDepth_ == 0)
+    else if (target_.engine == Engine::Sqlite && transactionDepth_ == 0 && !controlsTransaction(sql))
         followSchemaChanges();
     if (params.isEmpty() || shapeFollowsTable(sql)) {
         direct.emplace(handle());

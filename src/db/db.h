@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 
 #include <functional>
@@ -60,6 +61,8 @@ public:
     Row() = default;
     Row(std::shared_ptr<const QHash<QString, int>> index, QVector<QVariant> values)
         : index_(std::move(index)), values_(std::move(values)) {}
+    // A row of the given values by column name (a dialog's boxes), read as a stored row is.
+    static Row fromValues(const QVariantMap& values);
 
     bool has(const QString& column) const;
     // The position of a column of this row's query, -1 when it has none of that name.
@@ -194,6 +197,7 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     // SQLite: the schema cookie when this connection last read it (-1: not read since it opened).
     qint64 schemaVersion_ = -1;
+    std::unique_ptr<QSqlQuery> schemaCookie_;
 };
 
 // The file-system type (statfs's f_type) of the folder that holds `path`; 0 when it cannot be told.

@@ -1,5 +1,7 @@
 #include "users/rights.h"
 
+#include "db/catalogue.h"
+
 QString OperatorAktif;
 
 namespace tk {
@@ -20,6 +22,19 @@ Rights Rights::load(Db& db, const QString& operatorName) {
     return r;
 }
 
+bool Rights::holds(Db& db, const QString& operatorName, const QString& column) {
+    // A right that the table does not list belongs to the settings holders.
+    static const TableDef* const users = findTable(QStringLiteral("MASTERUSER"));
+    const ColumnDef* listed = users ? users->column(column) : nullptr;
+    const QString read = listed ? listed->name : QStringLiteral("pengaturan");
+    const auto row = db.first(QStringLiteral("SELECT ") + quoteIdentifier(read) +
+                                  QStringLiteral(" FROM \"MASTERUSER\" WHERE \"Nama\" = ?"),
+                              {operatorName});
+    if (row)
+        return rightTextGrants(row->text(0));
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"MASTERUSER\"")).toInt() == 0;
+}
+
 bool Rights::granted(const QString& column) const {
     if (firstRun_)
         return true;
@@ -32,7 +47,7 @@ bool Rights::granted(const QString& column) const {
 
 bool granted(const QString& column) {
     try {
-        return Rights::load(Db::main(), OperatorAktif).granted(column);
+        return Rights::holds(Db::main(), OperatorAktif, column);
     } catch (const DbError&) {
         return false;
     }

@@ -19,6 +19,9 @@ bool rightTextGrants(const QString& stored);
 class Rights {
 public:
     static Rights load(Db& db, const QString& operatorName);
+    // The one right, read alone (what an action checks when it runs): the same answer as
+    // load(db, operatorName).granted(column) on a database whose table has every listed column.
+    static bool holds(Db& db, const QString& operatorName, const QString& column);
     bool granted(const QString& column) const;
     bool firstRun() const { return firstRun_; }
     bool known() const { return known_; }  // the operator has a row

@@ -51,7 +51,7 @@ QPushButton* button(const FormBuilder& in, const char* name, const QString& capt
 bool rightHeld(QWidget* parent, const QString& column) {
     // A right that cannot be read (a failed database) shows the database's error, not a refusal.
     bool held = false;
-    if (!withDb(parent, [&](Db& db) { held = Rights::load(db, OperatorAktif).granted(column); }))
+    if (!withDb(parent, [&](Db& db) { held = Rights::holds(db, OperatorAktif, column); }))
         return false;
     if (held)
         return true;

@@ -51,19 +51,7 @@ Rows searchCustomers(Db& db, const QString& keyword) {
 
 std::optional<Row> findCustomer(Db& db, const QString& kode) { return findKeyedRecord(db, kTable, kode); }
 
-Customer customerFromColumns(const QVariantMap& v) {
-    auto text = [&v](const char* column) { return v.value(QString::fromLatin1(column)).toString(); };
-    Customer c;
-    c.kode = text("Kode");
-    c.nama = text("Nama");
-    c.alamat = text("Alamat");
-    c.telpon = text("Telpon");
-    c.keterangan = text("Keterangan");
-    c.golongan = text("Golongan");
-    c.golonganNama = text("GolonganNama");
-    c.meter = v.value(QStringLiteral("Meter")).toDouble();
-    return c;
-}
+Customer customerFromColumns(const QVariantMap& v) { return kCustomerRecord.read(Row::fromValues(v)); }
 
 SaveResult addCustomer(Db& db, const Customer& customer) {
     return insertKeyedRecord(db, kTable, kCustomerRecord.values(customer));

@@ -21,8 +21,8 @@ Rows listCustomers(Db& db);
 Rows searchCustomers(Db& db, const QString& keyword);
 std::optional<Row> findCustomer(Db& db, const QString& kode);
 
-// The customer from the values of its columns, keyed by column name (a dialog's bound boxes); `Meter`
-// is a number.
+// The customer from the values of its columns, keyed by column name (a dialog's bound boxes), read as
+// the stored row is.
 Customer customerFromColumns(const QVariantMap& values);
 
 // Saves in one transaction the eight columns the dialog keeps; the other columns of the row stay.

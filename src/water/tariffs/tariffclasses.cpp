@@ -53,23 +53,7 @@ QString tariffClassName(Db& db, const QString& code) {
     return row ? row->text(QStringLiteral("Nama")).trimmed() : QString();
 }
 
-TariffClass tariffClassFromColumns(const QVariantMap& v) {
-    TariffClass c;
-    auto number = [&v](const char* column, double fallback) {
-        const QString key = QString::fromLatin1(column);
-        return v.contains(key) ? v.value(key).toDouble() : fallback;
-    };
-    c.kode = v.value(QStringLiteral("Kode")).toString();
-    c.nama = v.value(QStringLiteral("Nama")).toString();
-    c.meter1 = number("Meter1", c.meter1);
-    c.harga1 = number("Harga1", c.harga1);
-    c.meter2 = number("Meter2", c.meter2);  // Meter3 is stored equal to it
-    c.harga2 = number("Harga2", c.harga2);
-    c.harga3 = number("Harga3", c.harga3);
-    c.beban = number("Beban", c.beban);
-    c.sumbangan = number("Sumbangan", c.sumbangan);
-    return c;
-}
+TariffClass tariffClassFromColumns(const QVariantMap& v) { return kTariffClassRecord.read(Row::fromValues(v)); }
 
 SaveResult addTariffClass(Db& db, const TariffClass& cls) { return insertKeyedRecord(db, kTable, kTariffClassRecord.values(cls)); }
 

@@ -41,7 +41,7 @@ QStringList tariffClassCodes(Db& db);
 QString tariffClassName(Db& db, const QString& code);
 
 // The class from the values of its columns, keyed by column name (a dialog's bound boxes); figures
-// are numbers, a missing column keeps the default.
+// are numbers; they are read as the stored row is.
 TariffClass tariffClassFromColumns(const QVariantMap& values);
 
 // Saves in one transaction. Duplicate when another class holds the code (in any letter case);
