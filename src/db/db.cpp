@@ -165,9 +165,9 @@ long statfsType(const QString& path) {
     return ::statfs(folder.constData(), &fs) == 0 ? static_cast<long>(fs.f_type) : 0;
 }
 
-bool fileIdentity(const QString& path, quint64* device, quint64* inode) {
+bool fileIdentity(const QByteArray& path, quint64* device, quint64* inode) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(path.constData(), &st) != 0)
         return false;
     *device = static_cast<quint64>(st.st_dev);
     *inode = static_cast<quint64>(st.st_ino);
@@ -273,7 +273,8 @@ void Db::open(const DbTarget& target) {
             close();
             throw DbError(QStringLiteral("Database tidak bisa dibuka"), reason);
         }
-        if (!fileIdentity(info.absoluteFilePath(), &fileDevice_, &fileInode_)) {
+        filePath_ = QFile::encodeName(info.absoluteFilePath());
+        if (!fileIdentity(filePath_, &fileDevice_, &fileInode_)) {
             close();
             throw DbError(QStringLiteral("File database tidak ditemukan"), target.path);
         }
@@ -568,7 +569,7 @@ bool Db::sameFileAsOpened() const {
     if (target_.engine != Engine::Sqlite || !open_)
         return true;
     quint64 device = 0, inode = 0;
-    return fileIdentity(QFileInfo(target_.path).absoluteFilePath(), &device, &inode) && device == fileDevice_ &&
+    return fileIdentity(filePath_, &device, &inode) && device == fileDevice_ &&
            inode == fileInode_;
 }
 

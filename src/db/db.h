@@ -193,6 +193,7 @@ private:
     bool rollbackOnly_ = false;
     // SQLite: the device and inode of the file when it was opened.
     quint64 fileDevice_ = 0, fileInode_ = 0;
+    QByteArray filePath_;  // the file's absolute path, as the file system spells it
     // Prepared statements by SQL text, kept while the connection stays open on one target.
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     // SQLite: the schema cookie when this connection last read it (-1: not read since it opened).

@@ -220,7 +220,9 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             bill.harga3 = reading.tariff.harga3;
             bill.status = BelumLunas;
             const ColumnValues values = kBillRecord.values(bill, paymentColumns());
-            db.exec(insertSql(kBillRecord.table(), values), bindValues(values));
+            // The columns are the same for every bill: the statement text is made once.
+            static const QString insert = insertSql(kBillRecord.table(), values);
+            db.exec(insert, bindValues(values));
             // The stored meter moves on by the volume (it equals the new reading unless the meter was
             // changed since the customer was shown).
             result.meter = storedValue(customer->number(QStringLiteral("Meter")) + result.figures.volume);
