@@ -4,18 +4,24 @@
 #include "db/catalogue.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
 namespace tk {
+
+// How long a statement waits for a file that another connection holds.
+constexpr int kBusyTimeoutMs = 15000;
 
 // ---------------------------------------------------------------------------------------------
 // DbTarget, DbError
@@ -254,7 +260,29 @@ void Db::open(const DbTarget& target) {
         throw DbError(QStringLiteral("Koneksi tidak bisa diganti di tengah transaksi"));
     close();
     target_ = target;
+    // SQLite: changing the journal (the file's own, or the one a network folder needs) takes the file
+    // to itself, and SQLite does not wait for that: two workstations opening it at once would each
+    // hold the other off. The one refused lets go of the file for a moment and opens it again, for as
+    // long as a statement waits for a busy file.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        connect(target);
+        try {
+            prepareSession();
+            return;
+        } catch (const DbError& e) {
+            close();
+            const bool busy = e.reason().contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
+                              e.reason().contains(QLatin1String("busy"), Qt::CaseInsensitive);
+            if (target.engine != Engine::Sqlite || !busy || waited.elapsed() > kBusyTimeoutMs)
+                throw;
+            QThread::msleep(20 + QRandomGenerator::global()->bounded(100));
+        }
+    }
+}
 
+void Db::connect(const DbTarget& target) {
     if (target.engine == Engine::Sqlite) {
         if (target.path.trimmed().isEmpty())
             throw DbError(QStringLiteral("Lokasi database belum ditentukan"));
@@ -267,7 +295,7 @@ void Db::open(const DbTarget& target) {
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
         url.setQuery(target.createFile ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
         d.setDatabaseName(url.toString(QUrl::FullyEncoded));
-        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=15000"));
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!d.open()) {
             const QString reason = d.lastError().text();
             close();
@@ -296,12 +324,6 @@ void Db::open(const DbTarget& target) {
         }
     }
     open_ = true;
-    try {
-        prepareSession();
-    } catch (...) {
-        close();
-        throw;
-    }
 }
 
 bool Db::reconnectIfDropped() {

@@ -184,6 +184,8 @@ private:
     // Runs `sql` with `params`: a prepared and kept statement when it has parameters.
     QSqlQuery& run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
     void followSchemaChanges();
+    // Opens the driver's connection on `target` (open() then prepares its session).
+    void connect(const DbTarget& target);
 
     QString name_;
     DbTarget target_;

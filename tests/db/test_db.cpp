@@ -5,8 +5,10 @@
 #include "db/schema.h"
 #include "support/testdb.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <thread>
 
@@ -265,6 +267,56 @@ TEST(SqliteFile, OnANetworkFileSystemTheRollbackJournalServesTwoWorkstations) {
     check.open(DbTarget::sqlite(path));
     EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 80);
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    check.close();
+    setFileSystemProbe({});
+}
+
+// One workstation's program, run as its own process by the test below: posts 40 rows on the file
+// that TK_NETWORK_FILE names, its folder reporting an NFS export.
+TEST(SqliteFile, NetworkWorkstationProcess) {
+    const QString path = qEnvironmentVariable("TK_NETWORK_FILE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as a workstation process of the test below";
+    setFileSystemProbe([](const QString&) { return 0x6969L; });
+    Db w("network-process");
+    w.open(DbTarget::sqlite(path));
+    ASSERT_EQ(w.scalar("PRAGMA journal_mode").toString().toLower(), "delete");
+    const QString who = qEnvironmentVariable("TK_NETWORK_WHO");
+    for (int i = 0; i < 40; ++i) {
+        Db::Transaction t(w);
+        w.exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)", {who + QString::number(i)});
+        t.commit();
+    }
+}
+
+TEST(SqliteFile, OnANetworkFileSystemTwoWorkstationProcessesKeepEveryPosting) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bersama.sqlite");
+    {
+        Db create("network-create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    QProcess workstations[2];
+    for (int n = 0; n < 2; ++n) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TK_NETWORK_FILE", path);
+        env.insert("TK_NETWORK_WHO", n == 0 ? "a" : "b");
+        workstations[n].setProcessEnvironment(env);
+        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
+        workstations[n].start(QCoreApplication::applicationFilePath(),
+                              {"--gtest_filter=SqliteFile.NetworkWorkstationProcess"});
+    }
+    for (QProcess& p : workstations) {
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    setFileSystemProbe([](const QString&) { return 0x6969L; });
+    Db check("network-check");
+    check.open(DbTarget::sqlite(path));
+    EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 80);
     check.close();
     setFileSystemProbe({});
 }
