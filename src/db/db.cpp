@@ -376,23 +376,20 @@ namespace {
 // change its shape under the driver, which keeps the shape it saw when it prepared.
 bool shapeFollowsTable(const QString& sql) { return sql.contains(QLatin1Char('*')); }
 
-// BEGIN, COMMIT, ROLLBACK: they read no table (begin() follows the tables once BEGIN has run).
-bool controlsTransaction(const QString& sql) {
+// Whether the statement begins with one of `words` (in any letter case).
+bool beginsWith(const QString& sql, std::initializer_list<const char16_t*> words) {
     const QStringView s = QStringView(sql).trimmed();
-    for (const char16_t* word : {u"BEGIN", u"COMMIT", u"ROLLBACK"})
+    for (const char16_t* word : words)
         if (s.startsWith(QStringView(word), Qt::CaseInsensitive))
             return true;
     return false;
 }
 
+// BEGIN, COMMIT, ROLLBACK: they read no table (begin() follows the tables once BEGIN has run).
+bool controlsTransaction(const QString& sql) { return beginsWith(sql, {u"BEGIN", u"COMMIT", u"ROLLBACK"}); }
+
 // Statements that change tables: every kept statement is let go after one.
-bool changesTables(const QString& sql) {
-    const QStringView s = QStringView(sql).trimmed();
-    for (const char16_t* word : {u"ALTER ", u"CREATE ", u"DROP "})
-        if (s.startsWith(QStringView(word), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
+bool changesTables(const QString& sql) { return beginsWith(sql, {u"ALTER ", u"CREATE ", u"DROP "}); }
 
 }  // namespace
 
