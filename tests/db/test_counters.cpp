@@ -2,6 +2,7 @@
 #include "core/docnumbers.h"
 #include "db/counters.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -10,15 +11,9 @@
 #include <atomic>
 
 using namespace tk;
-using tk::test::EngineTest;
 
-class Counters : public EngineTest {
+class Counters : public tk::test::SchemaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (db)
-            ensureSchema(*db);
-    }
     template <typename F>
     auto inTransaction(F draw) {
         Db::Transaction t(*db);

@@ -3,6 +3,7 @@
 #include "db/history.h"
 #include "db/pengaturan.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -13,16 +14,8 @@
 #include <thread>
 
 using namespace tk;
-using tk::test::EngineTest;
 
-class Connection : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (db)
-            ensureSchema(*db);
-    }
-};
+class Connection : public tk::test::SchemaTest {};
 TK_BOTH_ENGINES(Connection);
 
 TEST_P(Connection, HostileTextIsStoredAndFoundLiterally) {

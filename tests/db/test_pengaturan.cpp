@@ -2,20 +2,15 @@
 // and the change permissions.
 #include "db/pengaturan.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 
 using namespace tk;
-using tk::test::EngineTest;
 
 namespace {
 
-class Pengaturan : public EngineTest {
+class Pengaturan : public tk::test::SchemaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (db)
-            ensureSchema(*db);
-    }
     int rows(const QString& jenis) {
         return db->scalar("SELECT COUNT(*) FROM \"Pengaturan\" WHERE \"Jenis\" = ?", {jenis}).toInt();
     }

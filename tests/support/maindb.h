@@ -3,17 +3,17 @@
 // `Db::main()` after BukaKoneksi(), point at the test database, with the schema made.
 #include "db/connection.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 
 namespace tk::test {
 
-class MainDbTest : public EngineTest {
+class MainDbTest : public SchemaTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SchemaTest::SetUp();
         if (!db)
             return;
-        ensureSchema(*db);
         setCurrentTarget(database->target());
         BukaKoneksi();
     }
@@ -26,7 +26,7 @@ protected:
         UserMySQL = QStringLiteral("root");
         PasswordMySQL.clear();
         DatabaseMySQL = QStringLiteral("NamaDatabase");
-        EngineTest::TearDown();
+        SchemaTest::TearDown();
     }
 };
 

@@ -1,13 +1,13 @@
 // Rights of an operator and the login check, on both engines.
 #include "core/scramble.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 #include "users/login.h"
 #include "users/passwords.h"
 #include "users/rights.h"
 
 using namespace tk;
-using tk::test::EngineTest;
 
 TEST(Rights, StoredTextThatGrants) {
     const struct {
@@ -34,13 +34,8 @@ TEST(Passwords, HashesAndLegacyScrambledValues) {
     EXPECT_TRUE(passwordMatches("", ""));
 }
 
-class Users : public EngineTest {
+class Users : public tk::test::SchemaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (db)
-            ensureSchema(*db);
-    }
     void addOperator(const QString& name, const QString& storedPassword, const QStringList& rights = {}) {
         db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Password\") VALUES (?, ?)", {name, storedPassword});
         for (const QString& r : rights)

@@ -15,7 +15,6 @@
 
 using namespace tk;
 using namespace tk::billing;
-using tk::test::EngineTest;
 
 // ---------------------------------------------------------------------------------------------
 // The price of a reading
@@ -80,13 +79,12 @@ TEST(BillComputation, TypedNumbersAndMonthTexts) {
 // ---------------------------------------------------------------------------------------------
 // Postings and lists on both engines
 
-class Billing : public EngineTest {
+class Billing : public tk::test::SchemaTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SchemaTest::SetUp();
         if (!db)
             return;
-        ensureSchema(*db);
         db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\", \"Meter2\", \"Meter3\", \"Harga1\", "
                  "\"Harga2\", \"Harga3\", \"Beban\", \"Sumbangan\") VALUES ('R1', 'Rumah', '10', '20', '20', '1000', "
                  "'1500', '2000', '5000', '2000')");

@@ -1,6 +1,7 @@
 // The tariff class and customer windows on real widgets over a database on both engines: the
 // dialogs' saves and refusals, the lists' cells, rights, keys, edits and deletes.
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 #include "ui/childform.h"
 #include "ui/formregistry.h"
@@ -20,20 +21,18 @@
 #include <QTest>
 
 using namespace tk;
-using tk::test::EngineTest;
 
 namespace {
 
-class MasterForms : public EngineTest {
+class MasterForms : public tk::test::SchemaTest {
 protected:
     FormRegistry& forms = FormRegistry::instance();
     std::unique_ptr<QMainWindow> main;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        SchemaTest::SetUp();
         if (!db)
             return;
-        ensureSchema(*db);
         Db::main().open(database->target());
         forms.reset();
         main = std::make_unique<QMainWindow>();
@@ -57,7 +56,7 @@ protected:
         setRightCheck({});
         OperatorAktif.clear();
         Db::main().close();
-        EngineTest::TearDown();
+        SchemaTest::TearDown();
     }
     // The operator Ops with the rights given (every other operator right empty).
     void operatorWith(const QStringList& rights) {

@@ -1,22 +1,17 @@
 // Tariff classes and customers over a real database on both engines: stored forms, duplicate and
 // missing codes, moves, deletes, list order and search.
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 #include "water/customers/customers.h"
 #include "water/tariffs/tariffclasses.h"
 
 using namespace tk;
-using tk::test::EngineTest;
 
 namespace {
 
-class Masters : public EngineTest {
+class Masters : public tk::test::SchemaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (db)
-            ensureSchema(*db);
-    }
     QString golongan(const QString& kode, const QString& column) {
         return db->scalar("SELECT " + quoteIdentifier(column) + " FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?", {kode})
             .toString();
