@@ -140,7 +140,6 @@ public:
 
     bool inTransaction() const { return transactionDepth_ > 0; }
     // True once a part of the open transaction failed or refused: it can only be rolled back.
-    bool rollbackOnly() const { return rollbackOnly_; }
     // Serialises a counter between connections for the rest of the current transaction
     // (MySQL: a named lock released when the transaction ends; SQLite: BEGIN IMMEDIATE already does).
     void lockForTransaction(const QString& name);
