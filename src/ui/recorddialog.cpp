@@ -51,6 +51,20 @@ void RecordDialog::refused(const QString& message, QWidget* focus) {
         focus->setFocus();
 }
 
+void RecordDialog::setTabOrderOf(std::initializer_list<QWidget*> boxes) {
+    QList<QWidget*> order(boxes);
+    firstBox_ = order.value(0);
+    order << CmdSimpan << CmdSimpanEdit << CmdKeluar;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void RecordDialog::showEvent(QShowEvent* event) {
+    OwnedDialog::showEvent(event);
+    if (firstBox_)
+        firstBox_->setFocus();
+}
+
 void RecordDialog::saved(const QString& message) {
     Msg::info(this, message, QString(), Msg::Icon::Information);
     if (refill_)

@@ -112,11 +112,16 @@ protected:
     void saved(const QString& message);
     // A refusal: the message (OK button, empty title) and the focus in `focus`; the dialog stays.
     void refused(const QString& message, QWidget* focus);
+    // The keyboard order: the boxes as given, then the save buttons and "Keluar". The dialog opens
+    // with the focus in the first box.
+    void setTabOrderOf(std::initializer_list<QWidget*> boxes);
+    void showEvent(QShowEvent* event) override;
 
 private:
     KeyPreview* keys_;
     QString editKey_;
     std::function<void()> refill_;
+    QWidget* firstBox_ = nullptr;
 };
 
 }  // namespace tk

@@ -82,10 +82,7 @@ AaPelangganInput::AaPelangganInput(QWidget* owner) : RecordDialog(owner) {
     connect(TxtGolongan, &QComboBox::editTextChanged, this, [this] { TampilkanDataGolongan(); });
     connect(TxtGolongan, qOverload<int>(&QComboBox::activated), this, [this] { TampilkanDataGolongan(); });
 
-    QWidget* order[] = {TxtKode, TxtNama, TxtAlamat, TxtTelpon, TxtKeterangan, TxtGolongan,
-                        CmdSimpan, CmdSimpanEdit, CmdKeluar};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderOf({TxtKode, TxtNama, TxtAlamat, TxtTelpon, TxtKeterangan, TxtGolongan});
 }
 
 void AaPelangganInput::onLoad() { IsiGolongan(); }

@@ -88,10 +88,7 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     TxtMeter1->setText(QStringLiteral("10"));
     TxtMeter2->setText(QStringLiteral("20"));
 
-    QWidget* order[] = {TxtKode, TxtNama, TxtMeter1, TxtHarga1, TxtMeter2, TxtHarga2,
-                        TxtHarga3, TxtBeban, TxtSumbangan, CmdSimpan, CmdSimpanEdit, CmdKeluar};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderOf({TxtKode, TxtNama, TxtMeter1, TxtHarga1, TxtMeter2, TxtHarga2, TxtHarga3, TxtBeban, TxtSumbangan});
 }
 
 void AaGolonganInput::fillFrom(const Row& row) {

@@ -161,6 +161,46 @@ TEST_P(MasterForms, TariffDialogAddsWithDefaultsAndRefusesDuplicates) {
     EXPECT_EQ(list->LV1->count(), 2);
 }
 
+// A clerk on the keyboard: the dialog opens with the focus in the code box, and Tab walks the boxes
+// in their order, then the buttons.
+TEST_P(MasterForms, RecordDialogsOpenInTheCodeBoxAndTabWalksTheBoxesThenTheButtons) {
+    const auto tabOrder = [](QWidget* first) {
+        QStringList names;
+        QWidget* w = first;
+        do {
+            names << w->objectName();
+            do
+                w = w->nextInFocusChain();
+            // The stops Tab takes: a widget that hands its focus on (a combo box's editor) is none.
+            while (w != first && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                                   !w->focusProxy()));
+        } while (w != first && names.size() < 30);
+        return names;
+    };
+    auto* tariffs = open<AaGolongan>("AaGolongan");
+    ASSERT_TRUE(tariffs);
+    tariffs->CmdTambah->click();
+    settle();
+    auto* tariff = dialog<AaGolonganInput>("AaGolonganInput");
+    ASSERT_TRUE(tariff);
+    ASSERT_EQ(tariff->focusWidget(), tariff->TxtKode);
+    EXPECT_EQ(tabOrder(tariff->TxtKode),
+              (QStringList{"TxtKode", "TxtNama", "TxtMeter1", "TxtHarga1", "TxtMeter2", "TxtHarga2", "TxtHarga3",
+                           "TxtBeban", "TxtSumbangan", "CmdSimpan", "CmdKeluar"}));
+    tariff->close();
+    settle();
+
+    auto* customers = open<AaPelanggan>("AaPelanggan");
+    ASSERT_TRUE(customers);
+    customers->CmdTambah->click();
+    settle();
+    auto* customer = dialog<AaPelangganInput>("AaPelangganInput");
+    ASSERT_TRUE(customer);
+    ASSERT_EQ(customer->focusWidget(), customer->TxtKode);
+    EXPECT_EQ(tabOrder(customer->TxtKode), (QStringList{"TxtKode", "TxtNama", "TxtAlamat", "TxtTelpon", "TxtKeterangan",
+                                                        "TxtGolongan", "CmdSimpan", "CmdKeluar"}));
+}
+
 TEST_P(MasterForms, TariffEditMovesTheClassAndLevelThreeFollowsLevelTwo) {
     TariffClass c;
     c.kode = "R1";
