@@ -33,14 +33,14 @@ bool codeTaken(Db& db, const QString& table, const QString& code) {
         .has_value();
 }
 
-// Draws from a `KodeAuto` row and passes over codes that `table` already holds.
+// Draws from a `KodeAuto` row; passes over codes that `table` already holds unless it is empty.
 QString drawAutoCode(Db& db, const QString& jenis, const QString& prefix, const QString& table) {
     bool exists = false;
     qint64 n = numberAfterPrefix(readCounter(db, QStringLiteral("KodeAuto"), jenis, &exists));
     QString code;
     do {
         code = prefixedNumber(prefix, ++n, 4);
-    } while (codeTaken(db, table, code));
+    } while (!table.isEmpty() && codeTaken(db, table, code));
     writeCounter(db, QStringLiteral("KodeAuto"), jenis, exists, code);
     return code;
 }
@@ -78,7 +78,7 @@ QString drawReturnNumber(Db& db, ReturnKind kind) {
 }
 
 QString drawGoodsCode(Db& db) {
-    return drawAutoCode(db, QStringLiteral("KodeBarang"), QStringLiteral("BRG"), QStringLiteral("MASTERBARANG"));
+    return drawAutoCode(db, QStringLiteral("KodeBarang"), QStringLiteral("BRG"), QString());
 }
 
 QString drawCustomerCode(Db& db, CustomerCodeStyle style) {

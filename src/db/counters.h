@@ -17,8 +17,9 @@ enum class ReturnKind { Sales, Purchase };
 // stored whole in the counter row of `FakturReturJual` / `FakturReturBeli`.
 QString drawReturnNumber(Db& db, ReturnKind kind);
 
-// The next goods code, "BRG" and four digits (`KodeAuto` row 'KodeBarang'); a code that a goods
-// row already holds is passed over.
+// The next goods code, "BRG" and four digits, five after BRG9999 (`KodeAuto` row 'KodeBarang',
+// whose number behind its letters counts on). The code is not compared with the goods: a code a
+// goods row already holds is refused when that row is saved.
 QString drawGoodsCode(Db& db);
 
 enum class CustomerCodeStyle { Plain, Prefixed };

@@ -68,10 +68,17 @@ TEST_P(Counters, GoodsCodes) {
     EXPECT_EQ(inTransaction([&] { return drawGoodsCode(*db); }), "BRG0001");
     EXPECT_EQ(db->first("SELECT * FROM \"KodeAuto\" WHERE \"Jenis\" = 'KodeBarang'")->text("Nilai"), "BRG0001");
     EXPECT_EQ(inTransaction([&] { return drawGoodsCode(*db); }), "BRG0002");
-    // A code that a goods row already holds (typed by hand) is passed over.
+    // The goods table is not consulted: a code typed by hand is proposed all the same (its save is
+    // refused then).
     db->exec("INSERT INTO \"MASTERBARANG\" (\"Kode\") VALUES ('brg0003')");
-    EXPECT_EQ(inTransaction([&] { return drawGoodsCode(*db); }), "BRG0004");
+    EXPECT_EQ(inTransaction([&] { return drawGoodsCode(*db); }), "BRG0003");
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"KodeAuto\"").toInt(), 1);
+    // The number behind the letters counts on, past four digits too.
+    db->exec("UPDATE \"KodeAuto\" SET \"Nilai\" = 'BRG0099'");
+    EXPECT_EQ(inTransaction([&] { return drawGoodsCode(*db); }), "BRG0100");
+    db->exec("UPDATE \"KodeAuto\" SET \"Nilai\" = 'BRG9999'");
+    EXPECT_EQ(inTransaction([&] { return drawGoodsCode(*db); }), "BRG10000");
+    EXPECT_EQ(db->first("SELECT * FROM \"KodeAuto\"")->text("Nilai"), "BRG10000");
 }
 
 TEST_P(Counters, CustomerCodesShareOneCounterAndNeverRepeat) {

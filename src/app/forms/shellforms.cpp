@@ -19,6 +19,7 @@
 #include "ui/twips.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
+#include "masters/forms/mastersforms.h"
 #include "water/forms/waterforms.h"
 
 #include <QCloseEvent>
@@ -735,6 +736,7 @@ void registerShellForms() {
     registerUserForms();
     registerSettingsForms();
     registerWaterForms();
+    registerMastersForms();
 }
 
 void showRoad(int road) {

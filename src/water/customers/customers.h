@@ -2,7 +2,7 @@
 // Customers of the water operator (MASTERPELANGGAN), keyed by the account number `Kode`.
 #include "db/db.h"
 #include "water/customers/customer.h"
-#include "water/masterrecords.h"
+#include "db/keyedrecords.h"
 
 #include <QString>
 #include <QStringList>

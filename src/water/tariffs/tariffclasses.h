@@ -3,7 +3,7 @@
 // contribution. Figures are stored as plain number text; block 3's lower bound `Meter3` is always
 // stored equal to `Meter2`.
 #include "db/db.h"
-#include "water/masterrecords.h"
+#include "db/keyedrecords.h"
 
 #include <QString>
 #include <QStringList>

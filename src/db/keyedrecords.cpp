@@ -1,4 +1,4 @@
-#include "water/masterrecords.h"
+#include "db/keyedrecords.h"
 
 #include <QStringList>
 

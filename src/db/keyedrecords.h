@@ -1,5 +1,5 @@
 #pragma once
-// Saving and deleting one master record keyed by its `Kode` column (tariff classes, customers),
+// Saving and deleting one master record keyed by its `Kode` column (tariff classes, customers, goods),
 // each in one transaction. Keys compare as the database compares its key: without regard to
 // letter case on both engines (and, on MySQL, without regard to trailing blanks).
 #include "db/db.h"
