@@ -59,6 +59,12 @@ FormKind FormRegistry::kind(const QString& name) const {
     return entries_.value(name).kind;
 }
 
+void FormRegistry::setOwnerForm(const QString& name, const QString& ownerName) {
+    auto it = entries_.find(name);
+    if (it != entries_.end())
+        it->ownerName = ownerName;
+}
+
 QWidget* FormRegistry::form(const QString& name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
@@ -109,11 +115,15 @@ void FormRegistry::place(Entry& entry, QWidget* form) {
         if (form->parentWidget())
             form->setParent(nullptr, form->windowFlags() | Qt::Window);
         break;
-    case FormKind::OwnedDialog:
-        if (form->parentWidget() != mainWindow_ || !form->isWindow())
-            form->setParent(mainWindow_, form->windowFlags() | Qt::Dialog);
+    case FormKind::OwnedDialog: {
+        QWidget* owner = entry.ownerName.isEmpty() ? nullptr : loaded(entry.ownerName);
+        if (!owner)
+            owner = mainWindow_;
+        if (form->parentWidget() != owner || !form->isWindow())
+            form->setParent(owner, form->windowFlags() | Qt::Dialog);
         form->setWindowModality(Qt::WindowModal);
         break;
+    }
     }
 }
 

@@ -45,6 +45,10 @@ public:
     // Unloads the form and forgets its registration (a window withdrawn, or a test's stand-in).
     void unregisterForm(const QString& name);
     FormKind kind(const QString& name) const;
+    // An OwnedDialog owned by another form (a dialog a dialog opens) instead of the main window: it
+    // stays in front of that form and blocks it while open. The main window owns it while the owner
+    // is not loaded.
+    void setOwnerForm(const QString& name, const QString& ownerName);
 
     // The form, loaded (created, its onLoad run) when it is not loaded; not shown. nullptr for a
     // name that was never registered. Names are matched exactly.
@@ -105,6 +109,7 @@ private:
         QPointer<QWidget> form;
         QObject* instance = nullptr;  // the same object, kept to recognise it being destroyed
         QPointer<QMdiSubWindow> sub;
+        QString ownerName;
     };
 
     FormRegistry() = default;

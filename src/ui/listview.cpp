@@ -92,6 +92,17 @@ void ListModel::removeRowAt(int row) {
     endRemoveRows();
 }
 
+void ListModel::replaceRow(int row, const QStringList& cells) {
+    if (row < 0 || row >= rows_.size())
+        return;
+    // The new cells go to the end of the text; the old ones stay unused until the next fill.
+    rows_[row].firstCell = starts_.size() - 1;
+    rows_[row].cells = int(cells.size());
+    append(cells);
+    if (!columns_.isEmpty())
+        emit dataChanged(index(row, 0), index(row, int(columns_.size()) - 1), {Qt::DisplayRole});
+}
+
 void ListModel::clear() {
     beginResetModel();
     resetRows();

@@ -54,6 +54,8 @@ public:
     // position from 1, as a fill of the rows in their new order would.
     void insertRowAt(int at, QStringList cells);
     void removeRowAt(int row);
+    // Replaces the cells of row `row`; its running number stays.
+    void replaceRow(int row, const QStringList& cells);
     void clear();
 
     int count() const { return int(rows_.size()); }
@@ -123,6 +125,8 @@ public:
     void addRow(const QStringList& cells);
     // Puts a row before row `at` and numbers the rows by their positions (ListModel::insertRowAt).
     void insertRow(int at, const QStringList& cells);
+    // Rewrites the cells of a row in place (ListModel::replaceRow).
+    void replaceRow(int row, const QStringList& cells) { model_->replaceRow(row, cells); }
     void clear();
 
     int count() const { return model_->count(); }

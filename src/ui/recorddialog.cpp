@@ -67,6 +67,10 @@ void RecordDialog::showEvent(QShowEvent* event) {
 
 void RecordDialog::saved(const QString& message) {
     Msg::info(this, message, QString(), Msg::Icon::Information);
+    closeSaved();
+}
+
+void RecordDialog::closeSaved() {
     if (refill_)
         refill_();
     close();

@@ -110,6 +110,8 @@ protected:
     bool requireText(QLineEdit* box, const QString& message);
     // The success of a save: the message with the information icon, the refill, then close.
     void saved(const QString& message);
+    // The same without a message: the refill, then close.
+    void closeSaved();
     // A refusal: the message (OK button, empty title) and the focus in `focus`; the dialog stays.
     void refused(const QString& message, QWidget* focus);
     // The keyboard order: the boxes as given, then the save buttons and "Keluar". The dialog opens

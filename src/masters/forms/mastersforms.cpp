@@ -1,5 +1,9 @@
 #include "masters/forms/mastersforms.h"
 
+#include "masters/forms/goodsforms.h"
+#include "ui/listform.h"
+#include "users/rights.h"
+
 namespace tk {
 
 void registerMastersForms() {
@@ -7,6 +11,8 @@ void registerMastersForms() {
     if (done)
         return;
     done = true;
+    setRightCheck([](const QString& column) { return granted(column); });
+    registerGoodsForms();
 }
 
 }  // namespace tk

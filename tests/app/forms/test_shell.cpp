@@ -194,7 +194,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(OperatorAktif, "");
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
-                           "kalkulator", "password", "pengaturan"}));
+                           "kalkulator", "password", "pengaturan", "barang"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -257,23 +257,32 @@ TEST_F(ShopMenu, TableNamesEveryShopWindowByItsRight) {
 
 TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
     const auto everyRight = [](const QString&) { return true; };
-    // No shop form is built: no tab.
-    {
-        Ribbon ribbon;
-        addShopTab(&ribbon, everyRight);
-        EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
-    }
+    const auto keys = [](const QVector<ShopButton>& shown) {
+        QStringList k;
+        for (const ShopButton& b : shown)
+            k << QString::fromLatin1(b.key);
+        return k;
+    };
+    // Which rows show: those whose form is built and whose right is granted.
+    EXPECT_TRUE(shownShopButtons([](const QString&) { return false; }, everyRight).isEmpty());
+    EXPECT_EQ(keys(shownShopButtons([](const QString& form) { return form == "AaSuplier"; }, everyRight)),
+              QStringList{"suplier"});
+    EXPECT_TRUE(shownShopButtons([](const QString& form) { return form == "AaSuplier"; },
+                                 [](const QString& right) { return right != "suplier"; })
+                    .isEmpty());
+
+    // On the ribbon: the goods list is built; a supplier list joins it in the table's order.
     build("AaSuplier");
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
         EXPECT_EQ(ribbon.tabCaptions(), QStringList{"TOKO"});
-        EXPECT_EQ(ribbon.buttonKeys(kShopTab), QStringList{"suplier"});
+        EXPECT_EQ(ribbon.buttonKeys(kShopTab), (QStringList{"barang", "suplier"}));
         EXPECT_EQ(ribbon.button("suplier")->text(), "SUPLIER");
     }
     {
         Ribbon ribbon;
-        addShopTab(&ribbon, [](const QString& right) { return right != "suplier"; });
+        addShopTab(&ribbon, [](const QString& right) { return right != "suplier" && right != "barang"; });
         EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
         EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
     }
