@@ -1,0 +1,422 @@
+// The goods list, the goods dialog and the unit and category dialogs on real widgets over a database
+// on both engines, driven as a clerk drives them.
+#include "masters/forms/goodsforms.h"
+#include "support/fixtures.h"
+#include "support/maindb.h"
+#include "ui/childform.h"
+#include "ui/formregistry.h"
+#include "ui/messages.h"
+#include "users/rights.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tk;
+using tk::test::seedRow;
+
+namespace {
+
+class GoodsForms : public tk::test::MainDbTest {
+protected:
+    FormRegistry& forms = FormRegistry::instance();
+    std::unique_ptr<QMainWindow> main;
+    std::unique_ptr<Msg::Script> script;
+
+    void SetUp() override {
+        MainDbTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        OperatorAktif.clear();  // no operator yet: every right
+        setRightCheck([](const QString& column) { return granted(column); });
+        script = std::make_unique<Msg::Script>();
+        forms.reset();
+        main = std::make_unique<QMainWindow>();
+        auto* area = new QMdiArea;
+        main->setCentralWidget(area);
+        main->resize(1280, 900);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        forms.setMainWindow(main.get());
+        forms.setMdiArea(area);
+        forms.registerForm(kDesktopForm, FormKind::Child, [] { return new ChildForm; });
+        registerGoodsForms();
+    }
+    void TearDown() override {
+        forms.reset();
+        settle();
+        main.reset();
+        script.reset();
+        setRightCheck({});
+        OperatorAktif.clear();
+        MainDbTest::TearDown();
+    }
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    AaBarang* openList() {
+        auto* list = dynamic_cast<AaBarang*>(forms.focus("AaBarang"));
+        settle();
+        return list;
+    }
+    AaBarangInput* dialog() { return dynamic_cast<AaBarangInput*>(forms.loaded("AaBarangInput")); }
+    void goods(const QString& kode, const QString& nama, const QString& kategori, const QString& satuan,
+               const QString& stok = "10", const QString& beli = "1000", const QString& jual = "1500") {
+        seedRow(*db, "MASTERBARANG",
+                {{"Kode", kode}, {"Nama", nama}, {"Kategori", kategori}, {"Satuan", satuan}, {"Jumlah", stok},
+                 {"HargaBeli", beli}, {"HargaJual", jual}});
+    }
+    void operatorWith(const QStringList& rights) {
+        db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\") VALUES ('Ops')");
+        for (const QString& r : rights)
+            db->exec("UPDATE \"MASTERUSER\" SET " + quoteIdentifier(r) + " = 'True'");
+        OperatorAktif = "Ops";
+    }
+    QString stored(const QString& kode, const QString& column) {
+        return db->scalar("SELECT " + quoteIdentifier(column) + " FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode})
+            .toString();
+    }
+    static QStringList items(QComboBox* box) {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all << box->itemText(i);
+        return all;
+    }
+    static void pick(QComboBox* box, const QString& item) {
+        box->setCurrentIndex(box->findText(item));
+        emit box->activated(box->currentIndex());
+    }
+};
+TK_BOTH_ENGINES(GoodsForms);
+
+}  // namespace
+
+TEST_P(GoodsForms, ListFiltersSearchesAndShowsWholeFigures) {
+    goods("B2", "Gula", "Sembako", "kg", "2.5", "12500", "13500.5");
+    goods("A1", "Beras", "Sembako", "kg", "3.5");
+    goods("C3", "Sabun", "Mandi", "pcs", "-1.5");
+    goods("D4", "", "Mandi", "pcs");
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Label7->text(), "BARANG");
+    EXPECT_EQ(list->LV1->listModel()->headerData(5, Qt::Horizontal).toString(), "Jumlah Stok");
+    ASSERT_EQ(list->LV1->count(), 3);
+    EXPECT_EQ(list->LV1->selectedCells(), (QStringList{"A1", "Beras", "", "Sembako", "4", "kg", "1000", "1500"}));
+    EXPECT_EQ(list->LV1->text(1, 5), "2");
+    EXPECT_EQ(list->LV1->text(1, 8), "13500");
+    EXPECT_EQ(list->LV1->text(2, 5), "-2");
+    EXPECT_EQ(items(list->TxtKategori).first(), "SEMUA");
+    EXPECT_EQ(list->TxtKategori->count(), 3);
+
+    // Typing into a filter box refills nothing; picking an item does, with the typed text exactly.
+    list->TxtKategori->setEditText("Mandi");
+    settle();
+    EXPECT_EQ(list->LV1->count(), 3);
+    list->CmdRefresh->click();
+    EXPECT_EQ(list->LV1->count(), 1);
+    pick(list->TxtKategori, "Sembako");
+    EXPECT_EQ(list->LV1->count(), 2);
+    pick(list->TxtSatuan, "pcs");
+    EXPECT_EQ(list->LV1->count(), 0);
+
+    // The search ignores the filters and finds unnamed goods too, numbered from 1.
+    list->TxtCari->setFocus();
+    QTest::keyClicks(list->TxtCari, "a");
+    QTest::keyClick(list->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(list->LV1->count(), 4);
+    EXPECT_EQ(list->LV1->text(3, 0), "4");
+}
+
+TEST_P(GoodsForms, ButtonsAndKeysFollowTheOperatorsRights) {
+    goods("A1", "Beras", "Sembako", "kg");
+    operatorWith({"BarangA"});
+    auto* list = openList();
+    EXPECT_TRUE(list->CmdTambah->isVisible());
+    EXPECT_FALSE(list->CmdRubah->isVisible());
+    EXPECT_FALSE(list->CmdHapus->isVisible());
+    for (auto mod : {Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyClick(list->LV1, Qt::Key_E, mod);
+        QTest::keyClick(list->LV1, Qt::Key_H, mod);
+    }
+    QTest::mouseDClick(list->LV1->viewport(), Qt::LeftButton, {}, list->LV1->visualRect(list->LV1->model()->index(0, 1)).center());
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(script->shown().isEmpty());
+    QTest::keyClick(list->LV1, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(list->LV1, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(dialog(), nullptr);
+    QTest::keyClick(list->LV1, Qt::Key_T, Qt::AltModifier);
+    settle();
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->mode(), RecordDialog::Mode::Add);
+
+    // The import wizard is not built yet: said so, and only to an operator who may add goods.
+    dialog()->close();
+    settle();
+    list->CmdImportExcel->click();
+    EXPECT_EQ(script->last().text, "Import barang dari Excel belum tersedia  ");
+    db->exec("UPDATE \"MASTERUSER\" SET \"BarangA\" = 'False'");
+    list->CmdImportExcel->click();
+    EXPECT_EQ(script->last().text, "Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
+}
+
+TEST_P(GoodsForms, DialogValidatesInOrderAndAddsWithTheSaveNotice) {
+    auto* list = openList();
+    list->CmdTambah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->LblHargaBeli->text(), QString(38, ' '));
+    EXPECT_FALSE(d->TxtLaba->isVisible());
+
+    const struct {
+        const char* kode;
+        const char* nama;
+        const char* beli;
+        const char* jual;
+        const char* message;
+        QWidget* focus;
+    } steps[] = {
+        {"", "Beras", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
+        {" ", "", "1", "1", "    Isikan nama barang    ", d->TxtNama},
+        {" ", "Beras", "Rp 5000", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
+        {" ", "Beras", "0", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
+        {" ", "Beras", "12.500", "", "  Isikan harga jual    ", d->TxtHargaJual},
+    };
+    for (const auto& s : steps) {
+        d->TxtKode->setText(s.kode);
+        d->TxtNama->setText(s.nama);
+        d->TxtHargaBeli->setText(s.beli);
+        d->TxtHargaJual->setText(s.jual);
+        script->clear();
+        QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(script->shown().size(), 1) << s.message;
+        EXPECT_EQ(script->last().text, s.message);
+        EXPECT_EQ(script->last().icon, Msg::Icon::None);
+        EXPECT_EQ(script->last().title, "");
+        EXPECT_EQ(QApplication::focusWidget(), s.focus) << s.message;
+    }
+    EXPECT_EQ(d->LblHargaBeli->text(), "12");  // 12.5 read from 12.500, whole (half to even), grouped
+
+    // A code of blanks passes the check; an automatic code replaces it after a Yes.
+    script->answerQuestion(false);
+    d->CmdKodeAuto->click();
+    EXPECT_EQ(script->last().text, "Lanjutkan membuat kode automatis ?  ");
+    EXPECT_EQ(script->last().title, "Kode Auto");
+    EXPECT_EQ(d->TxtKode->text(), " ");
+    d->CmdKodeAuto->click();  // no answer left: Yes
+    EXPECT_EQ(d->TxtKode->text(), "BRG0001");
+    d->TxtHargaBeli->setText("10000");
+    d->TxtHargaJual->setText("12500");
+    d->TxtJumlah->setText("");
+    d->TxtKategori->setEditText(" Sembako ");
+    script->clear();
+    QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::AltModifier);
+    settle();
+    EXPECT_TRUE(script->shown().isEmpty());  // the notice says it, no message box
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(stored("BRG0001", "Jumlah"), "0");
+    EXPECT_EQ(stored("BRG0001", "Kategori"), "Sembako");
+    EXPECT_EQ(list->LV1->count(), 1);
+    EXPECT_TRUE(list->TxtInformasi->isVisible());
+    EXPECT_EQ(list->TxtInformasi->text(), "Data barang berhasil disimpan  ");
+    EXPECT_TRUE(list->TimerInformasi->isActive());
+    EXPECT_EQ(list->TimerInformasi->interval(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->TxtInformasi->isVisible(), 4000);
+
+    // The same code again: refused, the dialog stays with what was typed.
+    list->CmdTambah->click();
+    settle();
+    d = dialog();
+    d->TxtKode->setText("brg0001");
+    d->TxtNama->setText("Lain");
+    d->TxtHargaBeli->setText("1");
+    d->TxtHargaJual->setText("2");
+    d->CmdSimpan->click();
+    EXPECT_EQ(script->last().text, "Barang dengan kode / barcode yang sama sudah ada dalam daftar   ");
+    EXPECT_EQ(dialog(), d);
+    EXPECT_EQ(d->TxtNama->text(), "Lain");
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtKode);
+}
+
+TEST_P(GoodsForms, MarginAndCostEchoFollowTheBoxes) {
+    auto* list = openList();
+    list->CmdTambah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    const QColor normal = d->normalMarginColour();
+    const struct {
+        const char* beli;
+        const char* jual;
+        const char* margin;
+        QColor colour;
+    } cases[] = {
+        {"10000", "12500", "25", normal},           {"10000", "5000", "-50", QColor(255, 0, 0)},
+        {"10000", "30000", "200", QColor(0, 0, 255)}, {"10000", "20000", "100", normal},
+        {"3", "4", "33.33", normal},                {"0", "500", "0", normal},
+    };
+    for (const auto& c : cases) {
+        d->TxtHargaBeli->setText(c.beli);
+        d->TxtHargaJual->setText(c.jual);
+        EXPECT_TRUE(d->TxtLaba->isVisible());
+        EXPECT_EQ(d->TxtLaba->text(), c.margin) << c.beli << " " << c.jual;
+        EXPECT_EQ(d->TxtLaba->palette().color(QPalette::Base), c.colour) << c.beli << " " << c.jual;
+    }
+    d->TxtHargaBeli->setText("1234567");
+    EXPECT_EQ(d->LblHargaBeli->text(), "1,234,567");
+    d->TxtHargaBeli->clear();
+    EXPECT_EQ(d->LblHargaBeli->text(), "0");
+    d->TxtHargaJual->clear();
+    EXPECT_FALSE(d->TxtLaba->isVisible());
+    EXPECT_FALSE(d->LblLaba->isVisible());
+
+    // Enter in an empty code box stays there; with a code it moves on to the name.
+    d->TxtKode->setFocus();
+    QTest::keyClick(d->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtKode);
+    QTest::keyClicks(d->TxtKode, "X1");
+    QTest::keyClick(d->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtNama);
+    // Ctrl+Alt+S saves nothing, Ctrl+Alt+K closes nothing.
+    QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(d->TxtNama, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    settle();
+    EXPECT_EQ(dialog(), d);
+    EXPECT_TRUE(script->shown().isEmpty());
+    QTest::keyClick(d->TxtNama, Qt::Key_K, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_P(GoodsForms, EditRewritesTheLineInPlaceAndDeleteAsksTwice) {
+    goods("A1", "Beras", "Sembako", "kg", "5");
+    goods("B2", "Gula", "Sembako", "kg", "7", "12000", "14000");
+    goods("C3", "Kopi", "Minuman", "pak", "1");
+    auto* list = openList();
+    list->LV1->setCurrentRow(1);
+    list->CmdRubah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->mode(), RecordDialog::Mode::Edit);
+    EXPECT_EQ(d->TxtKode->text(), "B2");
+    EXPECT_EQ(d->TxtHargaBeli->text(), "12000");
+    EXPECT_EQ(d->LblHargaBeli->text(), "12,000");
+    EXPECT_EQ(d->TxtLaba->text(), "16.67");
+
+    d->TxtKode->setText("C3");  // another row's code
+    d->CmdSimpanEdit->click();
+    EXPECT_EQ(script->last().text, "Barang dengan kode / barcode yang sama sudah ada dalam daftar   ");
+    EXPECT_EQ(stored("B2", "Nama"), "Gula");
+    d->TxtKode->setText("B2X");
+    d->TxtNama->setText(" Gula Pasir ");
+    d->TxtJumlah->setText("2.5");
+    QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(stored("B2X", "Nama"), "Gula Pasir");
+    EXPECT_FALSE(db->first("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B2'"));
+    // The line shows what was typed, unrounded, until the next fill; the others are untouched.
+    EXPECT_EQ(list->LV1->selectedCells(), (QStringList{"B2X", " Gula Pasir ", "", "Sembako", "2.5", "kg", "12000", "14000"}));
+    EXPECT_EQ(list->LV1->text(1, 0), "2");
+    EXPECT_EQ(list->TxtInformasi->text(), "Edit data barang berhasil disimpan  ");
+
+    // Deleting: No to either question deletes nothing.
+    list->LV1->setCurrentRow(0);
+    script->answerQuestion(false);
+    list->CmdHapus->click();
+    const QString question = script->last().text;
+    EXPECT_EQ(question, "Apakah anda yakin akan menghapus data berikut:\n\nA1\nBeras\n\nSembako\n5\nkg\n1000\n\n\nJika yakin HAPUS "
+                        "silakan klik YES\n\n");
+    EXPECT_EQ(script->last().title, "Hapus");
+    script->answerQuestion(true);
+    script->answerQuestion(false);
+    list->CmdHapus->click();
+    EXPECT_EQ(script->last().text, "Jika anda betul-betul yakin hapus, silakan klik Yes");
+    EXPECT_EQ(list->LV1->count(), 3);
+    QTest::keyClick(list->LV1, Qt::Key_H, Qt::ControlModifier);  // Yes, Yes
+    EXPECT_EQ(script->last().text, "A1 Beras  Sembako\n\nTelah berhasil dihapus");
+    EXPECT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->LV1->text(0, 0), "2");  // the others keep their numbers until the next fill
+    EXPECT_FALSE(db->first("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = 'A1'"));
+}
+
+TEST_P(GoodsForms, UnitAndCategoryDialogsRefillTheGoodsDialogAndTheListFilters) {
+    goods("A1", "Beras", "Sembako", "kg");
+    db->exec("INSERT INTO \"Satuan\" (\"Satuan\") VALUES ('kg')");
+    auto* list = openList();
+    list->CmdTambah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(items(d->TxtSatuan), QStringList{"kg"});
+    d->TxtSatuan->setEditText("kg");
+    pick(list->TxtKategori, "Sembako");  // the list is filtered meanwhile
+
+    d->CmdSatuan->click();
+    settle();
+    auto* units = dynamic_cast<AaBarangSatuan*>(forms.loaded("AaBarangSatuan"));
+    ASSERT_TRUE(units);
+    EXPECT_EQ(units->windowTitle(), "Input Satuan");
+    EXPECT_EQ(units->parentWidget(), d);  // in front of the goods dialog, which it blocks
+    EXPECT_TRUE(units->isModal() || units->windowModality() == Qt::WindowModal);
+    ASSERT_EQ(units->LV1->count(), 1);
+    EXPECT_EQ(units->LV1->listModel()->headerData(1, Qt::Horizontal).toString(), "Satuan ");
+
+    units->TxtValue->setText("   ");
+    units->CmdTambah1->click();
+    EXPECT_EQ(script->last().text, "Masukkan satuan ");
+    EXPECT_EQ(units->TxtValue->text(), "   ");
+    EXPECT_EQ(QApplication::focusWidget(), units->TxtValue);
+    for (const char* v : {"  Dus  ", "Dus"}) {
+        units->TxtValue->setText(v);
+        units->CmdTambah1->click();
+        EXPECT_EQ(units->TxtValue->text(), "");
+    }
+    EXPECT_EQ(units->LV1->count(), 3);
+    EXPECT_EQ(units->LV1->text(1, 1), "Dus");
+
+    // "-" asks about the selected value and deletes one of the two rows that hold it.
+    units->LV1->setCurrentRow(2);
+    script->answerQuestion(false);
+    units->CmdHapus1->click();
+    EXPECT_EQ(script->last().text, "Hapus Dus  ?");
+    EXPECT_EQ(units->LV1->count(), 3);
+    units->LV1->setCurrentRow(0);  // kg, the unit the goods dialog shows
+    units->CmdHapus1->click();
+    EXPECT_EQ(script->last().text, "Satuan  berhasil dihapus ");
+    EXPECT_EQ(script->last().icon, Msg::Icon::Information);
+    EXPECT_EQ(units->LV1->count(), 2);
+    units->close();
+    settle();
+    EXPECT_EQ(forms.loaded("AaBarangSatuan"), nullptr);
+    // The goods dialog lists the table's rows and keeps the unit it showed; the list's filter
+    // reads the goods rows again and stands on "SEMUA", its lines as they were.
+    EXPECT_EQ(items(d->TxtSatuan), (QStringList{"Dus", "Dus"}));
+    EXPECT_EQ(d->TxtSatuan->currentText(), "kg");
+    EXPECT_EQ(items(list->TxtSatuan), (QStringList{"SEMUA", "kg"}));
+    EXPECT_EQ(list->TxtSatuan->currentText(), "SEMUA");
+    EXPECT_EQ(list->TxtKategori->currentText(), "Sembako");
+
+    d->CmdKategori->click();
+    settle();
+    auto* categories = dynamic_cast<AaBarangKategori*>(forms.loaded("AaBarangKategori"));
+    ASSERT_TRUE(categories);
+    EXPECT_EQ(categories->windowTitle(), "Input Kategori");
+    categories->CmdTambah1->click();
+    EXPECT_EQ(script->last().text, "Masukkan kategori");
+    categories->TxtValue->setText("Makanan");
+    categories->CmdTambah1->click();
+    categories->close();
+    settle();
+    EXPECT_EQ(items(d->TxtKategori), QStringList{"Makanan"});
+    EXPECT_EQ(list->TxtKategori->currentText(), "SEMUA");
+}
