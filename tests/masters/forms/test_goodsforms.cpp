@@ -420,3 +420,23 @@ TEST_P(GoodsForms, UnitAndCategoryDialogsRefillTheGoodsDialogAndTheListFilters) 
     EXPECT_EQ(items(d->TxtKategori), QStringList{"Makanan"});
     EXPECT_EQ(list->TxtKategori->currentText(), "SEMUA");
 }
+
+TEST_P(GoodsForms, DeleteDialogDeletesTheSelectedRowWithoutAsking) {
+    goods("A1", "Beras", "Sembako", "kg");
+    goods("B2", "Gula", "Sembako", "kg");
+    auto* list = openList();
+    list->LV1->setCurrentRow(1);
+    auto* confirm = dynamic_cast<AaBarangHapus*>(forms.focus("AaBarangHapus"));
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->windowTitle(), "Konfirmasi");
+    confirm->CmdBatal->click();
+    settle();
+    EXPECT_EQ(list->LV1->count(), 2);
+    confirm = dynamic_cast<AaBarangHapus*>(forms.focus("AaBarangHapus"));
+    confirm->CmdHapus->click();
+    settle();
+    EXPECT_EQ(script->last().text, "Barang berhasil dihapus ");
+    EXPECT_EQ(forms.loaded("AaBarangHapus"), nullptr);
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "A1");
+}
