@@ -190,6 +190,20 @@ void ListForm::CmdHapus_Click() {
     rowRemoved(row);
 }
 
+void ListForm::HAPUSDELETETERPILIH() {
+    if (LV1->isEmpty())
+        return;
+    if (!deleteRight_.isEmpty() && !rightGranted(deleteRight_)) {
+        Msg::warning(this, QString::fromLatin1(kRightRefused));
+        return;
+    }
+    const QString key = LV1->selectedText(1);
+    int deleted = 0;
+    if (withDb(this, [&](Db& db) { deleted = hapusData(db, key); }) && deleted > 0)
+        Msg::info(this, deletedSelectedText_, QString(), Msg::Icon::Information);
+    IsiLV1();
+}
+
 void ListForm::CmdKeluar_Click() { exitToDesktop(); }
 
 void ListForm::onLoad() {

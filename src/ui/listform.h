@@ -72,6 +72,8 @@ class KeyPreview;
 using RightCheck = std::function<bool(const QString& column)>;
 void setRightCheck(RightCheck check);
 bool rightGranted(const QString& column);
+// What an action says when the operator does not hold its right.
+inline constexpr const char kRightRefused[] = "Operator yang sedang login tidak berwenang menjalankan perintah ini     ";
 
 class ListForm : public ChildForm, public ListSource {
     Q_OBJECT
@@ -93,6 +95,9 @@ public:
     virtual void IsiLV1();                // the whole list, from fetchAll()
     virtual void LakukanPencarian();      // the search result for TxtCari's text, from fetchSearch()
     void AturKetersediaanTombol();        // shows or hides the three buttons by the rights
+    // Deletes the selected row without asking (a delete dialog's "HAPUS" has asked), says so with
+    // the text of setDeletedSelectedText() when a row went, and refills the list. Needs the delete right.
+    void HAPUSDELETETERPILIH();
 
     // The actions behind the buttons (also the keys and the double click); each does nothing while
     // its right is not held or its button is hidden.
@@ -115,6 +120,8 @@ public:
     // The number of cells (from column 1) that the first delete question lists, and that the
     // success message joins with blanks. Defaults: every column, and 4.
     void setDeleteColumns(int questionColumns, int successColumns);
+    // The message of HAPUSDELETETERPILIH after a row was deleted ("Barang berhasil dihapus ").
+    void setDeletedSelectedText(const QString& text) { deletedSelectedText_ = text; }
 
     // Refills the list form registered under `name` (its IsiLV1) when it is loaded; what an input
     // dialog's setRefill() is usually given.
@@ -193,6 +200,7 @@ private:
     bool resetSearchOnActivate_ = true;
     int questionColumns_ = -1;
     int successColumns_ = 4;
+    QString deletedSelectedText_;
 };
 
 }  // namespace tk

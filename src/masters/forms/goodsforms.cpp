@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
+#include "ui/deletedialog.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
@@ -285,6 +286,7 @@ AaBarang::AaBarang() : ListForm(QStringLiteral("BARANG")) {
     setRights(QStringLiteral("BarangA"), QStringLiteral("BarangB"), QStringLiteral("BarangC"));
     // The first question lists code to cost price; the message after a delete code to category.
     setDeleteColumns(7, 4);
+    setDeletedSelectedText(QStringLiteral("Barang berhasil dihapus "));
     placeTwips(Label7, 120, 0, 2490, 750);
 
     const QString sans = QStringLiteral("MS Sans Serif");
@@ -435,16 +437,6 @@ void AaBarang::rubah(const QString& key) {
 
 int AaBarang::hapusData(Db& db, const QString& key) { return deleteGoods(db, key); }
 
-void AaBarang::HAPUSDELETETERPILIH() {
-    if (LV1->isEmpty() || !rightHeld(this, QStringLiteral("BarangC")))
-        return;
-    const QString key = LV1->selectedText(1);
-    int deleted = 0;
-    if (withDb(this, [&](Db& db) { deleted = deleteGoods(db, key); }) && deleted > 0)
-        Msg::info(this, QStringLiteral("Barang berhasil dihapus "), QString(), Msg::Icon::Information);
-    IsiLV1();
-}
-
 void AaBarang::CmdEksportFilter_Click() {}
 
 void AaBarang::CmdImportExcel_Click() {
@@ -471,36 +463,6 @@ void AaBarang::openLabelForm(const QString& name, const QString& codeBox) {
 void AaBarang::CmdCetakBarcode_Click() { openLabelForm(QStringLiteral("AaBarangBarcode"), QStringLiteral("TxtKode")); }
 
 void AaBarang::CmdCetakBarcode2_Click() { openLabelForm(QStringLiteral("FrmBarcode2"), QStringLiteral("Text1")); }
-
-// ---------------------------------------------------------------------------------------------
-// AaBarangHapus
-
-AaBarangHapus::AaBarangHapus(QWidget* owner) : OwnedDialog(owner) {
-    setObjectName(QStringLiteral("AaBarangHapus"));
-    setWindowTitle(QStringLiteral("Konfirmasi"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(6270), twips(1950));
-    Theme::setBackgroundColor(this, QColor(255, 192, 192));
-    const QString sans = QStringLiteral("MS Sans Serif");
-    const QColor blue(0, 0, 255);
-    const FormBuilder form(this);
-    form.label(QStringLiteral("Label1"), QStringLiteral("Barcode"), {360, 120, 1215, 375}, Look::font(sans, 12).withColour(blue));
-    form.label(QStringLiteral("Label2"), QStringLiteral("Nama"), {360, 480, 1335, 375}, Look::font(sans, 12).withColour(blue));
-    form.label(QStringLiteral("Label4"), QStringLiteral("Kategori"), {360, 840, 1215, 375}, Look::font(sans, 12).withColour(blue));
-    TxtKode = form.label(QStringLiteral("TxtKode"), QStringLiteral("-"), {1560, 120, 5055, 375}, Look::font(sans, 13.5).withColour(blue));
-    TxtNama = form.label(QStringLiteral("TxtNama"), QStringLiteral("-"), {1560, 480, 5055, 375}, Look::font(sans, 12, true).withColour(blue));
-    TxtKategori =
-        form.label(QStringLiteral("TxtKategori"), QStringLiteral("-"), {1560, 840, 5055, 375}, Look::font(sans, 12, true).withColour(blue));
-    const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
-    CmdHapus = form.button(QStringLiteral("CmdHapus"), QStringLiteral("HAPUS"), {1560, 1320, 1335, 495}, tahoma);
-    CmdBatal = form.button(QStringLiteral("CmdBatal"), QStringLiteral("BATAL"), {3600, 1320, 1335, 495}, tahoma);
-    connect(CmdHapus, &QPushButton::clicked, this, [this] {
-        if (AaBarang* list = loadedList())
-            list->HAPUSDELETETERPILIH();
-        close();
-    });
-    connect(CmdBatal, &QPushButton::clicked, this, &QDialog::close);
-}
 
 // ---------------------------------------------------------------------------------------------
 // PickListDialog
@@ -628,8 +590,11 @@ void registerGoodsForms() {
     auto& forms = FormRegistry::instance();
     forms.registerForm(kList, FormKind::Child, [] { return new AaBarang; });
     forms.registerForm(kDialog, FormKind::OwnedDialog, [] { return new AaBarangInput(FormRegistry::instance().mainWindow()); });
-    forms.registerForm(QStringLiteral("AaBarangHapus"), FormKind::OwnedDialog,
-                       [] { return new AaBarangHapus(FormRegistry::instance().mainWindow()); });
+    forms.registerForm(QStringLiteral("AaBarangHapus"), FormKind::OwnedDialog, [] {
+        return new DeleteDialog({"AaBarangHapus", "AaBarang", {QStringLiteral("Barcode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                                 {QStringLiteral("TxtKode"), QStringLiteral("TxtNama"), QStringLiteral("TxtKategori")}, 6270, 1950},
+                                FormRegistry::instance().mainWindow());
+    });
     forms.registerForm(kUnits, FormKind::OwnedDialog, [] { return new AaBarangSatuan(loadedDialog()); });
     forms.registerForm(kCategories, FormKind::OwnedDialog, [] { return new AaBarangKategori(loadedDialog()); });
     forms.setOwnerForm(kUnits, kDialog);

@@ -102,9 +102,6 @@ public:
     // Rewrites the selected line with the cells of columns 1 to 8 (an edit saved).
     void rewriteSelectedLine(const QStringList& cells);
 
-    // Deletes the selected goods row without asking (the delete dialog's "HAPUS"), then refills.
-    void HAPUSDELETETERPILIH();
-
     void CmdEksportFilter_Click();
     void CmdImportExcel_Click();
     void CmdCetakBarcode_Click();
@@ -123,20 +120,6 @@ protected:
 private:
     // Hands the selected line's code to a label window's code box and shows the window.
     void openLabelForm(const QString& form, const QString& codeBox);
-};
-
-// The small delete dialog "Konfirmasi" of the goods list: "HAPUS" deletes the list's selected row.
-class AaBarangHapus : public OwnedDialog {
-    Q_OBJECT
-
-public:
-    explicit AaBarangHapus(QWidget* owner = nullptr);
-
-    QLabel* TxtKode;
-    QLabel* TxtNama;
-    QLabel* TxtKategori;
-    QPushButton* CmdHapus;
-    QPushButton* CmdBatal;
 };
 
 // The units dialog ("Input Satuan") and the categories dialog ("Input Kategori"): the values of

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
+#include "ui/listform.h"
 #include "ui/messages.h"
 #include "ui/passwordmask.h"
 #include "ui/theme.h"
@@ -55,7 +56,7 @@ bool rightHeld(QWidget* parent, const QString& column) {
         return false;
     if (held)
         return true;
-    Msg::warning(parent, QStringLiteral("Operator yang sedang login tidak berwenang menjalankan perintah ini     "));
+    Msg::warning(parent, QString::fromLatin1(kRightRefused));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "support/fixtures.h"
 #include "support/maindb.h"
 #include "ui/childform.h"
+#include "ui/deletedialog.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
 #include "users/rights.h"
@@ -426,13 +427,13 @@ TEST_P(GoodsForms, DeleteDialogDeletesTheSelectedRowWithoutAsking) {
     goods("B2", "Gula", "Sembako", "kg");
     auto* list = openList();
     list->LV1->setCurrentRow(1);
-    auto* confirm = dynamic_cast<AaBarangHapus*>(forms.focus("AaBarangHapus"));
+    auto* confirm = dynamic_cast<DeleteDialog*>(forms.focus("AaBarangHapus"));
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->windowTitle(), "Konfirmasi");
     confirm->CmdBatal->click();
     settle();
     EXPECT_EQ(list->LV1->count(), 2);
-    confirm = dynamic_cast<AaBarangHapus*>(forms.focus("AaBarangHapus"));
+    confirm = dynamic_cast<DeleteDialog*>(forms.focus("AaBarangHapus"));
     confirm->CmdHapus->click();
     settle();
     EXPECT_EQ(script->last().text, "Barang berhasil dihapus ");
