@@ -1,6 +1,7 @@
 #include "masters/forms/mastersforms.h"
 
 #include "masters/forms/goodsforms.h"
+#include "masters/forms/partyforms.h"
 #include "ui/listform.h"
 #include "users/rights.h"
 
@@ -13,6 +14,7 @@ void registerMastersForms() {
     done = true;
     setRightCheck([](const QString& column) { return granted(column); });
     registerGoodsForms();
+    registerPartyForms();
 }
 
 }  // namespace tk

@@ -73,21 +73,7 @@ protected:
 
 // The ribbon tab "TOKO": a shop window's button shows once its form is built and only while its right
 // is granted, and the dispatcher refuses the key without the right.
-class ShopMenu : public Shell {
-protected:
-    void TearDown() override {
-        FormRegistry::instance().unregisterForm("AaSuplier");
-        Shell::TearDown();
-    }
-    // A stand-in for a built shop form.
-    static void build(const char* form) {
-        FormRegistry::instance().registerForm(QString::fromLatin1(form), FormKind::Child, [form] {
-            auto* w = new ChildForm;
-            w->setObjectName(QString::fromLatin1(form));
-            return w;
-        });
-    }
-};
+class ShopMenu : public Shell {};
 
 }  // namespace
 
@@ -194,7 +180,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(OperatorAktif, "");
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
-                           "kalkulator", "password", "pengaturan", "barang"}));
+                           "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -224,10 +210,11 @@ TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
         ASSERT_NE(form, nullptr) << b.key;
         EXPECT_EQ(forms.kind(b.form), b.kind) << b.key;
         EXPECT_TRUE(form->isVisible()) << b.key;
-        if (b.kind == FormKind::Child)
+        if (b.kind == FormKind::Child) {
             EXPECT_NE(forms.subWindow(b.form), nullptr) << b.key;
-        else if (b.kind == FormKind::Separate)
+        } else if (b.kind == FormKind::Separate) {
             EXPECT_TRUE(form->isWindow() && !form->parentWidget()) << b.key;
+        }
         main->ACPRibbon1_ButtonClick(b.key);  // a second click raises the same instance
         EXPECT_EQ(loaded(b.form), form) << b.key;
     }
@@ -271,18 +258,18 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                                  [](const QString& right) { return right != "suplier"; })
                     .isEmpty());
 
-    // On the ribbon: the goods list is built; a supplier list joins it in the table's order.
-    build("AaSuplier");
+    // On the ribbon: the master lists that are built, in the table's order.
+    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
         EXPECT_EQ(ribbon.tabCaptions(), QStringList{"TOKO"});
-        EXPECT_EQ(ribbon.buttonKeys(kShopTab), (QStringList{"barang", "suplier"}));
+        EXPECT_EQ(ribbon.buttonKeys(kShopTab), built);
         EXPECT_EQ(ribbon.button("suplier")->text(), "SUPLIER");
     }
     {
         Ribbon ribbon;
-        addShopTab(&ribbon, [](const QString& right) { return right != "suplier" && right != "barang"; });
+        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right); });
         EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
         EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
     }
@@ -300,7 +287,6 @@ TEST_F(ShopMenu, MainWindowShowsTheShopButtonByTheRightAndTheDispatcherChecksItA
     }
     LokasiDatabase = path;
     SimpanDatabaseIni();
-    build("AaSuplier");
     Msg::Script script;
     // A fresh main window builds its ribbon for the operator.
     auto openMain = [](const QString& operatorName) {
@@ -368,8 +354,9 @@ TEST_F(Shell, ALocationFormClosesEveryOtherWindowTheSeparateOnesToo) {
         const QString form = road == int(Road::DatabaseLocation) ? "FrmLokasiDatabase" : "FrmLokasiServer";
         EXPECT_EQ(FormRegistry::instance().loadedForms(), QStringList{form});
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible())
+            if (w->isVisible()) {
                 EXPECT_EQ(w->objectName(), form) << w->objectName().toStdString();
+            }
         }
         FormRegistry::instance().unload(form);
         QCoreApplication::processEvents();
