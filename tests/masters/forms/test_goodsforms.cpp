@@ -2,7 +2,7 @@
 // on both engines, driven as a clerk drives them.
 #include "masters/forms/goodsforms.h"
 #include "support/fixtures.h"
-#include "support/maindb.h"
+#include "mastersformsfixture.h"
 #include "ui/childform.h"
 #include "ui/deletedialog.h"
 #include "ui/formregistry.h"
@@ -24,44 +24,9 @@ using tk::test::seedRow;
 
 namespace {
 
-class GoodsForms : public tk::test::MainDbTest {
+class GoodsForms : public tk::test::MastersFormsTest {
 protected:
-    FormRegistry& forms = FormRegistry::instance();
-    std::unique_ptr<QMainWindow> main;
-    std::unique_ptr<Msg::Script> script;
-
-    void SetUp() override {
-        MainDbTest::SetUp();
-        if (HasFatalFailure() || !db)
-            return;
-        OperatorAktif.clear();  // no operator yet: every right
-        setRightCheck([](const QString& column) { return granted(column); });
-        script = std::make_unique<Msg::Script>();
-        forms.reset();
-        main = std::make_unique<QMainWindow>();
-        auto* area = new QMdiArea;
-        main->setCentralWidget(area);
-        main->resize(1280, 900);
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        forms.setMainWindow(main.get());
-        forms.setMdiArea(area);
-        forms.registerForm(kDesktopForm, FormKind::Child, [] { return new ChildForm; });
-        registerGoodsForms();
-    }
-    void TearDown() override {
-        forms.reset();
-        settle();
-        main.reset();
-        script.reset();
-        setRightCheck({});
-        OperatorAktif.clear();
-        MainDbTest::TearDown();
-    }
-    static void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void registerForms() override { registerGoodsForms(); }
     AaBarang* openList() {
         auto* list = dynamic_cast<AaBarang*>(forms.focus("AaBarang"));
         settle();
@@ -74,25 +39,9 @@ protected:
                 {{"Kode", kode}, {"Nama", nama}, {"Kategori", kategori}, {"Satuan", satuan}, {"Jumlah", stok},
                  {"HargaBeli", beli}, {"HargaJual", jual}});
     }
-    void operatorWith(const QStringList& rights) {
-        db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\") VALUES ('Ops')");
-        for (const QString& r : rights)
-            db->exec("UPDATE \"MASTERUSER\" SET " + quoteIdentifier(r) + " = 'True'");
-        OperatorAktif = "Ops";
-    }
     QString stored(const QString& kode, const QString& column) {
         return db->scalar("SELECT " + quoteIdentifier(column) + " FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode})
             .toString();
-    }
-    static QStringList items(QComboBox* box) {
-        QStringList all;
-        for (int i = 0; i < box->count(); ++i)
-            all << box->itemText(i);
-        return all;
-    }
-    static void pick(QComboBox* box, const QString& item) {
-        box->setCurrentIndex(box->findText(item));
-        emit box->activated(box->currentIndex());
     }
 };
 TK_BOTH_ENGINES(GoodsForms);

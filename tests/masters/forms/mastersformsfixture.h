@@ -1,0 +1,83 @@
+#pragma once
+// The master windows against a test database on either engine: the connection globals and the main
+// connection point at it, the registry opens the windows in an MDI area of a main window, messages
+// are scripted, and no operator is logged in (every right) until operatorWith() names one.
+#include "support/maindb.h"
+#include "ui/childform.h"
+#include "ui/formregistry.h"
+#include "ui/listform.h"
+#include "ui/messages.h"
+#include "users/rights.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTest>
+
+#include <memory>
+
+namespace tk::test {
+
+class MastersFormsTest : public MainDbTest {
+protected:
+    FormRegistry& forms = FormRegistry::instance();
+    std::unique_ptr<QMainWindow> main;
+    std::unique_ptr<Msg::Script> script;
+
+    // The windows under test register themselves here.
+    virtual void registerForms() = 0;
+
+    void SetUp() override {
+        MainDbTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        OperatorAktif.clear();
+        setRightCheck([](const QString& column) { return granted(column); });
+        script = std::make_unique<Msg::Script>();
+        forms.reset();
+        main = std::make_unique<QMainWindow>();
+        auto* area = new QMdiArea;
+        main->setCentralWidget(area);
+        main->resize(1280, 900);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        forms.setMainWindow(main.get());
+        forms.setMdiArea(area);
+        forms.registerForm(kDesktopForm, FormKind::Child, [] { return new ChildForm; });
+        registerForms();
+    }
+    void TearDown() override {
+        forms.reset();
+        settle();
+        main.reset();
+        script.reset();
+        setRightCheck({});
+        OperatorAktif.clear();
+        MainDbTest::TearDown();
+    }
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The operator Ops, logged in, with the rights given.
+    void operatorWith(const QStringList& rights) {
+        db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\") VALUES ('Ops')");
+        for (const QString& r : rights)
+            db->exec("UPDATE \"MASTERUSER\" SET " + quoteIdentifier(r) + " = 'True'");
+        OperatorAktif = "Ops";
+    }
+    static QStringList items(QComboBox* box) {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all << box->itemText(i);
+        return all;
+    }
+    // Picks an item from a combo's list as a click does.
+    static void pick(QComboBox* box, const QString& item) {
+        box->setCurrentIndex(box->findText(item));
+        emit box->activated(box->currentIndex());
+    }
+};
+
+}  // namespace tk::test
