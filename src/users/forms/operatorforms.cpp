@@ -13,6 +13,7 @@
 #include "users/operators.h"
 #include "users/rights.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -28,7 +33,7 @@ namespace {
 
 const QString kFailed = QStringLiteral("Eksekusi tidak dapat dijalankan..");
 
-// The rights that lie inside the dialog's visible area, by their box names.
+// The rights below the data frame, by their box names.
 const QStringList kVisibleBoxes = {
     QStringLiteral("Golongan"),   QStringLiteral("GolonganA"),  QStringLiteral("GolonganB"),
     QStringLiteral("GolonganC"),  QStringLiteral("Pelanggan"),  QStringLiteral("PelangganA"),
@@ -37,9 +42,23 @@ const QStringList kVisibleBoxes = {
     QStringLiteral("Password"),   QStringLiteral("Kalkulator"), QStringLiteral("Pengaturan"),
 };
 
-bool inGroup(const QString& box, const char* group) {
-    return box.startsWith(QLatin1String(group), Qt::CaseInsensitive);
-}
+// The other rights, in the frame "Wewenang": column by column, the group heads in their order. A group
+// is its head's box with the boxes whose names continue the head's name beneath it, indented (a window's
+// right with its letter rights, the reports with their numbers); a right of its own is a group alone.
+const QList<QStringList> kFrameColumns = {
+    {QStringLiteral("Suplier"), QStringLiteral("Dokter"), QStringLiteral("Etiket"), QStringLiteral("Sales")},
+    {QStringLiteral("Pembelian"), QStringLiteral("Penjualan"), QStringLiteral("Hutang"), QStringLiteral("Piutang")},
+    {QStringLiteral("Kas"), QStringLiteral("Biaya"), QStringLiteral("StokOpname"), QStringLiteral("LainLain"),
+     QStringLiteral("BackOffice")},
+    {QStringLiteral("Barang"), QStringLiteral("TagihanC"), QStringLiteral("PoinTransaksi"), QStringLiteral("PoinHadiah"),
+     QStringLiteral("PoinKonversi"), QStringLiteral("Katalog")},
+    {QStringLiteral("Laporan")},
+};
+
+// Twips of the frame's columns: the indent of a group's members, a row, the gap between groups.
+constexpr double kIndent = 360;
+constexpr double kRow = 330;
+constexpr double kGroupGap = 120;
 
 // The buttons of the operator windows: Tahoma 9.
 QPushButton* button(const FormBuilder& in, const char* name, const QString& caption, double l, double t,
@@ -71,7 +90,6 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("FrmOperator"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(5580), twips(5790));
     Theme::instance().applyBackground(this, Theme::Input);
 
     const FormBuilder form(this);
@@ -87,9 +105,7 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     data.label(QString(), QStringLiteral("Password"), {120, 1110, 1200, 315}, level);
     TxtPassword2 = data.passwordBox(QStringLiteral("TxtPassword2"), {1440, 1110, 3720, 315});
 
-    Frame1 = form.frame(QStringLiteral("Frame1"), QStringLiteral("Wewenang"), {6000, 60, 12600, 5600});
-
-    // The visible rights: two columns under the data frame.
+    // The water rights: two columns under the data frame.
     Golongan = addBox(this, QStringLiteral("Golongan"), QStringLiteral("Jendela Golongan"), 240, 1800);
     GolonganA = addBox(this, QStringLiteral("GolonganA"), QStringLiteral("Tambah"), 720, 2130, 1920);
     GolonganB = addBox(this, QStringLiteral("GolonganB"), QStringLiteral("Edit"), 720, 2460, 1920);
@@ -108,23 +124,8 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     Pengaturan->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25, true));
     Pengaturan->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(192, 0, 0); background: rgb(230, 245, 250); }"));
 
-    // Every other right lies beyond the right edge: the groups of the doctors and the labels on their
-    // own, the rest in the frame "Wewenang", in columns.
-    int inFrame = 0;
-    int outside = 0;
-    for (const RightFlag& f : rightFlags()) {
-        const QString name = QString::fromLatin1(f.box);
-        if (name.isEmpty() || kVisibleBoxes.contains(name))
-            continue;
-        const QString caption = QString::fromUtf8(f.caption);
-        if (inGroup(name, "Dokter") || inGroup(name, "Etiket")) {
-            addBox(this, name, caption, 18900 + (outside / 4) * 2520, 240 + (outside % 4) * 330);
-            ++outside;
-        } else {
-            addBox(Frame1, name, caption, 120 + (inFrame / 16) * 2520, 240 + (inFrame % 16) * 330);
-            ++inFrame;
-        }
-    }
+    // The data part is 5580 twips wide; the frame "Wewenang" to its right fixes the dialog's width.
+    placeOtherRights();
 
     CmdSimpan = button(form, "CmdSimpan", QStringLiteral("Simpan"), 240, 5160);
     CmdSimpanEdit = button(form, "CmdSimpanEdit", QStringLiteral("Simpan"), 240, 5160);
@@ -139,6 +140,80 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
 
     Theme::instance().applyBackground(Frame1, Theme::Registrasi);
     Theme::instance().applyBackground(Frame2, Theme::Registrasi);
+}
+
+void FrmOperator::placeOtherRights() {
+    // Each box goes to the group whose head is the longest start of its name; a box that no head
+    // starts heads a group of its own at the end of the last column, so that every right has its box.
+    QList<QStringList> columns = kFrameColumns;
+    QHash<QString, QVector<const RightFlag*>> groups;
+    for (const RightFlag& f : rightFlags()) {
+        const QString name = QString::fromLatin1(f.box);
+        if (name.isEmpty() || kVisibleBoxes.contains(name))
+            continue;
+        QString head;
+        for (const QStringList& column : columns)
+            for (const QString& h : column)
+                if (name.startsWith(h, Qt::CaseInsensitive) && h.size() > head.size())
+                    head = h;
+        if (head.isEmpty()) {
+            head = name;
+            columns.last() << head;
+        }
+        groups[head.toLower()] << &f;
+    }
+
+    Frame1 = FormBuilder(this).frame(QStringLiteral("Frame1"), QStringLiteral("Wewenang"), {5580, 60, 12600, 5600});
+    rightsArea = new QScrollArea(Frame1);
+    rightsArea->setObjectName(QStringLiteral("rightsArea"));
+    rightsArea->setFrameShape(QFrame::NoFrame);
+    rightsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rightsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("rightsList"));
+    // A column is as wide as its longest caption needs; the boxes of a group's members stand indented.
+    int left = twips(60);
+    int bottom = 0;
+    for (const QStringList& column : columns) {
+        QVector<std::pair<QCheckBox*, int>> placed;  // a box and its indent
+        double top = 60;
+        int width = 0;
+        for (const QString& head : column) {
+            for (const RightFlag* f : groups.value(head.toLower())) {
+                const QString name = QString::fromLatin1(f->box);
+                const int indent = name.compare(head, Qt::CaseInsensitive) != 0 ? twips(kIndent) : 0;
+                QCheckBox* b = addBox(content, name, QString::fromUtf8(f->caption), 0, top);
+                width = std::max(width, indent + b->sizeHint().width() + twips(60));
+                placed.append({b, indent});
+                top += kRow;
+            }
+            top += kGroupGap;
+        }
+        for (const auto& [b, indent] : placed)
+            b->setGeometry(left + indent, b->y(), width - indent, b->height());
+        left += width + twips(120);
+        bottom = std::max(bottom, twips(top));
+    }
+    content->resize(left, bottom);
+    rightsArea->setWidget(content);
+    // The area is no stop of the Tab key itself; a box that takes the focus, by Tab or Shift+Tab from
+    // either side, scrolls into sight.
+    rightsArea->setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, rightsArea, [area = rightsArea](QWidget*, QWidget* now) {
+        if (now && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
+    // The frame's colour shows through the scrolling area.
+    rightsArea->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
+    // The frame right of the data part, as tall as the rest of the dialog; the area below its caption
+    // is as wide as the columns and their scroll bar.
+    const int scrollBar = rightsArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rightsArea);
+    const QRect area(twips(60), twips(240), content->width() + scrollBar, twips(5600 - 300));
+    rightsArea->setGeometry(area);
+    Frame1->setGeometry(twips(5580), twips(60), area.right() + 1 + twips(60), twips(5600));
+    setFixedSize(Frame1->geometry().right() + 1 + twips(120), twips(5790));
 }
 
 QCheckBox* FrmOperator::addBox(QWidget* parent, const QString& name, const QString& caption, double left,

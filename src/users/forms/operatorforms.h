@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace tk {
 
@@ -26,22 +27,25 @@ bool rightHeld(QWidget* parent, const QString& column);
 // window's height less 1000 twips, its left edge at the window's width less 1600 twips.
 void placeKeluar(QWidget* window, QWidget* button);
 
-// Adds or edits one operator: name, password and the 100 rights that have a check box. The opener
-// shows one of the two save buttons: CmdSimpan adds, CmdSimpanEdit rewrites the operator being edited.
+// Adds or edits one operator: name, password and every right that has a check box. Fifteen rights stand
+// below the data frame; all others stand in the frame "Wewenang" to the right, in groups and columns
+// that scroll up and down. The opener shows one of the two save buttons: CmdSimpan adds, CmdSimpanEdit
+// rewrites the operator being edited.
 class FrmOperator : public OwnedDialog {
     Q_OBJECT
 public:
     explicit FrmOperator(QWidget* owner = nullptr);
 
     QGroupBox* Frame2;  // "Data Operator"
-    QGroupBox* Frame1;  // "Wewenang", beyond the dialog's right edge
+    QGroupBox* Frame1;  // "Wewenang", right of the data part
+    QScrollArea* rightsArea;  // inside Frame1: the other rights, scrolling vertically
     QLineEdit* TxtNama;
     QLineEdit* TxtPassword1;
     QLineEdit* TxtPassword2;
     QPushButton* CmdSimpan;
     QPushButton* CmdSimpanEdit;
     QPushButton* CmdKeluar;
-    // The visible rights.
+    // The rights below the data frame.
     QCheckBox* Golongan;
     QCheckBox* GolonganA;
     QCheckBox* GolonganB;
@@ -75,6 +79,7 @@ signals:
     void saved();
 
 private:
+    void placeOtherRights();
     QCheckBox* addBox(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                       double width = 2400);
     bool checkInput(const QString& nameMessage, const QString& passwordMessage);

@@ -14,11 +14,14 @@
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace tk;
@@ -82,11 +85,59 @@ TEST(OperatorFlags, TableOrderGroupsAndBoxes) {
     EXPECT_EQ(dlg.findChildren<QCheckBox*>().size(), 112);  // one box for each flag that has one
     EXPECT_EQ(dlg.Password->text(), "Rubah Password");
     EXPECT_EQ(dlg.Pengaturan->text(), "Jendela Pengaturan");
-    // Only the fifteen rights inside the dialog's area can be seen and changed.
-    int inside = 0;
-    for (QCheckBox* b : dlg.findChildren<QCheckBox*>())
-        inside += dlg.rect().contains(QRect(b->mapTo(&dlg, QPoint(0, 0)), b->size()));
-    EXPECT_EQ(inside, 15);
+}
+
+// The dialog fits a 1366 x 768 screen with its frame and title bar; the data part and the fifteen
+// rights below it stand where they always stood, and the frame "Wewenang" to their right holds every
+// other right, each box with its own caption.
+TEST(OperatorDialog, FitsTheScreenWithTheOtherRightsInTheFrameBesideTheDataPart) {
+    FrmOperator dlg;
+    EXPECT_LE(dlg.width(), 1366 - 16);
+    EXPECT_LE(dlg.height(), 768 - 48);
+    EXPECT_EQ(dlg.height(), twips(5790));
+    EXPECT_EQ(dlg.Frame2->geometry(), QRect(twips(120), twips(60), twips(5340), twips(1560)));
+    EXPECT_EQ(dlg.CmdSimpan->pos(), QPoint(twips(240), twips(5160)));
+    EXPECT_EQ(dlg.CmdKeluar->pos(), QPoint(twips(4080), twips(5160)));
+    EXPECT_EQ(dlg.Pengaturan->geometry(), QRect(twips(2880), twips(3780), twips(2400), twips(285)));
+    EXPECT_EQ(dlg.Frame1->title(), "Wewenang");
+    EXPECT_TRUE(dlg.rect().contains(dlg.Frame1->geometry()));
+    EXPECT_GE(dlg.Frame1->x(), dlg.Frame2->geometry().right());
+    int below = 0;
+    for (const RightFlag& f : rightFlags()) {
+        if (f.box[0] == '\0')
+            continue;
+        QCheckBox* b = dlg.box(f.box);
+        ASSERT_NE(b, nullptr) << f.box;
+        EXPECT_EQ(b->objectName(), f.box);
+        EXPECT_EQ(b->text(), QString::fromUtf8(f.caption)) << f.box;
+        if (dlg.Frame1->isAncestorOf(b)) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << f.box;  // the whole caption shows
+            continue;
+        }
+        ++below;
+        EXPECT_TRUE(dlg.rect().contains(QRect(b->mapTo(&dlg, QPoint(0, 0)), b->size()))) << f.box;
+        EXPECT_LT(b->geometry().right(), dlg.Frame1->x()) << f.box;
+    }
+    EXPECT_EQ(below, 15);
+
+    // Tab goes from box to box through the frame, and each box it reaches scrolls into sight; so does
+    // the last one when Shift+Tab comes back to it from "Simpan".
+    dlg.show();
+    QCoreApplication::processEvents();
+    dlg.Pengaturan->setFocus();
+    for (int i = 0; i < 112 - 15; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* b = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+        ASSERT_NE(b, nullptr) << i;
+        ASSERT_TRUE(dlg.Frame1->isAncestorOf(b)) << i;
+        EXPECT_FALSE(b->visibleRegion().isEmpty()) << b->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.CmdSimpan);
+    dlg.rightsArea->ensureWidgetVisible(dlg.box("Suplier"));
+    QTest::keyClick(dlg.CmdSimpan, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.box("Laporan39"));
+    EXPECT_FALSE(dlg.box("Laporan39")->visibleRegion().isEmpty());
 }
 
 TEST_P(Operators, FirstOperatorMustHoldTheSettingsRight) {
@@ -405,6 +456,70 @@ TEST_P(Operators, RightsOfTheGoodsGiftPointAndBillWindowsAreSavedAndLoaded) {
     EXPECT_TRUE(edit.box("TagihanC")->isChecked());
     EXPECT_FALSE(edit.box("BarangA")->isChecked());
     EXPECT_FALSE(edit.box("PoinKonversi")->isChecked());
+}
+
+// Every right is within the user's reach: scrolled to, the box shows inside the dialog, nothing covers
+// the spot the user clicks, the click ticks or clears it, the save stores it and an edit loads it back.
+// Two patterns (every other right, then the rest) give each right both states.
+TEST_P(Operators, EveryRightCanBeTickedByTheUserSavedAndLoadedBack) {
+    seed("Admin", "a");
+    OperatorAktif = "Admin";
+    Msg::Script script;
+    QVector<const RightFlag*> boxed;
+    for (const RightFlag& f : rightFlags())
+        if (f.box[0] != '\0')
+            boxed << &f;
+    ASSERT_EQ(boxed.size(), 112);
+
+    // Clicks every box whose turn it is, as the user would: scrolled into sight, then clicked.
+    const auto clickBoxes = [&](FrmOperator& dlg, int turn) {
+        dlg.show();
+        QCoreApplication::processEvents();
+        for (int i = turn; i < boxed.size(); i += 2) {
+            SCOPED_TRACE(boxed[i]->box);
+            QCheckBox* b = dlg.box(boxed[i]->box);
+            ASSERT_NE(b, nullptr);
+            if (dlg.Frame1->isAncestorOf(b))
+                dlg.rightsArea->ensureWidgetVisible(b);
+            QCoreApplication::processEvents();
+            const QRect shown = b->visibleRegion().boundingRect();
+            ASSERT_FALSE(shown.isEmpty());
+            const QPoint spot(shown.left() + 6, shown.center().y());
+            const QPoint inDialog = b->mapTo(&dlg, spot);
+            EXPECT_TRUE(dlg.rect().contains(inDialog));
+            EXPECT_EQ(dlg.childAt(inDialog), b);
+            const bool was = b->isChecked();
+            QTest::mouseClick(b, Qt::LeftButton, {}, spot);
+            EXPECT_NE(b->isChecked(), was);
+        }
+    };
+    const auto expectStored = [&](const QString& name, int turn) {
+        const auto r = row(name);
+        ASSERT_TRUE(r);
+        for (int i = 0; i < boxed.size(); ++i)
+            EXPECT_EQ(r->text(boxed[i]->column), i % 2 == turn ? "True" : "False") << boxed[i]->column;
+        FrmOperator edit;
+        edit.setEditMode(name, r);
+        for (int i = 0; i < boxed.size(); ++i)
+            EXPECT_EQ(edit.box(boxed[i]->box)->isChecked(), i % 2 == turn) << boxed[i]->box;
+    };
+
+    FrmOperator dlg;
+    dlg.setAddMode();
+    dlg.TxtNama->setText("Kasir");
+    clickBoxes(dlg, 0);
+    dlg.CmdSimpan->click();
+    EXPECT_EQ(script.last().text, kSaved);
+    expectStored("Kasir", 0);
+
+    // In an edit the user clears the first pattern and ticks the other one.
+    FrmOperator edit;
+    edit.setEditMode("Kasir", row("Kasir"));
+    clickBoxes(edit, 0);
+    clickBoxes(edit, 1);
+    edit.CmdSimpanEdit->click();
+    EXPECT_EQ(script.last().text, kSaved);
+    expectStored("Kasir", 1);
 }
 
 TEST_P(Operators, NewRightColumnsGoToTheSettingsHoldersOfAnOlderDatabase) {
