@@ -108,7 +108,9 @@ const QVector<ColumnDef> kSaleColumns = {
     {"PoinKonversiTotal", T::Text},
     {"SaldoPoinAwal", T::Text},
     {"SaldoPoinAkhir", T::Text},
-    {"Tunai", T::Text}};
+    {"Tunai", T::Text},
+    {"PelangganDiskonPerUnit", T::Text},
+    {"PelangganDiskonPerFaktur", T::Text}};
 
 // A line of a posted sale.
 const QVector<ColumnDef> kSaleLineColumns = {
@@ -140,7 +142,13 @@ const QVector<ColumnDef> kSaleLineColumns = {
     {"DokterKode", T::Text},
     {"SalesKode", T::Text},
     {"SalesNama", T::Text},
-    {"SalesTelpon", T::Text}};
+    {"SalesTelpon", T::Text},
+    {"PelangganDiskonPerUnit", T::Text},
+    {"PelangganDiskonPerFaktur", T::Text},
+    {"DokterNama", T::Text},
+    {"DokterAlamat", T::Text},
+    {"DokterTelpon", T::Text},
+    {"SalesAlamat", T::Text}};
 
 const QVector<TableDef>& buildTables() {
     static const QVector<TableDef> tables = {

@@ -1,0 +1,447 @@
+#include "sales/saleposting.h"
+
+#include "core/docnumbers.h"
+#include "core/numbers.h"
+#include "db/counters.h"
+#include "db/listquery.h"
+#include "db/posting.h"
+#include "finance/financeledger.h"
+#include "stock/stockledger.h"
+
+#include <QLocale>
+
+namespace tk::sales {
+
+namespace {
+
+// The header and line rows as the four sale tables store them.
+struct HeaderRow {
+    QString faktur;
+    QDateTime tanggal, waktu;
+    QString tunaiKredit, nHari;
+    QDateTime jatuhTempo;
+    QString pelangganKode, pelangganNama, pelangganAlamat, pelangganTelpon;
+    QString pelangganDiskonPerUnit, pelangganDiskonPerFaktur;
+    QString dokterKode, dokterNama, dokterAlamat, dokterTelpon;
+    QString salesKode, salesNama, salesAlamat, salesTelpon;
+    QString operatorName;
+    double subTotal = 0, pembulatan = 0, diskonPersen = 0, diskonRp = 0, grandTotal = 0, hpp = 0, laba = 0;
+    double tunai = 0, kembali = 0;
+    double poinKonversiTotal = 0, poinNominalTotal = 0, saldoPoinAwal = 0, saldoPoinAkhir = 0;
+};
+
+struct LineRow {
+    QString faktur;
+    QDateTime tanggal;
+    QString kode, nama;
+    QString jumlah, satuan, hargaBeli, hargaJual, diskon, hargaBersih, total, laba, level, labaPerUnit;
+    QString deskripsi;
+    QString operatorName, tunaiKredit;
+    QString poinYaTidak;
+    std::optional<QString> poinNominal;
+    QString pelangganKode, pelangganNama, pelangganAlamat, pelangganTelpon;
+    QString pelangganDiskonPerUnit, pelangganDiskonPerFaktur;
+    QString dokterKode, dokterNama, dokterAlamat, dokterTelpon;
+    QString salesKode, salesNama, salesAlamat, salesTelpon;
+};
+
+using H = HeaderRow;
+using L = LineRow;
+
+QVector<Field<H>> headerFields(bool held) {
+    QVector<Field<H>> f = {
+        textField(QStringLiteral("Faktur"), &H::faktur),
+        dateTimeField(QStringLiteral("Tanggal"), &H::tanggal),
+        dateTimeField(QStringLiteral("Waktu"), &H::waktu),
+        textField(QStringLiteral("TunaiKredit"), &H::tunaiKredit),
+        textField(QStringLiteral("nHari"), &H::nHari),
+        dateTimeField(QStringLiteral("JatuhTempo"), &H::jatuhTempo),
+        textField(QStringLiteral("PelangganKode"), &H::pelangganKode),
+        textField(QStringLiteral("PelangganNama"), &H::pelangganNama),
+        textField(QStringLiteral("PelangganAlamat"), &H::pelangganAlamat),
+        textField(QStringLiteral("PelangganTelpon"), &H::pelangganTelpon),
+        textField(QStringLiteral("PelangganDiskonPerUnit"), &H::pelangganDiskonPerUnit),
+        textField(QStringLiteral("PelangganDiskonPerFaktur"), &H::pelangganDiskonPerFaktur),
+        textField(QStringLiteral("DokterKode"), &H::dokterKode),
+        textField(QStringLiteral("DokterNama"), &H::dokterNama),
+        textField(QStringLiteral("DokterAlamat"), &H::dokterAlamat),
+        textField(QStringLiteral("DokterTelpon"), &H::dokterTelpon),
+        textField(QStringLiteral("SalesKode"), &H::salesKode),
+        textField(QStringLiteral("SalesNama"), &H::salesNama),
+        textField(QStringLiteral("SalesAlamat"), &H::salesAlamat),
+        textField(QStringLiteral("SalesTelpon"), &H::salesTelpon),
+        textField(QStringLiteral("Operator"), &H::operatorName),
+        numberField(QStringLiteral("SubTotal"), &H::subTotal),
+        numberField(QStringLiteral("Pembulatan"), &H::pembulatan),
+        numberField(QStringLiteral("DiskonRp"), &H::diskonRp),
+        numberField(QStringLiteral("GrandTotal"), &H::grandTotal),
+        numberField(QStringLiteral("HPP"), &H::hpp),
+        numberField(QStringLiteral("Laba"), &H::laba),
+        numberField(QStringLiteral("Tunai"), &H::tunai),
+    };
+    if (held)
+        return f;
+    // A held sale keeps no invoice-discount percent, no change and no points.
+    f += {
+        numberField(QStringLiteral("DiskonPersen"), &H::diskonPersen),
+        numberField(QStringLiteral("Kembali"), &H::kembali),
+        numberField(QStringLiteral("PoinKonversiTotal"), &H::poinKonversiTotal),
+        numberField(QStringLiteral("PoinNominalTotal"), &H::poinNominalTotal),
+        numberField(QStringLiteral("SaldoPoinAwal"), &H::saldoPoinAwal),
+        numberField(QStringLiteral("SaldoPoinAkhir"), &H::saldoPoinAkhir),
+    };
+    return f;
+}
+
+QVector<Field<L>> lineFields(bool held) {
+    QVector<Field<L>> f = {
+        textField(QStringLiteral("Faktur"), &L::faktur),
+        dateTimeField(QStringLiteral("Tanggal"), &L::tanggal),
+        textField(QStringLiteral("Kode"), &L::kode),
+        textField(QStringLiteral("Nama"), &L::nama),
+        textField(QStringLiteral("Jumlah"), &L::jumlah),
+        textField(QStringLiteral("Satuan"), &L::satuan),
+        textField(QStringLiteral("HargaBeli"), &L::hargaBeli),
+        textField(QStringLiteral("HargaJual"), &L::hargaJual),
+        textField(QStringLiteral("Diskon"), &L::diskon),
+        textField(QStringLiteral("HargaBersih"), &L::hargaBersih),
+        textField(QStringLiteral("Total"), &L::total),
+        textField(QStringLiteral("Laba"), &L::laba),
+        textField(QStringLiteral("Level"), &L::level),
+        textField(QStringLiteral("LabaPerUnit"), &L::labaPerUnit),
+        memoField(QStringLiteral("Deskripsi"), &L::deskripsi),
+        textField(QStringLiteral("Operator"), &L::operatorName),
+        textField(QStringLiteral("TunaiKredit"), &L::tunaiKredit),
+        textField(QStringLiteral("PoinYaTidak"), &L::poinYaTidak),
+        optionalTextField(QStringLiteral("PoinNominal"), &L::poinNominal),
+    };
+    if (held)
+        return f;
+    // Every posted line carries the sale's parties.
+    f += {
+        textField(QStringLiteral("PelangganKode"), &L::pelangganKode),
+        textField(QStringLiteral("PelangganNama"), &L::pelangganNama),
+        textField(QStringLiteral("PelangganAlamat"), &L::pelangganAlamat),
+        textField(QStringLiteral("PelangganTelpon"), &L::pelangganTelpon),
+        textField(QStringLiteral("PelangganDiskonPerUnit"), &L::pelangganDiskonPerUnit),
+        textField(QStringLiteral("PelangganDiskonPerFaktur"), &L::pelangganDiskonPerFaktur),
+        textField(QStringLiteral("DokterKode"), &L::dokterKode),
+        textField(QStringLiteral("DokterNama"), &L::dokterNama),
+        textField(QStringLiteral("DokterAlamat"), &L::dokterAlamat),
+        textField(QStringLiteral("DokterTelpon"), &L::dokterTelpon),
+        textField(QStringLiteral("SalesKode"), &L::salesKode),
+        textField(QStringLiteral("SalesNama"), &L::salesNama),
+        textField(QStringLiteral("SalesAlamat"), &L::salesAlamat),
+        textField(QStringLiteral("SalesTelpon"), &L::salesTelpon),
+    };
+    return f;
+}
+
+const RecordMap<H> kPostedHeader(QStringLiteral("PenjualanGlobal"), headerFields(false));
+const RecordMap<L> kPostedLine(QStringLiteral("PenjualanDetail"), lineFields(false));
+const RecordMap<H> kHeldHeader(QStringLiteral("PendingPenjualanGlobal"), headerFields(true));
+const RecordMap<L> kHeldLine(QStringLiteral("PendingPenjualanDetail"), lineFields(true));
+
+QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+// The header and line rows of a sale, texts trimmed as the screen's boxes and labels give them.
+HeaderRow headerRow(const Sale& sale, const QString& faktur, const QString& operatorName, const QDateTime& waktu) {
+    const SaleHeader& s = sale.header;
+    HeaderRow h;
+    h.faktur = faktur;
+    h.tanggal = midnight(s.tanggal);
+    h.waktu = waktu;
+    h.tunaiKredit = s.tunaiKredit.trimmed();
+    h.nHari = s.nHari.trimmed();
+    h.jatuhTempo = midnight(dueDate(s.tanggal, s.nHari));
+    h.pelangganKode = s.pelanggan.kode.trimmed();
+    h.pelangganNama = s.pelanggan.nama.trimmed();
+    h.pelangganAlamat = s.pelanggan.alamat.trimmed();
+    h.pelangganTelpon = s.pelanggan.telpon.trimmed();
+    h.pelangganDiskonPerUnit = s.pelangganDiskonPerUnit.trimmed();
+    h.pelangganDiskonPerFaktur = s.pelangganDiskonPerFaktur.trimmed();
+    h.dokterKode = s.dokter.kode.trimmed();
+    h.dokterNama = s.dokter.nama.trimmed();
+    h.dokterAlamat = s.dokter.alamat.trimmed();
+    h.dokterTelpon = s.dokter.telpon.trimmed();
+    h.salesKode = s.sales.kode.trimmed();
+    h.salesNama = s.sales.nama.trimmed();
+    h.salesAlamat = s.sales.alamat.trimmed();
+    h.salesTelpon = s.sales.telpon.trimmed();
+    h.operatorName = operatorName;
+    h.subTotal = s.totals.subTotal;
+    h.pembulatan = s.totals.pembulatan;
+    h.diskonPersen = s.diskonPersen;
+    h.diskonRp = s.totals.diskonRp;
+    h.grandTotal = s.totals.grandTotal;
+    h.hpp = s.totals.totalHargaBeli;
+    h.laba = s.totals.totalLaba;
+    h.tunai = s.tunai;
+    h.kembali = s.totals.kembali;
+    h.poinKonversiTotal = s.poinKonversiTotal;
+    h.poinNominalTotal = s.poinNominalTotal;
+    h.saldoPoinAwal = s.saldoPoinAwal;
+    h.saldoPoinAkhir = s.saldoPoinAkhir;
+    return h;
+}
+
+LineRow lineRow(const HeaderRow& h, const SaleLine& l) {
+    LineRow r;
+    r.faktur = h.faktur;
+    r.tanggal = h.tanggal;
+    r.kode = l.kode;
+    r.nama = l.nama;
+    r.jumlah = plainNumber(l.jumlah);
+    r.satuan = l.satuan;
+    r.hargaBeli = plainNumber(l.hargaBeli);
+    r.hargaJual = plainNumber(l.hargaJual);
+    r.diskon = plainNumber(l.diskon);
+    r.hargaBersih = plainNumber(l.hargaBersih);
+    r.total = plainNumber(l.total);
+    r.laba = plainNumber(l.laba);
+    r.level = l.level;
+    r.labaPerUnit = plainNumber(l.labaPerUnit);
+    r.deskripsi = l.deskripsi;
+    r.operatorName = h.operatorName;
+    r.tunaiKredit = h.tunaiKredit;
+    r.poinYaTidak = l.poinYaTidak;
+    if (l.poinNominal)
+        r.poinNominal = plainNumber(*l.poinNominal);
+    r.pelangganKode = h.pelangganKode;
+    r.pelangganNama = h.pelangganNama;
+    r.pelangganAlamat = h.pelangganAlamat;
+    r.pelangganTelpon = h.pelangganTelpon;
+    r.pelangganDiskonPerUnit = h.pelangganDiskonPerUnit;
+    r.pelangganDiskonPerFaktur = h.pelangganDiskonPerFaktur;
+    r.dokterKode = h.dokterKode;
+    r.dokterNama = h.dokterNama;
+    r.dokterAlamat = h.dokterAlamat;
+    r.dokterTelpon = h.dokterTelpon;
+    r.salesKode = h.salesKode;
+    r.salesNama = h.salesNama;
+    r.salesAlamat = h.salesAlamat;
+    r.salesTelpon = h.salesTelpon;
+    return r;
+}
+
+template <class R>
+void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
+    const ColumnValues v = map.values(row);
+    db.exec(insertSql(map.table(), v), bindValues(v));
+}
+
+// The customer's count of sales and their sum.
+void rateCustomer(Db& db, const QString& kode, double grandTotal) {
+    if (kode.isEmpty())
+        return;
+    const QString table = QStringLiteral("MASTERPELANGGAN");
+    changeStoredNumber(db, table, QStringLiteral("RatingTransaksi"), kode, [](double n) { return n + 1; });
+    changeStoredNumber(db, table, QStringLiteral("RatingAkumulasi"), kode, [grandTotal](double s) { return s + grandTotal; });
+}
+
+}  // namespace
+
+PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now, SaleScreen screen) {
+    PostedSale posted;
+    runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+        const QString faktur = drawSaleInvoiceNumber(db, now, operatorName);
+        // The movement's moment: the sale date at the time of the save.
+        const QDateTime moment(sale.header.tanggal, now.time());
+        const HeaderRow header = headerRow(sale, faktur, operatorName, now);
+        const bool cash = isCash(header.tunaiKredit);
+        const double grandTotal = sale.header.totals.grandTotal;
+
+        for (const SaleLine& l : sale.lines) {
+            stock::Movement m;
+            m.faktur = faktur;
+            m.tanggal = header.tanggal;
+            m.waktu = moment;
+            m.nama = l.nama;
+            m.masuk = 0;
+            m.keluar = l.jumlah;
+            m.operatorName = operatorName;
+            m.status = QStringLiteral("Keluar");
+            m.keterangan = QStringLiteral("Penjualan");
+            stock::changeStock(db, {l.kode, stock::StockOperation::Add, -l.jumlah, true, m});
+        }
+        rateCustomer(db, header.pelangganKode, grandTotal);
+
+        insertRow(db, kPostedHeader, header);
+        for (const SaleLine& l : sale.lines)
+            insertRow(db, kPostedLine, lineRow(header, l));
+
+        if (cash) {
+            finance::CashEntry kas;
+            kas.faktur = faktur;
+            kas.tanggal = header.tanggal;
+            kas.kategori = QStringLiteral("Penjualan");
+            kas.pemasukan = grandTotal;
+            kas.pengeluaran = 0;
+            kas.keterangan = faktur;
+            const SaleParty& p = sale.header.pelanggan;
+            if (p.nama.size() >= 3)
+                kas.keterangan += QStringLiteral(" -Pelanggan: ") + p.kode + u' ' + p.nama + u' ' + p.alamat + u' ' + p.telpon + u' ';
+            kas.operatorName = operatorName;
+            kas.status = QStringLiteral("Pemasukan");
+            kas.pemasukanPengeluaran = QStringLiteral("Pemasukan");
+            finance::addCashEntry(db, kas);
+        } else {
+            finance::DebtEntry debt;
+            debt.faktur = faktur;
+            debt.tanggal = header.tanggal;
+            debt.tempo = sale.header.tunaiKredit;
+            debt.jatuhTempo = header.jatuhTempo;
+            debt.partyKode = header.pelangganKode;
+            debt.partyNama = header.pelangganNama;
+            debt.awal = grandTotal;
+            debt.sisa = grandTotal;
+            debt.keterangan = faktur;
+            debt.operatorName = operatorName;
+            debt.status = QStringLiteral("Belum lunas");
+            finance::addDebt(db, finance::DebtKind::Receivable, debt, grandTotal);
+        }
+
+        for (const SaleLine& l : sale.lines)
+            stock::addGoodsRating(db, {l.kode, l.nama, header.tanggal, 1, plainNumber(l.jumlah)});
+
+        (void)screen;
+        posted = {faktur, now};
+        return std::nullopt;
+    });
+    return posted;
+}
+
+QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now) {
+    QString code;
+    runPosting(db, QStringLiteral("Transaksi gagal dipending"), [&]() -> PostingOutcome {
+        db.lockForTransaction(QStringLiteral("PendingPenjualanGlobal"));
+        const QString base = heldSaleKey(now, operatorName);
+        code = base;
+        for (int n = 2; db.first(QStringLiteral("SELECT 1 FROM \"PendingPenjualanGlobal\" WHERE \"Faktur\" = ? LIMIT 1") +
+                                     forUpdate(db),
+                                 {code});
+             ++n)
+            code = base + u'-' + QString::number(n);
+        HeaderRow header = headerRow(sale, code, operatorName, now);
+        insertRow(db, kHeldHeader, header);
+        for (const SaleLine& l : sale.lines)
+            insertRow(db, kHeldLine, lineRow(header, l));
+        return std::nullopt;
+    });
+    return code;
+}
+
+namespace {
+
+const QStringList kHeldListColumns = {
+    QStringLiteral("Faktur"),        QStringLiteral("Tanggal"),         QStringLiteral("Waktu"),
+    QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama"),   QStringLiteral("PelangganAlamat"),
+    QStringLiteral("PelangganTelpon"), QStringLiteral("SalesKode"),     QStringLiteral("SalesNama"),
+    QStringLiteral("SalesAlamat"),   QStringLiteral("SalesTelpon")};
+
+QString selectHeld() {
+    return QStringLiteral("SELECT ") + kHeldHeader.selectList(kHeldListColumns) +
+           QStringLiteral(" FROM \"PendingPenjualanGlobal\"");
+}
+
+}  // namespace
+
+Rows heldSales(Db& db, const QString& operatorName) {
+    return db.query(selectHeld() + QStringLiteral(" WHERE \"Operator\" = ?"), {operatorName});
+}
+
+Rows allHeldSales(Db& db) { return db.query(selectHeld()); }
+
+QString strippedKeyword(const QString& keyword) {
+    QString k = keyword;
+    for (const QChar c : QStringLiteral("'[]\\;,./"))
+        k.remove(c);
+    return k;
+}
+
+Rows searchHeldSales(Db& db, const QString& keyword) {
+    ListQuery q;
+    q.search({QStringLiteral("Faktur"), QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama"),
+              QStringLiteral("PelangganAlamat"), QStringLiteral("PelangganTelpon"), QStringLiteral("SalesKode"),
+              QStringLiteral("SalesNama"), QStringLiteral("SalesAlamat"), QStringLiteral("SalesTelpon")},
+             strippedKeyword(keyword));
+    return db.query(selectHeld() + q.whereClause(), q.params());
+}
+
+QStringList heldSaleCells(const Row& r) {
+    auto joined = [&r](const char* a, const char* b, const char* c, const char* d) {
+        return r.text(QString::fromLatin1(a)).trimmed() + QStringLiteral("  ") + r.text(QString::fromLatin1(b)) +
+               QStringLiteral("  ") + r.text(QString::fromLatin1(c)) + QStringLiteral("  ") + r.text(QString::fromLatin1(d));
+    };
+    const QDateTime tanggal = r.dateTime(QStringLiteral("Tanggal"));
+    const QDateTime waktu = r.dateTime(QStringLiteral("Waktu"));
+    return {r.text(QStringLiteral("Faktur")).trimmed(),
+            QLocale(QLocale::English).toString(tanggal.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("    ") +
+                waktu.toString(QStringLiteral("HH:mm:ss")),
+            joined("PelangganKode", "PelangganNama", "PelangganAlamat", "PelangganTelpon"),
+            joined("SalesKode", "SalesNama", "SalesAlamat", "SalesTelpon")};
+}
+
+std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) {
+    const auto header = db.first(kHeldHeader.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
+    const Rows lines = db.query(kHeldLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
+    if (!header && lines.isEmpty())
+        return std::nullopt;
+    Sale sale;
+    if (header) {
+        const HeaderRow h = kHeldHeader.read(*header);
+        SaleHeader& s = sale.header;
+        s.faktur = h.faktur.trimmed();
+        s.tanggal = h.tanggal.date();
+        s.tunaiKredit = h.tunaiKredit;
+        s.nHari = plainNumberText(h.nHari);
+        s.pelanggan = {h.pelangganKode, h.pelangganNama, h.pelangganAlamat, h.pelangganTelpon};
+        s.pelangganDiskonPerUnit = h.pelangganDiskonPerUnit;
+        s.pelangganDiskonPerFaktur = h.pelangganDiskonPerFaktur;
+        s.dokter = {h.dokterKode, h.dokterNama, h.dokterAlamat, h.dokterTelpon};
+        s.sales = {h.salesKode, h.salesNama, h.salesAlamat, h.salesTelpon};
+        s.totals.subTotal = h.subTotal;
+        s.totals.diskonRp = h.diskonRp;
+        s.totals.pembulatan = h.pembulatan;
+        s.totals.grandTotal = h.grandTotal;
+        s.totals.totalHargaBeli = h.hpp;
+        s.totals.totalLaba = h.laba;
+        s.tunai = h.tunai;
+    } else {
+        sale.header.faktur = heldCode;
+    }
+    for (const Row& row : lines) {
+        const LineRow r = kHeldLine.read(row);
+        SaleLine l;
+        l.kode = r.kode.trimmed();
+        l.nama = r.nama.trimmed();
+        l.jumlah = leadingNumber(r.jumlah);
+        l.satuan = r.satuan.trimmed();
+        l.hargaBeli = leadingNumber(r.hargaBeli);
+        l.hargaJual = leadingNumber(r.hargaJual);
+        l.diskon = leadingNumber(r.diskon);
+        l.hargaBersih = leadingNumber(r.hargaBersih);
+        l.total = leadingNumber(r.total);
+        l.laba = leadingNumber(r.laba);
+        l.level = r.level.trimmed();
+        l.labaPerUnit = leadingNumber(r.labaPerUnit);
+        l.deskripsi = r.deskripsi.trimmed();
+        l.poinYaTidak = r.poinYaTidak;
+        if (r.poinNominal)
+            l.poinNominal = leadingNumber(*r.poinNominal);
+        sale.lines.append(l);
+    }
+    return sale;
+}
+
+int deleteHeldSale(Db& db, const QString& heldCode) {
+    int n = 0;
+    runPosting(db, QStringLiteral("Transaksi pending gagal dihapus"), [&]() -> PostingOutcome {
+        n = db.exec(QStringLiteral("DELETE FROM \"PendingPenjualanGlobal\" WHERE \"Faktur\" = ?"), {heldCode});
+        n += db.exec(QStringLiteral("DELETE FROM \"PendingPenjualanDetail\" WHERE \"Faktur\" = ?"), {heldCode});
+        return std::nullopt;
+    });
+    return n;
+}
+
+}  // namespace tk::sales

@@ -1,0 +1,54 @@
+#pragma once
+// Posting a sale and holding one: each is one transaction. A posting draws the day's invoice number,
+// lowers the stock of every line with its movement row, raises a credit customer's balance, counts
+// the sale in the customer's rating, writes the header and the lines, books the cash or the
+// receivable and adds a goods-rating row per line. A hold stores the unsaved sale under a held code;
+// the held-sales dialogs list, read back and delete held sales.
+#include "db/db.h"
+#include "db/records.h"
+#include "sales/sale.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tk::sales {
+
+// Which screen posts: screen B adds the reward points of the sale (its header's points columns).
+enum class SaleScreen { A, B };
+
+struct PostedSale {
+    QString faktur;     // the invoice number drawn
+    QDateTime waktu;    // the moment written into the header's Waktu
+};
+
+// Posts the sale in one transaction at the moment `now` for the operator. Throws DbError with the
+// operator's message ("Transaksi gagal disimpan", the database's reason) when anything fails; then
+// nothing is written and no invoice number is used up. The sale's own faktur is ignored.
+PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now,
+                    SaleScreen screen = SaleScreen::A);
+
+// Holds the sale in one transaction; gives the held code: yyyyMMddhhmmss-PENDING-OPERATOR, with
+// "-2", "-3", ... behind it when the code is taken already (a second hold within one second).
+QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now);
+
+// The held sales' headers (Faktur, Tanggal, Waktu, the customer and the sales person), in the
+// database's order: the operator's own, every operator's, and those of every operator whose held
+// code, customer and sales person joined contain the keyword (its ' [ ] \ ; , . / removed first).
+Rows heldSales(Db& db, const QString& operatorName);
+Rows allHeldSales(Db& db);
+Rows searchHeldSales(Db& db, const QString& keyword);
+// The cells of a held sale's row in the dialog: held code, "dd-MMM-yyyy    hh:mm:ss", customer and
+// sales person (code, name, address, telephone joined by two blanks).
+QStringList heldSaleCells(const Row& row);
+// The search keyword as the lookups use it: every ' [ ] \ ; , . / removed.
+QString strippedKeyword(const QString& keyword);
+
+// The held sale as it was held (lines in their order), none when no header and no line has the code.
+std::optional<Sale> readHeldSale(Db& db, const QString& heldCode);
+// Deletes the held header and all its lines in one transaction; the rows deleted.
+int deleteHeldSale(Db& db, const QString& heldCode);
+
+}  // namespace tk::sales
