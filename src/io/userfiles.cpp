@@ -50,14 +50,6 @@ QString documentsFolder() {
 
 void setDocumentsFolder(const QString& folder) { folderOverride() = folder; }
 
-UserFileError::UserFileError(const QString& message, const QString& reason)
-    : std::runtime_error((reason.isEmpty() ? message : message + QStringLiteral(": ") + reason).toStdString()),
-      message_(message), reason_(reason) {}
-
-QString UserFileError::text() const {
-    return reason_.isEmpty() ? message_ : message_ + QStringLiteral("\n\n") + reason_;
-}
-
 bool createOwnerOnlyFile(const QString& path, QString* reason) {
     const int error = createExclusive(path);
     if (error && reason)

@@ -2,11 +2,12 @@
 // Files the system hands to the operator (spreadsheet exports): made in the user's documents folder
 // under a name of their own, readable by their owner only, and opened with the desktop's default
 // program for their type.
+#include "core/failure.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace tk {
 
@@ -26,15 +27,9 @@ QString newUserFile(const QString& stem, const QString& extension, const QDateTi
 bool createOwnerOnlyFile(const QString& path, QString* reason = nullptr);
 
 // A file that cannot be made, written or read: the operator's message and the reason.
-class UserFileError : public std::runtime_error {
+class UserFileError : public Failure {
 public:
-    UserFileError(const QString& message, const QString& reason = QString());
-    QString message() const { return message_; }
-    QString reason() const { return reason_; }
-    QString text() const;  // message and reason, for a message box
-private:
-    QString message_;
-    QString reason_;
+    using Failure::Failure;
 };
 
 // Opens the file with the desktop's default program for its type, without waiting for it; false when
