@@ -17,7 +17,7 @@ QVariant figureCell(const QVariant& stored) {
     const QString text = stored.toString();
     if (isPlainNumberText(text))
         return leadingNumber(text);
-    return stored;
+    return text;
 }
 
 }  // namespace
