@@ -134,10 +134,7 @@ QString plainNumber(double value) {
     return d.negative ? u'-' + text : text;
 }
 
-// True when the text is already what plainNumber() writes for its value: an optional "-", a whole
-// part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
-// (which a double keeps exactly), and not "-0".
-static bool isPlainNumberText(const QString& t) {
+bool isPlainNumberText(const QString& t) {
     const int n = int(t.size());
     int i = 0;
     if (i < n && t[i] == u'-')

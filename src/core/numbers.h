@@ -14,6 +14,11 @@ double leadingNumber(const QString& text);
 // written, so floating-point residue such as 0.1 + 0.2 - 0.3 writes as "0"; NaN and infinity write as "0".
 QString plainNumber(double value);
 
+// True when the text is already what plainNumber() writes for its value: an optional "-", a whole
+// part without leading zeros, an optional fraction not ending in 0, at most 15 digits in all
+// (which a double keeps exactly), and not "-0".
+bool isPlainNumberText(const QString& text);
+
 // A stored figure's text as plainNumber() writes its value; the text itself when it already is that.
 QString plainNumberText(const QString& stored);
 

@@ -43,14 +43,6 @@ DbTarget DbTarget::sqlite(const QString& path, bool create) {
     return t;
 }
 
-DbError::DbError(const QString& message, const QString& reason)
-    : std::runtime_error((reason.isEmpty() ? message : message + QStringLiteral(": ") + reason).toStdString()),
-      message_(message), reason_(reason) {}
-
-QString DbError::text() const {
-    return reason_.isEmpty() ? message_ : message_ + QStringLiteral("\n\n") + reason_;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Row
 

@@ -1,6 +1,8 @@
 #pragma once
 // The one database connection: an SQLite file (the default) or a MySQL / MariaDB database.
 // Every value reaches SQL as a bound parameter; every read is fetched whole and its query closed.
+#include "core/failure.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -41,15 +43,9 @@ struct DbTarget {
 };
 
 // A failed database operation. `what()` holds the Indonesian message with the database's reason.
-class DbError : public std::runtime_error {
+class DbError : public Failure {
 public:
-    DbError(const QString& message, const QString& reason = QString());
-    QString message() const { return message_; }
-    QString reason() const { return reason_; }
-    QString text() const;  // message and reason, for a message box
-private:
-    QString message_;
-    QString reason_;
+    using Failure::Failure;
 };
 
 // One fetched row. Fields are found by column name without regard to case, or by position; a

@@ -11,7 +11,7 @@ bool withDb(QWidget* parent, const std::function<void(Db&)>& work) {
         Db::main().reconnectIfDropped();
         work(Db::main());
         return true;
-    } catch (const DbError& e) {
+    } catch (const Failure& e) {
         Msg::error(parent, e.text());
         return false;
     }

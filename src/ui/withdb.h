@@ -9,7 +9,8 @@ namespace tk {
 
 class Db;
 
-// Runs `work` on the main connection; a database failure shows its text over `parent` and gives false.
+// Runs `work` on the main connection; a failure of the database (DbError) or of a file the work writes
+// (UserFileError) shows its text over `parent` and gives false.
 bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
 
 }  // namespace tk

@@ -23,3 +23,12 @@ TEST_P(WindowWork, RunsOnASessionOpenedAgainAfterTheServerDroppedIt) {
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(script.shown().isEmpty());
 }
+
+TEST_P(WindowWork, AFailureOfTheWorkIsShownWithItsReason) {
+    Msg::Script script;
+    EXPECT_FALSE(withDb(nullptr, [](Db&) { throw Failure("File Excel tidak dapat disimpan", "No space left on device"); }));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, "File Excel tidak dapat disimpan\n\nNo space left on device");
+    EXPECT_FALSE(withDb(nullptr, [](Db& d) { d.exec("SELECT * FROM \"TidakAda\""); }));
+    EXPECT_EQ(script.shown().size(), 2);
+}

@@ -1,0 +1,352 @@
+#include "io/spreadsheetreader.h"
+
+#include <QFile>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+namespace tk {
+
+namespace {
+
+const QString kCannotRead = QStringLiteral("File Excel tidak dapat dibaca");
+
+// Bounds that keep a damaged or hostile file from exhausting memory.
+constexpr quint64 kMaxPartBytes = 512ull << 20;
+constexpr qint64 kMaxCells = 20'000'000;
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+struct ZipCloser {
+    void operator()(void* zip) const { unzClose(zip); }
+};
+using Zip = std::unique_ptr<void, ZipCloser>;
+
+[[noreturn]] void fail(const QString& path, const QString& reason) { throw UserFileError(kCannotRead, path + QStringLiteral(": ") + reason); }
+
+Zip openZip(const QString& path) {
+    if (!QFile::exists(path))
+        fail(path, QStringLiteral("file tidak ada"));
+    Zip zip(unzOpen64(QFile::encodeName(path).constData()));
+    if (!zip)
+        fail(path, QStringLiteral("bukan file Excel (.xlsx)"));
+    return zip;
+}
+
+// The part's bytes; false when the workbook has no such part.
+bool readPart(void* zip, const QString& path, const QString& part, QByteArray* bytes) {
+    // Part names compare without regard to case.
+    if (unzLocateFile(zip, part.toUtf8().constData(), 2) != UNZ_OK)
+        return false;
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        fail(path, part + QStringLiteral(" rusak"));
+    if (info.uncompressed_size > kMaxPartBytes)
+        fail(path, part + QStringLiteral(" terlalu besar"));
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        fail(path, part + QStringLiteral(" tidak dapat dibuka"));
+    bytes->clear();
+    bytes->reserve(qsizetype(info.uncompressed_size));
+    char buffer[65536];
+    int n = 0;
+    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) {
+        if (quint64(bytes->size()) + quint64(n) > kMaxPartBytes)
+            break;
+        bytes->append(buffer, n);
+    }
+    // A wrong checksum or a cut file shows here.
+    const int closed = unzCloseCurrentFile(zip);
+    if (n < 0 || closed != UNZ_OK || quint64(bytes->size()) != info.uncompressed_size)
+        fail(path, part + QStringLiteral(" rusak"));
+    return true;
+}
+
+QByteArray requirePart(void* zip, const QString& path, const QString& part) {
+    QByteArray bytes;
+    if (!readPart(zip, path, part, &bytes))
+        fail(path, QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
+    return bytes;
+}
+
+void checkXml(const QXmlStreamReader& xml, const QString& path, const QString& part) {
+    if (xml.hasError())
+        fail(path, part + QStringLiteral(": ") + xml.errorString());
+}
+
+// Texts may hold characters XML cannot carry, written as _xHHHH_ ("_x000D_"); "_x005F_" stands for
+// the "_" of a literal "_xHHHH_".
+QString unescapeText(const QString& text) {
+    if (!text.contains(QStringLiteral("_x")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            bool ok = false;
+            const uint code = QStringView(text).mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out.append(QChar(char16_t(code)));
+                i += 6;
+                continue;
+            }
+        }
+        out.append(text[i]);
+    }
+    return out;
+}
+
+// The text of a string item (<si> or <is>) at its start: its <t>, or the <t> of its runs joined;
+// phonetic runs (<rPh>) are not part of the text. Reads to the item's end.
+QString readStringItem(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 1;
+    int phonetic = 0;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == u"t") {
+                const QString t = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!phonetic)
+                    text += t;
+                continue;
+            }
+            ++depth;
+            if (xml.name() == u"rPh")
+                ++phonetic;
+        } else if (xml.isEndElement()) {
+            --depth;
+            if (xml.name() == u"rPh")
+                --phonetic;
+        }
+    }
+    return unescapeText(text);
+}
+
+// Walks the document: elements named in `containers` are entered, every other element is handed
+// to `element`, which reads it to its end or leaves it to be skipped.
+template <typename F>
+void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, F element) {
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (std::find(containers.begin(), containers.end(), xml.name()) != containers.end())
+            continue;
+        element();
+        if (xml.isStartElement())
+            xml.skipCurrentElement();
+    }
+}
+
+QStringList readSharedStrings(const QByteArray& bytes, const QString& path, const QString& part) {
+    QStringList strings;
+    QXmlStreamReader xml(bytes);
+    walk(xml, {u"sst"}, [&] {
+        if (xml.name() == u"si")
+            strings.append(readStringItem(xml));
+    });
+    checkXml(xml, path, part);
+    return strings;
+}
+
+// "C12" as row 11, column 2; false when it is no cell reference.
+bool parseReference(QStringView ref, int* row, int* column) {
+    int i = 0;
+    int c = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > kMaxColumns)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    bool ok = false;
+    const int r = ref.mid(i).toInt(&ok);
+    if (!ok || r < 1 || r > kMaxRows)
+        return false;
+    *row = r - 1;
+    *column = c - 1;
+    return true;
+}
+
+// Resolves a relationship target against the folder of the part that names it.
+QString resolveTarget(const QString& fromFolder, const QString& target) {
+    if (target.startsWith(u'/'))
+        return target.mid(1);
+    QStringList parts = fromFolder.isEmpty() ? QStringList() : fromFolder.split(u'/');
+    for (const QString& p : target.split(u'/')) {
+        if (p == u"..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (!p.isEmpty() && p != u".") {
+            parts.append(p);
+        }
+    }
+    return parts.join(u'/');
+}
+
+struct Workbook {
+    QStringList names;
+    QStringList sheetParts;   // beside names
+    QString sharedStrings;    // empty when there are none
+};
+
+Workbook readWorkbook(void* zip, const QString& path) {
+    QHash<QString, QString> targets;  // relationship id -> part
+    QString sharedStrings;
+    QByteArray rels;
+    if (readPart(zip, path, QStringLiteral("xl/_rels/workbook.xml.rels"), &rels)) {
+        QXmlStreamReader xml(rels);
+        walk(xml, {u"Relationships"}, [&] {
+            if (xml.name() != u"Relationship")
+                return;
+            const auto a = xml.attributes();
+            const QString part = resolveTarget(QStringLiteral("xl"), a.value(QLatin1String("Target")).toString());
+            targets.insert(a.value(QLatin1String("Id")).toString(), part);
+            if (a.value(QLatin1String("Type")).endsWith(u"/sharedStrings"))
+                sharedStrings = part;
+        });
+        checkXml(xml, path, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    }
+
+    Workbook wb;
+    const QByteArray bytes = requirePart(zip, path, QStringLiteral("xl/workbook.xml"));
+    QXmlStreamReader xml(bytes);
+    walk(xml, {u"workbook", u"sheets"}, [&] {
+        if (xml.name() != u"sheet")
+            return;
+        QString id;
+        for (const QXmlStreamAttribute& at : xml.attributes())
+            if (at.name() == u"id" && at.namespaceUri().endsWith(u"/relationships"))
+                id = at.value().toString();
+        wb.names.append(xml.attributes().value(QLatin1String("name")).toString());
+        wb.sheetParts.append(targets.value(id, QStringLiteral("xl/worksheets/sheet%1.xml").arg(wb.names.size())));
+    });
+    checkXml(xml, path, QStringLiteral("xl/workbook.xml"));
+    wb.sharedStrings = sharedStrings;
+    return wb;
+}
+
+// The value of a cell at its start element; reads to the cell's end. Null when it holds none.
+QVariant readCellValue(QXmlStreamReader& xml, const QStringList& strings, const QString& path) {
+    const QString type = xml.attributes().value(QLatin1String("t")).toString();
+    QString v;
+    QVariant inlineText;
+    bool hasValue = false;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"v") {
+            v = xml.readElementText();
+            hasValue = true;
+        } else if (xml.name() == u"is") {
+            inlineText = readStringItem(xml);
+        } else {
+            xml.skipCurrentElement();  // a formula, extensions
+        }
+    }
+    if (type == u"inlineStr")
+        return inlineText;
+    if (!hasValue)
+        return QVariant();  // an empty cell that carries only a format
+    if (type == u"s") {
+        bool ok = false;
+        const int index = v.trimmed().toInt(&ok);
+        if (!ok || index < 0 || index >= strings.size())
+            fail(path, QStringLiteral("teks sel tidak ada di daftar teks"));
+        return strings[index];
+    }
+    if (type == u"str" || type == u"e")
+        return unescapeText(v);
+    if (type == u"b")
+        return v.trimmed() == u"1";
+    bool ok = false;
+    const double d = v.trimmed().toDouble(&ok);
+    if (!ok)
+        fail(path, QStringLiteral("angka sel tidak terbaca: ") + v);
+    return d;
+}
+
+SheetCells readCells(const QByteArray& bytes, const QStringList& strings, const QString& path, const QString& part) {
+    SheetCells rows;
+    qint64 cells = 0;
+    int row = -1;
+    int column = -1;
+    auto place = [&](const QVariant& value) {
+        if (row >= rows.size())
+            rows.resize(row + 1);
+        QVector<QVariant>& cellsOfRow = rows[row];
+        if (column >= cellsOfRow.size()) {
+            cells += column + 1 - cellsOfRow.size();
+            if (cells > kMaxCells)
+                fail(path, QStringLiteral("lembar terlalu besar"));
+            cellsOfRow.resize(column + 1);
+        }
+        cellsOfRow[column] = value;
+    };
+    QXmlStreamReader xml(bytes);
+    walk(xml, {u"worksheet", u"sheetData"}, [&] {
+        if (xml.name() != u"row")
+            return;
+        bool ok = false;
+        const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+        row = ok && r >= 1 && r <= kMaxRows ? r - 1 : row + 1;
+        if (row >= kMaxRows)
+            fail(path, QStringLiteral("terlalu banyak baris"));
+        column = -1;
+        while (xml.readNextStartElement()) {
+            if (xml.name() != u"c") {
+                xml.skipCurrentElement();
+                continue;
+            }
+            // A cell without a reference follows the one before it.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QStringView ref = attributes.value(QLatin1String("r"));
+            int refRow = row;
+            int refColumn = column + 1;
+            if (!ref.isEmpty() && !parseReference(ref, &refRow, &refColumn))
+                fail(path, QStringLiteral("sel ") + ref.toString() + QStringLiteral(" tidak dikenal"));
+            if (refColumn >= kMaxColumns)
+                fail(path, QStringLiteral("terlalu banyak kolom"));
+            row = refRow;
+            column = refColumn;
+            const QVariant value = readCellValue(xml, strings, path);
+            if (!value.isNull())
+                place(value);
+        }
+    });
+    checkXml(xml, path, part);
+    return rows;
+}
+
+}  // namespace
+
+QStringList spreadsheetSheetNames(const QString& path) {
+    Zip zip = openZip(path);
+    return readWorkbook(zip.get(), path).names;
+}
+
+SheetCells readSpreadsheet(const QString& path, int index) {
+    Zip zip = openZip(path);
+    const Workbook wb = readWorkbook(zip.get(), path);
+    if (index < 0 || index >= wb.sheetParts.size())
+        fail(path, QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
+    QStringList strings;
+    QByteArray bytes;
+    const QString sst = wb.sharedStrings.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : wb.sharedStrings;
+    if (readPart(zip.get(), path, sst, &bytes))
+        strings = readSharedStrings(bytes, path, sst);
+    const QString part = wb.sheetParts[index];
+    return readCells(requirePart(zip.get(), path, part), strings, path, part);
+}
+
+QByteArray readSpreadsheetPart(const QString& path, const QString& part) {
+    Zip zip = openZip(path);
+    return requirePart(zip.get(), path, part);
+}
+
+}  // namespace tk

@@ -1,0 +1,91 @@
+#include "io/userfiles.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tk {
+
+namespace {
+
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+
+FileOpener& opener() {
+    static FileOpener f;
+    return f;
+}
+
+// Makes the new file at mode 0600; 0, or the error number. O_EXCL refuses an existing name, a link
+// to elsewhere included.
+int createExclusive(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    return 0;
+}
+
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+QString documentsFolder() {
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+void setDocumentsFolder(const QString& folder) { folderOverride() = folder; }
+
+bool createOwnerOnlyFile(const QString& path, QString* reason) {
+    const int error = createExclusive(path);
+    if (error && reason)
+        *reason = errorText(error);
+    return error == 0;
+}
+
+QString newUserFile(const QString& stem, const QString& extension, const QDateTime& moment) {
+    const QString folder = documentsFolder();
+    if (!QDir().mkpath(folder))
+        throw UserFileError(QStringLiteral("Folder dokumen tidak dapat dibuat"), folder);
+    const QDateTime at = moment.isValid() ? moment : QDateTime::currentDateTime();
+    const QString base = stem + at.toString(QStringLiteral("-yyyy-MM-dd-HHmmss"));
+    int error = 0;
+    for (int n = 1; n <= 1000; ++n) {
+        const QString name = (n == 1 ? base : base + u'-' + QString::number(n)) + u'.' + extension;
+        const QString path = QDir(folder).filePath(name);
+        error = createExclusive(path);
+        if (error == 0)
+            return path;
+        if (error != EEXIST)
+            break;
+    }
+    throw UserFileError(QStringLiteral("File tidak dapat dibuat di ") + folder, errorText(error));
+}
+
+bool openWithDefaultProgram(const QString& path) {
+    if (opener())
+        return opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void setFileOpener(FileOpener f) { opener() = std::move(f); }
+
+QString cannotOpenMessage(const QString& path) {
+    return QStringLiteral("File tidak dapat dibuka dengan program bawaan, silakan buka sendiri:\n") + path;
+}
+
+}  // namespace tk
