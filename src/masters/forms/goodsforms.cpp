@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
+#include "io/userfiles.h"
+#include "masters/goodsexport.h"
 #include "ui/deletedialog.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -437,7 +439,15 @@ void AaBarang::rubah(const QString& key) {
 
 int AaBarang::hapusData(Db& db, const QString& key) { return deleteGoods(db, key); }
 
-void AaBarang::CmdEksportFilter_Click() {}
+void AaBarang::CmdEksportFilter_Click() {
+    QString path;
+    const GoodsFilter f = filter();
+    if (!withDb(this, [&](Db& db) { path = exportGoods(db, f); }))
+        return;
+    Msg::info(this, goodsExportMessage(path), QString(), Msg::Icon::Information);
+    if (!openWithDefaultProgram(path))
+        Msg::warning(this, cannotOpenMessage(path));
+}
 
 void AaBarang::CmdImportExcel_Click() {
     if (!rightHeld(this, QStringLiteral("BarangA")))

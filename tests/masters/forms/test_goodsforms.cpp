@@ -1,6 +1,9 @@
 // The goods list, the goods dialog and the unit and category dialogs on real widgets over a database
 // on both engines, driven as a clerk drives them.
+#include "io/spreadsheetreader.h"
+#include "io/userfiles.h"
 #include "masters/forms/goodsforms.h"
+#include "masters/goodsexport.h"
 #include "support/fixtures.h"
 #include "mastersformsfixture.h"
 #include "ui/childform.h"
@@ -16,6 +19,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -389,4 +393,29 @@ TEST_P(GoodsForms, DeleteDialogDeletesTheSelectedRowWithoutAsking) {
     EXPECT_EQ(forms.loaded("AaBarangHapus"), nullptr);
     ASSERT_EQ(list->LV1->count(), 1);
     EXPECT_EQ(list->LV1->text(0, 1), "A1");
+}
+
+TEST_P(GoodsForms, ExportWritesTheFilteredGoodsNamesTheFileAndOpensIt) {
+    goods("A1", "Beras", "Sembako", "kg", "2.5");
+    goods("B2", "Sabun", "Mandi", "pcs");
+    QTemporaryDir docs;
+    setDocumentsFolder(docs.path());
+    QStringList opened;
+    setFileOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    auto* list = openList();
+    pick(list->TxtKategori, "Sembako");
+    list->TxtCari->setText("Sabun");  // the search plays no part
+    list->CmdEksportFilter->click();
+    setFileOpener({});
+    setDocumentsFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith(docs.path()));
+    EXPECT_EQ(script->last().text, goodsExportMessage(opened[0]));
+    const auto rows = readSpreadsheet(opened[0]);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1][0].toString(), "A1");
+    EXPECT_DOUBLE_EQ(rows[1][7].toDouble(), 2.5);
 }
