@@ -1,0 +1,24 @@
+#pragma once
+// What the customer lookup and the quick customer entry need of a cashier screen (A or B): the
+// customer code box they write into, and the refresh of the customer shown.
+#include <QString>
+
+class QWidget;
+
+namespace tk {
+
+class CashierScreen {
+public:
+    virtual ~CashierScreen() = default;
+    // The screen's window (the dialogs' owner, disabled while they are open).
+    virtual QWidget* screenWidget() = 0;
+    // Writes the code into the screen's customer code box `TxtPelangganKode`, as typing does (its
+    // change shows the customer of that code).
+    virtual void setPelangganKode(const QString& kode) = 0;
+    // Shows the customer whose code the box holds (`TampilkanPelanggan`).
+    virtual void TampilkanPelanggan() = 0;
+    // After a lookup dialog closed: the focus back in the goods entry box `TxtKode`.
+    virtual void focusEntry() = 0;
+};
+
+}  // namespace tk
