@@ -5,9 +5,7 @@
 namespace tk {
 
 QString saleInvoiceNumber(const QDateTime& moment, int dayCount, const QString& operatorName) {
-    const QString count = dayCount >= 1 && dayCount <= 9999
-                              ? QStringLiteral("%1").arg(dayCount, 4, 10, QLatin1Char('0'))
-                              : QStringLiteral("(^_^)");
+    const QString count = QStringLiteral("%1").arg(dayCount, 4, 10, QLatin1Char('0'));
     const QString op = operatorName.trimmed().left(3);
     return (QStringLiteral("PJL") + moment.toString(QStringLiteral("yyyyMMdd")) + u'-' + count + u'-' + op + u'-' +
             moment.toString(QStringLiteral("HHmmss")))

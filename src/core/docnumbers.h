@@ -8,7 +8,8 @@
 namespace tk {
 
 // "PJL" + yyyyMMdd + "-" + the day's count in four digits + "-" + the first three letters of the
-// operator + "-" + hhmmss, upper case: PJL20150302-0007-ADM-093005. Counts above 9999 give "(^_^)".
+// operator + "-" + hhmmss, upper case: PJL20150302-0007-ADM-093005. A count above 9999 is written
+// whole (PJL20150302-10000-ADM-093005), so that every number of a day stays its own.
 QString saleInvoiceNumber(const QDateTime& moment, int dayCount, const QString& operatorName);
 
 // yyyyMMddhhmmss + "-PENDING-" + the operator's name, upper case, trimmed.
