@@ -1,5 +1,7 @@
 #include "masters/forms/mastersforms.h"
 
+#include "masters/forms/labelforms.h"
+
 namespace tk {
 
 void registerMastersForms() {
@@ -7,6 +9,7 @@ void registerMastersForms() {
     if (done)
         return;
     done = true;
+    registerLabelForms();
 }
 
 }  // namespace tk
