@@ -371,11 +371,14 @@ void FrmBarcode2::TxtUkuran_Click() {
 
 void FrmBarcode2::CmdCetak_Click() {
     printLabels(this, QStringLiteral("Label Barcode"), [this](const QSizeF& area) {
+        // Each label's drawing stands where it stands inside its frame; the frame itself is left off
+        // the paper: a black line one module beside the start character makes the code unreadable.
         const code39::BarcodePicture& first = Pictures[0]->picture();
+        const double inset = first.border() * code39::kTwipsPerPixel;
         QVector<PrintedLabel> labels;
         const QVector<LabelSpot> spots = sheetSpots(first.widthTwips(), first.heightTwips(), area);
         for (int i = 0; i < spots.size(); ++i)
-            labels.append({spots[i].page, spots[i].topLeft, Pictures[i]->picture().framedImage()});
+            labels.append({spots[i].page, spots[i].topLeft + QPointF(inset, inset), Pictures[i]->image()});
         return labels;
     });
 }
