@@ -432,11 +432,14 @@ void FrmBarcode::onLoad() {
     Text1_Change();
 }
 
-void FrmBarcode::showEvent(QShowEvent* event) {
-    // An untitled child window without window menu, minimise, maximise or close box: Keluar closes it.
-    if (QMdiSubWindow* sub = subWindow(); sub && !(sub->windowFlags() & Qt::CustomizeWindowHint))
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ChildForm::showEvent(event);
+bool FrmBarcode::event(QEvent* event) {
+    // An untitled child window without window menu, minimise, maximise or close box: Keluar closes
+    // it. The subwindow takes its looks when it takes the form, before it is shown.
+    if (event->type() == QEvent::ParentChange) {
+        if (QMdiSubWindow* sub = subWindow(); sub && !sub->isVisible())
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+    return ChildForm::event(event);
 }
 
 void FrmBarcode::resizeEvent(QResizeEvent* event) {

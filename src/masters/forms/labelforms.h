@@ -136,7 +136,7 @@ public:
 
 protected:
     void onLoad() override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

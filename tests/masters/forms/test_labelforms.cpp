@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -250,6 +251,10 @@ TEST_P(LabelWindows, TheSheetPlacesFifteenLabelsInRowsOfThree) {
 TEST_P(LabelWindows, FreeTextLabelsInSixHeights) {
     auto* form = open<FrmBarcode>("FrmBarcode");
     ASSERT_TRUE(form);
+    // A child window of the main window without close box: Keluar closes it.
+    ASSERT_NE(form->subWindow(), nullptr);
+    EXPECT_TRUE(form->subWindow()->isVisible());
+    EXPECT_FALSE(form->subWindow()->windowFlags() & Qt::WindowCloseButtonHint);
     const int m[] = {1, 1, 1, 1, 2, 2};
     const double heights[] = {500, 600, 700, 850, 900, 1000};
     const double tops[] = {1560, 2400, 3360, 4440, 5640, 6960};
