@@ -116,6 +116,16 @@ void ColumnPrinter::endLine() {
     nextLine();
 }
 
+bool ColumnPrinter::placePicture(const QRectF& twips, const QImage& image) {
+    if (!startDocIfNeeded())
+        return false;
+    applyPendingPage();
+    if (!surface_->drawPicture(twips, image))
+        return false;
+    pageHasContent_ = true;
+    return true;
+}
+
 void ColumnPrinter::newPage() {
     if (ended_)
         return;
@@ -161,6 +171,11 @@ void RecordingSurface::draw(double column, double lineTop, const QString& text, 
     item.font = font;
     item.colour = colour;
     items_.push_back(item);
+}
+
+bool RecordingSurface::drawPicture(const QRectF& twips, const QImage& image) {
+    pictures_.push_back({pages_ - 1, twips, image});
+    return true;
 }
 
 void RecordingSurface::newPage() { ++pages_; }

@@ -19,6 +19,9 @@
 // current one holds something, so repeated new pages give no blank pages.
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,6 +48,12 @@ public:
     // Draws `text` at `column` (1-based, fractional) of the line that starts `lineTop` (share of
     // the page height from the top) on the current page.
     virtual void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) = 0;
+    // Draws `image` on the current page stretched over `twips`, a rectangle in twips from the
+    // printable area's top-left corner (a label at its physical size); false when the surface
+    // cannot draw pictures.
+    virtual bool drawPicture(const QRectF& twips, const QImage& image) { return false; }
+    // The printable area of a page in twips; an empty size when the surface has no paper size.
+    virtual QSizeF printableTwips() const { return QSizeF(); }
     virtual void newPage() = 0;
     // Ends the document and sends it on; false when that failed.
     virtual bool end() = 0;
@@ -74,6 +83,10 @@ public:
     // The value's general number text with a blank before it when not negative and one after it.
     void printNumber(int column, double value);
     void printNumber(int column, const std::optional<double>& value);
+    // A picture on the current page at a rectangle in twips from the printable area's top-left
+    // corner, apart from the lines of text. False when it could not be drawn.
+    bool placePicture(const QRectF& twips, const QImage& image);
+    QSizeF printableTwips() const { return surface_ ? surface_->printableTwips() : QSizeF(); }
     // Ends the current line: the next item starts on a new line (an empty line when nothing stood on it).
     // After newPage() it begins the new page, whose first line is then the empty one.
     void endLine();
@@ -126,12 +139,20 @@ public:
         QFont font;
         QColor colour;
     };
+    struct Picture {
+        int page = 0;  // 0-based
+        QRectF twips;
+        QImage image;
+    };
 
     explicit RecordingSurface(int linesPerPage = 66);
     bool begin() override;
     double columns(const QString& text, const QFont& font) override;
     double lineShare(const QFont& font) override;
     void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override;
+    bool drawPicture(const QRectF& twips, const QImage& image) override;
+    QSizeF printableTwips() const override { return printable_; }
+    void setPrintableTwips(const QSizeF& area) { printable_ = area; }
     void newPage() override;
     bool end() override;
 
@@ -140,6 +161,7 @@ public:
     bool ended() const { return ended_; }
     int pageCount() const { return pages_; }
     const QVector<Item>& items() const { return items_; }
+    const QVector<Picture>& pictures() const { return pictures_; }
     // The lines of one page, each with its items at their columns and trailing blanks removed.
     QStringList lines(int page) const;
     // Every page's lines, pages joined one after another.
@@ -152,6 +174,8 @@ private:
     bool ended_ = false;
     int pages_ = 0;
     QVector<Item> items_;
+    QVector<Picture> pictures_;
+    QSizeF printable_;
 };
 
 }  // namespace tk

@@ -124,6 +124,10 @@ void FormRegistry::place(Entry& entry, QWidget* form) {
         form->setWindowModality(Qt::WindowModal);
         break;
     }
+    case FormKind::OwnedWindow:
+        if (form->parentWidget() != mainWindow_ || !form->isWindow())
+            form->setParent(mainWindow_, form->windowFlags() | Qt::Window);
+        break;
     }
 }
 
@@ -140,6 +144,7 @@ QWidget* FormRegistry::focus(const QString& name) {
             showWindow(w);
         break;
     case FormKind::OwnedDialog:
+    case FormKind::OwnedWindow:
         if (!w->isVisible())
             place(entry, w);  // the main window may have been set after loading
         showWindow(w);

@@ -30,6 +30,7 @@ enum class FormKind {
     Child,        // a window inside the main window's MDI area
     Separate,     // a top-level window of its own, not modal, without owner
     OwnedDialog,  // a window owned by the main window, modal to it alone (window modality)
+    OwnedWindow,  // a window of its own owned by the main window (it stays in front of it), not modal
 };
 
 class FormRegistry : public QObject {
@@ -68,6 +69,7 @@ public:
     //    area; ChildForm::setOpenMaximized asks for it). Without an MDI area, a window of its own.
     //  - Separate: a top-level window, not modal.
     //  - OwnedDialog: owned by the main window, window-modal; the main window stays enabled.
+    //  - OwnedWindow: owned by the main window, not modal.
     // Returns the form, or nullptr for an unregistered name.
     QWidget* focus(const QString& name);
 

@@ -1,6 +1,7 @@
 #include "masters/forms/mastersforms.h"
 
 #include "masters/forms/goodsforms.h"
+#include "masters/forms/labelforms.h"
 #include "masters/forms/partyforms.h"
 #include "ui/listform.h"
 #include "users/rights.h"
@@ -15,6 +16,7 @@ void registerMastersForms() {
     setRightCheck([](const QString& column) { return granted(column); });
     registerGoodsForms();
     registerPartyForms();
+    registerLabelForms();
 }
 
 }  // namespace tk

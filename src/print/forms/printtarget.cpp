@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +19,8 @@ namespace tk {
 // The surface over QPrinter
 
 namespace {
+
+constexpr int kTwipsPerInch = 1440;
 
 class PrinterSurface : public PrintSurface {
 public:
@@ -59,6 +62,24 @@ public:
         painter_.setPen(colour);
         const QFontMetricsF fm(font, printer_.get());
         painter_.drawText(QPointF((column - 1.0) * average(fm), lineTop * pageHeight_ + fm.ascent()), text);
+    }
+
+    bool drawPicture(const QRectF& twips, const QImage& image) override {
+        if (!painter_.isActive() || image.isNull())
+            return false;
+        // Every pixel of the picture becomes a sharp cell of the page (bars keep their edges).
+        const double dots = printer_->resolution() / double(kTwipsPerInch);
+        painter_.save();
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.drawImage(QRectF(twips.left() * dots, twips.top() * dots, twips.width() * dots, twips.height() * dots),
+                           image);
+        painter_.restore();
+        return true;
+    }
+
+    QSizeF printableTwips() const override {
+        const QRectF inches = printer_->pageLayout().paintRect(QPageLayout::Inch);
+        return inches.size() * kTwipsPerInch;
     }
 
     void newPage() override { printer_->newPage(); }

@@ -3,6 +3,7 @@
 #include "io/spreadsheetreader.h"
 #include "io/userfiles.h"
 #include "masters/forms/goodsforms.h"
+#include "masters/forms/labelforms.h"
 #include "masters/goodsexport.h"
 #include "support/fixtures.h"
 #include "mastersformsfixture.h"
@@ -418,4 +419,27 @@ TEST_P(GoodsForms, ExportWritesTheFilteredGoodsNamesTheFileAndOpensIt) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1][0].toString(), "A1");
     EXPECT_DOUBLE_EQ(rows[1][7].toDouble(), 2.5);
+}
+
+TEST_P(GoodsForms, BarcodeButtonsHandTheSelectedCodeToTheLabelWindows) {
+    registerLabelForms();
+    goods("A1", "Beras", "Sembako", "kg", "5", "10000", "12500");
+    goods("B2", "Gula", "Sembako", "kg");
+    auto* list = openList();
+    list->LV1->setCurrentRow(0);
+    list->CmdCetakBarcode->click();
+    settle();
+    auto* picture = dynamic_cast<AaBarangBarcode*>(forms.loaded("AaBarangBarcode"));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->TxtKode->currentText(), "A1");
+    EXPECT_EQ(picture->TxtNama->text(), "Beras");
+    EXPECT_EQ(picture->TxtHargaJual->text(), "Rp.12,500");
+    list->LV1->setCurrentRow(1);
+    list->CmdCetakBarcode2->click();
+    settle();
+    auto* sheet = dynamic_cast<FrmBarcode2*>(forms.loaded("FrmBarcode2"));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Text1->currentText(), "B2");
+    EXPECT_EQ(sheet->TxtNama->text(), "Gula");
 }
