@@ -74,6 +74,9 @@ public:
     // The value's general number text with a blank before it when not negative and one after it.
     void printNumber(int column, double value);
     void printNumber(int column, const std::optional<double>& value);
+    // Moves the print position to a column as placing a text there would, printing nothing: to that
+    // column of the current line, or of the next line when the position is already beyond it.
+    void moveTo(int column);
     // Ends the current line: the next item starts on a new line (an empty line when nothing stood on it).
     // After newPage() it begins the new page, whose first line is then the empty one.
     void endLine();
