@@ -10,6 +10,24 @@
 
 namespace tk::test {
 
+// Hands the printer's statements to a recording that outlives the printer.
+class KeptSurface : public PrintSurface {
+public:
+    explicit KeptSurface(RecordingSurface* kept) : kept_(kept) {}
+    bool begin() override { return kept_->begin(); }
+    double columns(const QString& text, const QFont& font) override { return kept_->columns(text, font); }
+    double columnWidth(const QFont& font) override { return kept_->columnWidth(font); }
+    double lineShare(const QFont& font) override { return kept_->lineShare(font); }
+    void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override {
+        kept_->draw(column, lineTop, text, font, colour);
+    }
+    void newPage() override { kept_->newPage(); }
+    bool end() override { return kept_->end(); }
+
+private:
+    RecordingSurface* kept_;
+};
+
 struct RecordedPrinter {
     explicit RecordedPrinter(int linesPerPage = 66) {
         auto s = std::make_unique<RecordingSurface>(linesPerPage);

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "print/forms/printtarget.h"
 #include "support/fixtures.h"
+#include "support/recordedprinter.h"
 #include "io/settingsstore.h"
 #include "ui/childform.h"
 #include "ui/formregistry.h"
@@ -18,28 +19,6 @@
 #include <QTest>
 
 namespace tk::test {
-
-namespace {
-
-// Hands the printer's statements to a recording that outlives the printer.
-class KeptSurface : public PrintSurface {
-public:
-    explicit KeptSurface(RecordingSurface* kept) : kept_(kept) {}
-    bool begin() override { return kept_->begin(); }
-    double columns(const QString& text, const QFont& font) override { return kept_->columns(text, font); }
-    double columnWidth(const QFont& font) override { return kept_->columnWidth(font); }
-    double lineShare(const QFont& font) override { return kept_->lineShare(font); }
-    void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override {
-        kept_->draw(column, lineTop, text, font, colour);
-    }
-    void newPage() override { kept_->newPage(); }
-    bool end() override { return kept_->end(); }
-
-private:
-    RecordingSurface* kept_;
-};
-
-}  // namespace
 
 void BillingFormsTest::SetUp() {
     MainDbTest::SetUp();
