@@ -97,4 +97,9 @@ private:
     static Script* script_;
 };
 
+// After a printout: one that could not be sent is reported as such; one that went to a file instead
+// of a printer (no printer installed, or a PDF asked for) is named, `destination` being that file
+// (empty for a printer).
+void tellPrintResult(QWidget* parent, bool sent, const QString& destination);
+
 }  // namespace tk

@@ -40,16 +40,6 @@ W* white(W* box) {
     return box;
 }
 
-// After a printout: a note that could not be sent is said so; one that went to a file is named.
-void tellPrinted(QWidget* parent, const ColumnPrinter& printer, bool sent) {
-    if (!sent) {
-        Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));
-        return;
-    }
-    if (const QString where = printer.destination(); !where.isEmpty())
-        Msg::info(parent, QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + where, QString(),
-                  Msg::Icon::Information);
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -260,7 +250,8 @@ void CcJualPelangganUmumInput::CetakNota() {
     note.today = QDate::currentDate();
     note.operatorName = OperatorAktif;
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Nota Pendaftaran Pelanggan"));
-    tellPrinted(this, *printer, printouts::printRegistrationNote(*printer, note));
+    const bool sent = printouts::printRegistrationNote(*printer, note);
+    tellPrintResult(this, sent, printer->destination());
 }
 
 void registerCustomerDialogs() {

@@ -67,14 +67,7 @@ void onClick(QWidget* widget, std::function<void()> action) {
 }
 
 void tellPrintResult(QWidget* parent, const ColumnPrinter& printer, bool sent) {
-    if (!sent) {
-        Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));
-        return;
-    }
-    const QString where = printer.destination();
-    if (!where.isEmpty())
-        Msg::info(parent, QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + where, QString(),
-                  Msg::Icon::Information);
+    ::tk::tellPrintResult(parent, sent, printer.destination());
 }
 
 void printStoredBill(QWidget* parent, const QString& key, const QString& title, BillLayout layout) {
