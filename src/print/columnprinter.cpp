@@ -109,6 +109,16 @@ void ColumnPrinter::place(int column, const QString& text) {
     pageHasContent_ = true;
 }
 
+void ColumnPrinter::moveTo(int column) {
+    if (!startDocIfNeeded())
+        return;
+    applyPendingPage();
+    const double x = std::max(0, column - 1) * surface_->columnWidth(font_);
+    if (x < position_ - kEpsilon)
+        nextLine();
+    position_ = x;
+}
+
 void ColumnPrinter::endLine() {
     if (!startDocIfNeeded())
         return;

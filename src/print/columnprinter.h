@@ -87,6 +87,9 @@ public:
     // corner, apart from the lines of text. False when it could not be drawn.
     bool placePicture(const QRectF& twips, const QImage& image);
     QSizeF printableTwips() const { return surface_ ? surface_->printableTwips() : QSizeF(); }
+    // Moves the print position to a column as placing a text there would, printing nothing: to that
+    // column of the current line, or of the next line when the position is already beyond it.
+    void moveTo(int column);
     // Ends the current line: the next item starts on a new line (an empty line when nothing stood on it).
     // After newPage() it begins the new page, whose first line is then the empty one.
     void endLine();
