@@ -10,18 +10,6 @@
 using namespace tk;
 using namespace tk::test::receiptsamples;
 
-namespace {
-
-QStringList simplified(const QStringList& lines) {
-    QStringList out;
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty())
-            out << line.simplified();
-    return out;
-}
-
-}  // namespace
-
 TEST(ReceiptPdf, OneLayoutOfEachFamilyReadsBackFromARealPdf) {
     QTemporaryDir dir;
     for (const ReceiptLayout layout :
@@ -32,9 +20,7 @@ TEST(ReceiptPdf, OneLayoutOfEachFamilyReadsBackFromARealPdf) {
         ASSERT_TRUE(printReceipt(*pdf, cashSale(), layout));
         const QStringList pages = tk::test::pdfPages(path);
         ASSERT_EQ(pages.size(), 1) << int(layout);
-        QStringList got;
-        for (const QString& line : tk::test::pdfLines(pages[0]))
-            got << line.simplified();
-        EXPECT_EQ(got, simplified(recorded)) << int(layout);
+        EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded))
+            << int(layout);
     }
 }
