@@ -31,6 +31,7 @@ void ColumnPrinter::setFont(const QString& family, double pointSize) {
 void ColumnPrinter::setFontName(const QString& family) { font_.setFamily(family); }
 void ColumnPrinter::setFontSize(double pointSize) { font_.setPointSizeF(pointSize); }
 void ColumnPrinter::setBold(bool on) { font_.setBold(on); }
+void ColumnPrinter::setItalic(bool on) { font_.setItalic(on); }
 void ColumnPrinter::setColour(const QColor& colour) { colour_ = colour; }
 
 QString ColumnPrinter::numberText(double value) { return plainNumber(value); }
@@ -95,6 +96,21 @@ void ColumnPrinter::place(int column, const QString& text) {
     const double x = std::max(0, column - 1) * width;
     if (x < position_ - kEpsilon)
         nextLine();
+    drawAt(std::max(1, column), text);
+}
+
+void ColumnPrinter::printHere(const QString& text) {
+    if (text.isEmpty() || !startDocIfNeeded())
+        return;
+    applyPendingPage();
+    drawAt(std::max(1.0, position_ / surface_->columnWidth(font_) + 1.0), text);
+}
+
+// Draws at `column` of the current line (the position already moved there) and leaves the position
+// behind the text.
+void ColumnPrinter::drawAt(double column, const QString& text) {
+    const double width = surface_->columnWidth(font_);
+    const double x = (column - 1.0) * width;
     const double share = surface_->lineShare(font_);
     if (!lineHasText_ && lineTop_ > kEpsilon && lineTop_ + share > 1.0 + kEpsilon) {
         // The line no longer fits: it continues on a new page by itself.
@@ -102,7 +118,7 @@ void ColumnPrinter::place(int column, const QString& text) {
         lineTop_ = 0.0;
         lineHeight_ = 0.0;
     }
-    surface_->draw(std::max(1, column), lineTop_, text, font_, colour_);
+    surface_->draw(column, lineTop_, text, font_, colour_);
     position_ = x + surface_->columns(text, font_) * width;
     lineHeight_ = std::max(lineHeight_, share);
     lineHasText_ = true;

@@ -73,6 +73,7 @@ public:
     void setFontName(const QString& family);
     void setFontSize(double pointSize);
     void setBold(bool on);
+    void setItalic(bool on);
     void setColour(const QColor& colour);
 
     // Text at a column of the current line (see the rules above). Leaves the line open.
@@ -80,6 +81,8 @@ public:
     void print(int column, const char* text) { print(column, QString::fromUtf8(text)); }  // UTF-8 text
     // Prints nothing and does not move when the value is absent.
     void print(int column, const std::optional<QString>& text);
+    // Text at the print position, without a column: it continues the line where the last item ended.
+    void printHere(const QString& text);
     // The value's general number text with a blank before it when not negative and one after it.
     void printNumber(int column, double value);
     void printNumber(int column, const std::optional<double>& value);
@@ -112,6 +115,7 @@ public:
 
 private:
     void place(int column, const QString& text);
+    void drawAt(double column, const QString& text);
     bool startDocIfNeeded();
     void nextLine();
     void applyPendingPage();

@@ -164,7 +164,8 @@ QDate dueDate(const QDate& tanggal, const QString& nHari);
 
 // The first check that refuses to post the sale, with its message, title and the box that gets the
 // focus; none when the sale may be posted. `entryName` is the goods name standing in the entry row.
-enum class SaleField { Kode, PelangganKode, Tunai };
+// Simpan and Baru are the save and new-sale buttons (the print command moves the focus to them).
+enum class SaleField { Kode, PelangganKode, Tunai, Simpan, Baru };
 struct SaleRefusal {
     QString message;
     QString title;

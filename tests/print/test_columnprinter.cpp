@@ -76,8 +76,10 @@ TEST(ColumnPrinter, FontsAndColourApplyToTheItemsThatFollow) {
     p.setFontName("Arial");
     p.setFontSize(10);
     p.print(5, "c");
+    p.setItalic(true);
+    p.print(7, "d");
     const auto& items = r.surface->items();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0].font.family(), "Verdana");
     EXPECT_DOUBLE_EQ(items[0].font.pointSizeF(), 7.0);
     EXPECT_FALSE(items[0].font.bold());
@@ -87,7 +89,9 @@ TEST(ColumnPrinter, FontsAndColourApplyToTheItemsThatFollow) {
     EXPECT_EQ(items[2].font.family(), "Arial");
     EXPECT_DOUBLE_EQ(items[2].font.pointSizeF(), 10.0);
     EXPECT_FALSE(items[2].font.bold());
-    EXPECT_EQ(r.lines(), QStringList{"a b c"});
+    EXPECT_FALSE(items[2].font.italic());
+    EXPECT_TRUE(items[3].font.italic());
+    EXPECT_EQ(r.lines(), QStringList{"a b c d"});
 }
 
 TEST(ColumnPrinter, EndLineGivesEmptyLinesAndStartsTheNextItemAtColumnOne) {
@@ -101,6 +105,17 @@ TEST(ColumnPrinter, EndLineGivesEmptyLinesAndStartsTheNextItemAtColumnOne) {
     p.endLine();
     p.print(2, "x");
     EXPECT_EQ(r.lines(), (QStringList{"", " kop", "", " judul", " x"}));
+}
+
+TEST(ColumnPrinter, PrintHereContinuesWhereTheLineHasGot) {
+    Recorded r;
+    ColumnPrinter& p = *r.printer;
+    p.printHere("awal");   // at the left edge of the first line
+    p.print(8, "rule");
+    p.printHere("+");      // right behind the last item, whatever its column
+    p.endLine();
+    p.print(3, "x");
+    EXPECT_EQ(r.lines(), (QStringList{"awal   rule+", "  x"}));
 }
 
 TEST(ColumnPrinter, NewPageIsDeferredUntilTheNextItemAndNeverBlank) {

@@ -34,4 +34,12 @@ QStringList pdfLines(const QString& page) {
     return lines;
 }
 
+QStringList simplifiedLines(const QStringList& lines) {
+    QStringList out;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            out << line.simplified();
+    return out;
+}
+
 }  // namespace tk::test

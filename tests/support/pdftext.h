@@ -10,5 +10,7 @@ namespace tk::test {
 QStringList pdfPages(const QString& path);
 // The non-blank lines of one page, each without outer blanks.
 QStringList pdfLines(const QString& page);
+// The non-blank lines with their runs of blanks made one, for comparing printed lines with a PDF's.
+QStringList simplifiedLines(const QStringList& lines);
 
 }  // namespace tk::test

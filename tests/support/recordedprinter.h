@@ -1,6 +1,10 @@
 #pragma once
 // A column printer over the recording back end, for tests that read what a printout printed.
+#include "db/pengaturan.h"
 #include "print/columnprinter.h"
+
+#include <QHash>
+#include <QVariant>
 
 #include <memory>
 #include <ostream>
@@ -40,5 +44,31 @@ struct RecordedPrinter {
     RecordingSurface* surface;  // owned by the printer
     std::unique_ptr<ColumnPrinter> printer;
 };
+
+// A line with its texts at their columns, trailing blanks removed.
+inline QString at(std::initializer_list<std::pair<int, QString>> items) {
+    QString line;
+    for (const auto& [column, text] : items)
+        line = line.leftJustified(column - 1, QLatin1Char(' ')) + text;
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}
+
+// A 'Header' settings row of the given values: Nilai01..Nilai05 then Nilai11..Nilai18.
+inline HeaderLines header(const QStringList& values) {
+    QStringList names;
+    for (int i = 1; i <= 5; ++i)
+        names << QStringLiteral("Nilai%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 11; i <= 18; ++i)
+        names << QStringLiteral("Nilai%1").arg(i);
+    auto index = std::make_shared<QHash<QString, int>>();
+    QVector<QVariant> cells;
+    for (int i = 0; i < names.size(); ++i) {
+        index->insert(names[i].toLower(), i);
+        cells << values.value(i);
+    }
+    return HeaderLines(Row(index, cells));
+}
 
 }  // namespace tk::test

@@ -9,41 +9,16 @@
 namespace tk::test::printoutsamples {
 
 using namespace tk::printouts;
-
+using tk::test::at;
+using tk::test::header;
 
 // Pages long enough for a whole list page (13 header lines, 60 rows, 3 closing lines).
 struct Recorded : tk::test::RecordedPrinter {
     Recorded() : RecordedPrinter(100) {}
 };
 
-// A line with its texts at their columns, trailing blanks removed.
-inline QString at(std::initializer_list<std::pair<int, QString>> items) {
-    QString line;
-    for (const auto& [column, text] : items)
-        line = line.leftJustified(column - 1, QLatin1Char(' ')) + text;
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line;
-}
-
 // A label line of the receipts: label at 1, colon at 14, value at 16.
 inline QString lab(const QString& label, const QString& value = QString()) { return at({{1, label}, {14, ":"}, {16, value}}); }
-
-inline HeaderLines header(const QStringList& values) {
-    // Nilai01..Nilai05 then Nilai11..Nilai18, as the 'Header' row holds them.
-    QStringList names;
-    for (int i = 1; i <= 5; ++i)
-        names << QStringLiteral("Nilai%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 11; i <= 18; ++i)
-        names << QStringLiteral("Nilai%1").arg(i);
-    auto index = std::make_shared<QHash<QString, int>>();
-    QVector<QVariant> cells;
-    for (int i = 0; i < names.size(); ++i) {
-        index->insert(names[i].toLower(), i);
-        cells << values.value(i);
-    }
-    return HeaderLines(Row(index, cells));
-}
 
 inline billing::Bill sampleBill() {
     billing::Bill b;
@@ -87,7 +62,6 @@ inline QStringList sampleBody() {
             "Empat Puluh Enam Ribu",
             kRule55};
 }
-
 
 inline BillListSnapshot listSnapshot(int rows) {
     BillListSnapshot s;

@@ -15,14 +15,6 @@ using namespace tk::test::printoutsamples;
 
 namespace {
 
-QStringList simplified(const QStringList& lines) {
-    QStringList out;
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty())
-            out << line.simplified();
-    return out;
-}
-
 // Prints with `layout` once on the recording back end and once into a PDF; compares page by page.
 template <class Layout>
 void expectPdfMatchesRecording(const QString& title, Layout layout, int pages) {
@@ -35,12 +27,10 @@ void expectPdfMatchesRecording(const QString& title, Layout layout, int pages) {
     ASSERT_TRUE(layout(*pdf));
     const QStringList pdfPages = tk::test::pdfPages(path);
     ASSERT_EQ(pdfPages.size(), pages);
-    for (int page = 0; page < pages; ++page) {
-        QStringList got;
-        for (const QString& line : tk::test::pdfLines(pdfPages[page]))
-            got << line.simplified();
-        EXPECT_EQ(got, simplified(r.surface->lines(page))) << "page " << page;
-    }
+    for (int page = 0; page < pages; ++page)
+        EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pdfPages[page])),
+                  tk::test::simplifiedLines(r.surface->lines(page)))
+            << "page " << page;
 }
 
 }  // namespace

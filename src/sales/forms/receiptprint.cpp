@@ -1,0 +1,31 @@
+#include "sales/forms/receiptprint.h"
+
+#include "print/forms/printtarget.h"
+#include "ui/messages.h"
+#include "ui/withdb.h"
+#include "users/rights.h"
+
+namespace tk::sales {
+
+bool printSaleReceipt(QWidget* parent, const Sale& sale, const QDateTime& waktu, const QString& jatuhTempo,
+                      ReceiptLayout layout) {
+    const QDateTime now = QDateTime::currentDateTime();
+    ReceiptSnapshot snapshot;
+    snapshot.sale = sale;
+    snapshot.waktu = waktu;
+    snapshot.operatorName = OperatorAktif;
+    snapshot.printedAt = now;
+    withDb(parent, [&](Db& db) { snapshot = receiptSnapshot(db, sale, waktu, OperatorAktif, now); });
+    snapshot.jatuhTempo = jatuhTempo;
+
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter,
+                                     QStringLiteral("Struk %1").arg(sale.header.faktur.trimmed()).trimmed());
+    const bool sent = printReceipt(*printer, snapshot, layout);
+    const QString where = printer->destination();
+    if (sent && !where.isEmpty())
+        Msg::info(parent, QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + where, QString(),
+                  Msg::Icon::Information);
+    return sent;
+}
+
+}  // namespace tk::sales
