@@ -1,5 +1,9 @@
 #include "sales/forms/salesforms.h"
 
+#include "sales/forms/ccjual.h"
+#include "sales/forms/ccjualdialogs.h"
+#include "ui/formregistry.h"
+
 namespace tk {
 
 void registerSalesForms() {
@@ -7,6 +11,16 @@ void registerSalesForms() {
     if (done)
         return;
     done = true;
+    auto& forms = FormRegistry::instance();
+    forms.registerForm(QStringLiteral("CcJual0"), FormKind::Child, [] { return new CcJual0; });
+    forms.registerForm(QStringLiteral("CcJualBack"), FormKind::Separate, [] { return new CcJualBack; });
+    // The screen stands above its backdrop; its dialogs stand above the screen and block it.
+    forms.registerForm(QStringLiteral("CcJual"), FormKind::OwnedDialog, [] { return new CcJual; });
+    forms.setOwnerForm(QStringLiteral("CcJual"), QStringLiteral("CcJualBack"));
+    forms.registerForm(QStringLiteral("CcJualBarang"), FormKind::OwnedDialog, [] { return new CcJualBarang; });
+    forms.setOwnerForm(QStringLiteral("CcJualBarang"), QStringLiteral("CcJual"));
+    forms.registerForm(QStringLiteral("CcJualPending"), FormKind::OwnedDialog, [] { return new CcJualPending; });
+    forms.setOwnerForm(QStringLiteral("CcJualPending"), QStringLiteral("CcJual"));
 }
 
 }  // namespace tk
