@@ -6,11 +6,7 @@
 
 namespace tk {
 
-void registerSalesForms() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+void registerCashierFormsA() {
     auto& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("CcJual0"), FormKind::Child, [] { return new CcJual0; });
     forms.registerForm(QStringLiteral("CcJualBack"), FormKind::Separate, [] { return new CcJualBack; });
@@ -21,6 +17,14 @@ void registerSalesForms() {
     forms.setOwnerForm(QStringLiteral("CcJualBarang"), QStringLiteral("CcJual"));
     forms.registerForm(QStringLiteral("CcJualPending"), FormKind::OwnedDialog, [] { return new CcJualPending; });
     forms.setOwnerForm(QStringLiteral("CcJualPending"), QStringLiteral("CcJual"));
+}
+
+void registerSalesForms() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    registerCashierFormsA();
 }
 
 }  // namespace tk
