@@ -501,21 +501,18 @@ void CcJual::BersihkanIsianBaru() {
     refreshTotals();
 }
 
-void CcJual::EnableIsian() {
+// The controls of a sale being entered; a saved or viewed sale has them disabled.
+void CcJual::setIsian(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtPelangganKode, TxtDokterKode, TxtSalesKode, TxtKode, TxtNama,
              TxtDeskripsi, TxtJumlah, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtHargaJual, TxtTotal, LV1,
              TxtDiskonRp, TxtTunai, CmdPelanggan, CmdPelangganInput, CmdSimpan, TxtPembulatan, CmdPending, CmdDaftarPending})
-        w->setEnabled(true);
+        w->setEnabled(enabled);
 }
 
-void CcJual::DisableIsian() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtPelangganKode, TxtDokterKode, TxtSalesKode, TxtKode, TxtNama,
-             TxtDeskripsi, TxtJumlah, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtHargaJual, TxtTotal, LV1,
-             TxtDiskonRp, TxtTunai, CmdPelanggan, CmdPelangganInput, CmdSimpan, TxtPembulatan, CmdPending, CmdDaftarPending})
-        w->setEnabled(false);
-}
+void CcJual::EnableIsian() { setIsian(true); }
+
+void CcJual::DisableIsian() { setIsian(false); }
 
 void CcJual::MenampilkanRubahTanggalHarga() {
     perms_ = SalePermissions();

@@ -225,6 +225,7 @@ protected:
 
 private:
     void build();
+    void setIsian(bool enabled);
     bool functionKey(int key);
     void onTermChanged(const QString& text);
     void onHariChanged();
