@@ -1,8 +1,24 @@
 #include "sales/forms/salesforms.h"
 
 #include "sales/forms/customerdialogs.h"
+#include "sales/forms/ccjual.h"
+#include "sales/forms/ccjualdialogs.h"
+#include "ui/formregistry.h"
 
 namespace tk {
+
+void registerCashierFormsA() {
+    auto& forms = FormRegistry::instance();
+    forms.registerForm(QStringLiteral("CcJual0"), FormKind::Child, [] { return new CcJual0; });
+    forms.registerForm(QStringLiteral("CcJualBack"), FormKind::Separate, [] { return new CcJualBack; });
+    // The screen stands above its backdrop; its dialogs stand above the screen and block it.
+    forms.registerForm(QStringLiteral("CcJual"), FormKind::OwnedDialog, [] { return new CcJual; });
+    forms.setOwnerForm(QStringLiteral("CcJual"), QStringLiteral("CcJualBack"));
+    forms.registerForm(QStringLiteral("CcJualBarang"), FormKind::OwnedDialog, [] { return new CcJualBarang; });
+    forms.setOwnerForm(QStringLiteral("CcJualBarang"), QStringLiteral("CcJual"));
+    forms.registerForm(QStringLiteral("CcJualPending"), FormKind::OwnedDialog, [] { return new CcJualPending; });
+    forms.setOwnerForm(QStringLiteral("CcJualPending"), QStringLiteral("CcJual"));
+}
 
 void registerSalesForms() {
     static bool done = false;
@@ -10,6 +26,7 @@ void registerSalesForms() {
         return;
     done = true;
     registerCustomerDialogs();
+    registerCashierFormsA();
 }
 
 }  // namespace tk

@@ -1,0 +1,109 @@
+#include "sales/salelookups.h"
+
+#include "core/numbers.h"
+#include "db/listquery.h"
+#include "db/pengaturan.h"
+#include "masters/goods.h"
+#include "masters/parties.h"
+#include "sales/saleposting.h"
+
+namespace tk::sales {
+
+EntrySplit splitEntry(const QString& entry) {
+    const QString text = entry.trimmed();
+    const qsizetype star = text.indexOf(u'*');
+    if (star < 0)
+        return {1, text};
+    return {leadingNumber(text.left(star)), text.mid(star + 1, 30).trimmed()};
+}
+
+std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {
+    const std::optional<Row> row = findGoods(db, kode);
+    if (!row)
+        return std::nullopt;
+    EntryGoods e;
+    e.goods.kode = row->text(QStringLiteral("Kode")).trimmed();
+    e.goods.nama = row->text(QStringLiteral("Nama")).trimmed();
+    e.goods.satuan = row->text(QStringLiteral("Satuan")).trimmed();
+    e.goods.deskripsi = row->text(QStringLiteral("Deskripsi"));
+    e.goods.hargaBeli = row->number(QStringLiteral("HargaBeli"));
+    e.goods.hargaJual = row->number(QStringLiteral("HargaJual"));
+    e.stok = row->number(QStringLiteral("Jumlah"));
+    return e;
+}
+
+Rows searchSaleGoods(Db& db, const QString& keyword) {
+    ListQuery q;
+    q.search({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Deskripsi"), QStringLiteral("Kategori")},
+             strippedKeyword(keyword));
+    return db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Deskripsi\", \"Kategori\", \"Jumlah\", \"Satuan\", "
+                                   "\"HargaJual\" FROM \"MASTERBARANG\"") +
+                        q.whereClause(),
+                    q.params());
+}
+
+QStringList saleGoodsCells(const Row& r) {
+    auto t = [&r](const char* c) { return r.text(QString::fromLatin1(c)).trimmed(); };
+    return {t("Kode"),
+            t("Nama"),
+            t("Deskripsi"),
+            t("Kategori"),
+            plainNumber(whole(r.number(QStringLiteral("Jumlah")))),
+            t("Satuan"),
+            groupDigits(r.number(QStringLiteral("HargaJual")), u',')};
+}
+
+std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode) {
+    const std::optional<Row> row =
+        db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
+                                "FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
+                 {kode.trimmed()});
+    if (!row)
+        return std::nullopt;
+    SaleCustomer c;
+    c.party = {row->text(QStringLiteral("Kode")), row->text(QStringLiteral("Nama")), row->text(QStringLiteral("Alamat")),
+               row->text(QStringLiteral("Telpon"))};
+    auto caption = [&row](const QString& column, const char* words) {
+        const QVariant v = row->value(column);
+        return v.isNull() ? QString() : plainNumber(row->number(column)) + QString::fromLatin1(words);
+    };
+    c.diskonPerUnit = caption(QStringLiteral("DiskonPerUnit"), " % (Diskon Perunit)");
+    c.diskonPerFaktur = caption(QStringLiteral("DiskonPerFaktur"), " % (Diskon Perfaktur)");
+    return c;
+}
+
+namespace {
+PartyKind partyKind(SalePartyKind kind) { return kind == SalePartyKind::Sales ? PartyKind::Sales : PartyKind::Dokter; }
+}  // namespace
+
+QStringList salePartyCodes(Db& db, SalePartyKind kind) {
+    QStringList codes;
+    for (const Row& r : listParties(db, partyKind(kind)))
+        codes << r.text(QStringLiteral("Kode"));
+    return codes;
+}
+
+std::optional<SaleParty> saleParty(Db& db, SalePartyKind kind, const QString& kode) {
+    const std::optional<Row> row = findParty(db, partyKind(kind), kode.trimmed());
+    if (!row)
+        return std::nullopt;
+    return SaleParty{row->text(QStringLiteral("Kode")), row->text(QStringLiteral("Nama")),
+                     row->text(QStringLiteral("Alamat")), row->text(QStringLiteral("Telpon"))};
+}
+
+SalePermissions salePermissions(Db& db) {
+    const RubahTanggalHarga p = RubahTanggalHarga::read(db);
+    return {p.on[3], p.on[4], p.on[5]};
+}
+
+double salesRoundingUnit(Db& db) {
+    const std::optional<Row> row = readPengaturan(db, QStringLiteral("PembulatanPenjualan"));
+    return row ? row->number(QStringLiteral("Nilai01")) : 0;
+}
+
+QString shopHeaderLine(Db& db) {
+    const HeaderLines h = HeaderLines::read(db);
+    return h.header(1) + QStringLiteral("  ") + h.header(2) + QStringLiteral("  ") + h.header(3);
+}
+
+}  // namespace tk::sales

@@ -1,0 +1,611 @@
+// Cashier screen A, its hub, goods lookup and held-sales list on real widgets over a database on both
+// engines, driven by the keys a cashier uses.
+#include "io/settingsstore.h"
+#include "masters/forms/mastersformsfixture.h"
+#include "sales/forms/ccjual.h"
+#include "sales/forms/ccjualdialogs.h"
+#include "sales/forms/receiptprinting.h"
+#include "sales/forms/salesforms.h"
+#include "sales/saleposting.h"
+#include "support/fixtures.h"
+#include "ui/listview.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tk;
+using tk::test::rowCount;
+using tk::test::seedRow;
+
+namespace {
+
+class CashierScreenA : public tk::test::MastersFormsTest {
+protected:
+    QTemporaryDir dir;
+
+    void registerForms() override { registerCashierFormsA(); }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        SettingsStore::setRoot(dir.filePath("config"));
+        goods("ABC", "Sabun", "pcs", "10", "1000", "1500", "Mandi");
+        goods("3*ABC", "Sabun Tiga", "pak", "10", "2000", "4000");
+        goods("LOW", "Garam", "kg", "2", "500", "700");
+        goods("NOL", "Gratis", "pcs", "10", "0", "0");
+    }
+    void TearDown() override {
+        sales::setReceiptPrinter({});
+        MastersFormsTest::TearDown();
+    }
+    void goods(const QString& kode, const QString& nama, const QString& satuan, const QString& stok, const QString& beli,
+               const QString& jual, const QString& kategori = QString()) {
+        seedRow(*db, "MASTERBARANG",
+                {{"Kode", kode}, {"Nama", nama}, {"Satuan", satuan}, {"Jumlah", stok}, {"HargaBeli", beli},
+                 {"HargaJual", jual}, {"Kategori", kategori}, {"Deskripsi", "Deskripsi " + nama}});
+    }
+    void customer(const QString& kode, const QString& nama, const QString& perUnit, const QString& perFaktur) {
+        seedRow(*db, "MASTERPELANGGAN",
+                {{"Kode", kode}, {"Nama", nama}, {"Alamat", "Jl. Mawar"}, {"Telpon", "0812"}, {"DiskonPerUnit", perUnit},
+                 {"DiskonPerFaktur", perFaktur}});
+    }
+    CcJual* open() {
+        showCashierScreenA();
+        settle();
+        return forms.get<CcJual>("CcJual");
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    static void key(CcJual* s, Qt::Key k) {
+        QWidget* target = s->focusWidget() ? s->focusWidget() : s;
+        QTest::keyClick(target, k);
+    }
+    // Types an entry and confirms it with Enter.
+    static void scan(CcJual* s, const QString& entry) {
+        s->TxtKode->clear();
+        type(s->TxtKode, entry);
+        QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    }
+    static QStringList row(CcJual* s, int r) {
+        QStringList cells;
+        for (int c = 1; c <= 13; ++c)
+            cells << s->LV1->text(r, c);
+        return cells;
+    }
+    QString stock(const QString& kode) {
+        return db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode}).toString();
+    }
+};
+TK_BOTH_ENGINES(CashierScreenA);
+
+}  // namespace
+
+struct EntryCase {
+    const char* entry;
+    const char* kode;    // the line's code; empty: no line is added
+    const char* jumlah;
+};
+
+TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
+    CcJual* s = open();
+    ASSERT_TRUE(s);
+    const EntryCase cases[] = {
+        {"ABC", "ABC", "1"},     {"3*ABC", "ABC", "3"}, {"3 * ABC", "ABC", "3"}, {"0.5*ABC", "ABC", "0.5"},
+        {"2,5*ABC", "ABC", "2"}, {"*ABC", "", ""},      {"0*ABC", "", ""},       {"x*ABC", "", ""},
+        {"-2*ABC", "", ""},      {"2*3*ABC", "3*ABC", "2"}, {"NOL", "", ""},
+    };
+    for (const EntryCase& c : cases) {
+        s->AturTransaksiBaru();
+        scan(s, c.entry);
+        if (*c.kode) {
+            ASSERT_EQ(s->LV1->count(), 1) << c.entry;
+            EXPECT_EQ(s->LV1->text(0, 1), c.kode) << c.entry;
+            EXPECT_EQ(s->LV1->text(0, 3), c.jumlah) << c.entry;
+            EXPECT_TRUE(s->TxtKode->text().isEmpty()) << c.entry;
+        } else {
+            EXPECT_EQ(s->LV1->count(), 0) << c.entry;
+            EXPECT_EQ(s->TxtKode->text(), c.entry) << c.entry;  // the entry stays in the box
+        }
+        EXPECT_EQ(s->focusWidget(), s->TxtKode) << c.entry;
+    }
+    EXPECT_TRUE(script->shown().isEmpty());
+
+    // Every cell of a line, from the goods and the quantity.
+    s->AturTransaksiBaru();
+    scan(s, "2*ABC");
+    EXPECT_EQ(row(s, 0), (QStringList{"ABC", "Sabun", "2", "pcs", "2000", "1500", "0", "1500", "3000", "1000", "", "500",
+                                       "Deskripsi Sabun"}));
+    scan(s, "ABC");
+    EXPECT_EQ(s->LV1->count(), 2);  // the same code twice gives two lines
+    EXPECT_EQ(s->TxtSubTotal->text(), "4500");
+}
+
+TEST_P(CashierScreenA, TheEntryLooksTheGoodsUpAsItIsTyped) {
+    CcJual* s = open();
+    type(s->TxtKode, "2*AB");
+    EXPECT_TRUE(s->TxtNama->text().isEmpty());
+    EXPECT_EQ(s->TxtJumlah->text(), "2");  // the quantity follows the entry at once
+    QTest::keyClicks(s->TxtKode, "C");
+    EXPECT_EQ(s->TxtNama->text(), "Sabun");
+    EXPECT_EQ(s->TxtHargaJual->text(), "1500");
+    EXPECT_EQ(s->TxtTotal->text(), "3000");
+    QTest::keyClicks(s->TxtKode, "D");
+    EXPECT_TRUE(s->TxtNama->text().isEmpty());
+    EXPECT_TRUE(s->TxtTotal->text().isEmpty());
+}
+
+TEST_P(CashierScreenA, TooLittleStockAsksAndNoKeepsTheEntry) {
+    CcJual* s = open();
+    script->answerQuestion(false);
+    scan(s, "3*LOW");
+    ASSERT_EQ(script->shown().size(), 1);
+    const Msg::Shown q = script->last();
+    EXPECT_EQ(q.kind, Msg::Kind::Question);
+    EXPECT_EQ(q.title, "Stok tidak cukup");
+    EXPECT_EQ(q.text, "Stok tidak cukup          \r\nStok = 2 kg\r\n\r\nApakah anda ingin melanjutkan ?\r\n\r\n");
+    EXPECT_EQ(q.defaultButton, Msg::Button::No);
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_EQ(s->TxtKode->text(), "3*LOW");
+    EXPECT_EQ(s->focusWidget(), s->TxtKode);
+
+    script->answerQuestion(true);
+    QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(s->LV1->count(), 1);
+    script->clear();
+    scan(s, "2*LOW");  // stock equal to the quantity asks nothing
+    EXPECT_TRUE(script->shown().isEmpty());
+    EXPECT_EQ(s->LV1->count(), 2);
+}
+
+TEST_P(CashierScreenA, PermittedPriceIsTypedOnTheEnterChain) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "RubahTanggalHarga"}, {"Nilai05", " harga penjualan bisa dirubah "}});
+    CcJual* s = open();
+    EXPECT_FALSE(s->TxtHargaJual->isReadOnly());
+    EXPECT_FALSE(s->TxtTanggal->isEnabled());
+    EXPECT_FALSE(s->TxtDiskonRp->isEnabled());
+    key(s, Qt::Key_F6);  // the invoice discount is not permitted
+    EXPECT_NE(s->focusWidget(), s->TxtDiskonRp);
+    type(s->TxtKode, "2*ABC");
+    key(s, Qt::Key_F2);
+    EXPECT_EQ(s->focusWidget(), s->TxtJumlah);
+    QTest::keyClick(s->TxtJumlah, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), s->TxtHargaJual);
+    s->TxtHargaJual->selectAll();
+    QTest::keyClicks(s->TxtHargaJual, "2000");
+    EXPECT_EQ(s->TxtTotal->text(), "4000");
+    QTest::keyClick(s->TxtHargaJual, Qt::Key_Return);
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->LV1->text(0, 6), "2000");
+    EXPECT_EQ(s->LV1->text(0, 9), "4000");
+}
+
+TEST_P(CashierScreenA, DeletingALineAsksWithItsName) {
+    CcJual* s = open();
+    scan(s, "ABC");
+    scan(s, "LOW");
+    scan(s, "2*ABC");
+    s->LV1->setCurrentRow(1);
+    script->answerQuestion(false);
+    QTest::keyClick(s->LV1, Qt::Key_Delete);
+    EXPECT_EQ(script->last().text, "Garam" + QString(22, ' '));
+    EXPECT_EQ(script->last().title, "Batalkan Penjualan");
+    EXPECT_EQ(s->LV1->count(), 3);
+    s->LV1->setCurrentRow(1);
+    QTest::keyClick(s->LV1, Qt::Key_Delete);  // no answer left: Yes
+    ASSERT_EQ(s->LV1->count(), 2);
+    EXPECT_EQ(s->LV1->text(1, 3), "2");
+    EXPECT_EQ(s->TxtSubTotal->text(), "4500");
+    EXPECT_EQ(s->lines().size(), 2);
+    EXPECT_EQ(s->focusWidget(), s->TxtKode);
+}
+
+TEST_P(CashierScreenA, GoodsLookupSearchesTheStrippedKeywordAndWritesTheQuantity) {
+    goods("B01", "Sabun Cair", "btl", "2.5", "3000", "15000", "Mandi");
+    CcJual* s = open();
+    scan(s, "3*s'ab.un c/air");
+    auto* dlg = forms.get<CcJualBarang>("CcJualBarang");
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->parentWidget(), s);  // owned by the screen, which it blocks
+    EXPECT_EQ(dlg->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dlg->TxtCari->text(), "s'ab.un c/air");
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    EXPECT_EQ(dlg->LV1->selectedCells(), (QStringList{"B01", "Sabun Cair", "Deskripsi Sabun Cair", "Mandi", "2", "btl", "15,000"}));
+    EXPECT_EQ(dlg->focusWidget(), dlg->LV1);
+    QTest::keyClick(dlg->LV1, Qt::Key_Return);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(forms.isLoaded("CcJualBarang"));  // hidden, not unloaded
+    EXPECT_EQ(s->TxtKode->text(), "3*B01");
+    EXPECT_EQ(s->TxtNama->text(), "Sabun Cair");
+    EXPECT_EQ(s->LV1->count(), 0);  // the cashier confirms the line
+
+    // An empty keyword lists every goods row; Esc unloads the dialog.
+    s->TxtKode->clear();
+    s->BukaPencarianBarang();
+    EXPECT_EQ(dlg->LV1->count(), 5);
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("CcJualBarang"));
+}
+
+struct CheckCase {
+    const char* setup;  // "name", "empty", "credit", "short"
+    const char* text;
+    const char* title;
+    const char* focus;
+};
+
+TEST_P(CashierScreenA, PostingRefusesAnIncompleteSale) {
+    const CheckCase cases[] = {
+        {"name", "Isikan jumlah beli lalu tekan Enter di keyboard !", "", "TxtKode"},
+        {"empty", "Daftar belanja masih kosong, silakan isikan item yang dibeli !", "", "TxtKode"},
+        {"credit", "    Untuk Penjualan kredit, identitas Pelanggan harus diisi        ", "", "TxtPelangganKode"},
+        {"short", "    Jumlah Tunai Belum Cukup     ", "PENJUALAN TUNAI", "TxtTunai"},
+    };
+    CcJual* s = open();
+    for (const CheckCase& c : cases) {
+        s->AturTransaksiBaru();
+        const QString setup = c.setup;
+        if (setup == "name") {
+            type(s->TxtKode, "ABC");
+        } else if (setup == "credit") {
+            scan(s, "ABC");
+            s->TxtTunaiKredit->setEditText("1 Minggu");
+        } else if (setup == "short") {
+            scan(s, "ABC");
+            type(s->TxtTunai, "1499");
+        }
+        script->clear();
+        key(s, Qt::Key_F8);
+        ASSERT_EQ(script->shown().size(), 1) << c.setup;
+        EXPECT_EQ(script->last().text, c.text) << c.setup;
+        EXPECT_EQ(script->last().title, c.title) << c.setup;
+        EXPECT_EQ(script->last().icon, Msg::Icon::None) << c.setup;
+        EXPECT_EQ(s->focusWidget()->objectName(), c.focus) << c.setup;
+        EXPECT_TRUE(s->CmdSimpan->isEnabled()) << c.setup;
+    }
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 0);
+    EXPECT_EQ(rowCount(*db, "FakturPenjualan"), 0);
+}
+
+TEST_P(CashierScreenA, CashSalePostsLocksTheScreenAndOpensTheDrawer) {
+    const QString fifo = dir.filePath("drawer");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    SettingsStore::SaveSetting("CashDrawer", "CashDrawer", "Port", fifo);
+    seedRow(*db, "Pengaturan", {{"Jenis", "PembulatanPenjualan"}, {"Nilai01", "100"}});
+    OperatorAktif.clear();
+
+    CcJual* s = open();
+    scan(s, "3*ABC");
+    scan(s, "2.5*LOW");  // stock 2: asked, answered Yes
+    EXPECT_EQ(s->TxtSubTotal->text(), "6250");
+    EXPECT_EQ(s->TxtPembulatan->text(), "50");
+    EXPECT_EQ(s->TxtGrandTotal->text(), "6300");
+    EXPECT_EQ(s->LblTampilKet->text(), "   Total");
+    EXPECT_EQ(s->LblTampil->text(), "6,300");
+    key(s, Qt::Key_F7);
+    QTest::keyClicks(s->TxtTunai, "10000");
+    EXPECT_EQ(s->TxtKembali->text(), "3700");
+    EXPECT_EQ(s->LblTampilKet->text(), "   Tunai");
+    EXPECT_TRUE(s->LblCukup->isVisible());
+    script->clear();
+    QTest::keyClick(s->TxtTunai, Qt::Key_Return);  // Enter in the cash box posts
+
+    EXPECT_TRUE(script->shown().isEmpty());
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    EXPECT_EQ(rowCount(*db, "PenjualanDetail"), 2);
+    EXPECT_EQ(rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(rowCount(*db, "Piutang"), 0);
+    EXPECT_EQ(stock("ABC"), "7");
+    EXPECT_EQ(stock("LOW"), "0");  // -0.5 to the even neighbour
+    const auto header = db->first("SELECT * FROM \"PenjualanGlobal\"");
+    EXPECT_EQ(header->text("Faktur"), s->TxtFaktur->text());
+    EXPECT_TRUE(s->TxtFaktur->text().startsWith("PJL"));
+    EXPECT_EQ(header->number("GrandTotal"), 6300);
+    EXPECT_EQ(header->number("Tunai"), 10000);
+    EXPECT_EQ(header->number("Kembali"), 3700);
+
+    EXPECT_FALSE(s->CmdSimpan->isEnabled());
+    EXPECT_FALSE(s->LV1->isEnabled());
+    EXPECT_FALSE(s->TxtKode->isEnabled());
+    EXPECT_TRUE(s->LblTersimpan->isVisible());
+    EXPECT_FALSE(s->LblCukup->isVisible());
+    EXPECT_EQ(s->LblTampilKet->text(), "   Kembali");
+    EXPECT_EQ(s->LblTampil->text(), "3,700");
+    EXPECT_EQ(s->LblTampil->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(s->focusWidget(), s->CmdCetak);
+    char bytes[16] = {};
+    EXPECT_EQ(read(reader, bytes, sizeof bytes), 7);
+    EXPECT_EQ(QByteArray(bytes, 7).toHex(), QByteArray("1b401b700019fa"));
+    close(reader);
+
+    // Nothing posts twice; Enter on the focused print button prints the sale on the screen.
+    key(s, Qt::Key_F8);
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    QString printed, layout;
+    sales::setReceiptPrinter([&](const sales::Sale& sale, const QString& l) {
+        printed = sale.header.faktur;
+        layout = l;
+    });
+    QTest::keyClick(s->CmdCetak, Qt::Key_Return);
+    EXPECT_EQ(printed, header->text("Faktur"));
+    EXPECT_EQ(layout, "KECIL");
+
+    // A new sale asks nothing after a posting.
+    key(s, Qt::Key_F12);
+    EXPECT_TRUE(s->CmdSimpan->isEnabled());
+    EXPECT_TRUE(s->LV1->isEnabled());
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_TRUE(s->TxtFaktur->text().isEmpty());
+    EXPECT_FALSE(s->LblTersimpan->isVisible());
+}
+
+TEST_P(CashierScreenA, PrintingWaitsForTheSaveAndTellsWhenNoPrinterIsThere) {
+    CcJual* s = open();
+    scan(s, "ABC");
+    key(s, Qt::Key_F9);  // the checks of the save come first
+    EXPECT_EQ(script->last().text, "    Jumlah Tunai Belum Cukup     ");
+    type(s->TxtTunai, "1500");
+    key(s, Qt::Key_F9);
+    EXPECT_EQ(script->last().text, "    Simpan dulu transaksinya sebelum dicetak    ");
+    EXPECT_EQ(s->focusWidget(), s->CmdSimpan);
+    key(s, Qt::Key_F8);
+    script->clear();
+    key(s, Qt::Key_F9);
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().text, "Pencetakan struk penjualan belum tersedia");
+}
+
+TEST_P(CashierScreenA, CreditSaleForACustomerWithDiscounts) {
+    customer("C1", "Budi", "10", "5");
+    seedRow(*db, "MASTERSALES", {{"Kode", "S2"}, {"Nama", "Sari"}});
+    seedRow(*db, "MASTERSALES", {{"Kode", "S1"}, {"Nama", "Andi"}, {"Alamat", "Jl. Melati"}});
+    CcJual* s = open();
+    EXPECT_EQ(items(s->TxtSalesKode), (QStringList{"S1", "S2"}));
+    type(s->TxtPelangganKode, "C1");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Budi");
+    EXPECT_EQ(s->TxtPelangganDiskonPerUnit->text(), "10 % (Diskon Perunit)");
+    EXPECT_EQ(s->TxtPelangganDiskonPerFaktur->text(), "5 % (Diskon Perfaktur)");
+    pick(s->TxtSalesKode, "S1");
+    EXPECT_EQ(s->TxtSalesAlamat->text(), "Jl. Melati");
+    scan(s, "2*ABC");
+    EXPECT_EQ(s->LV1->text(0, 7), "150");   // per-unit discount
+    EXPECT_EQ(s->LV1->text(0, 9), "2700");
+    EXPECT_EQ(s->TxtDiskonPersen->text(), "5");
+    EXPECT_EQ(s->TxtDiskonRp->text(), "135");
+    EXPECT_EQ(s->TxtGrandTotal->text(), "2565");
+    pick(s->TxtTunaiKredit, "1 Minggu");
+    EXPECT_EQ(s->windowTitle(), "Penjualan KREDIT");
+    EXPECT_EQ(s->TxtHari->text(), "7");
+    EXPECT_FALSE(s->TxtTunai->isVisible());
+    EXPECT_TRUE(s->TxtJatuhTempo->isVisible());
+    key(s, Qt::Key_F8);
+
+    EXPECT_EQ(rowCount(*db, "Kas"), 0);
+    ASSERT_EQ(rowCount(*db, "Piutang"), 1);
+    const auto p = db->first("SELECT * FROM \"Piutang\"");
+    EXPECT_EQ(p->text("Faktur"), s->TxtFaktur->text());
+    EXPECT_EQ(p->text("Tempo"), "1 Minggu");
+    EXPECT_EQ(p->dateTime("JatuhTempo").date(), QDate::currentDate().addDays(7));
+    EXPECT_EQ(p->number("Piutang"), 2565);
+    const auto h = db->first("SELECT * FROM \"PenjualanGlobal\"");
+    EXPECT_EQ(h->text("SalesNama"), "Andi");
+    EXPECT_EQ(h->text("PelangganDiskonPerUnit"), "10 % (Diskon Perunit)");
+    EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toDouble(), 2565);
+    EXPECT_TRUE(s->LblTersimpan->isVisible());
+    EXPECT_EQ(s->LblTampilKet->text(), "   Total");  // the credit sale keeps its red total
+    EXPECT_EQ(s->LblTampil->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(s->focusWidget(), s->CmdCetak);
+}
+
+TEST_P(CashierScreenA, AFailedPostingWritesNothingAndKeepsTheSaleEditable) {
+    CcJual* s = open();
+    scan(s, "3*ABC");
+    type(s->TxtTunai, "4500");
+    tk::test::failWrites(*db, "RatingBarang", "INSERT", "rating ditolak");
+    key(s, Qt::Key_F8);
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.contains("rating ditolak")) << script->last().text.toStdString();
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 0);
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk"), 0);
+    EXPECT_EQ(rowCount(*db, "Kas"), 0);
+    EXPECT_EQ(rowCount(*db, "FakturPenjualan"), 0);
+    EXPECT_EQ(stock("ABC"), "10");
+    EXPECT_TRUE(s->CmdSimpan->isEnabled());
+    EXPECT_TRUE(s->LV1->isEnabled());
+    EXPECT_EQ(s->LV1->count(), 1);
+    EXPECT_FALSE(s->LblTersimpan->isVisible());
+    EXPECT_TRUE(s->TxtFaktur->text().isEmpty());
+
+    tk::test::dropFailure(*db, "RatingBarang", "INSERT");
+    key(s, Qt::Key_F8);
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    EXPECT_EQ(stock("ABC"), "7");
+}
+
+TEST_P(CashierScreenA, HeldSalesAreListedSearchedRecalledAndDeleted) {
+    customer("C1", "Budi", "10", "5");
+    seedRow(*db, "MASTERDOKTER", {{"Kode", "D1"}, {"Nama", "dr. Ani"}});
+    operatorWith({"PenjualanA"});
+    CcJual* s = open();
+    type(s->TxtPelangganKode, "C1");
+    s->TxtDokterKode->setEditText("D1");
+    scan(s, "2*ABC");
+    scan(s, "LOW");
+    s->TxtTunaiKredit->setEditText("2 Minggu");
+    type(s->TxtPembulatan, "7");
+    const QList<QStringList> held = {row(s, 0), row(s, 1)};
+    const QString grand = s->TxtGrandTotal->text();
+    ASSERT_EQ(grand, "3171");  // 2700 + 630, less 5 % (166), and the 7 typed
+    script->clear();
+    key(s, Qt::Key_F10);
+    EXPECT_EQ(script->last().text, "Transaksi telah dipending");
+    EXPECT_EQ(script->last().title, "Pending Transaksi");
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_EQ(s->TxtTunaiKredit->currentText(), "TUNAI");
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    EXPECT_EQ(rowCount(*db, "FakturPenjualan"), 0);
+
+    // A sale held by another cashier.
+    sales::Sale other;
+    other.header.tanggal = QDate::currentDate();
+    other.lines.append(sales::makeLine({"LOW", "Garam", "kg", "", 500, 700}, 1, 0));
+    sales::holdSale(*db, other, "Lain", QDateTime::currentDateTime());
+
+    key(s, Qt::Key_F11);
+    auto* dlg = forms.get<CcJualPending>("CcJualPending");
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->parentWidget(), s);
+    ASSERT_EQ(dlg->LV1->count(), 1);  // the operator's own
+    const QString code = dlg->LV1->text(0, 1);
+    EXPECT_TRUE(code.endsWith("-PENDING-OPS"));
+    EXPECT_TRUE(dlg->LV1->text(0, 3).startsWith("C1  Budi  Jl. Mawar  0812"));
+    dlg->CmdShowAll->click();
+    EXPECT_EQ(dlg->LV1->count(), 2);
+    dlg->TxtCari->setText("pending-l.a'in");
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    EXPECT_TRUE(dlg->LV1->text(0, 1).endsWith("-PENDING-LAIN"));
+    EXPECT_EQ(dlg->focusWidget(), dlg->LV1);
+    dlg->TxtCari->setText("tidak ada");
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(dlg->LV1->count(), 0);
+    EXPECT_EQ(dlg->focusWidget(), dlg->TxtCari);
+    dlg->TxtCari->setText("OPS");
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    dlg->close();
+    settle();
+
+    // A pick with an unsaved sale on the screen holds that one first.
+    scan(s, "ABC");
+    key(s, Qt::Key_F11);
+    dlg = forms.get<CcJualPending>("CcJualPending");
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    script->clear();
+    QTest::keyClick(dlg->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(script->last().text, "Transaksi telah dipending");
+    EXPECT_FALSE(forms.isLoaded("CcJualPending"));
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal", "\"Faktur\" = ?", {code}), 0);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail", "\"Faktur\" = ?", {code}), 0);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 2);  // the other cashier's and the one just held
+
+    // Every cell and value is back.
+    ASSERT_EQ(s->LV1->count(), 2);
+    EXPECT_EQ(row(s, 0), held[0]);
+    EXPECT_EQ(row(s, 1), held[1]);
+    EXPECT_EQ(s->TxtFaktur->text(), code);
+    EXPECT_EQ(s->TxtTunaiKredit->currentText(), "2 Minggu");
+    EXPECT_EQ(s->TxtHari->text(), "14");
+    EXPECT_EQ(s->TxtPelangganKode->text(), "C1");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Budi");
+    EXPECT_EQ(s->TxtPelangganAlamat->text(), "Jl. Mawar");
+    EXPECT_EQ(s->TxtDokterKode->currentText(), "D1");
+    EXPECT_EQ(s->TxtDokterNama->text(), "dr. Ani");
+    EXPECT_EQ(s->TxtPembulatan->text(), "7");
+    EXPECT_EQ(s->TxtGrandTotal->text(), grand);
+    EXPECT_TRUE(s->CmdSimpan->isEnabled());
+    EXPECT_TRUE(s->LV1->isEnabled());
+    EXPECT_FALSE(s->TxtDiskonRp->isEnabled());  // permissions still apply
+
+    // Deleting asks with the code and the moment.
+    script->answerQuestion(false);
+    key(s, Qt::Key_F12);  // the recalled sale is dropped
+    key(s, Qt::Key_F11);
+    dlg = forms.get<CcJualPending>("CcJualPending");
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    const QString mine = dlg->LV1->text(0, 1);
+    script->answerQuestion(false);
+    dlg->CmdHapus->click();
+    EXPECT_EQ(script->last().text, "Yakin akan hapus :  " + mine + "  " + dlg->LV1->text(0, 2) + " ?");
+    EXPECT_EQ(script->last().title, "Hapus");
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 2);
+    dlg->CmdShowAll->click();
+    dlg->LV1->setCurrentRow(dlg->LV1->text(0, 1) == mine ? 0 : 1);
+    dlg->CmdHapus->click();
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal", "\"Faktur\" = ?", {mine}), 0);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail", "\"Faktur\" = ?", {mine}), 0);
+    EXPECT_EQ(dlg->LV1->count(), 0);  // back to the operator's own
+}
+
+TEST_P(CashierScreenA, NewSaleEscAndClosingAskOrHold) {
+    CcJual* s = open();
+    scan(s, "ABC");
+    script->answerQuestion(false);
+    key(s, Qt::Key_F12);
+    EXPECT_EQ(script->last().text,
+              "Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending Transaksi ? ");
+    EXPECT_EQ(script->last().title, "Konfirmasi Pending");
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 0);
+
+    scan(s, "ABC");
+    script->answerQuestion(false);
+    key(s, Qt::Key_Escape);
+    EXPECT_EQ(script->last().text, "Keluar dari jendela Penjualan ?     ");
+    EXPECT_TRUE(script->last().title.isEmpty());
+    EXPECT_TRUE(s->isVisible());
+    script->clear();
+    key(s, Qt::Key_Escape);  // Yes: the unsaved sale is held, the screen closes
+    settle();
+    ASSERT_EQ(script->shown().size(), 2);
+    EXPECT_EQ(script->last().text, "Transaksi telah dipending");
+    EXPECT_FALSE(forms.isLoaded("CcJual"));
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    EXPECT_TRUE(main->isVisible());
+    QTest::qWait(300);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("CcJualBack"));
+}
+
+TEST_P(CashierScreenA, HubShowsButtonsByRightsAndOpensScreenA) {
+    forms.registerForm("CcJualTabel", FormKind::Child, [] { return new ChildForm; });
+    forms.registerForm("CbJualBack", FormKind::Separate, [] { return new ChildForm; });
+    operatorWith({"PenjualanA"});
+    auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
+    ASSERT_TRUE(hub);
+    settle();
+    EXPECT_FALSE(hub->CmdTransaksi->isHidden());
+    EXPECT_FALSE(hub->CmdTransaksi2->isHidden());
+    EXPECT_TRUE(hub->CmdTabel->isHidden());
+    EXPECT_TRUE(hub->CmdRetur->isHidden());  // granted or not, its window is not there
+    EXPECT_FALSE(hub->CmdKeluar->isHidden());
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanB\" = 'True', \"PenjualanA\" = 'False'");
+    hub->AturKetersediaanTombol();
+    EXPECT_FALSE(hub->CmdTabel->isHidden());
+    EXPECT_TRUE(hub->CmdTransaksi->isHidden());
+    hub->CmdTransaksi_Click();  // the right is checked again
+    EXPECT_FALSE(forms.isLoaded("CcJual"));
+
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'True'");
+    hub->AturKetersediaanTombol();
+    hub->CmdTransaksi->click();
+    settle();
+    auto* s = forms.get<CcJual>("CcJual");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(forms.loaded("CcJualBack")->isVisible());
+    EXPECT_EQ(s->parentWidget(), forms.loaded("CcJualBack"));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(s->focusWidget(), s->TxtKode);
+    key(s, Qt::Key_Escape);  // nothing to hold
+    settle();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 0);
+}
