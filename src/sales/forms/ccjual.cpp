@@ -4,7 +4,8 @@
 #include "io/cashdrawer.h"
 #include "io/settingsstore.h"
 #include "sales/forms/ccjualdialogs.h"
-#include "sales/forms/receiptprinting.h"
+#include "sales/forms/receiptprint.h"
+#include "sales/receipts.h"
 #include "sales/saleposting.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -404,8 +405,7 @@ void CcJual::build() {
     connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this](const QString& t) { onTermChanged(t); });
     connect(TxtHari, &QLineEdit::textChanged, this, [this] { onHariChanged(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] {
-        SettingsStore::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"),
-                                   TxtStruk->currentText().toUpper().trimmed());
+        storeReceiptWord(TxtStruk->currentText());
         CmdCetak->setFocus();
     });
 
@@ -468,9 +468,7 @@ void CcJual::Header() {
 
 void CcJual::AturTransaksiBaru() {
     HENTIKANHITUNGAN = false;
-    TxtStruk->setCurrentText(
-        SettingsStore::GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"), QStringLiteral("KECIL"))
-            .trimmed());
+    TxtStruk->setCurrentText(newSaleReceiptWord(SaleScreen::A));
     IsiSales();
     IsiDokter();
     EnableIsian();
@@ -876,17 +874,7 @@ void CcJual::CmdSimpan_Click() {
     const Sale sale = currentSale();
     if (const std::optional<SaleRefusal> refusal = checkSale(sale, TxtNama->text())) {
         Msg::info(this, refusal->message, refusal->title);
-        switch (refusal->focus) {
-        case SaleField::Kode:
-            TxtKode->setFocus();
-            break;
-        case SaleField::PelangganKode:
-            TxtPelangganKode->setFocus();
-            break;
-        case SaleField::Tunai:
-            TxtTunai->setFocus();
-            break;
-        }
+        fieldBox(refusal->focus)->setFocus();
         return;
     }
     CmdSimpan->setEnabled(false);
@@ -905,25 +893,32 @@ void CcJual::CmdSimpan_Click() {
     BukaCashDrawer();
 }
 
+QWidget* CcJual::fieldBox(SaleField field) const {
+    switch (field) {
+    case SaleField::Kode:
+        return TxtKode;
+    case SaleField::PelangganKode:
+        return TxtPelangganKode;
+    case SaleField::Tunai:
+        return TxtTunai;
+    case SaleField::Simpan:
+        return CmdSimpan;
+    case SaleField::Baru:
+        break;
+    }
+    return CmdBaru;
+}
+
 void CcJual::CmdCetak_Click() {
     const Sale sale = currentSale();
-    if (const std::optional<SaleRefusal> refusal = checkSale(sale, TxtNama->text())) {
-        Msg::info(this, refusal->message, refusal->title);
-        (refusal->focus == SaleField::Tunai ? static_cast<QWidget*>(TxtTunai)
-         : refusal->focus == SaleField::PelangganKode ? static_cast<QWidget*>(TxtPelangganKode)
-                                                      : static_cast<QWidget*>(TxtKode))
-            ->setFocus();
+    const ReceiptCommand command = receiptCommand(sale, TxtNama->text(), !CmdSimpan->isEnabled(), TxtStruk->currentText());
+    if (command.refusal) {
+        Msg::info(this, command.refusal->message, command.refusal->title);
+        fieldBox(command.refusal->focus)->setFocus();
         return;
     }
-    if (CmdSimpan->isEnabled()) {
-        Msg::info(this, QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));
-        CmdSimpan->setFocus();
-        return;
-    }
-    if (const ReceiptPrinter& print = receiptPrinter())
-        print(sale, TxtStruk->currentText());
-    else
-        Msg::info(this, QStringLiteral("Pencetakan struk penjualan belum tersedia"), QString(), Msg::Icon::Information);
+    printSaleReceipt(this, sale, TxtWaktu->dateTime(), TxtJatuhTempo->text(), command.layout);
+    fieldBox(command.focus)->setFocus();
 }
 
 void CcJual::CmdBaru_Click() {

@@ -224,6 +224,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The box or button a refusal or the print command gives the focus to.
+    QWidget* fieldBox(sales::SaleField field) const;
     void build();
     void setIsian(bool enabled);
     bool functionKey(int key);

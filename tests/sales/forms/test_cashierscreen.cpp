@@ -4,7 +4,8 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjualdialogs.h"
-#include "sales/forms/receiptprinting.h"
+#include "print/forms/printtarget.h"
+#include "support/recordedprinter.h"
 #include "sales/forms/salesforms.h"
 #include "sales/saleposting.h"
 #include "support/fixtures.h"
@@ -32,6 +33,7 @@ namespace {
 class CashierScreenA : public tk::test::MastersFormsTest {
 protected:
     QTemporaryDir dir;
+    std::vector<std::unique_ptr<RecordingSurface>> printouts;
 
     void registerForms() override { registerCashierFormsA(); }
     void SetUp() override {
@@ -39,13 +41,18 @@ protected:
         if (HasFatalFailure() || !db)
             return;
         SettingsStore::setRoot(dir.filePath("config"));
+        // Receipts go to recordings the test keeps.
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
+            printouts.push_back(std::make_unique<RecordingSurface>());
+            return std::make_unique<tk::test::KeptSurface>(printouts.back().get());
+        });
         goods("ABC", "Sabun", "pcs", "10", "1000", "1500", "Mandi");
         goods("3*ABC", "Sabun Tiga", "pak", "10", "2000", "4000");
         goods("LOW", "Garam", "kg", "2", "500", "700");
         goods("NOL", "Gratis", "pcs", "10", "0", "0");
     }
     void TearDown() override {
-        sales::setReceiptPrinter({});
+        PrintTarget::setFactory({});
         MastersFormsTest::TearDown();
     }
     void goods(const QString& kode, const QString& nama, const QString& satuan, const QString& stok, const QString& beli,
@@ -336,14 +343,10 @@ TEST_P(CashierScreenA, CashSalePostsLocksTheScreenAndOpensTheDrawer) {
     // Nothing posts twice; Enter on the focused print button prints the sale on the screen.
     key(s, Qt::Key_F8);
     EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
-    QString printed, layout;
-    sales::setReceiptPrinter([&](const sales::Sale& sale, const QString& l) {
-        printed = sale.header.faktur;
-        layout = l;
-    });
     QTest::keyClick(s->CmdCetak, Qt::Key_Return);
-    EXPECT_EQ(printed, header->text("Faktur"));
-    EXPECT_EQ(layout, "KECIL");
+    ASSERT_EQ(printouts.size(), 1u);
+    EXPECT_TRUE(printouts[0]->allLines().join('\n').contains(header->text("Faktur")));
+    EXPECT_EQ(s->focusWidget(), s->CmdBaru);
 
     // A new sale asks nothing after a posting.
     key(s, Qt::Key_F12);
@@ -354,7 +357,7 @@ TEST_P(CashierScreenA, CashSalePostsLocksTheScreenAndOpensTheDrawer) {
     EXPECT_FALSE(s->LblTersimpan->isVisible());
 }
 
-TEST_P(CashierScreenA, PrintingWaitsForTheSaveAndTellsWhenNoPrinterIsThere) {
+TEST_P(CashierScreenA, PrintingWaitsForTheSaveThenPrintsTheReceipt) {
     CcJual* s = open();
     scan(s, "ABC");
     key(s, Qt::Key_F9);  // the checks of the save come first
@@ -366,8 +369,9 @@ TEST_P(CashierScreenA, PrintingWaitsForTheSaveAndTellsWhenNoPrinterIsThere) {
     key(s, Qt::Key_F8);
     script->clear();
     key(s, Qt::Key_F9);
-    ASSERT_EQ(script->shown().size(), 1);
-    EXPECT_EQ(script->last().text, "Pencetakan struk penjualan belum tersedia");
+    EXPECT_TRUE(script->shown().isEmpty());  // printed on paper: nothing to say
+    ASSERT_EQ(printouts.size(), 1u);
+    EXPECT_TRUE(printouts[0]->ended());
 }
 
 TEST_P(CashierScreenA, CreditSaleForACustomerWithDiscounts) {
