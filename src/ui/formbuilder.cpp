@@ -111,10 +111,16 @@ QFrame* FormBuilder::panel(const QString& name, const Place& place, int shape) c
     return f;
 }
 
-QFrame* FormBuilder::separator(double left, double top, double width) const {
+QFrame* FormBuilder::separator(double left, double top, double width, const QColor& colour) const {
     auto* line = new QFrame(parent_);
     line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    // A sunken line is drawn in the style's shades whatever colour it is given.
+    line->setFrameShadow(colour.isValid() ? QFrame::Plain : QFrame::Sunken);
+    if (colour.isValid()) {
+        QPalette p = line->palette();
+        p.setColor(QPalette::WindowText, colour);
+        line->setPalette(p);
+    }
     placeTwips(line, left, top, width, 30);
     return line;
 }

@@ -113,8 +113,8 @@ public:
     QGroupBox* frame(const QString& name, const QString& caption, const Place& place, const Look& look = Look()) const;
     // A frame without caption, drawn in `shape`.
     QFrame* panel(const QString& name, const Place& place, int shape) const;
-    // A sunken separator line across the form at `left`, `top`, `width` twips.
-    QFrame* separator(double left, double top, double width) const;
+    // A separator line across the form at `left`, `top`, `width` twips: sunken, or flat in `colour`.
+    QFrame* separator(double left, double top, double width, const QColor& colour = QColor()) const;
     // The theme's background picture behind every control, stretched over the whole parent.
     QLabel* backgroundPicture(const QString& name) const;
     // A date picker with a calendar drop-down, shown in `format`.

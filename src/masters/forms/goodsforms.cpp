@@ -19,8 +19,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
@@ -38,6 +40,32 @@ const QString kDuplicate = QStringLiteral("Barang dengan kode / barcode yang sam
 
 AaBarang* loadedList() { return qobject_cast<AaBarang*>(FormRegistry::instance().loaded(kList)); }
 AaBarangInput* loadedDialog() { return qobject_cast<AaBarangInput*>(FormRegistry::instance().loaded(kDialog)); }
+
+// A caption whose run of blanks holds another control ("Laba               %" around the margin box): the
+// words before the blanks stand at the left edge and the words after them at the right edge, so the box
+// covers neither whatever width the font gives a blank.
+class FramingCaption : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        static const QRegularExpression blanks(QStringLiteral("\\s{2,}"));
+        const QString caption = text();
+        const QRegularExpressionMatch gap = blanks.match(caption);
+        if (!gap.hasMatch()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+        style()->drawItemText(&painter, area, Qt::AlignLeft | vertical, palette(), isEnabled(),
+                              caption.left(gap.capturedStart()), foregroundRole());
+        style()->drawItemText(&painter, area, Qt::AlignRight | vertical, palette(), isEnabled(),
+                              caption.mid(gap.capturedEnd()), foregroundRole());
+    }
+};
 
 // A figure as the dialog writes it back into its box: plain number text.
 QString plainFigure(const QString& text) { return plainNumber(leadingNumber(text)); }
@@ -105,8 +133,8 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
                               Look::font(QStringLiteral("Arial"), 8.25, true).withColour(QColor(0, 0, 192)));
     form.label(QStringLiteral("LblHargaJual"), QStringLiteral("Harga Jual"), {360, 3480, 1215, 240});
     TxtHargaJual = form.textBox(QStringLiteral("TxtHargaJual"), {1680, 3480, 1215, 360}, box);
-    LblLaba = form.label(QStringLiteral("LblLaba"), QStringLiteral("Laba               %"), {3000, 3480, 1320, 240},
-                         Look().withColour(QColor(128, 128, 128)));
+    LblLaba = new FramingCaption(QStringLiteral("Laba               %"), this);
+    form.apply(LblLaba, QStringLiteral("LblLaba"), {3000, 3480, 1320, 240}, Look().withColour(QColor(128, 128, 128)));
     TxtLaba = form.textBox(QStringLiteral("TxtLaba"), {3480, 3480, 615, 360});
     TxtLaba->setReadOnly(true);
     TxtLaba->setFocusPolicy(Qt::NoFocus);
@@ -124,9 +152,9 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
     fields.bind(QStringLiteral("Jumlah"), TxtJumlah, FieldFormat::Number);
 
     // The two red lines that frame the button row.
+    int lineNumber = 0;
     for (double top : {4680.0, 5280.0}) {
-        QFrame* line = form.separator(360, top, 6000);
-        line->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        form.separator(360, top, 6000, QColor(255, 0, 0))->setObjectName(QStringLiteral("Line%1").arg(++lineNumber));
     }
     placeTwips(CmdSimpan, 1680, 4800, 1215, 375);
     placeTwips(CmdSimpanEdit, 1680, 4800, 1215, 375);

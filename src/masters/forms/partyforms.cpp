@@ -101,8 +101,8 @@ PartyDialog::PartyDialog(PartyKind kind, QWidget* owner) : RecordDialog(owner), 
         TxtEtiket = form.memo(QStringLiteral("TxtNama"), {1680, 600, 4695, 1080});
         fields.bind(QStringLiteral("Nama"), TxtEtiket);
         buttonsTop = 2040;
-        form.separator(240, 1920, 6120)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-        form.separator(240, 2520, 6120)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        form.separator(240, 1920, 6120, QColor(255, 0, 0));
+        form.separator(240, 2520, 6120, QColor(255, 0, 0));
         setTabOrderOf({TxtKode, TxtEtiket});
     } else {
         TxtNama = form.textBox(QStringLiteral("TxtNama"), {1680, 600, 4695, 360});
@@ -130,8 +130,8 @@ PartyDialog::PartyDialog(PartyKind kind, QWidget* owner) : RecordDialog(owner), 
         fields.bind(QStringLiteral("Rekening"), TxtRekening);
         fields.bind(QStringLiteral("SaldoHutang"), TxtSaldoHutang);
         fields.bind(QStringLiteral("Keterangan"), TxtKeterangan);
-        form.separator(240, 4800, 6120)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-        form.separator(240, 5400, 6120)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        form.separator(240, 4800, 6120, QColor(255, 0, 0));
+        form.separator(240, 5400, 6120, QColor(255, 0, 0));
         setTabOrderOf({TxtKode, TxtNama, TxtAlamat, TxtTelpon, TxtEmail, TxtKontak, TxtRekening, TxtKeterangan});
     }
     placeTwips(CmdSimpan, 1680, buttonsTop, 1215, 375);

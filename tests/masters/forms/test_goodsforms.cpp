@@ -225,6 +225,33 @@ TEST_P(GoodsForms, MarginAndCostEchoFollowTheBoxes) {
         EXPECT_EQ(d->TxtLaba->text(), c.margin) << c.beli << " " << c.jual;
         EXPECT_EQ(d->TxtLaba->palette().color(QPalette::Base), c.colour) << c.beli << " " << c.jual;
     }
+    // The margin box stands in the blanks of its caption: "Laba" is drawn left of the box and "%" right of
+    // it, both whole, whatever width the font gives a blank.
+    {
+        EXPECT_EQ(d->LblLaba->text(), "Laba               %");
+        const QImage drawn = d->LblLaba->grab().toImage();
+        const QRgb ground = drawn.pixel(0, 0);
+        auto inkIn = [&](int from, int to) {
+            for (int x = std::max(from, 0); x < std::min(to, drawn.width()); ++x)
+                for (int y = 0; y < drawn.height(); ++y)
+                    if (qGray(drawn.pixel(x, y)) < qGray(ground) - 40)
+                        return true;
+            return false;
+        };
+        const int boxLeft = d->TxtLaba->x() - d->LblLaba->x();
+        const int boxRight = boxLeft + d->TxtLaba->width();
+        EXPECT_TRUE(inkIn(0, boxLeft));
+        EXPECT_FALSE(inkIn(boxLeft, boxRight));
+        EXPECT_TRUE(inkIn(boxRight, drawn.width()));
+        EXPECT_FALSE(inkIn(drawn.width() - 1, drawn.width())) << "the \"%\" is cut at the caption's right edge";
+    }
+    // The two lines that frame the button row are red.
+    for (const char* name : {"Line1", "Line2"}) {
+        auto* line = d->findChild<QFrame*>(name);
+        ASSERT_TRUE(line) << name;
+        const QImage drawn = line->grab().toImage();
+        EXPECT_EQ(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(255, 0, 0)) << name;
+    }
     d->TxtHargaBeli->setText("1234567");
     EXPECT_EQ(d->LblHargaBeli->text(), "1,234,567");
     d->TxtHargaBeli->clear();
