@@ -20,6 +20,7 @@
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "masters/forms/mastersforms.h"
+#include "purchasing/forms/purchasingforms.h"
 #include "water/forms/waterforms.h"
 
 #include <QCloseEvent>
@@ -737,6 +738,7 @@ void registerShellForms() {
     registerSettingsForms();
     registerWaterForms();
     registerMastersForms();
+    registerPurchasingForms();
 }
 
 void showRoad(int road) {
