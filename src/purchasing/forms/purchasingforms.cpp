@@ -6,10 +6,6 @@
 namespace tk {
 
 void registerPurchasingForms() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     auto& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("BbBeli0"), FormKind::Child, [] { return new BbBeli0; });
     forms.registerForm(QStringLiteral("BbBeliTabel"), FormKind::Child, [] { return new BbBeliTabel; });

@@ -3,7 +3,7 @@
 // two lookups, and the purchase list.
 namespace tk {
 
-// Registers the purchase windows. Once.
+// Registers the purchase windows (again after a registry reset).
 void registerPurchasingForms();
 
 }  // namespace tk
