@@ -180,7 +180,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(OperatorAktif, "");
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
-                           "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket"}));
+                           "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket", "pembelian"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -258,8 +258,8 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                                  [](const QString& right) { return right != "suplier"; })
                     .isEmpty());
 
-    // On the ribbon: the master lists that are built, in the table's order.
-    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket"};
+    // On the ribbon: the master lists and the purchase hub, which are built, in the table's order.
+    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "pembelian"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
