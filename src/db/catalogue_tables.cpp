@@ -629,8 +629,12 @@ const QVector<TableDef>& buildTables() {
             {"Nilai19", T::Text},
             {"Nilai20", T::Text}},
          {"Jenis"}},
+        // One row per posted purchase: its invoice number as typed.
         {"FakturPembelian", false,
-         kCounterColumns,
+         {
+            {"Faktur", T::Text},
+            {"Jenis", T::Text},
+            {"Nilai", T::Text}},
          {}},
         {"FakturReturBeli", false,
          kCounterColumns,

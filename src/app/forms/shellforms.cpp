@@ -20,6 +20,7 @@
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "masters/forms/mastersforms.h"
+#include "purchasing/forms/purchasingforms.h"
 #include "sales/forms/salesforms.h"
 #include "water/forms/waterforms.h"
 
@@ -739,6 +740,7 @@ void registerShellForms() {
     registerWaterForms();
     registerMastersForms();
     registerSalesForms();
+    registerPurchasingForms();
 }
 
 void showRoad(int road) {

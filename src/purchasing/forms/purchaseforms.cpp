@@ -1,0 +1,837 @@
+#include "purchasing/forms/purchaseforms.h"
+
+#include "core/numbers.h"
+#include "db/connection.h"
+#include "db/pengaturan.h"
+#include "io/cashdrawer.h"
+#include "io/settingsstore.h"
+#include "print/forms/printtarget.h"
+#include "purchasing/purchasenote.h"
+#include "ui/formbuilder.h"
+#include "ui/formregistry.h"
+#include "ui/listview.h"
+#include "ui/messages.h"
+#include "ui/theme.h"
+#include "ui/twips.h"
+#include "ui/withdb.h"
+#include "users/forms/operatorforms.h"
+#include "users/rights.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace tk {
+
+using namespace purchasing;
+
+namespace {
+
+FormRegistry& reg() { return FormRegistry::instance(); }
+
+const QString kStruk = QStringLiteral("Struk");
+const QString kUkuran = QStringLiteral("Ukuran");
+const QString kBeli = QStringLiteral("Beli");
+const QString kDashes = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - -");
+
+// A number as a box shows it; an empty box for none.
+QString numberText(std::optional<double> v) { return v ? plainNumber(*v) : QString(); }
+double numberOf(const QLineEdit* box) { return leadingNumber(box->text()); }
+double numberOf(const QLabel* label) { return leadingNumber(label->text()); }
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+void readOnly(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* b : boxes) {
+        b->setReadOnly(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        tint(b);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// BbBeli, the purchase form
+
+BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
+    setObjectName(QStringLiteral("BbBeli"));
+    setWindowTitle(QStringLiteral("Pembelian TUNAI"));
+    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    const Look bold = Look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const Look large = Look::font(QStringLiteral("MS Sans Serif"), 13.5, true);
+
+    f.label(QString(), QStringLiteral("TANGGAL"), {120, 120, 1500, 300}, bold);
+    TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd-MM-yyyy"), {1680, 120, 1800, 360});
+    f.label(QString(), QStringLiteral("NO. FAKTUR"), {120, 540, 1500, 300}, bold);
+    TxtFaktur = f.textBox(QStringLiteral("TxtFaktur"), {1680, 540, 2880, 360});
+    f.label(QString(), QStringLiteral("TUNAI/KREDIT"), {120, 960, 1500, 300}, bold);
+    TxtTunaiKredit = f.combo(QStringLiteral("TxtTunaiKredit"), {1680, 960, 1800, 360});
+    TxtTunaiKredit->addItems({QStringLiteral("TUNAI"), QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("Custom")});
+    TxtHari = f.textBox(QStringLiteral("TxtHari"), {3540, 960, 600, 360});
+    TxtHari->setMaxLength(3);
+    LblHari = f.label(QStringLiteral("LblHari"), QStringLiteral(" Hari"), {4200, 1000, 600, 300});
+    LblJatuhTempo = f.label(QStringLiteral("LblJatuhTempo"), QStringLiteral("JATUH TEMPO"), {120, 1380, 1500, 300}, bold);
+    TxtJatuhTempo = f.label(QStringLiteral("TxtJatuhTempo"), QStringLiteral("Tunai"), {1680, 1380, 2880, 300}, bold);
+
+    TxtSuplierKet = f.label(QStringLiteral("TxtSuplierKet"), QStringLiteral("KODE SUPLIER"), {5040, 120, 1500, 300}, bold);
+    TxtSuplierKode = f.textBox(QStringLiteral("TxtSuplierKode"), {6600, 120, 1800, 360});
+    CmdSuplier = f.button(QStringLiteral("CmdSuplier"), QStringLiteral("..."), {8460, 120, 420, 360});
+    TxtSuplierNama = f.label(QStringLiteral("TxtSuplierNama"), kDashes, {5040, 540, 3840, 300});
+    TxtSuplierAlamat = f.label(QStringLiteral("TxtSuplierAlamat"), kDashes, {5040, 840, 3840, 300});
+    TxtSuplierTelpon = f.label(QStringLiteral("TxtSuplierTelpon"), kDashes, {5040, 1140, 3840, 300});
+    LblTampil = f.label(QStringLiteral("LblTampil"), QString(), {9000, 120, 5400, 900},
+                        Look::font(QStringLiteral("Arial Black"), 36, true).aligned(Qt::AlignRight | Qt::AlignVCenter));
+    LblTampilKet = f.label(QStringLiteral("LblTampilKet"), QString(), {9000, 1080, 5400, 360}, bold.right());
+
+    const double top = 1800;
+    const struct {
+        const char* caption;
+        double left, width;
+    } heads[] = {{"Kode/barcode (F1)", 120, 2400}, {"Jumlah", 2580, 1200}, {"HargaBeli", 3840, 1500},
+                 {"Nama", 5400, 4200},           {"Satuan", 9660, 1200}, {"Total", 10920, 1800}};
+    for (const auto& h : heads)
+        f.label(QString(), QString::fromUtf8(h.caption), {h.left, top, h.width, 300}, bold);
+    TxtKode = f.textBox(QStringLiteral("TxtKode"), {120, top + 300, 2400, 480}, large);
+    TxtJumlah = f.textBox(QStringLiteral("TxtJumlah"), {2580, top + 300, 1200, 480}, large);
+    TxtJumlah->setMaxLength(9);
+    TxtHargaBeli = f.textBox(QStringLiteral("TxtHargaBeli"), {3840, top + 300, 1500, 480}, large);
+    TxtNama = f.textBox(QStringLiteral("TxtNama"), {5400, top + 300, 4200, 480}, large);
+    TxtSatuan = f.textBox(QStringLiteral("TxtSatuan"), {9660, top + 300, 1200, 480}, large);
+    TxtTotal = f.textBox(QStringLiteral("TxtTotal"), {10920, top + 300, 1800, 480}, large);
+    readOnly({TxtNama, TxtSatuan, TxtTotal});
+
+    LV1 = f.list(QStringLiteral("LV1"), {120, top + 900, 14310, 3900});
+    LV1->setColumns({{QStringLiteral("NO"), 0},          {QStringLiteral("Kode"), 2000},    {QStringLiteral("Nama"), 3000},
+                     {QStringLiteral("Jumlah"), 1000},   {QStringLiteral("Satuan"), 1200},  {QStringLiteral("HargaBeli"), 1200},
+                     {QStringLiteral("HPP Baru"), 1200}, {QStringLiteral("Total"), 1500},   {QStringLiteral("Harga Jual"), 1500}});
+    LV1->setContextMenuPolicy(Qt::CustomContextMenu);
+    LV1->installEventFilter(this);
+
+    FrameBawah = f.frame(QStringLiteral("FrameBawah"), QString(), {120, 6780, 14310, 2940});
+    const FormBuilder b = f.in(FrameBawah);
+    const Look amount = Look::font(QStringLiteral("MS Sans Serif"), 12, true).right();
+    b.label(QString(), QStringLiteral("SubTotal"), {120, 240, 1500, 360}, bold);
+    TxtSubTotal = b.figure(QStringLiteral("TxtSubTotal"), QString(), {1680, 240, 2400, 360}, amount);
+    b.label(QString(), QStringLiteral("Diskon"), {120, 660, 1500, 360}, bold);
+    TxtDiskonPersen = b.textBox(QStringLiteral("TxtDiskonPersen"), {1680, 660, 720, 360});
+    TxtDiskonRp = b.figure(QStringLiteral("TxtDiskonRp"), QString(), {2460, 660, 1620, 360}, amount);
+    b.label(QString(), QStringLiteral("GrandTotal"), {120, 1080, 1500, 360}, bold);
+    TxtGrandTotal = b.figure(QStringLiteral("TxtGrandTotal"), QString(), {1680, 1080, 2400, 360}, amount);
+    LblTunai = b.label(QStringLiteral("LblTunai"), QStringLiteral("Tunai (F7)"), {4440, 240, 1500, 360}, bold);
+    TxtTunai = b.textBox(QStringLiteral("TxtTunai"), {6000, 240, 2400, 480}, Look::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    TxtTunai->setMaxLength(9);
+    LblKembali = b.label(QStringLiteral("LblKembali"), QStringLiteral("Kembali"), {4440, 840, 1500, 360}, bold);
+    TxtKembali = b.figure(QStringLiteral("TxtKembali"), QString(), {6000, 840, 2400, 360}, amount);
+    LblCukup = b.panel(QStringLiteral("LblCukup"), {8640, 240, 5520, 1080}, QFrame::Box);
+    {
+        const FormBuilder p = b.in(LblCukup);
+        p.label(QString(), QStringLiteral("Uang tunai sudah cukup"), {120, 120, 5280, 360}, bold);
+        p.label(QString(), QStringLiteral(" Tekan F8 atau ENTER untuk menyimpan transaksi ini "), {120, 540, 5280, 360});
+    }
+    LblTersimpan = b.panel(QStringLiteral("LblTersimpan"), {8640, 240, 5520, 1380}, QFrame::Box);
+    {
+        const FormBuilder p = b.in(LblTersimpan);
+        p.label(QString(), QStringLiteral("Transaksi telah tersimpan"), {120, 120, 5280, 360}, bold);
+        p.label(QString(), QStringLiteral("Tekan F9 atau ENTER untuk mencetak struk penjualan"), {120, 540, 5280, 360});
+        p.label(QString(), QStringLiteral("Tekan F5 untuk melakukan transaksi baru"), {120, 900, 5280, 360});
+    }
+    CmdSimpan = b.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"), {120, 2280, 1800, 480});
+    CmdCetak = b.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"), {2040, 2280, 1800, 480});
+    TxtStruk = b.combo(QStringLiteral("TxtStruk"), {3960, 2340, 1500, 360});
+    TxtStruk->addItems({QStringLiteral("Model 1"), QStringLiteral("Model 2")});
+    CmdBaru = b.button(QStringLiteral("CmdBaru"), QStringLiteral("Baru [F5]"), {5580, 2280, 1800, 480});
+    LblCukup->hide();
+    LblTersimpan->hide();
+    for (QWidget* w : {static_cast<QWidget*>(TxtHari), static_cast<QWidget*>(LblHari), static_cast<QWidget*>(TxtJatuhTempo),
+                       static_cast<QWidget*>(LblJatuhTempo)})
+        w->hide();
+    setFixedSize(twips(14550), twips(9840));
+
+    // Every figure follows what it is computed from at once.
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
+    connect(TxtKode, &QLineEdit::returnPressed, this, [this] { TampilkanDataBarangENTER(); });
+    connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
+    connect(TxtHargaBeli, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
+    connect(TxtJumlah, &QLineEdit::returnPressed, this, [this] {
+        if (numberOf(TxtJumlah) > 0)
+            TxtHargaBeli->setFocus();
+    });
+    connect(TxtHargaBeli, &QLineEdit::returnPressed, this, [this] {
+        if (numberOf(TxtJumlah) > 0)
+            bukaHPP();
+    });
+    connect(TxtDiskonPersen, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(TxtTunai, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(TxtTunai, &QLineEdit::returnPressed, this, [this] {
+        if (CmdSimpan->isEnabled())
+            CmdSimpan_Click();
+    });
+    connect(TxtTunaiKredit, &QComboBox::currentTextChanged, this, [this] { termsChanged(); });
+    connect(TxtHari, &QLineEdit::textChanged, this, [this] { dueDateChanged(); });
+    connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { dueDateChanged(); });
+    connect(TxtSuplierKode, &QLineEdit::textChanged, this, [this] { TampilkanSuplier(); });
+    connect(TxtSuplierKode, &QLineEdit::returnPressed, this, [this] { bukaSuplier(); });
+    TxtSuplierKode->installEventFilter(this);
+    TxtKode->installEventFilter(this);
+    connect(CmdSuplier, &QPushButton::clicked, this, [this] { bukaSuplier(); });
+    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
+    connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
+    connect(CmdBaru, &QPushButton::clicked, this, [this] { AturTransaksiBaru(); });
+    connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
+    connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (LV1->isEmpty())
+            return;
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Hapus"), this, [this] { mnuHapus_Click(); });
+        menu.exec(LV1->viewport()->mapToGlobal(at));
+    });
+    // The function keys, whichever box has the focus; a key that stands for a button acts only while
+    // it is enabled.
+    const auto key = [this](Qt::Key k, std::function<void()> action) {
+        auto* s = new QShortcut(QKeySequence(k), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, std::move(action));
+    };
+    key(Qt::Key_F1, [this] { TampilkanDataBarangENTER(); });
+    key(Qt::Key_F5, [this] { if (CmdBaru->isEnabled()) AturTransaksiBaru(); });
+    key(Qt::Key_F7, [this] { if (TxtTunai->isVisible() && TxtTunai->isEnabled()) TxtTunai->setFocus(); });
+    key(Qt::Key_F8, [this] { if (CmdSimpan->isEnabled()) CmdSimpan_Click(); });
+    key(Qt::Key_F9, [this] { if (CmdCetak->isEnabled()) CmdCetak_Click(); });
+}
+
+void BbBeli::onLoad() {
+    Theme::instance().applyBackground(this, Theme::Input);
+    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
+    withDb(this, [](Db&) { BukaKoneksi(); });
+    AturTransaksiBaru();
+}
+
+bool BbBeli::posted() const { return !CmdSimpan->isEnabled(); }
+
+void BbBeli::AturTransaksiBaru() {
+    TxtStruk->setCurrentText(SettingsStore::GetSetting(kStruk, kUkuran, kBeli, QStringLiteral("Model 1")).trimmed());
+    EnableIsian();
+    MenampilkanRubahTanggalHarga();
+    BersihkanIsianBaru();
+    LblTersimpan->hide();
+    TxtKode->setEnabled(true);
+    CmdSimpan->setEnabled(true);
+    refresh();
+    TxtKode->setFocus();
+}
+
+void BbBeli::setIsian(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtSuplierKode, TxtKode, TxtNama,
+                                                       TxtJumlah, TxtHargaBeli, TxtSatuan, TxtTotal, LV1, TxtDiskonPersen,
+                                                       TxtTunai, CmdSuplier})
+        w->setEnabled(on);
+}
+
+void BbBeli::MenampilkanRubahTanggalHarga() {
+    RubahTanggalHarga r;
+    withDb(this, [&](Db& db) { r = RubahTanggalHarga::read(db); });
+    TxtTanggal->setEnabled(TxtTanggal->isEnabled() && r.on[0]);
+    TxtHargaBeli->setReadOnly(!r.on[1]);
+    TxtHargaBeli->setFrame(r.on[1]);
+    if (r.on[1])
+        TxtHargaBeli->setPalette(QPalette());
+    else
+        tint(TxtHargaBeli);
+    TxtDiskonPersen->setEnabled(TxtDiskonPersen->isEnabled() && r.on[2]);
+}
+
+void BbBeli::BersihkanIsianBaru() {
+    const QDateTime now = QDateTime::currentDateTime();
+    TxtTanggal->setDate(now.date());
+    TxtFaktur->setText(now.toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'-');
+    TxtTunaiKredit->setCurrentText(QStringLiteral("TUNAI"));
+    termsChanged();
+    TxtSuplierKode->clear();
+    TampilkanSuplier();
+    for (QLineEdit* b : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtTotal})
+        b->clear();
+    lines_.clear();
+    refill();
+    TxtDiskonPersen->clear();
+    TxtTunai->clear();
+    refresh();
+}
+
+void BbBeli::TampilkanDataBarang() {
+    std::optional<GoodsItem> g;
+    if (!withDb(this, [&](Db& db) { g = findGoodsItem(db, TxtKode->text()); }))
+        return;
+    if (g) {
+        TxtNama->setText(g->nama);
+        TxtHargaBeli->setText(plainNumber(g->state.cost));
+        TxtSatuan->setText(g->satuan);
+        TxtJumlah->setFocus();
+    } else {
+        TxtNama->clear();
+        TxtHargaBeli->clear();
+        TxtSatuan->clear();
+    }
+    AturHitungan();
+}
+
+void BbBeli::TampilkanDataBarangENTER() {
+    std::optional<GoodsItem> g;
+    if (!withDb(this, [&](Db& db) { g = findGoodsItem(db, TxtKode->text()); }))
+        return;
+    if (!g) {
+        bukaBarang();
+        return;
+    }
+    TampilkanDataBarang();
+}
+
+void BbBeli::bukaBarang() {
+    auto* dlg = reg().get<BbBeliBarang>(QStringLiteral("BbBeliBarang"));
+    dlg->setTarget(TxtKode, [this] { TampilkanDataBarang(); });
+    reg().focus(QStringLiteral("BbBeliBarang"));
+}
+
+void BbBeli::bukaSuplier() {
+    auto* dlg = reg().get<BbBeliSuplier>(QStringLiteral("BbBeliSuplier"));
+    dlg->setTarget(TxtSuplierKode, [this] { TampilkanSuplier(); });
+    reg().focus(QStringLiteral("BbBeliSuplier"));
+}
+
+void BbBeli::bukaHPP() {
+    auto* dlg = reg().get<BbBeliHPP>(QStringLiteral("BbBeliHPP"));
+    dlg->setLine(this, TxtKode->text(), numberOf(TxtJumlah), numberOf(TxtHargaBeli));
+    reg().focus(QStringLiteral("BbBeliHPP"));
+}
+
+void BbBeli::TampilkanSuplier() {
+    supplier_.reset();
+    withDb(this, [&](Db& db) { supplier_ = findSupplier(db, TxtSuplierKode->text()); });
+    TxtSuplierNama->setText(supplier_ ? supplier_->nama : QString());
+    TxtSuplierAlamat->setText(supplier_ ? supplier_->alamat : QString());
+    TxtSuplierTelpon->setText(supplier_ ? supplier_->telpon : QString());
+}
+
+void BbBeli::termsChanged() {
+    const QString terms = TxtTunaiKredit->currentText();
+    const std::optional<int> days = termDays(terms);
+    if (days)
+        TxtHari->setText(QString::number(*days));
+    const bool cash = days && isCash(terms);
+    TxtHari->setVisible(!days);
+    LblHari->setVisible(!days);
+    TxtJatuhTempo->setVisible(!cash);
+    LblJatuhTempo->setVisible(!cash);
+    TxtSuplierKet->setAutoFillBackground(!cash);
+    if (cash)
+        TxtSuplierKode->setPalette(QPalette());
+    else
+        tint(TxtSuplierKet);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtTunai, LblTunai, TxtKembali, LblKembali})
+        w->setVisible(cash);
+    setWindowTitle(cash ? QStringLiteral("Pembelian TUNAI") : QStringLiteral("Pembelian KREDIT"));
+    if (!cash)
+        TxtTunai->clear();
+    refresh();
+}
+
+void BbBeli::dueDateChanged() {
+    TxtJatuhTempo->setText(QLocale().toString(dueDate(TxtTanggal->date(), TxtHari->text()), QStringLiteral("dd-MMMM-yyyy")));
+    refresh();
+}
+
+void BbBeli::refill() {
+    QVector<QStringList> rows;
+    for (int i = 0; i < lines_.size(); ++i)
+        rows.append(lineTexts(lines_[i]));
+    LV1->setRows(rows);
+    LV1->setToolTip(lines_.isEmpty() ? QString() : QStringLiteral("Klik kanan untuk menghapus salah satu item"));
+}
+
+void BbBeli::appendLine(const PurchaseLine& line) {
+    lines_.append(line);
+    refill();
+    for (QLineEdit* b : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtTotal})
+        b->clear();
+    refresh();
+}
+
+void BbBeli::mnuHapus_Click() {
+    const int row = LV1->currentRow();
+    if (row >= 0 && row < lines_.size() &&
+        Msg::question(this, lines_[row].nama + QString(22, u' '), QStringLiteral("Batalkan pembelian"), Msg::Icon::Question,
+                      Msg::Button::Yes)) {
+        lines_.remove(row);
+        refill();
+        refresh();
+    }
+    TxtKode->setFocus();
+}
+
+void BbBeli::AturHitungan() {
+    TxtTotal->setText(numberText(entryTotal(numberOf(TxtJumlah), TxtNama->text(), numberOf(TxtHargaBeli))));
+    const PurchaseTotals t = purchaseTotals(lines_, numberOf(TxtDiskonPersen), numberOf(TxtTunai));
+    if (t.empty) {
+        for (QLabel* l : {TxtSubTotal, TxtDiskonRp, TxtGrandTotal, TxtKembali})
+            l->clear();
+        if (!TxtDiskonPersen->text().isEmpty()) {
+            const QSignalBlocker block(TxtDiskonPersen);
+            TxtDiskonPersen->clear();
+        }
+    } else {
+        if (t.diskonPersen != numberOf(TxtDiskonPersen)) {
+            const QSignalBlocker block(TxtDiskonPersen);
+            TxtDiskonPersen->setText(plainNumber(t.diskonPersen));
+        }
+        TxtSubTotal->setText(plainNumber(t.subTotal));
+        TxtDiskonRp->setText(plainNumber(t.diskonRp));
+        TxtGrandTotal->setText(plainNumber(t.grandTotal));
+        TxtKembali->setText(plainNumber(t.kembali));
+    }
+}
+
+void BbBeli::TampilkanUangFormatAngkaBesar() {
+    const PurchaseTotals t = purchaseTotals(lines_, numberOf(TxtDiskonPersen), numberOf(TxtTunai));
+    const DisplayState d = displayState(int(lines_.size()), t.grandTotal, numberOf(TxtTunai), t.kembali,
+                                        leadingNumber(TxtHari->text()), CmdSimpan->isEnabled());
+    switch (d.figure) {
+    case DisplayFigure::Keep:
+        break;
+    case DisplayFigure::Empty:
+        LblTampil->clear();
+        LblTampilKet->clear();
+        break;
+    default: {
+        const QColor c = d.figure == DisplayFigure::Total   ? QColor(255, 0, 0)
+                         : d.figure == DisplayFigure::Tunai ? QColor(0, 0, 255)
+                                                            : QColor(0, 255, 0);
+        LblTampil->setText(amountText(d.value));
+        LblTampilKet->setText(d.word);
+        setTextColour(LblTampil, c);
+        setTextColour(LblTampilKet, c);
+    }
+    }
+    LblCukup->setVisible(d.cukup);
+    LblTersimpan->setVisible(d.tersimpan);
+}
+
+Purchase BbBeli::purchase() const {
+    Purchase p;
+    p.header.faktur = TxtFaktur->text();
+    p.header.tanggal = TxtTanggal->date();
+    p.header.tunaiKredit = TxtTunaiKredit->currentText();
+    p.header.nHari = TxtHari->text();
+    p.header.suplierKode = TxtSuplierKode->text();
+    p.header.suplier = {TxtSuplierKode->text().trimmed(), TxtSuplierNama->text(), TxtSuplierAlamat->text(),
+                        TxtSuplierTelpon->text()};
+    p.header.diskonPersen = numberOf(TxtDiskonPersen);
+    p.header.tunai = numberOf(TxtTunai);
+    p.lines = lines_;
+    return p;
+}
+
+bool BbBeli::refuse(const std::optional<PurchaseRefusal>& r) {
+    if (!r)
+        return false;
+    Msg::info(this, r->message, r->title);
+    QWidget* focus = r->focus == PurchaseField::Kode          ? static_cast<QWidget*>(TxtKode)
+                     : r->focus == PurchaseField::Faktur      ? static_cast<QWidget*>(TxtFaktur)
+                     : r->focus == PurchaseField::SuplierKode ? static_cast<QWidget*>(TxtSuplierKode)
+                                                              : static_cast<QWidget*>(TxtTunai);
+    focus->setFocus();
+    return true;
+}
+
+void BbBeli::CmdSimpan_Click() {
+    if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("PembelianA")))
+        return;
+    refresh();
+    const Purchase p = purchase();
+    if (refuse(checkPurchase(p)))
+        return;
+    PostedPurchase posted;
+    if (!withDb(this, [&](Db& db) { posted = postPurchase(db, p, OperatorAktif, QDateTime::currentDateTime()); }))
+        return;  // the purchase stays editable
+    if (refuse(posted.refusal))
+        return;
+    // The lines show the cost the posting stored.
+    for (int i = 0; i < lines_.size() && i < posted.hppBaru.size(); ++i)
+        lines_[i].hppBaru = posted.hppBaru[i];
+    refill();
+    CmdSimpan->setEnabled(false);
+    refresh();
+    DisableIsian();
+    QApplication::processEvents();
+    CahDrawer::BukaLaci(SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
+                                                  QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
+                        SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
+                                                  QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed());
+}
+
+void BbBeli::CmdCetak_Click() {
+    if (refuse(checkPurchase(purchase())))
+        return;
+    if (CmdSimpan->isEnabled()) {
+        Msg::info(this, QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));
+        CmdSimpan->setFocus();
+        return;
+    }
+    PurchaseNoteSnapshot n;
+    if (!withDb(this, [&](Db& db) { n.header = HeaderLines::read(db); }))
+        return;
+    n.suplierKode = TxtSuplierKode->text();
+    n.suplierNama = TxtSuplierNama->text();
+    n.suplierAlamat = TxtSuplierAlamat->text();
+    n.suplierTelpon = TxtSuplierTelpon->text();
+    for (const PurchaseLine& l : lines_)
+        n.lines.append(lineTexts(l));
+    n.subTotal = numberOf(TxtSubTotal);
+    n.diskonRp = numberOf(TxtDiskonRp);
+    n.grandTotal = numberOf(TxtGrandTotal);
+    n.tunai = numberOf(TxtTunai);
+    n.kembali = numberOf(TxtKembali);
+    n.jatuhTempo = TxtJatuhTempo->text();
+    n.faktur = TxtFaktur->text();
+    n.operatorName = OperatorAktif;
+    n.printedAt = QDateTime::currentDateTime();
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Pembelian"));
+    if (printPurchaseNote(*printer, n, noteModel(TxtStruk->currentText())) && !printer->destination().isEmpty())
+        Msg::info(this, QStringLiteral("Dicetak ke ") + printer->destination());
+}
+
+void BbBeli::TxtStruk_Click() {
+    SettingsStore::SaveSetting(kStruk, kUkuran, kBeli, TxtStruk->currentText().toUpper().trimmed());
+    CmdCetak->setFocus();
+}
+
+void BbBeli::showStored(const StoredPurchase& s) {
+    lines_ = s.lines;
+    refill();
+    if (s.header) {
+        const PurchaseHeader& h = *s.header;
+        TxtFaktur->setText(h.faktur);
+        TxtTanggal->setDate(h.tanggal);
+        TxtTunaiKredit->setCurrentText(h.tunaiKredit);
+        TxtHari->setText(h.nHari);
+        TxtSuplierKode->setText(h.suplierKode);
+        TxtSuplierNama->setText(h.suplier.nama);
+        TxtDiskonPersen->setText(plainNumber(h.diskonPersen));
+        TxtTunai->setText(plainNumber(h.tunai));
+    }
+    DisableIsian();
+    CmdSimpan->setEnabled(false);
+    refresh();
+}
+
+void BbBeli::reject() {
+    if (closing_ || Msg::question(this, QStringLiteral("Keluar dari jendela pembelian ?     "), QString(), Msg::Icon::Question,
+                                  Msg::Button::No)) {
+        closing_ = true;
+        OwnedDialog::reject();
+    }
+}
+
+void BbBeli::closeEvent(QCloseEvent* event) {
+    OwnedDialog::closeEvent(event);
+    if (event->isAccepted())
+        if (auto* back = qobject_cast<BbBeliBack*>(reg().loaded(QStringLiteral("BbBeliBack"))))
+            back->Keluar();
+}
+
+bool BbBeli::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LV1 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        mnuHapus_Click();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == TxtKode && TxtKode->isEnabled()) {
+            bukaBarang();
+            return true;
+        }
+        if (watched == TxtSuplierKode && TxtSuplierKode->isEnabled()) {
+            bukaSuplier();
+            return true;
+        }
+    }
+    return OwnedDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// BbBeliHPP, the cost-price and selling-price dialog
+
+BbBeliHPP::BbBeliHPP(QWidget* owner) : OwnedDialog(owner) {
+    setObjectName(QStringLiteral("BbBeliHPP"));
+    setWindowTitle(QStringLiteral("Atur Harga"));
+    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    const auto box = [&](QLineEdit*& member, const char* name, const char* caption, double left, double top) {
+        f.label(QString(), QString::fromUtf8(caption), {left, top, 2000, 300});
+        member = f.textBox(QString::fromUtf8(name), {left, top + 300, 2000, 360});
+    };
+    box(TxtKode, "TxtKode", "Kode", 120, 120);
+    box(TxtNama, "TxtNama", "Nama", 2280, 120);
+    box(TxtSatuan, "TxtSatuan", "Satuan", 4440, 120);
+    box(TxtStokLama, "TxtStokLama", "Stok Lama", 120, 960);
+    box(TxtHargaBeliLama, "TxtHargaBeliLama", "Harga Pokok Lama", 2280, 960);
+    box(TxtJumlah, "TxtJumlah", "Jumlah Beli", 120, 1680);
+    box(TxtHargaBeli, "TxtHargaBeli", "Harga Beli Saat Ini", 2280, 1680);
+    box(TxtTotalHargaBeli, "TxtTotalHargaBeli", "Total Harga Beli", 4440, 1680);
+    box(TxtStokBaru, "TxtStokBaru", "Stok Baru", 120, 2400);
+    box(TxtHargaBeliBaru, "TxtHargaBeliBaru", "Harga Pokok Baru", 2280, 2400);
+    box(TxtHargaJualLama1, "TxtHargaJualLama1", "Harga Jual Lama", 120, 3240);
+    box(TxtHargaJualBaru1, "TxtHargaJualBaru1", "Harga Jual Baru", 2280, 3240);
+    box(TxtLabaLama1, "TxtLabaLama1", "Laba Lama                %", 4440, 3240);
+    box(TxtLabaBaru1, "TxtLabaBaru1", " Baru               %", 6600, 3240);
+    readOnly({TxtKode, TxtNama, TxtSatuan, TxtStokLama, TxtJumlah, TxtStokBaru, TxtHargaBeliLama, TxtHargaBeli, TxtHargaBeliBaru,
+              TxtTotalHargaBeli, TxtHargaJualLama1, TxtLabaLama1, TxtLabaBaru1});
+    CmdLanjut = f.button(QStringLiteral("CmdLanjut"), QStringLiteral("Lanjutkan"), {2280, 4200, 1800, 420});
+    CmdBatal = f.button(QStringLiteral("CmdBatal"), QStringLiteral("Batal"), {4200, 4200, 1800, 420});
+    setTabOrder(TxtHargaJualBaru1, CmdLanjut);
+    setTabOrder(CmdLanjut, CmdBatal);
+    setFixedSize(twips(8760), twips(4800));
+    connect(TxtHargaJualBaru1, &QLineEdit::textChanged, this, [this] { margins(); });
+    connect(CmdLanjut, &QPushButton::clicked, this, [this] { IsiKolomBelanja(); });
+    connect(CmdBatal, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double hargaBeli) {
+    form_ = form;
+    jumlah_ = jumlah;
+    hargaBeli_ = hargaBeli;
+    std::optional<GoodsItem> g;
+    withDb(this, [&](Db& db) { g = findGoodsItem(db, kode); });
+    // The earlier lines of this code count as bought already.
+    const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode);
+    figures_ = costFigures(state, jumlah, hargaBeli);
+    TxtKode->setText(kode);
+    TxtNama->setText(g ? g->nama : QString());
+    TxtSatuan->setText(g ? g->satuan : QString());
+    TxtStokLama->setText(g ? plainNumber(figures_.stokLama) : QString());
+    TxtStokBaru->setText(g ? plainNumber(figures_.stokBaru) : QString());
+    TxtHargaBeliLama->setText(g ? plainNumber(figures_.hargaBeliLama) : QString());
+    TxtHargaJualLama1->setText(g ? plainNumber(figures_.hargaJualLama) : QString());
+    TxtJumlah->setText(plainNumber(jumlah));
+    TxtHargaBeli->setText(plainNumber(hargaBeli));
+    TxtHargaBeliBaru->setText(plainNumber(figures_.hargaBeliBaru));
+    TxtTotalHargaBeli->setText(plainNumber(figures_.totalHargaBeli));
+    TxtHargaJualBaru1->setText(plainNumber(figures_.hargaJualBaru));
+    margins();
+    TxtHargaJualBaru1->setFocus();
+    TxtHargaJualBaru1->selectAll();
+}
+
+void BbBeliHPP::margins() {
+    const auto show = [this](QLineEdit* box, const Margin& m) {
+        box->setText(m.percent ? plainNumber(*m.percent) : QString());
+        QPalette p = TxtKode->palette();
+        if (m.loss)
+            p.setColor(QPalette::Base, QColor(255, 0, 0));
+        else if (m.high)
+            p.setColor(QPalette::Base, QColor(0, 0, 255));
+        box->setPalette(p);
+    };
+    show(TxtLabaLama1, margin(figures_.hargaBeliLama, figures_.hargaJualLama));
+    show(TxtLabaBaru1, margin(figures_.hargaBeliBaru, leadingNumber(TxtHargaJualBaru1->text())));
+}
+
+void BbBeliHPP::IsiKolomBelanja() {
+    if (form_)
+        form_->appendLine(makeLine(TxtKode->text(), TxtNama->text(), TxtSatuan->text(), jumlah_, hargaBeli_, figures_,
+                                   leadingNumber(TxtHargaJualBaru1->text())));
+    close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lookups
+
+BbBeliBarang::BbBeliBarang(QWidget* owner) : LookupDialog(QStringLiteral("PILIH BARANG YANG DIBELI"), owner) {
+    setObjectName(QStringLiteral("BbBeliBarang"));
+    setFixedSize(twips(11940), twips(5055));
+}
+
+QList<ListColumn> BbBeliBarang::columns() const {
+    return {{QStringLiteral("NO"), 0},       {QStringLiteral("Kode"), 1800},           {QStringLiteral("Nama"), 3300},
+            {QStringLiteral("Kategori"), 1800}, {QStringLiteral("Stok"), 1000},         {QStringLiteral("Satuan"), 1000},
+            {QStringLiteral("Harga Beli Lama"), 1800}, {QStringLiteral("Harga Jual Lama"), 8000}};
+}
+Rows BbBeliBarang::fetchAll(Db& db) { return purchaseGoods(db); }
+Rows BbBeliBarang::fetchSearch(Db& db, const QString& keyword) { return purchaseGoods(db, keyword); }
+QStringList BbBeliBarang::cells(const Row& row) const { return purchaseGoodsCells(row); }
+
+BbBeliSuplier::BbBeliSuplier(QWidget* owner) : LookupDialog(QString(), owner) {
+    setObjectName(QStringLiteral("BbBeliSuplier"));
+    setFixedSize(twips(8520), twips(4575));
+}
+
+QList<ListColumn> BbBeliSuplier::columns() const {
+    return {{QStringLiteral("No"), 0}, {QStringLiteral("Kode"), 1600}, {QStringLiteral("Nama "), 2500},
+            {QStringLiteral("Alamat"), 3500}};
+}
+Rows BbBeliSuplier::fetchAll(Db& db) { return purchaseSuppliers(db); }
+Rows BbBeliSuplier::fetchSearch(Db& db, const QString& keyword) { return purchaseSuppliers(db, keyword); }
+QStringList BbBeliSuplier::cells(const Row& row) const { return purchaseSupplierCells(row); }
+
+// ---------------------------------------------------------------------------------------------
+// BbBeli0, the purchase hub, and BbBeliBack, the backdrop
+
+BbBeli0::BbBeli0() {
+    setObjectName(QStringLiteral("BbBeli0"));
+    setOpenMaximized(true);
+    const FormBuilder f(this, Look::font(QStringLiteral("Tahoma"), 9));
+    Label7 = f.label(QStringLiteral("Label7"), QStringLiteral("PEMBELIAN"), {240, 120, 4000, 600},
+                     Look::font(QStringLiteral("Arial Black"), 20));
+    jcFrames1 = f.frame(QStringLiteral("jcFrames1"), QStringLiteral("PEMBELIAN"), {240, 960, 3600, 1680});
+    CmdTransaksi = f.in(jcFrames1).button(QStringLiteral("CmdTransaksi"), QStringLiteral("PEMBELIAN"), {240, 360, 3120, 480});
+    CmdTabel = f.in(jcFrames1).button(QStringLiteral("CmdTabel"), QStringLiteral("Tabel Pembelian"), {240, 960, 3120, 480});
+    jcFrames2 = f.frame(QStringLiteral("jcFrames2"), QString(), {4080, 960, 3600, 1680});
+    CmdRetur = f.in(jcFrames2).button(QStringLiteral("CmdRetur"), QStringLiteral("RETUR PEMBELIAN"), {240, 360, 3120, 480});
+    CmdReturTabel = f.in(jcFrames2).button(QStringLiteral("CmdReturTabel"), QStringLiteral("Tabel Retur Beli"), {240, 960, 3120, 480});
+    CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {0, 0, 1215, 375});
+    const auto open = [this](QPushButton* button, const char* right, const char* form) {
+        connect(button, &QPushButton::clicked, this, [this, right, form] {
+            if (!rightHeld(this, QString::fromUtf8(right)))
+                return;
+            if (reg().isRegistered(QString::fromUtf8(form)))
+                reg().focus(QString::fromUtf8(form));
+        });
+    };
+    open(CmdTransaksi, "PembelianA", "BbBeliBack");
+    open(CmdTabel, "PembelianB", "BbBeliTabel");
+    open(CmdRetur, "PembelianC", "BbReturBeli");
+    open(CmdReturTabel, "PembelianD", "BbReturBeliTabel");
+    connect(CmdKeluar, &QPushButton::clicked, this, [this] { exitToDesktop(); });
+}
+
+void BbBeli0::onLoad() {
+    Theme::instance().applyBackground(this, Theme::Transaksi);
+    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
+    AturKetersediaanTombol();
+}
+
+void BbBeli0::AturKetersediaanTombol() {
+    std::optional<Rights> rights;
+    withDb(this, [&](Db& db) { rights = Rights::load(db, OperatorAktif); });
+    const struct {
+        QPushButton* button;
+        const char* column;
+    } buttons[] = {{CmdTransaksi, "PembelianA"}, {CmdTabel, "PembelianB"}, {CmdRetur, "PembelianC"}, {CmdReturTabel, "PembelianD"}};
+    for (const auto& b : buttons)
+        b.button->setVisible(rights && rights->granted(QString::fromUtf8(b.column)));
+}
+
+void BbBeli0::resizeEvent(QResizeEvent* event) {
+    ChildForm::resizeEvent(event);
+    placeKeluar(this, CmdKeluar);
+}
+
+BbBeliBack::BbBeliBack() {
+    setObjectName(QStringLiteral("BbBeliBack"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    Label7 = FormBuilder(this).label(QStringLiteral("Label7"), QStringLiteral("INPUT PEMBELIAN DARI SUPLIER"), {120, 0, 5295, 375},
+                                     Look::font(QStringLiteral("Arial Black"), 9.75, true).withColour(QColor(0, 0, 0xC0)));
+}
+
+void BbBeliBack::onLoad() {
+    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
+    QTimer::singleShot(0, this, [] { reg().focus(QStringLiteral("BbBeli")); });
+}
+
+void BbBeliBack::Keluar() {
+    QTimer::singleShot(200, this, [] { reg().unload(QStringLiteral("BbBeliBack")); });
+}
+
+void BbBeliBack::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (reg().isLoaded(QStringLiteral("BbBeli")))
+        reg().focus(QStringLiteral("BbBeli"));
+}
+
+void BbBeliBack::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    reg().formClosed(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// BbBeliTabel, the purchase list
+
+BbBeliTabel::BbBeliTabel() : FilteredListForm(QStringLiteral("TABEL PEMBELIAN"), 0) {
+    setObjectName(QStringLiteral("BbBeliTabel"));
+    rows_ = setSource(std::make_unique<TypedListSource<PurchaseListRow>>(
+        [](Db& db, const ListFilter& f) {
+            const QVector<PurchaseListRow> rows =
+                f.search.isEmpty() ? purchaseList(db, f.from, f.to, f.box(QStringLiteral("TxtOperator"))) : searchPurchases(db, f.search);
+            return ListPage<PurchaseListRow>{rows, purchaseListTotal(rows)};
+        },
+        QStringLiteral("0")));
+    const FormBuilder f = builder();
+    f.label(QStringLiteral("Label3"), QStringLiteral("OPERATOR"), {5280, 480, 1575, 255});
+    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {5280, 720, 1815, 360}, {});
+    Label4 = f.label(QStringLiteral("Label4"), QStringLiteral("TOTAL GRANDTOTAL"), {7320, 480, 2400, 255});
+    QLabel* total = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("0"), {7320, 720, 2400, 360},
+                            Look::font(QStringLiteral("Verdana"), 12, true).withColour(QColor(0, 0, 255)));
+    total->setAutoFillBackground(true);
+    Theme::setBackgroundColor(total, Qt::white);
+    setTotalLabel(total);
+    CmdLihat = f.button(QStringLiteral("CmdLihat"), QStringLiteral("Tampilkan di Kasir"), {120, 0, 1800, 375});
+    CmdDetail = f.button(QStringLiteral("CmdDetail"), QStringLiteral("Lihat Detail"), {2040, 0, 1500, 375});
+    connect(CmdLihat, &QPushButton::clicked, this, [this] { LIHAT(); });
+    connect(LV1, &ListView::rowDoubleClicked, this, [this](int) { LIHAT(); });
+    connect(CmdDetail, &QPushButton::clicked, this, [this] {
+        if (!LV1->isEmpty() && rightHeld(this, QStringLiteral("PembelianB")) && reg().isRegistered(QStringLiteral("BbBeliTabelDetail")))
+            reg().focus(QStringLiteral("BbBeliTabelDetail"));
+    });
+    CmdCetak->hide();
+    setButtons(false, false, false);
+    setOpenMaximized(true);
+    ukuranDanTataLetak();
+}
+
+QList<ListColumn> BbBeliTabel::columns() const {
+    QList<ListColumn> c = {{QStringLiteral("No"), 800}};
+    for (const char* t : {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode", "SuplierNama", "GrandTotal",
+                          "Operator"})
+        c.append({QString::fromUtf8(t), 2000});
+    return c;
+}
+
+void BbBeliTabel::loadFilters() {
+    QStringList names;
+    read([&](Db& db) { names = tk::operatorNames(db); });
+    setFilterItems(TxtOperator, names);
+}
+
+void BbBeliTabel::layoutForm(int widthTwips, int heightTwips) {
+    FilteredListForm::layoutForm(widthTwips, heightTwips);
+    CmdLihat->move(twips(120), twips(heightTwips - 1000));
+    CmdDetail->move(twips(2040), twips(heightTwips - 1000));
+}
+
+void BbBeliTabel::LIHAT() {
+    const int row = LV1->currentRow();
+    if (LV1->isEmpty() || row < 0 || row >= rows().size() || !rightHeld(this, QStringLiteral("PembelianB")))
+        return;
+    StoredPurchase stored;
+    if (!read([&](Db& db) { stored = readPurchase(db, rows()[row].faktur); }))
+        return;
+    reg().focus(QStringLiteral("BbBeliBack"));
+    if (auto* form = reg().get<BbBeli>(QStringLiteral("BbBeli"))) {
+        form->showStored(stored);
+        reg().focus(QStringLiteral("BbBeli"));
+    }
+}
+
+}  // namespace tk

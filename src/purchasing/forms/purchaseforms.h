@@ -1,0 +1,235 @@
+#pragma once
+// The purchase windows: the hub `BbBeli0`, the backdrop `BbBeliBack`, the purchase form `BbBeli`, its
+// cost-price dialog `BbBeliHPP`, the goods and supplier lookups `BbBeliBarang` and `BbBeliSuplier`, and
+// the purchase list `BbBeliTabel`. The purchase form keeps the purchase as a document (its lines, the
+// supplier and goods it looked up) and computes from it; the controls show it.
+#include "purchasing/purchaseposting.h"
+#include "ui/childform.h"
+#include "ui/filteredlistform.h"
+#include "ui/lookupdialog.h"
+
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tk {
+
+class ListView;
+
+class BbBeli : public OwnedDialog {
+    Q_OBJECT
+
+public:
+    explicit BbBeli(QWidget* owner = nullptr);
+
+    QDateEdit* TxtTanggal;
+    QLineEdit* TxtFaktur;
+    QComboBox* TxtTunaiKredit;
+    QLineEdit* TxtHari;
+    QLabel* LblHari;
+    QLabel* LblJatuhTempo;
+    QLabel* TxtJatuhTempo;
+    QLabel* TxtSuplierKet;
+    QLineEdit* TxtSuplierKode;
+    QPushButton* CmdSuplier;
+    QLabel* TxtSuplierNama;
+    QLabel* TxtSuplierAlamat;
+    QLabel* TxtSuplierTelpon;
+    QLabel* LblTampil;
+    QLabel* LblTampilKet;
+    QLineEdit* TxtKode;
+    QLineEdit* TxtJumlah;
+    QLineEdit* TxtHargaBeli;
+    QLineEdit* TxtNama;
+    QLineEdit* TxtSatuan;
+    QLineEdit* TxtTotal;
+    ListView* LV1;
+    QGroupBox* FrameBawah;
+    QLabel* TxtSubTotal;
+    QLineEdit* TxtDiskonPersen;
+    QLabel* TxtDiskonRp;
+    QLabel* TxtGrandTotal;
+    QLineEdit* TxtTunai;
+    QLabel* LblTunai;
+    QLabel* TxtKembali;
+    QLabel* LblKembali;
+    QFrame* LblCukup;
+    QFrame* LblTersimpan;
+    QPushButton* CmdSimpan;
+    QPushButton* CmdCetak;
+    QComboBox* TxtStruk;
+    QPushButton* CmdBaru;
+
+    void AturTransaksiBaru();
+    void EnableIsian() { setIsian(true); }
+    void DisableIsian() { setIsian(false); }
+    void MenampilkanRubahTanggalHarga();
+    void BersihkanIsianBaru();
+    void TampilkanDataBarang();
+    void TampilkanDataBarangENTER();
+    void TampilkanSuplier();
+    void AturHitungan();
+    void TampilkanUangFormatAngkaBesar();
+    void CmdSimpan_Click();
+    void CmdCetak_Click();
+    void TxtStruk_Click();
+    void mnuHapus_Click();
+    void bukaBarang();   // the goods lookup
+    void bukaSuplier();  // the supplier lookup
+    void bukaHPP();      // the cost-price dialog for the entry line
+
+    // The purchase as the form holds it.
+    purchasing::Purchase purchase() const;
+    const QVector<purchasing::PurchaseLine>& lines() const { return lines_; }
+    // Appends a line from the cost dialog and empties the entry line.
+    void appendLine(const purchasing::PurchaseLine& line);
+    // Shows a stored purchase, locked, for viewing and reprinting.
+    void showStored(const purchasing::StoredPurchase& stored);
+    bool posted() const;
+
+protected:
+    void onLoad() override;
+    void reject() override;  // Esc and the close box ask first
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setIsian(bool on);
+    void termsChanged();
+    void dueDateChanged();
+    void refill();
+    void refresh() { TampilkanUangFormatAngkaBesar(); AturHitungan(); }
+    bool refuse(const std::optional<purchasing::PurchaseRefusal>& refusal);
+
+    QVector<purchasing::PurchaseLine> lines_;
+    std::optional<purchasing::Supplier> supplier_;
+    bool closing_ = false;
+};
+
+class BbBeliHPP : public OwnedDialog {
+    Q_OBJECT
+
+public:
+    explicit BbBeliHPP(QWidget* owner = nullptr);
+
+    QLineEdit* TxtKode;
+    QLineEdit* TxtNama;
+    QLineEdit* TxtSatuan;
+    QLineEdit* TxtStokLama;
+    QLineEdit* TxtJumlah;
+    QLineEdit* TxtStokBaru;
+    QLineEdit* TxtHargaBeliLama;
+    QLineEdit* TxtHargaBeli;
+    QLineEdit* TxtHargaBeliBaru;
+    QLineEdit* TxtTotalHargaBeli;
+    QLineEdit* TxtHargaJualLama1;
+    QLineEdit* TxtHargaJualBaru1;
+    QLineEdit* TxtLabaLama1;
+    QLineEdit* TxtLabaBaru1;
+    QPushButton* CmdLanjut;
+    QPushButton* CmdBatal;
+
+    // The line of the purchase form: the code as typed, the quantity and the price paid.
+    void setLine(BbBeli* form, const QString& kode, double jumlah, double hargaBeli);
+    void IsiKolomBelanja();
+    void margins();
+
+private:
+    BbBeli* form_ = nullptr;
+    purchasing::CostFigures figures_;
+    double jumlah_ = 0, hargaBeli_ = 0;
+};
+
+class BbBeliBarang : public LookupDialog {
+    Q_OBJECT
+
+public:
+    explicit BbBeliBarang(QWidget* owner = nullptr);
+
+protected:
+    QList<ListColumn> columns() const override;
+    Rows fetchAll(Db& db) override;
+    Rows fetchSearch(Db& db, const QString& keyword) override;
+    QStringList cells(const Row& row) const override;
+};
+
+class BbBeliSuplier : public LookupDialog {
+    Q_OBJECT
+
+public:
+    explicit BbBeliSuplier(QWidget* owner = nullptr);
+
+protected:
+    QList<ListColumn> columns() const override;
+    Rows fetchAll(Db& db) override;
+    Rows fetchSearch(Db& db, const QString& keyword) override;
+    QStringList cells(const Row& row) const override;
+};
+
+class BbBeli0 : public ChildForm {
+    Q_OBJECT
+
+public:
+    BbBeli0();
+
+    QLabel* Label7;
+    QGroupBox* jcFrames1;
+    QPushButton* CmdTransaksi;
+    QPushButton* CmdTabel;
+    QGroupBox* jcFrames2;
+    QPushButton* CmdRetur;
+    QPushButton* CmdReturTabel;
+    QPushButton* CmdKeluar;
+
+    void AturKetersediaanTombol();
+
+protected:
+    void onLoad() override;
+    void onActivate() override { AturKetersediaanTombol(); }
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class BbBeliBack : public QWidget, public FormHooks {
+    Q_OBJECT
+
+public:
+    BbBeliBack();
+    QLabel* Label7;
+    void Keluar();  // the purchase form closed: the backdrop follows 200 ms later
+
+protected:
+    void onLoad() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class BbBeliTabel : public FilteredListForm {
+    Q_OBJECT
+
+public:
+    BbBeliTabel();
+
+    QComboBox* TxtOperator;
+    QPushButton* CmdLihat;
+    QPushButton* CmdDetail;
+    QLabel* Label4;
+
+    void LIHAT();
+    const QVector<purchasing::PurchaseListRow>& rows() const { return rows_->rows(); }
+
+protected:
+    QList<ListColumn> columns() const override;
+    void loadFilters() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
+
+private:
+    TypedListSource<purchasing::PurchaseListRow>* rows_;
+};
+
+}  // namespace tk

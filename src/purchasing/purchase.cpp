@@ -1,0 +1,125 @@
+#include "purchasing/purchase.h"
+
+#include "core/numbers.h"
+#include "masters/goods.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace tk::purchasing {
+
+namespace {
+
+double whole(double value) { return roundHalfEven(value, 0); }
+
+}  // namespace
+
+double averageCost(const GoodsState& before, double quantity, double pricePaid) {
+    const double after = before.stock + quantity;
+    if (before.stock <= 0 || after <= 0)
+        return pricePaid;
+    return (before.cost * before.stock + pricePaid * quantity) / after;
+}
+
+CostFigures costFigures(const GoodsState& goods, double quantity, double pricePaid) {
+    CostFigures f;
+    f.stokLama = goods.stock;
+    f.stokBaru = storedValue(goods.stock + quantity);
+    f.hargaBeliLama = goods.cost;
+    f.hargaJualLama = goods.price;
+    const double markUp = goods.cost == 0 ? 0 : (goods.price - goods.cost) / goods.cost;
+    const double cost = averageCost(goods, quantity, pricePaid);
+    f.hargaBeliBaru = whole(cost);
+    f.hargaJualBaru = whole(cost + cost * markUp);
+    f.totalHargaBeli = storedValue(quantity * pricePaid);
+    return f;
+}
+
+Margin margin(double cost, double price) {
+    Margin m;
+    if (price == 0)
+        return m;
+    m.percent = marginPercent(cost, price);
+    const MarginLevel level = marginLevel(*m.percent);
+    m.loss = level == MarginLevel::Loss;
+    m.high = level == MarginLevel::High;
+    return m;
+}
+
+GoodsState afterLine(const GoodsState& before, const PurchaseLine& line) {
+    return {storedValue(before.stock + line.jumlah), whole(averageCost(before, line.jumlah, line.hargaBeli)),
+            whole(line.hargaJual)};
+}
+
+GoodsState stateBefore(const GoodsState& stored, const QVector<PurchaseLine>& earlier, const QString& kode) {
+    GoodsState s = stored;
+    for (const PurchaseLine& l : earlier)
+        if (l.kode == kode.trimmed())
+            s = afterLine(s, l);
+    return s;
+}
+
+PurchaseLine makeLine(const QString& kode, const QString& nama, const QString& satuan, double jumlah, double hargaBeli,
+                      const CostFigures& figures, double hargaJual) {
+    return {kode.trimmed(), nama.trimmed(), jumlah, satuan.trimmed(), hargaBeli, figures.hargaBeliBaru,
+            figures.totalHargaBeli, hargaJual};
+}
+
+std::optional<double> entryTotal(double jumlah, const QString& nama, double hargaBeli) {
+    if (!(jumlah > 0) || nama.isEmpty())
+        return std::nullopt;
+    return storedValue(hargaBeli * jumlah);
+}
+
+double boundedDiscount(double percent) {
+    if (!(percent > 100))
+        return percent;
+    const double w = whole(percent);
+    if (!std::isfinite(w) || w > std::numeric_limits<qint32>::max())
+        return percent;
+    return double(qint32(w) % 100);
+}
+
+PurchaseTotals purchaseTotals(const QVector<PurchaseLine>& lines, double diskonPersen, double tunai) {
+    PurchaseTotals t;
+    if (lines.isEmpty())
+        return t;
+    t.empty = false;
+    double sub = 0;
+    for (const PurchaseLine& l : lines)
+        sub = storedValue(sub + l.total);
+    t.subTotal = sub;
+    t.diskonPersen = boundedDiscount(diskonPersen);
+    t.diskonRp = storedValue(t.diskonPersen / 100 * t.subTotal);
+    t.grandTotal = storedValue(t.subTotal - t.diskonRp);
+    t.kembali = storedValue(tunai - t.grandTotal);
+    return t;
+}
+
+QString amountText(double value) {
+    const double r = std::round(value);
+    if (!std::isfinite(r) || std::abs(r) > 9e15)
+        return plainNumber(value);
+    return QLocale().toString(qlonglong(r));
+}
+
+std::optional<PurchaseRefusal> checkPurchase(const Purchase& p) {
+    const bool cash = isCash(p.header.tunaiKredit);
+    if (p.lines.isEmpty())
+        return PurchaseRefusal{QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),
+                               QString(), PurchaseField::Kode};
+    if (p.header.faktur.trimmed().isEmpty())
+        return PurchaseRefusal{QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString(),
+                               PurchaseField::Faktur};
+    if (!cash && p.header.suplier.nama.size() < 2)
+        return PurchaseRefusal{QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "), QString(),
+                               PurchaseField::SuplierKode};
+    if (cash && p.totals().kembali < 0)
+        return PurchaseRefusal{QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"),
+                               PurchaseField::Tunai};
+    return std::nullopt;
+}
+
+}  // namespace tk::purchasing

@@ -1,0 +1,266 @@
+// The purchase windows on both engines: a purchase entered through the form and its cost dialog,
+// posted, locked and printed; the refusals; the hub's buttons by right; the purchase list showing a
+// stored purchase read-only and reprinting it; the note as a real PDF.
+#include "masters/forms/mastersformsfixture.h"
+#include "print/forms/printtarget.h"
+#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/purchasingforms.h"
+#include "purchasing/purchasenote.h"
+#include "io/settingsstore.h"
+#include "support/pdftext.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tk;
+using namespace tk::purchasing;
+
+namespace {
+
+// Hands every statement to a recording the test keeps after the printer is gone.
+class KeptSurface : public PrintSurface {
+public:
+    explicit KeptSurface(RecordingSurface* kept) : kept_(kept) {}
+    bool begin() override { return kept_->begin(); }
+    double columns(const QString& text, const QFont& font) override { return kept_->columns(text, font); }
+    double lineShare(const QFont& font) override { return kept_->lineShare(font); }
+    void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override {
+        kept_->draw(column, lineTop, text, font, colour);
+    }
+    void newPage() override { kept_->newPage(); }
+    bool end() override { return kept_->end(); }
+
+private:
+    RecordingSurface* kept_;
+};
+
+class PurchaseForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override { registerPurchasingForms(); }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        SettingsStore::setRoot(settingsDir.path());
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", "B01"}, {"Nama", "Sabun"}, {"Satuan", "pcs"}, {"HargaBeli", "100"},
+                                            {"HargaJual", "150"}, {"Jumlah", "10"}});
+        test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S01"}, {"Nama", "Toko Maju"}, {"Alamat", "Jl. Kenari"}});
+        test::seedRow(*db, "Pengaturan", {{"Jenis", "RubahTanggalHarga"}, {"Nilai02", "  harga pembelian bisa dirubah "}});
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
+            recordings.push_back(std::make_unique<RecordingSurface>());
+            printed = recordings.back().get();
+            return std::make_unique<KeptSurface>(printed);
+        });
+    }
+    void TearDown() override {
+        PrintTarget::setFactory({});
+        MastersFormsTest::TearDown();
+    }
+    BbBeli* openForm() {
+        forms.focus("BbBeliBack");
+        settle();
+        return forms.get<BbBeli>("BbBeli");
+    }
+    // Types a line through the entry row and the cost dialog, with the selling price the operator leaves.
+    void enterLine(BbBeli* f, const QString& kode, const QString& jumlah, const QString& harga, const QString& jual = {}) {
+        f->TxtKode->setText(kode);
+        f->TxtJumlah->setText(jumlah);
+        f->TxtHargaBeli->setText(harga);
+        emit f->TxtHargaBeli->returnPressed();
+        auto* hpp = forms.get<BbBeliHPP>("BbBeliHPP");
+        ASSERT_TRUE(hpp);
+        if (!jual.isEmpty())
+            hpp->TxtHargaJualBaru1->setText(jual);
+        hpp->CmdLanjut->click();
+        settle();
+    }
+    QTemporaryDir settingsDir;
+    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    RecordingSurface* printed = nullptr;
+};
+TK_BOTH_ENGINES(PurchaseForms);
+
+}  // namespace
+
+TEST_P(PurchaseForms, APurchaseIsEnteredPostedLockedAndPrinted) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->TxtFaktur->text().endsWith('-'));
+    EXPECT_FALSE(f->TxtHargaBeli->isReadOnly());  // the price permission, any case and blanks
+    EXPECT_FALSE(f->TxtDiskonPersen->isEnabled());
+
+    // The cost dialog shows the average and the proposal keeping the mark-up.
+    f->TxtKode->setText("B01");
+    EXPECT_EQ(f->TxtNama->text(), "Sabun");
+    EXPECT_EQ(f->TxtHargaBeli->text(), "100");
+    f->TxtJumlah->setText("10");
+    f->TxtHargaBeli->setText("120");
+    EXPECT_EQ(f->TxtTotal->text(), "1200");
+    emit f->TxtHargaBeli->returnPressed();
+    auto* hpp = forms.get<BbBeliHPP>("BbBeliHPP");
+    ASSERT_TRUE(hpp);
+    EXPECT_EQ((QStringList{hpp->TxtStokLama->text(), hpp->TxtStokBaru->text(), hpp->TxtHargaBeliBaru->text(),
+                           hpp->TxtHargaJualBaru1->text(), hpp->TxtLabaLama1->text(), hpp->TxtLabaBaru1->text()}),
+              (QStringList{"10", "20", "110", "165", "50", "50"}));
+    hpp->TxtHargaJualBaru1->setText("100");
+    EXPECT_EQ(hpp->TxtLabaBaru1->text(), "-9.09");
+    EXPECT_EQ(hpp->TxtLabaBaru1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    hpp->TxtHargaJualBaru1->setText("165");
+    hpp->CmdLanjut->click();
+    settle();
+    ASSERT_EQ(f->LV1->count(), 1);
+    EXPECT_EQ(f->TxtKode->text(), "");
+    // A second line of the same code starts from the first.
+    enterLine(f, "B01", "10", "120");
+    ASSERT_EQ(f->lines().size(), 2);
+    EXPECT_EQ(f->lines()[1].hppBaru, 113);
+    EXPECT_EQ(f->TxtGrandTotal->text(), "2400");
+    EXPECT_EQ(f->LblTampilKet->text(), "   Total");
+
+    // Printing before saving is refused; short cash is refused.
+    f->TxtTunai->setText("2500");
+    f->CmdCetak_Click();
+    EXPECT_EQ(script->last().text, "    Simpan dulu transaksinya sebelum dicetak    ");
+    f->TxtTunai->setText("2000");
+    f->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "    Jumlah Tunai Belum Cukup     ");
+    EXPECT_EQ(script->last().title, "PEMBELIAN TUNAI");
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());
+
+    f->TxtTunai->setText("2500");
+    EXPECT_TRUE(f->LblCukup->isVisibleTo(f));
+    f->CmdSimpan_Click();
+    EXPECT_FALSE(f->CmdSimpan->isEnabled());
+    EXPECT_TRUE(f->LblTersimpan->isVisibleTo(f));
+    EXPECT_EQ(f->LblTampil->text(), "100");
+    EXPECT_EQ(f->LblTampilKet->text(), "   Kembali");
+    EXPECT_FALSE(f->TxtKode->isEnabled());
+    EXPECT_FALSE(f->LV1->isEnabled());
+    EXPECT_TRUE(f->CmdCetak->isEnabled());
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+    EXPECT_EQ(db->first("SELECT \"Jumlah\", \"HargaBeli\" FROM \"MASTERBARANG\"")->text("HargaBeli"), "113");
+    // F8 again posts nothing.
+    f->CmdSimpan_Click();
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+
+    f->CmdCetak_Click();
+    ASSERT_TRUE(printed);
+    const QStringList lines = printed->lines(0);
+    EXPECT_TRUE(lines.contains(QStringLiteral(" 2  B01                 Sabun                              10        pcs       120       113       1200")))
+        << lines.join('\n').toStdString();
+
+    // F5 starts the next purchase.
+    f->AturTransaksiBaru();
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());
+    EXPECT_EQ(f->LV1->count(), 0);
+    EXPECT_FALSE(f->LblTersimpan->isVisibleTo(f));
+}
+
+TEST_P(PurchaseForms, ACreditPurchaseNeedsItsSupplierAndAFailureLeavesItEditable) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     ");
+    enterLine(f, "B01", "5", "100");
+    f->TxtTunaiKredit->setCurrentText("2 minggu");
+    EXPECT_EQ(f->TxtHari->text(), "14");
+    EXPECT_EQ(f->windowTitle(), "Pembelian KREDIT");
+    EXPECT_FALSE(f->TxtTunai->isVisibleTo(f));
+    f->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "    Untuk pembelian kredit, identitas suplier harus diisi        ");
+
+    f->TxtSuplierKode->setText(" S01 ");
+    EXPECT_EQ(f->TxtSuplierNama->text(), "Toko Maju");  // no telephone: still the supplier
+    test::failWrites(*db, "Hutang", "INSERT", "ditolak");
+    f->CmdSimpan_Click();
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.contains("ditolak"));
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());
+    EXPECT_TRUE(f->TxtKode->isEnabled());
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 0);
+    test::dropFailure(*db, "Hutang", "INSERT");
+    f->CmdSimpan_Click();
+    EXPECT_FALSE(f->CmdSimpan->isEnabled());
+    EXPECT_EQ(db->first("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"")->text(0), "500");
+}
+
+TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {
+    operatorWith({"PembelianB", "PembelianC"});
+    forms.focus("BbBeli0");
+    auto* hub = forms.get<BbBeli0>("BbBeli0");
+    ASSERT_TRUE(hub);
+    EXPECT_EQ((QList<bool>{hub->CmdTransaksi->isVisibleTo(hub), hub->CmdTabel->isVisibleTo(hub), hub->CmdRetur->isVisibleTo(hub),
+                           hub->CmdReturTabel->isVisibleTo(hub)}),
+              (QList<bool>{false, true, true, false}));
+    // The posting right is checked again when the button is pressed.
+    hub->CmdTransaksi->click();
+    EXPECT_FALSE(forms.isLoaded("BbBeli"));
+    hub->CmdTabel->click();
+    EXPECT_TRUE(forms.isLoaded("BbBeliTabel"));
+}
+
+TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F1"}, {"Tanggal", Db::isoText(QDateTime(QDate::currentDate(), QTime(0, 0)))},
+                                           {"TunaiKredit", "TUNAI"}, {"nHari", "0"}, {"DiskonFakturPersen", "10"},
+                                           {"GrandTotal", "1080"}, {"Tunai", "2000"}, {"Operator", "admin"}});
+    test::seedRow(*db, "PembelianDetail", {{"Faktur", "F1"}, {"Kode", "B01"}, {"Nama", "Sabun"}, {"Jumlah", "8"},
+                                           {"JumlahRetur", "2"}, {"Satuan", "pcs"}, {"HargaBeli", "110"}, {"HargaBersih", "120"},
+                                           {"Total", "1200"}, {"HargaJual", "165"}});
+    forms.focus("BbBeliTabel");
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->TxtTotal->text(), "1,080");
+    list->TxtOperator->setCurrentText("budi");
+    EXPECT_EQ(list->LV1->count(), 0);
+    list->TxtOperator->setCurrentText("SEMUA");
+    list->LIHAT();
+    settle();
+    auto* f = forms.get<BbBeli>("BbBeli");
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->CmdSimpan->isEnabled());
+    EXPECT_FALSE(f->TxtKode->isEnabled());
+    ASSERT_EQ(f->LV1->count(), 1);
+    EXPECT_EQ((QStringList{f->LV1->text(0, 3), f->LV1->text(0, 5), f->LV1->text(0, 6)}), (QStringList{"10", "120", "110"}));
+    EXPECT_EQ(f->TxtSubTotal->text(), "1200");
+    EXPECT_EQ(f->TxtGrandTotal->text(), "1080");
+    EXPECT_TRUE(f->LblTersimpan->isVisibleTo(f));
+    f->CmdCetak_Click();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->allLines().join('\n').contains("F1-"));
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+}
+
+TEST(PurchaseNotePdf, TheNoteReadsBackFromARealPdf) {
+    PurchaseNoteSnapshot n;
+    n.suplierKode = "S01";
+    n.suplierNama = "Toko Maju";
+    for (int i = 1; i <= 41; ++i)
+        n.lines.append({"B" + QString::number(i), "Sabun", "10", "pcs", "120", "110", "1200", "165"});
+    n.subTotal = 49200;
+    n.grandTotal = 49200;
+    n.tunai = 50000;
+    n.kembali = 800;
+    n.faktur = "INV-1";
+    n.operatorName = "admin";
+    n.printedAt = QDateTime(QDate(2014, 7, 20), QTime(10, 25));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("beli.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Pembelian", path);
+    ASSERT_TRUE(printPurchaseNote(*pdf, n, NoteModel::Model1));
+    const QStringList pages = test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 2);
+    const QStringList first = test::pdfLines(pages[0]);
+    EXPECT_TRUE(first.contains("Suplier:"));
+    EXPECT_EQ(first.last().simplified(), "40 B40 Sabun 10 pcs 120 110 1200");
+    const QStringList second = test::pdfLines(pages[1]);
+    EXPECT_EQ(second[3].simplified(), "41 B41 Sabun 10 pcs 120 110 1200");
+    EXPECT_TRUE(second.join('\n').contains("Total--- 41 ---item(s)."));
+    EXPECT_EQ(second.last(), "INV-1-20/07/2014 10:25 Opr: admin");
+}
