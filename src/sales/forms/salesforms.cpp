@@ -1,5 +1,7 @@
 #include "sales/forms/salesforms.h"
 
+#include "sales/forms/salelistforms.h"
+
 namespace tk {
 
 void registerSalesForms() {
@@ -7,6 +9,7 @@ void registerSalesForms() {
     if (done)
         return;
     done = true;
+    registerSaleListForms();
 }
 
 }  // namespace tk
