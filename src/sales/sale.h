@@ -147,6 +147,10 @@ struct SaleHeader {
     double tunai = 0;
     // Reward points (screen B; screen A writes 0).
     double poinKonversiTotal = 0, poinNominalTotal = 0, saldoPoinAwal = 0, saldoPoinAkhir = 0;
+    // A stored sale read back: the moment it was posted, and the value of its returns (none before
+    // the first return).
+    QDateTime waktu;
+    std::optional<double> returRp;
 };
 
 struct Sale {

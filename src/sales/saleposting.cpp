@@ -382,14 +382,13 @@ QStringList heldSaleCells(const Row& r) {
             joined("SalesKode", "SalesNama", "SalesAlamat", "SalesTelpon")};
 }
 
-std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) {
-    const auto header = db.first(kHeldHeader.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
-    const Rows lines = db.query(kHeldLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
-    if (!header && lines.isEmpty())
-        return std::nullopt;
+namespace {
+
+// The sale of a stored header and its lines; `code` stands in for a missing header's number.
+Sale saleOf(const std::optional<HeaderRow>& header, const Rows& lines, const RecordMap<L>& lineMap, const QString& code) {
     Sale sale;
     if (header) {
-        const HeaderRow h = kHeldHeader.read(*header);
+        const HeaderRow& h = *header;
         SaleHeader& s = sale.header;
         s.faktur = h.faktur.trimmed();
         s.tanggal = h.tanggal.date();
@@ -408,10 +407,10 @@ std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) {
         s.totals.totalLaba = h.laba;
         s.tunai = h.tunai;
     } else {
-        sale.header.faktur = heldCode;
+        sale.header.faktur = code;
     }
     for (const Row& row : lines) {
-        const LineRow r = kHeldLine.read(row);
+        const LineRow r = lineMap.read(row);
         SaleLine l;
         l.kode = r.kode.trimmed();
         l.nama = r.nama.trimmed();
@@ -430,6 +429,51 @@ std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) {
         if (r.poinNominal)
             l.poinNominal = leadingNumber(*r.poinNominal);
         sale.lines.append(l);
+    }
+    return sale;
+}
+
+}  // namespace
+
+std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) {
+    const auto header = db.first(kHeldHeader.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
+    const Rows lines = db.query(kHeldLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
+    if (!header && lines.isEmpty())
+        return std::nullopt;
+    return saleOf(header ? std::optional<HeaderRow>(kHeldHeader.read(*header)) : std::nullopt, lines, kHeldLine, heldCode);
+}
+
+std::optional<Sale> readPostedSale(Db& db, const QString& faktur) {
+    const Rows lines = db.query(kPostedLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
+    const auto header = db.first(QStringLiteral("SELECT ") + kPostedHeader.selectList() + QStringLiteral(", \"ReturRp\" FROM ") +
+                                     quotedTable(QStringLiteral("PenjualanGlobal")) + QStringLiteral(" WHERE \"Faktur\" = ?"),
+                                 {faktur});
+    if (!header && lines.isEmpty())
+        return std::nullopt;
+    std::optional<HeaderRow> h;
+    if (header)
+        h = kPostedHeader.read(*header);
+    Sale sale = saleOf(h, lines, kPostedLine, faktur);
+    if (!h)
+        return sale;
+    SaleHeader& s = sale.header;
+    s.diskonPersen = h->diskonPersen;
+    s.totals.kembali = h->kembali;
+    s.waktu = h->waktu;
+    if (!header->value(QStringLiteral("ReturRp")).isNull() && !header->text(QStringLiteral("ReturRp")).isEmpty())
+        s.returRp = header->number(QStringLiteral("ReturRp"));
+    // The customer's address, telephone and rates as the customer file holds them now.
+    s.pelanggan.alamat.clear();
+    s.pelanggan.telpon.clear();
+    s.pelangganDiskonPerUnit.clear();
+    s.pelangganDiskonPerFaktur.clear();
+    if (const auto c = db.first(QStringLiteral("SELECT \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" FROM "
+                                               "\"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
+                                {s.pelanggan.kode.trimmed()})) {
+        s.pelanggan.alamat = c->text(0);
+        s.pelanggan.telpon = c->text(1);
+        s.pelangganDiskonPerUnit = plainNumber(c->number(2)) + QStringLiteral(" % (Diskon Perunit)");
+        s.pelangganDiskonPerFaktur = plainNumber(c->number(3)) + QStringLiteral(" % (Diskon Perfaktur)");
     }
     return sale;
 }

@@ -48,6 +48,12 @@ QString strippedKeyword(const QString& keyword);
 
 // The held sale as it was held (lines in their order), none when no header and no line has the code.
 std::optional<Sale> readHeldSale(Db& db, const QString& heldCode);
+// A posted sale as it is shown again: the stored lines in the database's order and the stored header
+// (invoice number, dates, terms, days, customer code and name, doctor, sales person, amounts, rounding,
+// cash, change, returned value, the posting moment), with the customer's address, telephone and two
+// rate labels as the customer file holds them now (empty when no customer has the code). None when
+// neither a header nor a line has the number. Throws DbError.
+std::optional<Sale> readPostedSale(Db& db, const QString& faktur);
 // Deletes the held header and all its lines in one transaction; the rows deleted.
 int deleteHeldSale(Db& db, const QString& heldCode);
 

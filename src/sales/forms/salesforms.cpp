@@ -4,6 +4,7 @@
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjualdialogs.h"
 #include "ui/formregistry.h"
+#include "sales/forms/salelistforms.h"
 
 namespace tk {
 
@@ -27,6 +28,7 @@ void registerSalesForms() {
     done = true;
     registerCustomerDialogs();
     registerCashierFormsA();
+    registerSaleListForms();
 }
 
 }  // namespace tk

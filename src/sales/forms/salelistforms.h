@@ -1,0 +1,120 @@
+#pragma once
+// The saved sales: "TABEL PENJUALAN" (`CcJualTabel`), the sales of a range of dates narrowed by the
+// cash / credit, operator, sales person and customer boxes, with the total of their grand totals;
+// the detail of its current sale (`CcJualTabelDetail`) with print and export; the cancellation of a
+// sale (`CcJualHapus`).
+#include "sales/salelist.h"
+#include "ui/childform.h"
+#include "ui/filteredlistform.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tk {
+
+class ListView;
+
+class CcJualTabel : public FilteredListForm {
+    Q_OBJECT
+
+public:
+    CcJualTabel();
+
+    QComboBox* TxtTunaiKredit;
+    QComboBox* TxtOperator;
+    QComboBox* TxtSalesKode;
+    QComboBox* TxtPelangganKode;
+    QComboBox* TxtDokterKode;  // hidden; never narrows the list
+    QLabel* TxtSalesNama;
+    QLabel* TxtSalesAlamat;
+    QLabel* TxtSalesTelpon;
+    QLabel* TxtPelangganNama;
+    QLabel* TxtPelangganAlamat;
+    QLabel* TxtPelangganTelpon;
+    QLabel* TxtTotalGrandTotal;
+    QPushButton* CmdLihat;
+    QPushButton* CmdDetail;
+
+    const QVector<sales::SaleListRow>& rows() const { return sales_->rows(); }
+    // The invoice number of the current row; empty for an empty list.
+    QString currentFaktur() const;
+    // The texts of columns 1 to 6 of the current row.
+    QStringList currentLabels() const;
+
+    void AturKetersediaanTombol();  // the three buttons by PenjualanB1 to B3
+    void TampilkanSalesName();
+    void TampilkanPelangganName();
+    void LIHAT();                   // the current sale in cashier screen A
+    void CmdLihat_Click();
+    void CmdDetail_Click();
+    void CmdHapusJual_Click();
+    // Enter in the search box: the sales of every date matching its text.
+    void LakukanPencarian() override;
+
+protected:
+    QList<ListColumn> columns() const override;
+    void loadFilters() override;
+    void onActivate() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refillDetail();
+    TypedListSource<sales::SaleListRow>* sales_;
+    bool searching_ = false;
+    QString keyword_;
+};
+
+class CcJualTabelDetail : public OwnedDialog {
+    Q_OBJECT
+
+public:
+    CcJualTabelDetail();
+
+    ListView* LV1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QPushButton* CmdOk;
+    QPushButton* CmdCetak;
+    QPushButton* CmdEksport;
+
+    void IsiLV1();       // the lines of the sales list's current sale
+    void CetakStruk();   // prints the lines shown
+    void Eksport();      // the sale's line rows into a new spreadsheet
+
+protected:
+    void onActivate() override;
+
+private:
+    QVector<sales::SaleDetailLine> lines_;
+};
+
+class CcJualHapus : public OwnedDialog {
+    Q_OBJECT
+
+public:
+    CcJualHapus();
+
+    QPlainTextEdit* Text1;
+    QLineEdit* TxtFaktur;
+    QPushButton* CmdHapus;
+    QPushButton* CmdKeluar;
+    ListView* LV1;
+
+    void LIHAT();           // the lines of the invoice in the box
+    void CmdHapus_Click();  // the cancellation
+
+protected:
+    void onActivate() override { LIHAT(); }
+};
+
+// Registers the three windows and the hook of the return windows.
+void registerSaleListForms();
+
+}  // namespace tk

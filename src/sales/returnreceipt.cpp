@@ -1,0 +1,79 @@
+#include "sales/returnreceipt.h"
+
+#include "core/numbers.h"
+#include "sales/salelist.h"
+
+namespace tk::sales {
+
+namespace {
+constexpr int kRowsPerPass = 400;
+
+QString amount(const QString& text) { return groupedAmount(leadingNumber(text)); }
+}  // namespace
+
+double receiptPointSize(const QString& text) {
+    if (text.compare(QLatin1String("BESAR"), Qt::CaseInsensitive) == 0)
+        return 12;
+    if (text.compare(QLatin1String("SEDANG"), Qt::CaseInsensitive) == 0)
+        return 8;
+    return 6;
+}
+
+bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSize) {
+    const QString rule(45, u'_');
+    p.setFont(QStringLiteral("Verdana"), pointSize);
+    p.setColour(Qt::black);
+    p.setBold(true);
+    if (r.header)
+        for (const QString& line : *r.header)
+            p.print(1, line);
+    p.print(1, QStringLiteral("  "));
+    p.endLine();
+    p.print(1, QStringLiteral("RETUR PENJUALAN "));
+    p.endLine();
+    p.setBold(false);
+    p.print(1, QStringLiteral("Pelanggan:"));
+    p.print(1, r.pelangganKode);
+    p.print(1, r.pelangganNama);
+    p.print(1, r.pelangganAlamat);
+
+    int row = 0;
+    while (row < r.lines.size()) {
+        p.print(1, rule);
+        p.print(1, QStringLiteral("Nama"));
+        p.print(30, QStringLiteral("qty"));
+        p.print(38, QStringLiteral("Harga"));
+        p.print(48, QStringLiteral("Total"));
+        p.print(1, rule);
+        int printed = 0;
+        while (printed < kRowsPerPass && row < r.lines.size()) {
+            const ReturnReceipt::Line& l = r.lines[row++];
+            ++printed;
+            p.print(1, l.nama);
+            p.print(30, l.jumlah);
+            p.print(38, amount(l.hargaBersih));
+            p.print(48, amount(l.total));
+        }
+        if (printed == kRowsPerPass)
+            p.newPage();
+    }
+    p.print(1, rule + u' ');
+    p.endLine();
+    p.print(1, QStringLiteral("Total---") + ColumnPrinter::printedNumber(r.lines.size()) + QStringLiteral("---item(s)."));
+    p.print(35, QStringLiteral("Rp."));
+    p.print(40, amount(r.subTotal) + QStringLiteral(",-"));
+    if (leadingNumber(r.tunai) > 0 && r.tunaiVisible) {
+        p.print(1, QStringLiteral("Bayar Tunai"));
+        p.print(35, QStringLiteral("Rp."));
+        p.print(40, amount(r.tunai) + QStringLiteral(",-"));
+    }
+    if (leadingNumber(r.piutang) > 0 && r.piutangVisible) {
+        p.print(1, QStringLiteral("Mengurangi Piutang"));
+        p.print(35, QStringLiteral("Rp."));
+        p.print(40, amount(r.piutang) + QStringLiteral(",-"));
+    }
+    p.print(1, rule);
+    return p.endDoc();
+}
+
+}  // namespace tk::sales

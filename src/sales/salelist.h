@@ -1,0 +1,120 @@
+#pragma once
+// The saved sales as the sales list shows them: the headers of a range of sale dates narrowed by the
+// cash / credit, operator, sales person, customer and doctor boxes, or found by a keyword over every
+// date; the total of their grand totals; the party lines above the boxes; a sale's stored lines for
+// the detail window, its printout and its spreadsheet; and the sold invoices the return window picks
+// from.
+#include "db/db.h"
+#include "io/spreadsheetwriter.h"
+#include "print/columnprinter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace tk::sales {
+
+// A date in the workstation's short form (the en-US regional values): 7/18/2014.
+QString shortDate(const QDate& date);
+// A date and time as the workstation writes it by default: the date alone at midnight, else the date
+// and "h:mm:ss AM".
+QString dateTimeText(const QDateTime& moment);
+// A whole amount with the workstation's digit grouping: 1,234,567 (half to even).
+QString groupedAmount(double value);
+
+// The boxes of the sales list; "SEMUA" in any case, blanks around it included, means no filter.
+struct SaleListFilter {
+    QDate from, to;  // both days included
+    QString tunaiKredit = QStringLiteral("SEMUA");  // "TUNAI": cash sales; any other text: credit sales
+    QString operatorName = QStringLiteral("SEMUA");
+    QString salesKode = QStringLiteral("SEMUA");
+    QString pelangganKode = QStringLiteral("SEMUA");
+    QString dokterKode = QStringLiteral("SEMUA");
+};
+
+// One listed sale: the stored texts of its header.
+struct SaleListRow {
+    QString faktur;
+    QDate tanggal;
+    QString tunaiKredit, nHari;
+    QDate jatuhTempo;
+    QString grandTotal;              // as stored
+    std::optional<double> returRp;   // none while no return was posted against the sale
+    QString operatorName;
+    QString salesKode, salesNama, salesTelpon;
+    QString pelangganKode, pelangganNama, pelangganAlamat, pelangganTelpon;
+    QString keterangan;              // only after a search
+
+    // The list's cells: the running number, then columns 1 to 17.
+    QStringList cells(int number) const;
+};
+
+struct SaleList {
+    QVector<SaleListRow> rows;
+    double total = 0;  // the sum of the grand totals; returns are not taken off
+    QString totalText() const { return groupedAmount(total); }
+};
+
+// The sales of the range that pass the boxes, by invoice number. Throws DbError.
+SaleList saleList(Db& db, const SaleListFilter& filter);
+// The sales of every date whose invoice number, terms, customer code and customer name joined contain
+// the keyword ("%" and "_" are wildcards; an empty keyword lists every sale). Throws DbError.
+SaleList searchSales(Db& db, const QString& keyword);
+
+// The name, address and telephone of a party (`MASTERSALES`, `MASTERPELANGGAN`, `MASTERDOKTER`) by
+// its code (outer blanks ignored); empty texts when no row has it.
+struct PartyLines {
+    QString nama, alamat, telpon;
+};
+PartyLines partyLines(Db& db, const QString& table, const QString& kode);
+// The items of a filter box: every `column` of the table, in the database's order.
+QStringList columnValues(Db& db, const QString& table, const QString& column);
+
+// ---------------------------------------------------------------------------------------------
+// The detail of a sale
+
+// A stored line as the detail window lists it: the stored texts, unchanged.
+struct SaleDetailLine {
+    QString faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total;
+    QStringList cells(int number) const;  // running number, then columns 1 to 8
+};
+// The lines of the invoice, in the database's order. Throws DbError.
+QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur);
+
+// What the detail printout shows: the six texts of the sales list's row and the listed lines.
+struct SaleDetailSnapshot {
+    QStringList labels;  // Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, GrandTotal as the list shows them
+    QVector<SaleDetailLine> lines;
+};
+// "DETAIL PENJUALAN", the six texts, then the lines under their heads in blocks of 1000 (a new page
+// after each full block), a closing rule and a blank line. Ends the document; true when it was sent.
+bool printSaleDetail(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot);
+
+// Every column of the invoice's stored lines in the table's column order, one sheet row per line, no
+// header row: a stored figure that is a plain number is a number cell, every other value a text cell
+// as stored, an empty one an empty cell. Throws DbError.
+Sheet saleDetailSheet(Db& db, const QString& faktur);
+// Writes the sheet into a new file "Penjualan-yyyy-MM-dd-HHmmss.xlsx" of the user's documents folder
+// and gives its path. Throws DbError or UserFileError (no file is left then).
+QString exportSaleDetail(Db& db, const QString& faktur, const QDateTime& moment = QDateTime());
+QString saleDetailExportMessage(const QString& path);
+
+// ---------------------------------------------------------------------------------------------
+// The sold-invoice picker
+
+struct SoldInvoice {
+    QString faktur;
+    QDateTime tanggal;
+    QString pelangganKode, pelangganNama, tunaiKredit;
+    QStringList cells(int number) const;  // running number, Faktur, Tanggal, PelangganKode, PelangganNama, T/K
+};
+// Every saved sale in the database's order; those whose invoice number, customer code, customer name
+// and terms joined contain the keyword. Throw DbError.
+QVector<SoldInvoice> soldInvoices(Db& db);
+QVector<SoldInvoice> searchSoldInvoices(Db& db, const QString& keyword);
+
+}  // namespace tk::sales

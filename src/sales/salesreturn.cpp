@@ -1,0 +1,381 @@
+#include "sales/salesreturn.h"
+
+#include "core/numbers.h"
+#include "db/counters.h"
+#include "db/listquery.h"
+#include "db/posting.h"
+#include "db/records.h"
+#include "finance/financeledger.h"
+#include "sales/sale.h"
+#include "sales/salelist.h"
+#include "stock/stockledger.h"
+
+#include <cmath>
+
+namespace tk::sales {
+
+namespace {
+
+constexpr double kCent = 0.005;
+
+QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+bool sameCode(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// The condition that picks the first row matching `where` (which holds the "?" marks).
+QString firstRowOf(const Db& db, const QString& table, const QString& where) {
+    if (db.isMySql())
+        return QStringLiteral(" WHERE ") + where + QStringLiteral(" LIMIT 1");
+    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + where +
+           QStringLiteral(" ORDER BY rowid LIMIT 1)");
+}
+
+// The return's rows.
+struct ReturnHeaderRow {
+    QString noRetur, faktur;
+    QDateTime tanggal;
+    QString pelangganKode, pelangganNama;
+    double totalNilaiRetur = 0, totalDibayar = 0;
+    QString totalMengurangiPiutang;
+    QString operatorName;
+};
+struct ReturnDetailRow {
+    QString faktur;
+    QDateTime tanggal;
+    QString kode, nama;
+    double jumlah = 0;
+    QString operatorName;
+};
+
+const RecordMap<ReturnHeaderRow> kReturnHeader(
+    QStringLiteral("ReturJualGlobal"),
+    {textField(QStringLiteral("NoRetur"), &ReturnHeaderRow::noRetur),
+     textField(QStringLiteral("Faktur"), &ReturnHeaderRow::faktur),
+     dateTimeField(QStringLiteral("Tanggal"), &ReturnHeaderRow::tanggal),
+     textField(QStringLiteral("PelangganKode"), &ReturnHeaderRow::pelangganKode),
+     textField(QStringLiteral("PelangganNama"), &ReturnHeaderRow::pelangganNama),
+     numberField(QStringLiteral("TotalNilaiRetur"), &ReturnHeaderRow::totalNilaiRetur),
+     numberField(QStringLiteral("TotalDibayar"), &ReturnHeaderRow::totalDibayar),
+     textField(QStringLiteral("TotalMengurangiPiutang"), &ReturnHeaderRow::totalMengurangiPiutang),
+     textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName)});
+
+const RecordMap<ReturnDetailRow> kReturnDetail(
+    QStringLiteral("ReturJualDetail"),
+    {textField(QStringLiteral("Faktur"), &ReturnDetailRow::faktur),
+     dateTimeField(QStringLiteral("Tanggal"), &ReturnDetailRow::tanggal),
+     textField(QStringLiteral("Kode"), &ReturnDetailRow::kode),
+     textField(QStringLiteral("Nama"), &ReturnDetailRow::nama),
+     numberField(QStringLiteral("Jumlah"), &ReturnDetailRow::jumlah),
+     textField(QStringLiteral("Operator"), &ReturnDetailRow::operatorName)});
+
+template <class R>
+void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
+    const ColumnValues v = map.values(row);
+    db.exec(insertSql(map.table(), v), bindValues(v));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList SoldLine::cells(int number) const {
+    QString quantity = plainNumber(jumlah);
+    if (jumlahRetur > 0)
+        quantity += QStringLiteral("  (retur: ") + plainNumber(jumlahRetur) + u')';
+    return {QString::number(number), kode, nama, quantity, satuan, hargaBersih, total, plainNumber(jumlahRetur),
+            plainNumber(labaPerUnit)};
+}
+
+bool ReturnInvoice::cash() const { return isCash(tunaiKredit); }
+
+QString ReturnInvoice::tanggalText() const { return tanggal.toString(QStringLiteral("dd-MM-yyyy")); }
+
+QString ReturnInvoice::kindText() const { return tunaiKredit.toUpper(); }
+
+const SoldLine* ReturnInvoice::line(const QString& kode) const {
+    for (const SoldLine& l : lines)
+        if (sameCode(l.kode, kode))
+            return &l;
+    return nullptr;
+}
+
+std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
+    const QString number = faktur.trimmed();
+    const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"PelangganKode\", "
+                                           "\"PelangganNama\" FROM \"PenjualanGlobal\" WHERE \"Faktur\" = ?"),
+                            {number});
+    if (!h)
+        return std::nullopt;
+    ReturnInvoice inv;
+    inv.faktur = h->text(0);
+    inv.tanggal = h->date(1);
+    inv.tunaiKredit = h->text(2);
+    inv.pelangganKode = h->text(3);
+    inv.pelangganNama = h->text(4);
+    const PartyLines customer = partyLines(db, QStringLiteral("MASTERPELANGGAN"), inv.pelangganKode);
+    inv.pelangganAlamat = customer.alamat;
+    inv.pelangganTelpon = customer.telpon;
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\", \"JumlahRetur\", \"Satuan\", "
+                                                "\"HargaBersih\", \"Total\", \"LabaPerUnit\" FROM \"PenjualanDetail\" "
+                                                "WHERE \"Faktur\" = ?"),
+                                 {number}))
+        inv.lines.append({r.text(0), r.text(1), r.number(2), r.number(3), r.text(4), r.text(5), r.text(6), r.number(7)});
+    if (const auto p = db.first(QStringLiteral("SELECT \"Piutang\" FROM \"Piutang\"") +
+                                    firstRowOf(db, QStringLiteral("Piutang"), QStringLiteral("\"Faktur\" = ?")),
+                                {number}))
+        inv.piutangSisa = p->number(0);
+    return inv;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList ReturnLine::cells() const {
+    return {kode, nama, plainNumber(jumlah), satuan.trimmed(), plainNumber(hargaBersih), plainNumber(total),
+            plainNumber(labaPerUnit)};
+}
+
+double returnLineValue(double jumlah, double hargaBersih) { return whole(jumlah * hargaBersih); }
+
+double returnValue(const QVector<ReturnLine>& lines) {
+    double v = 0;
+    for (const ReturnLine& l : lines)
+        v += l.total;
+    return v;
+}
+
+double returnProfit(const QVector<ReturnLine>& lines) {
+    double profit = 0;
+    for (const ReturnLine& l : lines)
+        profit = whole(l.jumlah * l.labaPerUnit + profit);
+    return profit;
+}
+
+double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode) {
+    const SoldLine* sold = invoice.line(kode);
+    double remaining = sold ? sold->jumlah : 0;
+    for (const ReturnLine& l : listed)
+        if (sameCode(l.kode, kode))
+            remaining -= l.jumlah;
+    return remaining;
+}
+
+QString exceedsMessage(double remaining, const QString& satuan) {
+    return QStringLiteral("Jumlah melebihi") + QString(10, u' ') + QStringLiteral("\r\njumlah = ") + plainNumber(remaining) +
+           u' ' + satuan;
+}
+
+Split presetSplit(const QString& kindText, double value) {
+    const QString kind = kindText.trimmed();
+    if (kind.compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0)
+        return {plainNumber(value), QString()};
+    if (kind.compare(QLatin1String("KREDIT"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("0"), plainNumber(value)};
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,
+                                             bool hasLines) {
+    if (noRetur.trimmed().isEmpty())
+        return ReturnRefusal{QStringLiteral("   Isikan nomor faktur retur     "), ReturnField::NoRetur};
+    if (faktur.trimmed().isEmpty())
+        return ReturnRefusal{QStringLiteral("   Isikan nomor faktur yang akan diretur     "), ReturnField::Faktur};
+    if (!invoiceHasLines)
+        return ReturnRefusal{
+            QStringLiteral("   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    "),
+            ReturnField::Faktur};
+    if (!hasLines)
+        return ReturnRefusal{QStringLiteral("   daftar barang yang akan diretur silakan diisi     "), ReturnField::Kode};
+    return std::nullopt;
+}
+
+std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInvoice& invoice) {
+    if (auto r = checkReturnForm(ret.noRetur, ret.faktur, !invoice.lines.isEmpty(), !ret.lines.isEmpty()))
+        return r;
+    QVector<ReturnLine> before;
+    for (const ReturnLine& l : ret.lines) {
+        const SoldLine* sold = invoice.line(l.kode);
+        if (!sold)
+            return ReturnRefusal{QStringLiteral("   Barang ") + l.kode.trimmed() +
+                                     QStringLiteral(" tidak ada dalam faktur yang diretur     "),
+                                 ReturnField::Kode};
+        if (l.jumlah <= 0)
+            return ReturnRefusal{QStringLiteral("   Jumlah retur barang ") + l.kode.trimmed() +
+                                     QStringLiteral(" harus lebih dari 0     "),
+                                 ReturnField::Kode};
+        const double remaining = remainingQuantity(invoice, before, l.kode);
+        if (l.jumlah > remaining + 1e-9)
+            return ReturnRefusal{exceedsMessage(remaining, sold->satuan), ReturnField::Kode};
+        before.append(l);
+    }
+    const double value = returnValue(ret.lines);
+    if (ret.tunai < 0 || ret.piutang < 0)
+        return ReturnRefusal{
+            QStringLiteral("   Total uang dibayarkan dan total mengurangi piutang tidak boleh kurang dari 0     "),
+            ReturnField::Tunai};
+    if (invoice.cash() && std::abs(ret.piutang) > kCent)
+        return ReturnRefusal{QStringLiteral("   Total uang dibayarkan harus sama dengan total nilai retur (") +
+                                 plainNumber(value) + QStringLiteral(")     "),
+                             ReturnField::Tunai};
+    if (std::abs(ret.tunai + ret.piutang - value) > kCent)
+        return ReturnRefusal{
+            QStringLiteral("   Total uang dibayarkan ditambah total mengurangi piutang harus sama dengan total nilai retur (") +
+                plainNumber(value) + QStringLiteral(")     "),
+            ReturnField::Tunai};
+    if (ret.piutang > invoice.piutangSisa + kCent)
+        return ReturnRefusal{QStringLiteral("   Total mengurangi piutang melebihi sisa piutang faktur ini (") +
+                                 plainNumber(invoice.piutangSisa) + QStringLiteral(")     "),
+                             ReturnField::Piutang};
+    return std::nullopt;
+}
+
+std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& ret, const QString& operatorName,
+                                                          const QDateTime& now) {
+    std::optional<ReturnRefusal> refused;
+    PostedReturn posted;
+    runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), [&]() -> PostingOutcome {
+        const QString faktur = ret.faktur.trimmed();
+        // Returns of one invoice go one at a time, so each checks what the one before left.
+        db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));
+        const std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
+        refused = checkReturn(ret, invoice.value_or(ReturnInvoice{}));
+        if (refused)
+            return Refusal{refused->message};
+        const bool cash = invoice->cash();
+        const QDateTime tanggal = midnight(ret.tanggal);
+        posted.value = returnValue(ret.lines);
+        posted.profit = returnProfit(ret.lines);
+
+        for (const ReturnLine& l : ret.lines) {
+            stock::Movement m;
+            m.faktur = faktur;
+            m.tanggal = tanggal;
+            m.waktu = now;
+            m.nama = l.nama;
+            m.masuk = l.jumlah;
+            m.keluar = 0;
+            m.operatorName = operatorName;
+            m.status = QStringLiteral("Masuk");
+            m.keterangan = QStringLiteral("Retur Penjualan");
+            stock::changeStock(db, {l.kode.trimmed(), stock::StockOperation::Add, l.jumlah, true, m});
+        }
+
+        const QString header = firstRowOf(db, QStringLiteral("PenjualanGlobal"), QStringLiteral("\"Faktur\" = ?"));
+        if (const auto h = db.first(QStringLiteral("SELECT \"ReturRp\", \"ReturLaba\" FROM \"PenjualanGlobal\"") + header +
+                                        forUpdate(db),
+                                    {faktur}))
+            db.exec(QStringLiteral("UPDATE \"PenjualanGlobal\" SET \"ReturRp\" = ?, \"ReturLaba\" = ?") + header,
+                    {plainNumber(whole(h->number(0) + posted.value)), plainNumber(whole(h->number(1) + posted.profit)),
+                     faktur});
+
+        const QString line =
+            firstRowOf(db, QStringLiteral("PenjualanDetail"), QStringLiteral("\"Faktur\" = ? AND \"Kode\" = ?"));
+        for (const ReturnLine& l : ret.lines) {
+            const QVariantList key = {faktur, l.kode.trimmed()};
+            if (const auto s = db.first(QStringLiteral("SELECT \"JumlahRetur\", \"Jumlah\" FROM \"PenjualanDetail\"") +
+                                            line + forUpdate(db),
+                                        key))
+                db.exec(QStringLiteral("UPDATE \"PenjualanDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + line,
+                        {plainNumber(whole(s->number(0) + l.jumlah)), plainNumber(s->number(1) - l.jumlah), key[0], key[1]});
+        }
+
+        ReturnHeaderRow rh;
+        rh.noRetur = ret.noRetur;
+        rh.faktur = ret.faktur;
+        rh.tanggal = tanggal;
+        rh.pelangganKode = invoice->pelangganKode;
+        rh.pelangganNama = invoice->pelangganNama;
+        rh.totalNilaiRetur = posted.value;
+        rh.totalDibayar = ret.tunai;
+        rh.totalMengurangiPiutang = cash ? QStringLiteral("non piutang") : plainNumber(ret.piutang);
+        rh.operatorName = operatorName;
+        insertRow(db, kReturnHeader, rh);
+        for (const ReturnLine& l : ret.lines)
+            insertRow(db, kReturnDetail, {faktur, tanggal, l.kode, l.nama, l.jumlah, operatorName});
+
+        if (ret.tunai > 0) {
+            finance::CashEntry kas;
+            kas.faktur = ret.noRetur.trimmed();
+            kas.tanggal = tanggal;
+            kas.kategori = QStringLiteral("Retur Penjualan");
+            kas.pemasukan = 0;
+            kas.pengeluaran = ret.tunai;
+            kas.keterangan = QStringLiteral("Retur dari penjualan: ") + faktur + QStringLiteral(" #No Retur=") +
+                             ret.noRetur.trimmed();
+            kas.operatorName = operatorName;
+            kas.status = QStringLiteral("Pengeluaran");
+            kas.pemasukanPengeluaran = QStringLiteral("pengeluaran");
+            finance::addCashEntry(db, kas);
+        }
+
+        if (!cash) {
+            finance::DebtChange change;
+            change.lowerRemaining = ret.piutang;
+            change.lowerInitial = ret.piutang;
+            change.appendNote = QStringLiteral(" # Terjadi Retur=") + ret.noRetur.trimmed() + QStringLiteral("; nilai retur=") +
+                                plainNumber(posted.value) + QStringLiteral("; dibayar=") + plainNumber(ret.tunai) +
+                                QStringLiteral("; mengurangi piutang=") + plainNumber(ret.piutang);
+            change.balanceChange = -ret.piutang;
+            change.partyKode = invoice->pelangganKode.trimmed();
+            finance::changeDebt(db, finance::DebtKind::Receivable, faktur, change);
+        }
+        return std::nullopt;
+    });
+    if (refused)
+        return *refused;
+    return posted;
+}
+
+QString drawSalesReturnNumber(Db& db) {
+    QString number;
+    runPosting(db, QStringLiteral("Nomor retur gagal diambil"), [&]() -> PostingOutcome {
+        number = drawReturnNumber(db, ReturnKind::Sales);
+        return std::nullopt;
+    });
+    return number;
+}
+
+QString returnSavedMessage() { return QStringLiteral("Transaksi retur berhasil disimpan  "); }
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList ReturnListRow::cells(int number) const {
+    return {QString::number(number), noRetur,          faktur,       dateTimeText(tanggal),  pelangganKode,
+            pelangganNama,           totalNilaiRetur, totalDibayar, totalMengurangiPiutang, operatorName};
+}
+
+namespace {
+
+ReturnList returnsOf(const Rows& rows) {
+    ReturnList list;
+    list.rows.reserve(rows.size());
+    for (const Row& r : rows) {
+        ReturnListRow x{r.text(0), r.text(1), r.dateTime(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7), r.text(8)};
+        list.nilaiRetur += leadingNumber(x.totalNilaiRetur);
+        list.dibayar += leadingNumber(x.totalDibayar);
+        list.mengurangiPiutang += leadingNumber(x.totalMengurangiPiutang);
+        list.rows.append(std::move(x));
+    }
+    return list;
+}
+
+const QString kReturnSelect = QStringLiteral(
+    "SELECT \"NoRetur\", \"Faktur\", \"Tanggal\", \"PelangganKode\", \"PelangganNama\", \"TotalNilaiRetur\", "
+    "\"TotalDibayar\", \"TotalMengurangiPiutang\", \"Operator\" FROM \"ReturJualGlobal\"");
+
+}  // namespace
+
+ReturnList returnList(Db& db, const QDate& from, const QDate& to) {
+    return returnsOf(db.query(kReturnSelect + QStringLiteral(" WHERE \"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
+                              {Db::isoText(midnight(from)), Db::isoText(midnight(to))}));
+}
+
+ReturnList searchReturns(Db& db, const QString& keyword) {
+    return returnsOf(db.query(kReturnSelect + QStringLiteral(" WHERE ") +
+                                  searchCondition({QStringLiteral("NoRetur"), QStringLiteral("Faktur"),
+                                                   QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")}),
+                              {likePattern(keyword)}));
+}
+
+}  // namespace tk::sales

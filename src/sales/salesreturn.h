@@ -1,0 +1,152 @@
+#pragma once
+// Sales returns: the sold invoice as the return window loads it, the returned lines with their value
+// and profit, the split of the value into cash paid out and receivable reduced, the checks, the
+// return number, the posting (one transaction) and the list of posted returns.
+#include "db/db.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+#include <variant>
+
+namespace tk::sales {
+
+// ---------------------------------------------------------------------------------------------
+// The sold invoice
+
+struct SoldLine {
+    QString kode, nama;
+    double jumlah = 0;       // what is still on the line (returns lowered it)
+    double jumlahRetur = 0;  // what was returned from it in all
+    QString satuan;
+    QString hargaBersih, total;  // as stored
+    double labaPerUnit = 0;
+
+    // The line list's cells: running number, Kode, Nama, the quantity text ("3  (retur: 2)"),
+    // Satuan, HargaBersih, Total, JumlahRetur, LabaPerUnit.
+    QStringList cells(int number) const;
+};
+
+struct ReturnInvoice {
+    QString faktur;         // as stored
+    QDate tanggal;
+    QString tunaiKredit;    // as stored
+    QString pelangganKode, pelangganNama, pelangganAlamat, pelangganTelpon;
+    QVector<SoldLine> lines;  // in the database's order
+    double piutangSisa = 0;   // what the invoice's receivable still holds (0 without one)
+
+    bool cash() const;
+    QString tanggalText() const;  // dd-MM-yyyy
+    QString kindText() const;     // the terms in capitals
+    // The first line of the code (outer blanks and letter case ignored).
+    const SoldLine* line(const QString& kode) const;
+};
+
+// The sale whose number is `faktur` without outer blanks, with its customer's address and telephone
+// from the customer file and its lines; none when no sale has the number. Throws DbError.
+std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur);
+
+// ---------------------------------------------------------------------------------------------
+// Returned lines and amounts
+
+struct ReturnLine {
+    QString kode, nama;
+    double jumlah = 0;       // the returned quantity
+    QString satuan;
+    double hargaBersih = 0;  // net unit price
+    double total = 0;        // the line's value
+    double labaPerUnit = 0;
+
+    // The list's cells: "1." and so on is the caller's; Kode, Nama, Jumlah, Satuan, HargaBersih,
+    // Total, LabaPerUnit as plain numbers.
+    QStringList cells() const;
+};
+
+// A line's value: quantity × net unit price, whole (half to even).
+double returnLineValue(double jumlah, double hargaBersih);
+// The return's value (the sum of the line values) and its profit: from 0, row by row, the profit so
+// far plus quantity × profit per unit, made whole at every row.
+double returnValue(const QVector<ReturnLine>& lines);
+double returnProfit(const QVector<ReturnLine>& lines);
+
+// What is still returnable of the code on the invoice, less what the listed lines of the same code
+// already take back.
+double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode);
+// "Jumlah melebihi          " CR LF "jumlah = <remaining> <unit>".
+QString exceedsMessage(double remaining, const QString& satuan);
+
+// The split preset when the value changes: a cash sale offers the whole value as cash, a sale whose
+// terms read "KREDIT" the whole value as receivable reduction, a sale with a credit term nothing.
+struct Split {
+    std::optional<QString> tunai, piutang;  // none: the box stays as it is
+};
+Split presetSplit(const QString& kindText, double value);
+
+// ---------------------------------------------------------------------------------------------
+// Posting
+
+struct SalesReturn {
+    QString noRetur;   // as typed or drawn
+    QString faktur;    // the invoice box's text
+    QDate tanggal;
+    QVector<ReturnLine> lines;
+    double tunai = 0;    // cash paid out
+    double piutang = 0;  // receivable reduced
+};
+
+// The checks of the save and of the print, in their order, with the box that gets the focus.
+enum class ReturnField { NoRetur, Faktur, Kode, Tunai, Piutang };
+struct ReturnRefusal {
+    QString message;
+    ReturnField focus;
+};
+// The four checks of the window: return number, invoice number, invoice lines, returned lines.
+std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,
+                                             bool hasLines);
+// What else the posting refuses: a line not on the invoice, a quantity of 0 or less or past what is
+// still returnable (lines of one code counted together), and a split that does not add up to the
+// value, is below 0, or reduces the receivable by more than it still holds (nothing for a cash sale).
+std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInvoice& invoice);
+
+struct PostedReturn {
+    double value = 0, profit = 0;
+};
+
+// Posts the return in one transaction: the stock and a movement row per line, a credit customer's
+// balance, the sale's returned value and profit, its lines' quantities, the return's header and
+// lines, the cash paid out and the invoice's receivable. Every check runs again inside the
+// transaction on what the database holds. Gives the refusal's text (nothing written) or the value and
+// profit posted. Throws DbError with "Transaksi retur gagal disimpan" and the database's reason.
+std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& ret, const QString& operatorName,
+                                                          const QDateTime& now);
+
+// Draws the next return number (RTJ0000001 …) in a transaction of its own. Throws DbError.
+QString drawSalesReturnNumber(Db& db);
+
+QString returnSavedMessage();  // "Transaksi retur berhasil disimpan  "
+
+// ---------------------------------------------------------------------------------------------
+// The list of posted returns
+
+struct ReturnListRow {
+    QString noRetur, faktur;
+    QDateTime tanggal;
+    QString pelangganKode, pelangganNama;
+    QString totalNilaiRetur, totalDibayar, totalMengurangiPiutang;  // as stored
+    QString operatorName;
+    QStringList cells(int number) const;
+};
+struct ReturnList {
+    QVector<ReturnListRow> rows;
+    double nilaiRetur = 0, dibayar = 0, mengurangiPiutang = 0;  // "non piutang" adds 0
+};
+// The returns dated from `from` to `to` (both included); those whose number, invoice, customer code
+// and name joined contain the keyword, of every date. Throw DbError.
+ReturnList returnList(Db& db, const QDate& from, const QDate& to);
+ReturnList searchReturns(Db& db, const QString& keyword);
+
+}  // namespace tk::sales

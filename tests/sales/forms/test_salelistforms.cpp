@@ -1,0 +1,133 @@
+// The sales list window on real widgets: its three buttons by the operator's rights, the hand-over of
+// a saved sale to cashier screen A's viewer, and the return receipt printed into a real PDF.
+#include "print/forms/printtarget.h"
+#include "sales/forms/salelistforms.h"
+#include "sales/forms/saleviewer.h"
+#include "sales/forms/salesforms.h"
+#include "sales/returnreceipt.h"
+#include "sales/saleposting.h"
+#include "support/maindb.h"
+#include "support/pdftext.h"
+#include "ui/childform.h"
+#include "ui/formregistry.h"
+#include "ui/listform.h"
+#include "ui/listview.h"
+#include "ui/messages.h"
+#include "users/rights.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+using tk::test::seedRow;
+
+namespace {
+
+class SaleListForms : public tk::test::MainDbTest {
+protected:
+    void SetUp() override {
+        MainDbTest::SetUp();
+        if (!db)
+            return;
+        setRightCheck([](const QString& column) { return granted(column); });
+        main = std::make_unique<QMainWindow>();
+        auto* mdi = new QMdiArea(main.get());
+        main->setCentralWidget(mdi);
+        auto& forms = FormRegistry::instance();
+        forms.reset();
+        forms.setMainWindow(main.get());
+        forms.setMdiArea(mdi);
+        forms.registerForm(QString::fromLatin1(kDesktopForm), FormKind::Child, [] { return new ChildForm; });
+        registerSaleListForms();
+        main->show();
+    }
+    void TearDown() override {
+        FormRegistry::instance().reset();
+        main.reset();
+        setRightCheck({});
+        setSaleViewer({});
+        OperatorAktif.clear();
+        MainDbTest::TearDown();
+    }
+    CcJualTabel* openList() {
+        auto* list = dynamic_cast<CcJualTabel*>(FormRegistry::instance().focus("CcJualTabel"));
+        QApplication::processEvents();
+        return list;
+    }
+    std::unique_ptr<QMainWindow> main;
+    Msg::Script script;
+};
+TK_BOTH_ENGINES(SaleListForms);
+
+}  // namespace
+
+TEST_P(SaleListForms, TheThreeButtonsFollowTheOperatorsRights) {
+    seedRow(*db, "MASTERUSER", {{"Nama", "admin"}, {"penjualanB1", "True"}, {"penjualanB2", "True"}, {"penjualanB3", "True"}});
+    seedRow(*db, "MASTERUSER", {{"Nama", "kasir"}, {"penjualanB1", "True"}, {"penjualanB2", "False"}, {"penjualanB3", ""}});
+    struct Case {
+        const char* op;
+        bool lihat, detail, hapus;
+    } cases[] = {{"admin", true, true, true}, {"kasir", true, false, false}, {"tamu", false, false, false}};
+    for (const Case& c : cases) {
+        OperatorAktif = c.op;
+        CcJualTabel* list = openList();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->CmdLihat->isVisible(), c.lihat) << c.op;
+        EXPECT_EQ(list->CmdDetail->isVisible(), c.detail) << c.op;
+        EXPECT_EQ(list->CmdHapus->isVisible(), c.hapus) << c.op;
+        EXPECT_TRUE(list->CmdKeluar->isVisible());
+        FormRegistry::instance().unload("CcJualTabel");
+    }
+}
+
+TEST_P(SaleListForms, ShowingASaleHandsItToTheCashierScreensViewer) {
+    seedRow(*db, "MASTERBARANG", {{"Kode", "G1"}, {"Nama", "Sabun"}, {"Jumlah", "10"}});
+    sales::Sale s;
+    s.header.tanggal = QDate::currentDate();
+    s.lines = {sales::makeLine({"G1", "Sabun", "pcs", "", 1000, 1500}, 2, 0)};
+    sales::SaleCalculator calc;
+    calc.setLines(s.lines);
+    calc.setTunai(3000);
+    s.header.totals = calc.totals();
+    s.header.tunai = 3000;
+    const QString f = sales::postSale(*db, s, "admin", QDateTime::currentDateTime()).faktur;
+
+    CcJualTabel* list = openList();  // no operator yet: every right
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->TxtTotalGrandTotal->text(), "3,000");
+    list->CmdLihat->click();
+    EXPECT_EQ(script.last().text, QString::fromLatin1(kNoSaleViewer));
+
+    std::optional<sales::Sale> shown;
+    setSaleViewer([&](const sales::Sale& sale) { shown = sale; });
+    list->CmdLihat->click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->header.faktur, f);
+    ASSERT_EQ(shown->lines.size(), 1);
+    EXPECT_DOUBLE_EQ(shown->lines[0].jumlah, 2);
+}
+
+TEST(SalesReturnReceiptPdf, PrintsIntoARealPdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("retur.pdf");
+    sales::ReturnReceipt r;
+    r.header = QStringList({"TOKO MAJU", "Jl. Pasar 1", "0812"});
+    r.pelangganKode = "P1";
+    r.pelangganNama = "Budi";
+    r.lines = {{"Sabun", "2", "1500000", "3000000"}};
+    r.subTotal = "3000000";
+    r.tunai = "3000000";
+    auto printer = PrintTarget::open(PrintTarget::PdfFile, "Retur Penjualan", path);
+    ASSERT_TRUE(sales::printReturnReceipt(*printer, r, 8));
+    const QStringList lines = tk::test::pdfLines(tk::test::pdfPages(path).value(0));
+    EXPECT_TRUE(lines.contains("RETUR PENJUALAN"));
+    EXPECT_TRUE(lines.join("\n").contains("1,500,000"));
+    EXPECT_TRUE(lines.join("\n").contains("Bayar Tunai"));
+    EXPECT_TRUE(lines.join("\n").contains("3,000,000,-"));
+}

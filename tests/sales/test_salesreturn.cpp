@@ -1,0 +1,302 @@
+// Sales returns: the line value and profit rounding, the quantity limits, the checks of the split,
+// the posting on both engines for cash, "KREDIT" and term sales, two returns on one sale, a
+// failure rolled back, the return number, the return receipt in three sizes and the return list.
+#include "postedsales.h"
+#include "sales/returnreceipt.h"
+#include "sales/salesreturn.h"
+#include "support/recordedprinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+using namespace tk::sales;
+using tk::test::rowCount;
+
+namespace {
+
+ReturnLine line(const QString& kode, double jumlah, double harga, double labaPerUnit = 0) {
+    return {kode, "Barang " + kode, jumlah, "pcs", harga, returnLineValue(jumlah, harga), labaPerUnit};
+}
+
+}  // namespace
+
+TEST(SalesReturnFigures, LineValuesAndTheProfitRoundHalfToEven) {
+    struct Case {
+        double jumlah, harga, value;
+    } cases[] = {{2.5, 1000, 2500}, {3, 833.5, 2500}, {3, 834.5, 2504}, {1, 0.5, 0}, {1, 1.5, 2}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(returnLineValue(c.jumlah, c.harga), c.value) << c.jumlah << " x " << c.harga;
+    // 300.5 rounds to 300, then 300 + 0.5 again to 300: the running sum is rounded at every row.
+    EXPECT_DOUBLE_EQ(returnProfit({line("A", 2, 0, 150.25), line("B", 1, 0, 0.5)}), 300);
+    EXPECT_DOUBLE_EQ(returnValue({line("A", 1, 1500), line("B", 1, 2500)}), 4000);
+
+    struct SplitCase {
+        const char* kind;
+        std::optional<QString> tunai, piutang;
+    } splits[] = {{"TUNAI", QString("4000"), QString()},
+                  {" kredit ", QString("0"), QString("4000")},
+                  {"1 MINGGU", std::nullopt, std::nullopt},
+                  {"", std::nullopt, std::nullopt}};
+    for (const SplitCase& s : splits) {
+        const Split got = presetSplit(s.kind, 4000);
+        EXPECT_EQ(got.tunai, s.tunai) << s.kind;
+        EXPECT_EQ(got.piutang, s.piutang) << s.kind;
+    }
+}
+
+TEST(SalesReturnFigures, QuantitiesCountEveryListedLineOfTheCode) {
+    ReturnInvoice inv;
+    inv.tunaiKredit = "TUNAI";
+    inv.lines = {{"G1", "Barang G1", 3, 2, "pcs", "1000", "5000", 100}};
+    EXPECT_EQ(inv.lines[0].cells(1)[3], "3  (retur: 2)");
+    EXPECT_DOUBLE_EQ(remainingQuantity(inv, {}, " g1 "), 3);
+    EXPECT_DOUBLE_EQ(remainingQuantity(inv, {line("G1", 1, 1000), line("G1", 1, 1000)}, "G1"), 1);
+    EXPECT_DOUBLE_EQ(remainingQuantity(inv, {}, "G9"), 0);
+    EXPECT_EQ(exceedsMessage(3, "pcs"), "Jumlah melebihi          \r\njumlah = 3 pcs");
+
+    SalesReturn ret{"RTJ1", "F1", QDate(2014, 7, 20), {line("G1", 3, 1000)}, 3000, 0};
+    EXPECT_FALSE(checkReturn(ret, inv));  // the whole remaining quantity
+    ret.lines = {line("G1", 4, 1000)};
+    ret.tunai = 4000;
+    EXPECT_EQ(checkReturn(ret, inv)->message, exceedsMessage(3, "pcs"));
+    ret.lines = {line("G1", 1, 1000), line("G1", 1, 1000), line("G1", 2, 1000)};
+    EXPECT_EQ(checkReturn(ret, inv)->message, exceedsMessage(1, "pcs"));
+    ret.lines = {line("G9", 1, 1000)};
+    ret.tunai = 1000;
+    EXPECT_TRUE(checkReturn(ret, inv)->message.contains("G9"));
+    ret.lines = {line("G1", 0, 1000)};
+    ret.tunai = 0;
+    EXPECT_TRUE(checkReturn(ret, inv)->message.contains("lebih dari 0"));
+
+    // The window's four checks, the first that fails.
+    EXPECT_EQ(checkReturnForm("", "", false, false)->message, "   Isikan nomor faktur retur     ");
+    EXPECT_EQ(checkReturnForm("RTJ1", " ", false, false)->focus, ReturnField::Faktur);
+    EXPECT_EQ(checkReturnForm("RTJ1", "F1", false, true)->message,
+              "   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    ");
+    EXPECT_EQ(checkReturnForm("RTJ1", "F1", true, false)->focus, ReturnField::Kode);
+}
+
+TEST(SalesReturnFigures, TheSplitAddsUpToTheValueWithinWhatIsOwed) {
+    ReturnInvoice cash, kredit, term;
+    cash.tunaiKredit = "TUNAI";
+    kredit.tunaiKredit = "KREDIT";
+    term.tunaiKredit = "1 Minggu";
+    for (ReturnInvoice* inv : {&cash, &kredit, &term})
+        inv->lines = {{"G1", "Barang G1", 5, 0, "pcs", "1000", "5000", 0}};
+    kredit.piutangSisa = term.piutangSisa = 3500;
+    struct Case {
+        const ReturnInvoice* invoice;
+        double tunai, piutang;
+        bool ok;
+    } cases[] = {
+        {&cash, 4000, 0, true},     {&cash, 3000, 1000, false},  // a cash sale is paid back in cash
+        {&kredit, 0, 3500, false},  // does not add up
+        {&kredit, 500, 3500, true}, {&kredit, 0, 4000, false},  // more than is still owed
+        {&term, 0, 0, false},       // the term sale that would post nothing
+        {&term, 1000, 3000, true},  {&term, -500, 4500, false}, {&term, 4000, 0, true},
+    };
+    for (const Case& c : cases) {
+        const SalesReturn ret{"RTJ1", "F1", QDate(2014, 7, 20), {line("G1", 4, 1000)}, c.tunai, c.piutang};
+        EXPECT_EQ(!checkReturn(ret, *c.invoice), c.ok) << c.invoice->tunaiKredit.toStdString() << " " << c.tunai << "/" << c.piutang;
+    }
+}
+
+namespace {
+
+class SalesReturnPosting : public tk::test::PostedSales {
+protected:
+    void SetUp() override {
+        PostedSales::SetUp();
+        if (!db)
+            return;
+        goods("G1", "20");
+        goods("G2", "20");
+        customer("P1", "0");
+    }
+    PostedReturn post(const SalesReturn& ret) {
+        const auto r = postSalesReturn(*db, ret, "kasir", now);
+        if (const auto* refused = std::get_if<ReturnRefusal>(&r)) {
+            ADD_FAILURE() << refused->message.toStdString();
+            return {};
+        }
+        return std::get<PostedReturn>(r);
+    }
+    const QDateTime now{QDate(2014, 7, 20), QTime(11, 0)};
+};
+TK_BOTH_ENGINES(SalesReturnPosting);
+
+}  // namespace
+
+TEST_P(SalesReturnPosting, CashReturnChangesStockSaleReturnTablesAndCashOnly) {
+    const QString f = sell({{"G1", 5, 1500, 1000}, {"G2", 2, 2500, 2000}}, "TUNAI", "P1");
+    ASSERT_EQ(stock("G1"), "15");
+    const PostedReturn p = post({"RTJ0000001", " " + f, QDate(2014, 7, 20),
+                                 {line("G1", 2, 1500, 500), line("G2", 1, 2500, 500)}, 5500, 0});
+    EXPECT_DOUBLE_EQ(p.value, 5500);
+    EXPECT_DOUBLE_EQ(p.profit, 1500);
+    EXPECT_EQ(stock("G1"), "17");
+    EXPECT_EQ(stock("G2"), "19");
+    const auto m = db->first("SELECT * FROM \"KeluarMasuk\" WHERE \"Keterangan\" = 'Retur Penjualan' AND \"Kode\" = 'G1'");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(QStringList({m->text("Faktur"), m->text("Masuk"), m->text("Keluar"), m->text("StokLama"), m->text("StokBaru"),
+                           m->text("Status")}),
+              QStringList({f, "2", "0", "15", "17", "Masuk"}));
+    EXPECT_EQ(cell("PenjualanGlobal", "ReturRp", "\"Faktur\" = ?", {f}), "5500");
+    EXPECT_EQ(cell("PenjualanGlobal", "ReturLaba", "\"Faktur\" = ?", {f}), "1500");
+    EXPECT_EQ(cell("PenjualanDetail", "Jumlah", "\"Faktur\" = ? AND \"Kode\" = 'G1'", {f}), "3");
+    EXPECT_EQ(cell("PenjualanDetail", "JumlahRetur", "\"Faktur\" = ? AND \"Kode\" = 'G1'", {f}), "2");
+    const auto h = db->first("SELECT * FROM \"ReturJualGlobal\"");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->text("NoRetur"), "RTJ0000001");
+    EXPECT_EQ(h->text("Faktur"), " " + f);  // the header keeps the number as typed
+    EXPECT_EQ(h->text("PelangganKode"), "P1");
+    EXPECT_EQ(h->text("TotalNilaiRetur") + "|" + h->text("TotalDibayar") + "|" + h->text("TotalMengurangiPiutang"),
+              "5500|5500|non piutang");
+    EXPECT_EQ(rowCount(*db, "ReturJualDetail", "\"Faktur\" = ?", {f}), 2);
+    const auto kas = db->first("SELECT * FROM \"Kas\" WHERE \"Faktur\" = 'RTJ0000001'");
+    ASSERT_TRUE(kas);
+    EXPECT_EQ(kas->text("Pengeluaran") + "|" + kas->text("Pemasukan") + "|" + kas->text("Kategori"), "5500|0|Retur Penjualan");
+    EXPECT_EQ(kas->text("Keterangan"), "Retur dari penjualan: " + f + " #No Retur=RTJ0000001");
+    EXPECT_EQ(kas->text("PemasukanPengeluaran"), "pengeluaran");
+    EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "0");
+}
+
+TEST_P(SalesReturnPosting, CreditReturnsSplitAccumulateAndAreLimitedByWhatRemains) {
+    const QString f = sell({{"G1", 5, 1000, 800}}, "1 Minggu", "P1");
+    ASSERT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "5000");
+    post({"RTJ0000001", f, QDate(2014, 7, 20), {line("G1", 2, 1000, 200)}, 500, 1500});
+    EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = 'RTJ0000001'"), "500");
+    EXPECT_EQ(cell("Piutang", "PiutangAwal", "\"Faktur\" = ?", {f}), "3500");
+    EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}), "3500");
+    EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "3500");
+    EXPECT_EQ(cell("ReturJualGlobal", "TotalMengurangiPiutang", "\"NoRetur\" = 'RTJ0000001'"), "1500");
+
+    // What remains on the line bounds the next return, also when two lines of the code are listed.
+    const auto refused = postSalesReturn(
+        *db, {"RTJ0000002", f, QDate(2014, 7, 21), {line("G1", 2, 1000), line("G1", 2, 1000)}, 0, 3500}, "kasir", now);
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(refused));
+    EXPECT_EQ(std::get<ReturnRefusal>(refused).message, exceedsMessage(1, "pcs"));
+
+    // Quantity 2.5: the stock and the returned count are whole, the rest exact; no cash row for 0.
+    post({"RTJ0000002", f, QDate(2014, 7, 21), {line("G1", 2.5, 1000, 200)}, 0, 2500});
+    EXPECT_EQ(stock("G1"), "20");  // 15 + 2 = 17, then 19.5 to the even 20
+    EXPECT_EQ(cell("PenjualanDetail", "JumlahRetur", "\"Faktur\" = ?", {f}), "4");  // 2 + 2.5 = 4.5 to 4
+    EXPECT_EQ(cell("PenjualanDetail", "Jumlah", "\"Faktur\" = ?", {f}), "0.5");
+    EXPECT_EQ(cell("PenjualanGlobal", "ReturRp", "\"Faktur\" = ?", {f}), "4500");
+    EXPECT_EQ(cell("PenjualanGlobal", "ReturLaba", "\"Faktur\" = ?", {f}), "900");
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = 'RTJ0000002'"), 0);
+    EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}), "1000");
+    EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "1000");
+    EXPECT_EQ(cell("Piutang", "Keterangan", "\"Faktur\" = ?", {f}),
+              f + " # Terjadi Retur=RTJ0000001; nilai retur=2000; dibayar=500; mengurangi piutang=1500"
+                  " # Terjadi Retur=RTJ0000002; nilai retur=2500; dibayar=0; mengurangi piutang=2500");
+    EXPECT_EQ(cell("KeluarMasuk", "Masuk", "\"Keterangan\" = 'Retur Penjualan' AND \"StokLama\" = '17'"), "2.5");
+}
+
+TEST_P(SalesReturnPosting, AFailureRollsEverythingBackAndNumbersAreDrawnApart) {
+    const QString f = sell({{"G1", 5, 1000}}, "TUNAI");
+    tk::test::failWrites(*db, "Kas", "INSERT", "disk penuh");
+    try {
+        postSalesReturn(*db, {"RTJ0000001", f, QDate(2014, 7, 20), {line("G1", 2, 1000)}, 2000, 0}, "kasir", now);
+        ADD_FAILURE() << "the return went through";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(QString(e.what()).contains("disk penuh"));
+    }
+    EXPECT_EQ(stock("G1"), "15");
+    EXPECT_EQ(cell("PenjualanDetail", "Jumlah", "\"Faktur\" = ?", {f}), "5");
+    EXPECT_EQ(rowCount(*db, "ReturJualGlobal"), 0);
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Status\" = 'Masuk'"), 0);
+    // A return against no saved invoice is refused, nothing written.
+    const auto none = postSalesReturn(*db, {"RTJ1", "PJL-X", QDate(2014, 7, 20), {line("G1", 1, 1000)}, 1000, 0}, "kasir", now);
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(none));
+    EXPECT_EQ(std::get<ReturnRefusal>(none).focus, ReturnField::Faktur);
+
+    EXPECT_EQ(drawSalesReturnNumber(*db), "RTJ0000001");
+    EXPECT_EQ(drawSalesReturnNumber(*db), "RTJ0000002");
+}
+
+TEST_P(SalesReturnPosting, TheReturnListTotalsItsThreeColumns) {
+    const QString cashSale = sell({{"G1", 5, 1000}}, "TUNAI");
+    const QString creditSale = sell({{"G2", 5, 1000}}, "1 Bulan", "P1");
+    post({"RTJ0000001", cashSale, QDate(2014, 7, 1), {line("G1", 2, 1000)}, 2000, 0});
+    post({"RTJ0000002", creditSale, QDate(2014, 7, 20), {line("G2", 3, 1000)}, 1000, 2000});
+    post({"RTJ0000003", creditSale, QDate(2014, 8, 1), {line("G2", 1, 1000)}, 0, 1000});
+
+    const ReturnList july = returnList(*db, QDate(2014, 7, 1), QDate(2014, 7, 20));  // both ends included
+    ASSERT_EQ(july.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(july.nilaiRetur, 5000);
+    EXPECT_DOUBLE_EQ(july.dibayar, 3000);
+    EXPECT_DOUBLE_EQ(july.mengurangiPiutang, 2000);  // "non piutang" adds 0
+    const QStringList cells = july.rows[0].cells(1);
+    EXPECT_EQ(cells, QStringList({"1", "RTJ0000001", cashSale, "7/1/2014", "", "", "2000", "2000", "non piutang", "kasir"}));
+    EXPECT_EQ(searchReturns(*db, "").rows.size(), 3);
+    const ReturnList found = searchReturns(*db, "nama p1");
+    EXPECT_EQ(found.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(found.mengurangiPiutang, 3000);
+    EXPECT_TRUE(returnList(*db, QDate(2014, 9, 1), QDate(2014, 8, 1)).rows.isEmpty());
+}
+
+TEST(SalesReturnReceipt, OneLayoutInThreeSizes) {
+    ReturnReceipt r;
+    r.header = QStringList({"TOKO MAJU", "", "Jl. Pasar 1"});
+    r.pelangganKode = "P1";
+    r.pelangganNama = "Budi";
+    r.pelangganAlamat = "Jl. Mawar";
+    r.lines = {{"Sabun", "2", "1500000", "3000000"}, {"Gula", "1.5", "1000", "1500"}};
+    r.subTotal = "3001500";
+    r.tunai = "1500";
+    r.piutang = "3000000";
+    struct Case {
+        const char* box;
+        double points;
+    } sizes[] = {{"BESAR", 12}, {"besar", 12}, {"Sedang", 8}, {"KECIL", 6}, {" BESAR", 6}, {"MICRO", 6}, {"", 6}};
+    for (const Case& c : sizes)
+        EXPECT_EQ(receiptPointSize(c.box), c.points) << c.box;
+
+    for (double points : {6.0, 8.0, 12.0}) {
+        tk::test::RecordedPrinter rec;
+        ASSERT_TRUE(printReturnReceipt(*rec.printer, r, points));
+        const QString rule(45, '_');
+        const QStringList expected = {
+            "TOKO MAJU",
+            "Jl. Pasar 1",  // an empty header line takes no line
+            "",
+            "RETUR PENJUALAN",
+            "Pelanggan:",
+            "P1",
+            "Budi",
+            "Jl. Mawar",
+            rule,
+            "Nama                         qty     Harga     Total",
+            rule,
+            "Sabun                        2       1,500,000 3,000,000",
+            "Gula                         1.5     1,000     1,500",
+            rule,
+            "Total--- 2 ---item(s).            Rp.  3,001,500,-",
+            "Bayar Tunai                       Rp.  1,500,-",
+            "Mengurangi Piutang                Rp.  3,000,000,-",
+            rule};
+        EXPECT_EQ(rec.lines().join("\n").toStdString(), expected.join("\n").toStdString()) << points;
+        for (const auto& item : rec.surface->items()) {
+            EXPECT_EQ(item.font.pointSizeF(), points);
+            EXPECT_EQ(item.font.family(), "Verdana");
+        }
+    }
+
+    // A cash return: the hidden receivable box prints nothing; no header row, no customer.
+    ReturnReceipt cash;
+    cash.lines = {{"Sabun", "1", "1500", "1500"}};
+    cash.subTotal = "1500";
+    cash.tunai = "1500";
+    cash.piutang = "500";
+    cash.piutangVisible = false;
+    tk::test::RecordedPrinter rec;
+    ASSERT_TRUE(printReturnReceipt(*rec.printer, cash, 6));
+    const QStringList lines = rec.lines();
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "RETUR PENJUALAN");
+    EXPECT_EQ(lines[2], "Pelanggan:");
+    EXPECT_EQ(lines[3], QString(45, '_'));
+    EXPECT_FALSE(lines.join("\n").contains("Mengurangi Piutang"));
+    EXPECT_TRUE(lines.join("\n").contains("Bayar Tunai"));
+}
