@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -758,6 +759,13 @@ void BbBeliBack::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (reg().isLoaded(QStringLiteral("BbBeli")))
         reg().focus(QStringLiteral("BbBeli"));
+}
+
+// The backdrop covers the whole screen behind the purchase form.
+void BbBeliBack::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!isMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void BbBeliBack::closeEvent(QCloseEvent* event) {

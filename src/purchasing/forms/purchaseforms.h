@@ -207,6 +207,7 @@ protected:
     void onLoad() override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 class BbBeliTabel : public FilteredListForm {
