@@ -35,6 +35,16 @@ QString RecordMapBase::selectSql() const {
     return QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + quotedTable(table_);
 }
 
+const QString& RecordMapBase::insertSql() const {
+    std::call_once(insertOnce_, [this] {
+        ColumnValues columns;
+        for (const Column& c : columns_)
+            columns.append({c.name, QVariant()});
+        insertSql_ = tk::insertSql(table_, columns);
+    });
+    return insertSql_;
+}
+
 QStringList RecordMapBase::catalogueProblems() const {
     const TableDef* t = findTable(table_);
     if (!t)

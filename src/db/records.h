@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 
 namespace tk {
@@ -47,6 +48,8 @@ public:
     QString selectList(const QStringList& columns = {}) const;
     // "SELECT <every mapped column> FROM <table>".
     QString selectSql() const;
+    // "INSERT INTO <table> (<every mapped column>) VALUES (?, …)", made once for the map.
+    const QString& insertSql() const;
     // What is wrong with the map in the catalogue's eyes: an unknown table, a column the table does
     // not have, a date member on a text column or the other way round. Empty when the map is sound.
     QStringList catalogueProblems() const;
@@ -54,6 +57,10 @@ public:
 protected:
     QString table_;
     QVector<Column> columns_;
+
+private:
+    mutable std::once_flag insertOnce_;
+    mutable QString insertSql_;
 };
 
 // Every map constructed in the program so far (each map registers itself).
@@ -86,6 +93,15 @@ public:
         for (const Field<R>& f : fields_)
             if (!except.contains(f.column, Qt::CaseInsensitive))
                 v.append({f.column, f.write(record)});
+        return v;
+    }
+
+    // The values of every mapped column in the map's order, to bind to insertSql().
+    QVariantList params(const R& record) const {
+        QVariantList v;
+        v.reserve(fields_.size());
+        for (const Field<R>& f : fields_)
+            v.append(f.write(record));
         return v;
     }
 

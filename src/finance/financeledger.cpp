@@ -74,8 +74,7 @@ const RecordMap<DebtEntry>& debtRecord(DebtKind kind) {
 
 void addCashEntry(Db& db, const CashEntry& entry) {
     requireTransaction(db, QStringLiteral("kas"));
-    const ColumnValues values = kCashRecord.values(entry);
-    db.exec(insertSql(kCashRecord.table(), values), bindValues(values));
+    db.exec(kCashRecord.insertSql(), kCashRecord.params(entry));
 }
 
 bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns) {
@@ -98,8 +97,7 @@ BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, dou
 BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double balanceChange) {
     requireTransaction(db, tablesOf(kind).table);
     const RecordMap<DebtEntry>& map = debtRecord(kind);
-    const ColumnValues values = map.values(entry);
-    db.exec(insertSql(map.table(), values), bindValues(values));
+    db.exec(map.insertSql(), map.params(entry));
     if (balanceChange == 0)
         return {};
     return changeBalance(db, kind, entry.partyKode, balanceChange);

@@ -226,8 +226,7 @@ LineRow lineRow(const HeaderRow& h, const SaleLine& l) {
 
 template <class R>
 void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
-    const ColumnValues v = map.values(row);
-    db.exec(insertSql(map.table(), v), bindValues(v));
+    db.exec(map.insertSql(), map.params(row));
 }
 
 // The customer's count of sales and their sum.

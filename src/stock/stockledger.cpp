@@ -49,8 +49,7 @@ const RecordMap<PointsMovement> kPointsRecord(QStringLiteral("PoinTransaksi"), {
 
 template <class R>
 void append(Db& db, const RecordMap<R>& map, const R& record) {
-    const ColumnValues values = map.values(record);
-    db.exec(insertSql(map.table(), values), bindValues(values));
+    db.exec(map.insertSql(), map.params(record));
 }
 
 }  // namespace
