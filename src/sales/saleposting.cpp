@@ -247,7 +247,8 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
         // The movement's moment: the sale date at the time of the save.
         const QDateTime moment(sale.header.tanggal, now.time());
         const HeaderRow header = headerRow(sale, faktur, operatorName, now);
-        const bool cash = isCash(header.tunaiKredit);
+        // As the screen decides: the terms exactly as shown ("TUNAI" in any case), not trimmed.
+        const bool cash = isCash(sale.header.tunaiKredit);
         const double grandTotal = sale.header.totals.grandTotal;
 
         for (const SaleLine& l : sale.lines) {

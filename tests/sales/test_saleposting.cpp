@@ -135,10 +135,15 @@ TEST_P(SalePosting, CreditSaleWritesTheReceivableAndRaisesTheBalance) {
               "2014-03-15 00:00:00");
     EXPECT_EQ(cell("PenjualanGlobal", "Kembali", "\"Faktur\" = ?", {f}), "-39500");
 
+    // Terms with blanks around "TUNAI" are credit terms, as the screen shows them.
+    const QString t = postSale(*db, sale(" TUNAI", true), "kasir", now).faktur;
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ?", {t}), 0);
+    EXPECT_EQ(rowCount(*db, "Piutang", "\"Faktur\" = ?", {t}), 1);
+
     // A cash sale without a customer changes no customer and books the number alone.
     const QString g = postSale(*db, sale("TUNAI", false), "kasir", now).faktur;
     EXPECT_EQ(cell("Kas", "Keterangan", "\"Faktur\" = ?", {g}), g);
-    EXPECT_EQ(cell("MASTERPELANGGAN", "RatingTransaksi", "\"Kode\" = 'PLG0001'"), "1");
+    EXPECT_EQ(cell("MASTERPELANGGAN", "RatingTransaksi", "\"Kode\" = 'PLG0001'"), "2");
 }
 
 TEST_P(SalePosting, AFailureInTheMiddleLeavesNothingAndUsesNoNumber) {
