@@ -1,5 +1,6 @@
 #include "sales/forms/salesforms.h"
 
+#include "sales/forms/cbjual.h"
 #include "sales/forms/customerdialogs.h"
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjualdialogs.h"
@@ -27,6 +28,7 @@ void registerSalesForms() {
     done = true;
     registerCustomerDialogs();
     registerCashierFormsA();
+    registerCashierFormsB();
 }
 
 }  // namespace tk
