@@ -1,21 +1,15 @@
 // Cashier screen B on real widgets over a database on both engines: its two-box line entry, its
 // postings with reward points next to screen A's, held sales taken over from screen A, and the
 // registration note of its quick customer entry.
-#include "io/settingsstore.h"
-#include "masters/forms/mastersformsfixture.h"
-#include "print/forms/printtarget.h"
+#include "sales/forms/cashierfixture.h"
 #include "sales/forms/cbjual.h"
 #include "sales/forms/salesforms.h"
-#include "support/fixtures.h"
-#include "support/recordedprinter.h"
-#include "ui/listview.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace tk;
 using tk::test::rowCount;
@@ -23,37 +17,19 @@ using tk::test::seedRow;
 
 namespace {
 
-class CashierScreenB : public tk::test::MastersFormsTest {
+class CashierScreenB : public tk::test::CashierFormsTest {
 protected:
-    QTemporaryDir dir;
-    std::vector<std::unique_ptr<RecordingSurface>> printouts;
-
     void registerForms() override {
         registerCustomerDialogs();
         registerCashierFormsA();
         registerCashierFormsB();
     }
     void SetUp() override {
-        MastersFormsTest::SetUp();
+        CashierFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        SettingsStore::setRoot(dir.filePath("config"));
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
-            printouts.push_back(std::make_unique<RecordingSurface>());
-            return std::make_unique<tk::test::KeptSurface>(printouts.back().get());
-        });
-        goods("ABC", "Sabun", "pcs", "10", "1000", "1500", "YA");
+        goods("ABC", "Sabun", "pcs", "10", "1000", "1500", {{"PoinYaTidak", "YA"}});
         goods("LOW", "Garam", "kg", "2", "500", "700");
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
-    }
-    void goods(const QString& kode, const QString& nama, const QString& satuan, const QString& stok, const QString& beli,
-               const QString& jual, const QString& poin = QString()) {
-        seedRow(*db, "MASTERBARANG",
-                {{"Kode", kode}, {"Nama", nama}, {"Satuan", satuan}, {"Jumlah", stok}, {"HargaBeli", beli},
-                 {"HargaJual", jual}, {"PoinYaTidak", poin}, {"Deskripsi", "Deskripsi " + nama}});
     }
     void customer(const QString& kode, const QString& nama, const QString& saldoPoin) {
         seedRow(*db, "MASTERPELANGGAN",
@@ -64,19 +40,6 @@ protected:
         settle();
         return forms.get<CbJual>("CbJual");
     }
-    CcJual* openA() {
-        showCashierScreenA();
-        settle();
-        return forms.get<CcJual>("CcJual");
-    }
-    static void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClicks(box, text);
-    }
-    static void key(QWidget* s, Qt::Key k) {
-        QWidget* target = s->focusWidget() ? s->focusWidget() : s;
-        QTest::keyClick(target, k);
-    }
     // Screen B: the code, Enter, the quantity, Enter.
     static void enter(CbJual* s, const QString& kode, const QString& jumlah) {
         s->TxtKode->clear();
@@ -85,18 +48,12 @@ protected:
         QTest::keyClicks(s->TxtJumlah, jumlah);
         QTest::keyClick(s->TxtJumlah, Qt::Key_Return);
     }
-    // Cash as much as asked, then Enter in the cash box posts.
+    // F7, the cash, then Enter in the cash box posts.
     static void payAndPost(CashierScreenBase* s, const QString& cash) {
-        QTest::keyClick(s->focusWidget() ? s->focusWidget() : s, Qt::Key_F7);
+        key(s, Qt::Key_F7);
         s->TxtTunai->clear();
         QTest::keyClicks(s->TxtTunai, cash);
         QTest::keyClick(s->TxtTunai, Qt::Key_Return);
-    }
-    static QStringList row(CashierScreenBase* s, int r) {
-        QStringList cells;
-        for (int c = 1; c <= 13; ++c)
-            cells << s->LV1->text(r, c);
-        return cells;
     }
     std::optional<Row> header(const QString& faktur) {
         return db->first("SELECT * FROM \"PenjualanGlobal\" WHERE \"Faktur\" = ?", {faktur});
@@ -199,9 +156,7 @@ TEST_P(CashierScreenB, SalesOfBothScreensShareTheDayNumbersAndBBooksPoints) {
 
     CcJual* a = openA();
     ASSERT_TRUE(a);
-    a->TxtKode->setFocus();
-    QTest::keyClicks(a->TxtKode, "ABC");
-    QTest::keyClick(a->TxtKode, Qt::Key_Return);
+    scan(a, "ABC");
     payAndPost(a, "1500");
     const QString fakturA = a->TxtFaktur->text();
     a->close();
@@ -288,11 +243,8 @@ TEST_P(CashierScreenB, ASaleHeldOnScreenAIsRecalledAndPostedOnScreenB) {
     operatorWith({"PenjualanA"});
     CcJual* a = openA();
     type(a->TxtPelangganKode, "C1");
-    a->TxtKode->setFocus();
-    QTest::keyClicks(a->TxtKode, "2*ABC");
-    QTest::keyClick(a->TxtKode, Qt::Key_Return);
-    QTest::keyClicks(a->TxtKode, "LOW");
-    QTest::keyClick(a->TxtKode, Qt::Key_Return);
+    scan(a, "2*ABC");
+    scan(a, "LOW");
     const QList<QStringList> held = {row(a, 0), row(a, 1)};
     const QString grand = a->TxtGrandTotal->text();
     key(a, Qt::Key_F10);
