@@ -337,3 +337,35 @@ TEST_P(CashierScreenB, QuickCustomerEntryPrintsTheRegistrationNote) {
     EXPECT_EQ(printouts[0]->allLines(), want);
     EXPECT_TRUE(printouts[0]->ended());
 }
+
+TEST_P(CashierScreenB, TheHubOpensScreenBOverItsBackdropAndClosingBringsTheMainWindowBack) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", "APOTEK SEHAT"}});
+    auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
+    ASSERT_TRUE(hub);
+    settle();
+    EXPECT_FALSE(hub->CmdTransaksi2->isHidden());
+    hub->CmdTransaksi2->click();
+    settle();
+    auto* s = forms.get<CbJual>("CbJual");
+    ASSERT_TRUE(s && s->isVisible());
+    auto* back = forms.get<CbJualBack>("CbJualBack");
+    ASSERT_TRUE(back && back->isVisible());
+    EXPECT_EQ(s->parentWidget(), back);
+    EXPECT_EQ(back->TxtHeader1->text(), "APOTEK SEHAT    ");
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(s->focusWidget(), s->TxtKode);
+    EXPECT_EQ(s->windowTitle(), "Penjualan TUNAI");
+
+    // Closing holds the open sale, shows the main window, and the backdrop goes a moment later.
+    enter(s, "ABC", "1");
+    script->answerQuestion(true);
+    key(s, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(script->shown().front().text, "Keluar dari jendela Penjualan ?     ");
+    EXPECT_EQ(script->last().text, "Transaksi telah dipending");
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    EXPECT_TRUE(main->isVisible());
+    QTest::qWait(300);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("CbJualBack"));
+}
