@@ -158,6 +158,13 @@ struct Sale {
     QVector<SaleLine> lines;
 };
 
+// Reward points: whether a goods row's `PoinYaTidak` marks goods that earn points ("YA", "Y",
+// "TRUE", "1" or "-1", outer blanks and letter case aside), and the points an amount of such goods
+// earns at the conversion amount: one per whole multiple, none when the conversion is 0 or below
+// (no setting) or the amount is below it.
+bool earnsPoints(const QString& poinYaTidak);
+double pointsFor(double nominal, double conversion);
+
 // "TUNAI" in any letter case is a cash sale; every other term is credit.
 bool isCash(const QString& tunaiKredit);
 // The days of a term from the list ("1 Minggu" 7, "1 Bulan" 30, "TUNAI" 0); none for "Custom" or a

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/counters.h"
 #include "db/listquery.h"
+#include "db/pengaturan.h"
 #include "db/posting.h"
 #include "finance/financeledger.h"
 #include "stock/stockledger.h"
@@ -238,7 +239,51 @@ void rateCustomer(Db& db, const QString& kode, double grandTotal) {
     changeStoredNumber(db, table, QStringLiteral("RatingAkumulasi"), kode, [grandTotal](double s) { return s + grandTotal; });
 }
 
+// Screen B's points step: the customer's balance and the movement row, the header's point columns.
+void bookPoints(Db& db, const Sale& sale, HeaderRow& header, const QDateTime& now) {
+    const QString& kode = header.pelangganKode;
+    if (kode.isEmpty() ||
+        !db.first(QStringLiteral("SELECT 1 FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?") + forUpdate(db), {kode}))
+        return;
+    const SalePoints earned = earnedPoints(db, sale.lines);
+    stock::PointsChange change;
+    change.pelangganKode = kode;
+    change.points = earned.points;
+    if (earned.points != 0) {
+        stock::PointsMovement m;
+        m.faktur = header.faktur;
+        m.tanggal = midnight(now.date());
+        m.waktu = now;
+        m.pelangganKode = sale.header.pelanggan.kode;
+        m.pelangganNama = sale.header.pelanggan.nama;
+        m.keterangan = header.faktur + QStringLiteral(" Poin Penjualan");
+        m.operatorName = header.operatorName;
+        change.movement = m;
+    }
+    const stock::PointsResult result = stock::changePoints(db, change);
+    header.poinKonversiTotal = earned.points;
+    header.poinNominalTotal = earned.nominal;
+    header.saldoPoinAwal = result.before;
+    header.saldoPoinAkhir = result.after;
+}
+
 }  // namespace
+
+SalePoints earnedPoints(Db& db, const QVector<SaleLine>& lines) {
+    SalePoints p;
+    const auto setting = readPengaturan(db, QStringLiteral("PoinKonversi"));
+    const double conversion = setting ? leadingNumber(setting->text(QStringLiteral("Nilai01"))) : 0;
+    if (!(conversion > 0))
+        return p;
+    for (const SaleLine& l : lines) {
+        const auto goods =
+            db.first(QStringLiteral("SELECT \"PoinYaTidak\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), {l.kode});
+        if (goods && earnsPoints(goods->text(QStringLiteral("PoinYaTidak"))))
+            p.nominal += l.total;
+    }
+    p.points = pointsFor(p.nominal, conversion);
+    return p;
+}
 
 PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now, SaleScreen screen) {
     PostedSale posted;
@@ -246,7 +291,9 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
         const QString faktur = drawSaleInvoiceNumber(db, now, operatorName);
         // The movement's moment: the sale date at the time of the save.
         const QDateTime moment(sale.header.tanggal, now.time());
-        const HeaderRow header = headerRow(sale, faktur, operatorName, now);
+        HeaderRow header = headerRow(sale, faktur, operatorName, now);
+        if (screen == SaleScreen::A)
+            header.poinKonversiTotal = header.poinNominalTotal = header.saldoPoinAwal = header.saldoPoinAkhir = 0;
         // As the screen decides: the terms exactly as shown ("TUNAI" in any case), not trimmed.
         const bool cash = isCash(sale.header.tunaiKredit);
         const double grandTotal = sale.header.totals.grandTotal;
@@ -264,6 +311,8 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
             m.keterangan = QStringLiteral("Penjualan");
             stock::changeStock(db, {l.kode, stock::StockOperation::Add, -l.jumlah, true, m});
         }
+        if (screen == SaleScreen::B)
+            bookPoints(db, sale, header, now);
         rateCustomer(db, header.pelangganKode, grandTotal);
 
         insertRow(db, kPostedHeader, header);
@@ -304,7 +353,6 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
         for (const SaleLine& l : sale.lines)
             stock::addGoodsRating(db, {l.kode, l.nama, header.tanggal, 1, plainNumber(l.jumlah)});
 
-        (void)screen;
         posted = {faktur, now};
         return std::nullopt;
     });

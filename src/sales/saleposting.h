@@ -16,8 +16,17 @@
 
 namespace tk::sales {
 
-// Which screen posts: screen B adds the reward points of the sale (its header's points columns).
+// Which screen posts: screen B adds the reward points of the sale.
 enum class SaleScreen { A, B };
+
+// The points the lines of a sale earn for a registered customer: `nominal` is the sum of the line
+// totals of goods whose `PoinYaTidak` earns points, `points` one per whole multiple of the
+// 'PoinKonversi' amount (Nilai01) in it; none when that setting is missing, empty or 0.
+struct SalePoints {
+    double nominal = 0;
+    double points = 0;
+};
+SalePoints earnedPoints(Db& db, const QVector<SaleLine>& lines);
 
 struct PostedSale {
     QString faktur;     // the invoice number drawn
@@ -27,6 +36,12 @@ struct PostedSale {
 // Posts the sale in one transaction at the moment `now` for the operator. Throws DbError with the
 // operator's message ("Transaksi gagal disimpan", the database's reason) when anything fails; then
 // nothing is written and no invoice number is used up. The sale's own faktur is ignored.
+// Screen B also books the points: a customer whose code is in the customers gets the points the
+// lines earn (earnedPoints, read inside the transaction) added to `SaldoPoin` (also 0, so an empty
+// balance becomes 0), with a `PoinTransaksi` row when they are not 0; the header's PoinKonversiTotal
+// and PoinNominalTotal hold the points and the amount that earned them, SaldoPoinAwal and
+// SaldoPoinAkhir the balance before and after. A sale without such a customer earns no points.
+// Screen A writes 0 into the four columns.
 PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now,
                     SaleScreen screen = SaleScreen::A);
 

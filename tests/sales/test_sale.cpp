@@ -128,6 +128,67 @@ TEST(SaleArithmetic, DisplayStatesAndHints) {
     }
 }
 
+// The worked example of the two-box screen: a customer with 3 % per unit and 10 % per invoice,
+// rounding unit 100.
+TEST(SaleArithmetic, WorkedExampleOfScreenB) {
+    const SaleLine a = makeLine({"A", "Satu", "pcs", "", 200, 250}, 2, 3);
+    const SaleLine b = makeLine({"B", "Dua", "pcs", "", 90, 120}, 2, 3);
+    EXPECT_DOUBLE_EQ(a.diskon, 7.5);
+    EXPECT_DOUBLE_EQ(a.hargaBersih, 242);
+    EXPECT_DOUBLE_EQ(b.diskon, 3.6);
+    EXPECT_NEAR(b.labaPerUnit, 26.4, 1e-9);
+    SaleCalculator calc;
+    calc.setRoundingUnit(100);
+    calc.setDiskonPersen(10);
+    calc.setLines({a, b});
+    const SaleTotals& t = calc.totals();
+    EXPECT_DOUBLE_EQ(t.totalHargaBeli, 580);
+    EXPECT_NEAR(t.totalLaba, 137.8, 1e-9);
+    EXPECT_DOUBLE_EQ(t.subTotal, 716);
+    EXPECT_DOUBLE_EQ(t.diskonRp, 72);
+    EXPECT_DOUBLE_EQ(t.pembulatan, 56);
+    EXPECT_DOUBLE_EQ(t.grandTotal, 700);
+    EXPECT_DOUBLE_EQ(t.kembali, -700);
+
+    // What the large display shows on the way: no cash, 500, 800, saved; saved on 7 days' credit.
+    const struct {
+        double tunai;
+        bool open;
+        double hari;
+        DisplayFigure figure;
+        double value;
+        bool cukup, tersimpan;
+    } steps[] = {
+        {0, true, 0, DisplayFigure::Total, 700, false, false},
+        {500, true, 0, DisplayFigure::Tunai, 500, false, false},
+        {800, true, 0, DisplayFigure::Tunai, 800, true, false},
+        {800, false, 0, DisplayFigure::Kembali, 100, false, true},
+        {0, false, 7, DisplayFigure::Keep, 0, false, true},
+    };
+    for (const auto& s : steps) {
+        calc.setTunai(s.tunai);
+        const DisplayState d = displayState(calc.lineCount(), t.grandTotal, calc.tunai(), t.kembali, s.hari, s.open);
+        EXPECT_EQ(d.figure, s.figure) << s.tunai << " " << s.open;
+        EXPECT_DOUBLE_EQ(d.value, s.value) << s.tunai;
+        EXPECT_EQ(d.cukup, s.cukup) << s.tunai;
+        EXPECT_EQ(d.tersimpan, s.tersimpan) << s.tunai;
+    }
+    calc.setTunai(800);
+    EXPECT_DOUBLE_EQ(t.kembali, 100);
+}
+
+TEST(SaleArithmetic, RewardPointsRule) {
+    for (const char* yes : {"YA", " ya ", "Y", "True", "1", "-1"})
+        EXPECT_TRUE(earnsPoints(QString::fromLatin1(yes))) << yes;
+    for (const char* no : {"", "TIDAK", "0", "False", "N"})
+        EXPECT_FALSE(earnsPoints(QString::fromLatin1(no))) << no;
+    const struct {
+        double nominal, conversion, points;
+    } cases[] = {{25000, 10000, 2}, {9999, 10000, 0}, {10000, 10000, 1}, {25000, 0, 0}, {25000, -5, 0}, {-20000, 10000, 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(pointsFor(c.nominal, c.conversion), c.points) << c.nominal << " " << c.conversion;
+}
+
 TEST(SaleArithmetic, TermsAndDueDates) {
     EXPECT_TRUE(isCash("tunai"));
     EXPECT_FALSE(isCash(" TUNAI"));

@@ -19,6 +19,9 @@ public:
     virtual void TampilkanPelanggan() = 0;
     // After a lookup dialog closed: the focus back in the goods entry box `TxtKode`.
     virtual void focusEntry() = 0;
+    // The form names of the screen's customer lookup and quick customer entry.
+    virtual QString customerLookupForm() const { return QStringLiteral("CcJualPelanggan"); }
+    virtual QString customerEntryForm() const { return QStringLiteral("CcJualPelangganUmumInput"); }
 };
 
 }  // namespace tk

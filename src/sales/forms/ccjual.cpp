@@ -135,10 +135,7 @@ namespace {
 void openCashier(QWidget* parent, const QString& backdrop) {
     if (!rightHeld(parent, kRight) || !reg().isRegistered(backdrop))
         return;
-    if (backdrop == kBackdrop)
-        showCashierScreenA();
-    else
-        reg().focus(backdrop);
+    showCashierScreen(backdrop, backdrop == kBackdrop ? kScreen : QStringLiteral("CbJual"));
     if (QWidget* main = reg().mainWindow())
         main->hide();
 }
@@ -157,59 +154,64 @@ void CcJual0::CmdReturTabel_Click() { openIf(this, "PenjualanD", "CcReturJualTab
 
 // --- backdrop -----------------------------------------------------------------------------------
 
-CcJualBack::CcJualBack(QWidget* parent) : ChildForm(parent) {
-    setObjectName(kBackdrop);
+CashierBackdrop::CashierBackdrop(const QString& name, const QString& screen, QWidget* parent)
+    : ChildForm(parent), name_(name), screen_(screen) {
+    setObjectName(name);
     setWindowFlag(Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
     TxtHeader1 = FormBuilder(this).label(QStringLiteral("TxtHeader1"), QStringLiteral("-"), {0, 0, 0, 0},
                                          Look::font(QStringLiteral("Verdana"), 9.75, true).withColour(QColor(0, 0, 0xC0)));
 }
 
-void CcJualBack::onLoad() {
+CcJualBack::CcJualBack(QWidget* parent) : CashierBackdrop(kBackdrop, kScreen, parent) {}
+
+void CashierBackdrop::onLoad() {
     Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
     MenampilkanHeaderFooter();
 }
 
-void CcJualBack::showEvent(QShowEvent* event) {
+void CashierBackdrop::showEvent(QShowEvent* event) {
     ChildForm::showEvent(event);
     if (!isMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void CcJualBack::focusInEvent(QFocusEvent* event) {
+void CashierBackdrop::focusInEvent(QFocusEvent* event) {
     ChildForm::focusInEvent(event);
-    if (QWidget* screen = reg().loaded(kScreen); screen && screen->isVisible())
+    if (QWidget* screen = reg().loaded(screen_); screen && screen->isVisible())
         screen->activateWindow();
 }
 
-void CcJualBack::MenampilkanHeaderFooter() {
+void CashierBackdrop::MenampilkanHeaderFooter() {
     QString line;
     withDb(this, [&line](Db& db) { line = shopHeaderLine(db); });
     TxtHeader1->setText(line);
     TxtHeader1->adjustSize();
-    if (QWidget* screen = reg().loaded(kScreen))
+    if (QWidget* screen = reg().loaded(screen_))
         TxtHeader1->move(screen->x(), 0);
 }
 
-void CcJualBack::Keluar() {
-    QTimer::singleShot(200, this, [] { reg().unload(kBackdrop); });
+void CashierBackdrop::Keluar() {
+    QTimer::singleShot(200, this, [name = name_] { reg().unload(name); });
 }
 
-void showCashierScreenA() {
-    reg().focus(kBackdrop);
-    reg().focus(kScreen);
-    if (auto* back = reg().get<CcJualBack>(kBackdrop))
+void showCashierScreen(const QString& backdrop, const QString& screen) {
+    reg().focus(backdrop);
+    reg().focus(screen);
+    if (auto* back = reg().get<CashierBackdrop>(backdrop))
         back->MenampilkanHeaderFooter();
 }
 
-// --- screen A -----------------------------------------------------------------------------------
+void showCashierScreenA() { showCashierScreen(kBackdrop, kScreen); }
 
-CcJual::CcJual(QWidget* owner) : OwnedDialog(owner) {
-    setObjectName(kScreen);
+// --- a cashier screen ---------------------------------------------------------------------------
+
+CashierScreenBase::CashierScreenBase(const CashierScreenNames& names, QWidget* owner) : OwnedDialog(owner), names_(names) {
+    setObjectName(names.form);
     build();
 }
 
-void CcJual::build() {
+void CashierScreenBase::build() {
     setWindowTitle(QStringLiteral("Penjualan TUNAI"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     setFixedSize(twips(15180), twips(9765));
@@ -372,6 +374,7 @@ void CcJual::build() {
     });
     onEnter(TxtSatuan, [this] { TxtHargaJual->setFocus(); });
     onEnter(TxtHargaJual, [this] { CekBarangCukup(); });
+    connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtHargaJual, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
     connect(TxtDiskPersen, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
     connect(TxtDiskonRp, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -409,13 +412,13 @@ void CcJual::build() {
         CmdCetak->setFocus();
     });
 
-    connect(CmdPelanggan, &QPushButton::clicked, this, &CcJual::CmdPelanggan_Click);
-    connect(CmdPelangganInput, &QPushButton::clicked, this, &CcJual::CmdPelangganInput_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
-    connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
-    connect(CmdBaru, &QPushButton::clicked, this, &CcJual::CmdBaru_Click);
-    connect(CmdPending, &QPushButton::clicked, this, &CcJual::CmdPending_Click);
-    connect(CmdDaftarPending, &QPushButton::clicked, this, &CcJual::CmdDaftarPending_Click);
+    connect(CmdPelanggan, &QPushButton::clicked, this, &CashierScreenBase::CmdPelanggan_Click);
+    connect(CmdPelangganInput, &QPushButton::clicked, this, &CashierScreenBase::CmdPelangganInput_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &CashierScreenBase::CmdSimpan_Click);
+    connect(CmdCetak, &QPushButton::clicked, this, &CashierScreenBase::CmdCetak_Click);
+    connect(CmdBaru, &QPushButton::clicked, this, &CashierScreenBase::CmdBaru_Click);
+    connect(CmdPending, &QPushButton::clicked, this, &CashierScreenBase::CmdPending_Click);
+    connect(CmdDaftarPending, &QPushButton::clicked, this, &CashierScreenBase::CmdDaftarPending_Click);
 
     TxtKode->installEventFilter(this);
     TxtPelangganKode->installEventFilter(this);
@@ -424,7 +427,7 @@ void CcJual::build() {
     qApp->installEventFilter(this);
 }
 
-void CcJual::onLoad() {
+void CashierScreenBase::onLoad() {
     Header();
     Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
     for (QWidget* w : {static_cast<QWidget*>(TxtNama), static_cast<QWidget*>(TxtDeskripsi), static_cast<QWidget*>(TxtJumlah),
@@ -447,7 +450,7 @@ void CcJual::onLoad() {
     AturTransaksiBaru();
 }
 
-void CcJual::Header() {
+void CashierScreenBase::Header() {
     LV1->setColumns({{QStringLiteral("NO"), 0},
                      {QStringLiteral("Kode"), 1900},
                      {QStringLiteral("Nama"), 3500},
@@ -466,9 +469,9 @@ void CcJual::Header() {
 
 // --- new sale -----------------------------------------------------------------------------------
 
-void CcJual::AturTransaksiBaru() {
+void CashierScreenBase::AturTransaksiBaru() {
     HENTIKANHITUNGAN = false;
-    TxtStruk->setCurrentText(newSaleReceiptWord(SaleScreen::A));
+    TxtStruk->setCurrentText(newSaleReceiptWord(names_.screen));
     IsiSales();
     IsiDokter();
     EnableIsian();
@@ -479,7 +482,7 @@ void CcJual::AturTransaksiBaru() {
     TxtKode->setFocus();
 }
 
-void CcJual::BersihkanIsianBaru() {
+void CashierScreenBase::BersihkanIsianBaru() {
     TxtTanggal->setDate(QDate::currentDate());
     TxtFaktur->clear();
     TxtTunaiKredit->setEditText(QStringLiteral("TUNAI"));
@@ -500,7 +503,7 @@ void CcJual::BersihkanIsianBaru() {
 }
 
 // The controls of a sale being entered; a saved or viewed sale has them disabled.
-void CcJual::setIsian(bool enabled) {
+void CashierScreenBase::setIsian(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtPelangganKode, TxtDokterKode, TxtSalesKode, TxtKode, TxtNama,
              TxtDeskripsi, TxtJumlah, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtHargaJual, TxtTotal, LV1,
@@ -508,11 +511,11 @@ void CcJual::setIsian(bool enabled) {
         w->setEnabled(enabled);
 }
 
-void CcJual::EnableIsian() { setIsian(true); }
+void CashierScreenBase::EnableIsian() { setIsian(true); }
 
-void CcJual::DisableIsian() { setIsian(false); }
+void CashierScreenBase::DisableIsian() { setIsian(false); }
 
-void CcJual::MenampilkanRubahTanggalHarga() {
+void CashierScreenBase::MenampilkanRubahTanggalHarga() {
     perms_ = SalePermissions();
     withDb(this, [this](Db& db) { perms_ = salePermissions(db); });
     TxtTanggal->setEnabled(perms_.tanggal);
@@ -524,11 +527,11 @@ void CcJual::MenampilkanRubahTanggalHarga() {
     TxtDiskonRp->setEnabled(perms_.diskonFaktur);
 }
 
-bool CcJual::hasUnsavedSale() const { return LV1->isEnabled() && !lines_.isEmpty(); }
+bool CashierScreenBase::hasUnsavedSale() const { return LV1->isEnabled() && !lines_.isEmpty(); }
 
 // --- line entry ---------------------------------------------------------------------------------
 
-void CcJual::clearEntry() {
+void CashierScreenBase::clearEntry() {
     const QSignalBlocker block(TxtKode);
     TxtKode->clear();
     entry_.reset();
@@ -537,10 +540,10 @@ void CcJual::clearEntry() {
     TxtDeskripsi->clear();
 }
 
-void CcJual::TampilkanDataBarang() {
-    const EntrySplit split = splitEntry(TxtKode->text());
+void CashierScreenBase::TampilkanDataBarang() {
+    const QString kode = entryCode();
     entry_.reset();
-    withDb(this, [&](Db& db) { entry_ = entryGoods(db, split.kode); });
+    withDb(this, [&](Db& db) { entry_ = entryGoods(db, kode); });
     if (entry_) {
         TxtNama->setText(entry_->goods.nama);
         TxtDeskripsi->setPlainText(entry_->goods.deskripsi);
@@ -553,71 +556,64 @@ void CcJual::TampilkanDataBarang() {
     }
     TxtHargaBersih->clear();
     TxtTotal->clear();
-    // The quantity box follows the entry as it is typed.
-    TxtJumlah->setText(text(split.jumlah));
+    entryLookedUp(entry_.has_value());
     AturHitungan();
 }
 
-void CcJual::TampilkanDataBarangENTER() {
-    TampilkanDataBarang();
-    if (entry_)
-        CekBarangCukup();
-    else
-        BukaPencarianBarang();
-}
-
-void CcJual::BukaPencarianBarang() {
-    const QString keyword = splitEntry(TxtKode->text()).kode;
-    auto* dlg = reg().get<CcJualBarang>(QStringLiteral("CcJualBarang"));
+void CashierScreenBase::BukaPencarianBarang() {
+    const QString keyword = entryCode();
+    auto* dlg = reg().get<CcJualBarang>(names_.goodsLookup);
     if (!dlg)
         return;
-    reg().focus(QStringLiteral("CcJualBarang"));
+    reg().focus(names_.goodsLookup);
     dlg->TxtCari->setText(keyword);
     dlg->TxtCari->setFocus();
     dlg->LakukanPencarian();
 }
 
-void CcJual::CekBarangCukup() {
-    const EntrySplit split = splitEntry(TxtKode->text());
+void CashierScreenBase::CekBarangCukup() {
+    const QString kode = entryCode();
+    const double jumlah = entryQuantity();
     std::optional<EntryGoods> goods;
-    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, split.kode); }))
+    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, kode); }))
         return;
     const double stok = goods ? goods->stok : 0;
     const QString satuan = goods ? goods->goods.satuan : QString();
     // The quantity typed in the entry, not a box that may lag behind it.
-    if (stok < split.jumlah) {
+    if (stok < jumlah) {
         const QString crlf = QStringLiteral("\r\n");
         const QString question = QStringLiteral("Stok tidak cukup") + QString(10, u' ') + crlf + QStringLiteral("Stok = ") +
                                  text(stok) + u' ' + satuan + crlf + crlf + QStringLiteral("Apakah anda ingin melanjutkan ?") +
                                  crlf + crlf;
         if (!Msg::question(this, question, QStringLiteral("Stok tidak cukup"), Msg::Icon::Question, Msg::Button::No)) {
-            TxtKode->setFocus();
+            stockDeclined();
             return;
         }
     }
     IsiKolomBelanja();
 }
 
-void CcJual::IsiKolomBelanja() {
-    const EntrySplit split = splitEntry(TxtKode->text());
-    TxtJumlah->setText(text(split.jumlah));
+void CashierScreenBase::IsiKolomBelanja() {
+    const QString kode = entryCode();
+    const double jumlah = entryQuantity();
+    TxtJumlah->setText(text(jumlah));
     AturHitungan();
     if (!entry_ || number(TxtHargaJual->text()) == 0 || number(TxtJumlah->text()) == 0 || number(TxtTotal->text()) == 0)
         return;
     LineGoods goods = entry_->goods;
-    goods.kode = split.kode;
+    goods.kode = kode;
     goods.hargaJual = number(TxtHargaJual->text());
-    const SaleLine line = makeLine(goods, split.jumlah, number(TxtDiskPersen->text()));
+    const SaleLine line = makeLine(goods, jumlah, number(TxtDiskPersen->text()));
     lines_.append(line);
     LV1->addRow(lineCells(line));
     clearEntry();
-    TxtJumlah->setText(text(1));
+    lineAdded();
     copyCustomerDiscounts();
     refreshTotals();
     TxtKode->setFocus();
 }
 
-void CcJual::mnuHapus_Click() {
+void CashierScreenBase::mnuHapus_Click() {
     const QModelIndex current = LV1->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
     const QString nama = row >= 0 ? LV1->text(row, 2) : QString();
@@ -633,7 +629,7 @@ void CcJual::mnuHapus_Click() {
 
 // --- totals -------------------------------------------------------------------------------------
 
-void CcJual::entryFigures() {
+void CashierScreenBase::entryFigures() {
     const double jumlah = number(TxtJumlah->text());
     if (jumlah > 0 && !TxtNama->text().isEmpty()) {
         const LineFigures lf = lineFigures(number(TxtHargaJual->text()), entry_ ? entry_->goods.hargaBeli : 0,
@@ -648,7 +644,7 @@ void CcJual::entryFigures() {
     }
 }
 
-void CcJual::refreshTotals() {
+void CashierScreenBase::refreshTotals() {
     if (HENTIKANHITUNGAN)
         return;
     // The rounding unit is read afresh whenever the subtotal may have changed.
@@ -659,14 +655,14 @@ void CcJual::refreshTotals() {
     showTotals();
 }
 
-void CcJual::AturHitungan() {
+void CashierScreenBase::AturHitungan() {
     if (HENTIKANHITUNGAN)
         return;
     entryFigures();
     showTotals();
 }
 
-void CcJual::showTotals() {
+void CashierScreenBase::showTotals() {
     const SaleTotals& t = calc_.totals();
     // A box the cashier types in is rewritten only when its figure changed, so typing is not undone.
     auto put = [](QLineEdit* box, double value) {
@@ -690,7 +686,7 @@ void CcJual::showTotals() {
     TampilkanUangFormatAngkaBesar();
 }
 
-void CcJual::TampilkanUangFormatAngkaBesar() {
+void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
     const SaleTotals& t = calc_.totals();
     const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
                                         CmdSimpan->isEnabled());
@@ -725,11 +721,11 @@ void CcJual::TampilkanUangFormatAngkaBesar() {
 
 // --- parties and terms --------------------------------------------------------------------------
 
-void CcJual::setPelangganKode(const QString& kode) { TxtPelangganKode->setText(kode); }
+void CashierScreenBase::setPelangganKode(const QString& kode) { TxtPelangganKode->setText(kode); }
 
-void CcJual::focusEntry() { TxtKode->setFocus(); }
+void CashierScreenBase::focusEntry() { TxtKode->setFocus(); }
 
-void CcJual::TampilkanPelanggan() {
+void CashierScreenBase::TampilkanPelanggan() {
     pelanggan_ = SaleParty{TxtPelangganKode->text(), {}, {}, {}};
     diskonPerUnit_.clear();
     diskonPerFaktur_.clear();
@@ -752,14 +748,14 @@ void CcJual::TampilkanPelanggan() {
     copyCustomerDiscounts();
 }
 
-void CcJual::copyCustomerDiscounts() {
+void CashierScreenBase::copyCustomerDiscounts() {
     // The entry takes the customer's per-unit discount, the sale its invoice discount.
     TxtDiskPersen->setText(text(number(diskonPerUnit_)));
     calc_.setDiskonPersen(number(diskonPerFaktur_));
     AturHitungan();
 }
 
-void CcJual::IsiSales() {
+void CashierScreenBase::IsiSales() {
     QStringList codes;
     withDb(this, [&codes](Db& db) { codes = salePartyCodes(db, SalePartyKind::Sales); });
     const QSignalBlocker block(TxtSalesKode);
@@ -769,7 +765,7 @@ void CcJual::IsiSales() {
     TxtSalesKode->setEditText(typed);
 }
 
-void CcJual::IsiDokter() {
+void CashierScreenBase::IsiDokter() {
     QStringList codes;
     withDb(this, [&codes](Db& db) { codes = salePartyCodes(db, SalePartyKind::Dokter); });
     const QSignalBlocker block(TxtDokterKode);
@@ -779,13 +775,13 @@ void CcJual::IsiDokter() {
     TxtDokterKode->setEditText(typed);
 }
 
-void CcJual::showParty(const SaleParty& party, QLabel* nama, QLabel* alamat, QLabel* telpon) {
+void CashierScreenBase::showParty(const SaleParty& party, QLabel* nama, QLabel* alamat, QLabel* telpon) {
     nama->setText(party.nama);
     alamat->setText(party.alamat);
     telpon->setText(party.telpon);
 }
 
-void CcJual::TampilkanSales() {
+void CashierScreenBase::TampilkanSales() {
     std::optional<SaleParty> p;
     const QString kode = TxtSalesKode->currentText().trimmed();
     if (!kode.isEmpty())
@@ -795,7 +791,7 @@ void CcJual::TampilkanSales() {
     showParty(sales_, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon);
 }
 
-void CcJual::TampilkanDokter() {
+void CashierScreenBase::TampilkanDokter() {
     std::optional<SaleParty> p;
     const QString kode = TxtDokterKode->currentText().trimmed();
     if (!kode.isEmpty())
@@ -805,7 +801,7 @@ void CcJual::TampilkanDokter() {
     showParty(dokter_, TxtDokterNama, TxtDokterAlamat, TxtDokterTelpon);
 }
 
-void CcJual::onTermChanged(const QString& t) {
+void CashierScreenBase::onTermChanged(const QString& t) {
     const std::optional<int> days = termDays(t);
     if (days && *days == 0) {
         TxtHari->setText(QStringLiteral("0"));
@@ -820,12 +816,12 @@ void CcJual::onTermChanged(const QString& t) {
     }
 }
 
-void CcJual::onHariChanged() {
+void CashierScreenBase::onHariChanged() {
     const QDate due = dueDate(TxtTanggal->date(), TxtHari->text());
     TxtJatuhTempo->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(due, QStringLiteral("dd-MMMM-yyyy")));
 }
 
-void CcJual::Tunai() {
+void CashierScreenBase::Tunai() {
     TxtHari->setText(QStringLiteral("0"));
     for (QWidget* w : std::initializer_list<QWidget*>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
         w->hide();
@@ -834,7 +830,7 @@ void CcJual::Tunai() {
     setWindowTitle(QStringLiteral("Penjualan TUNAI"));
 }
 
-void CcJual::Kredit() {
+void CashierScreenBase::Kredit() {
     TxtHari->hide();
     LblHari->hide();
     TxtJatuhTempo->show();
@@ -847,7 +843,7 @@ void CcJual::Kredit() {
 
 // --- the sale -----------------------------------------------------------------------------------
 
-Sale CcJual::currentSale() const {
+Sale CashierScreenBase::currentSale() const {
     Sale sale;
     SaleHeader& h = sale.header;
     h.faktur = TxtFaktur->text().trimmed();
@@ -867,7 +863,7 @@ Sale CcJual::currentSale() const {
     return sale;
 }
 
-void CcJual::CmdSimpan_Click() {
+void CashierScreenBase::CmdSimpan_Click() {
     if (!CmdSimpan->isEnabled() || !rightHeld(this, kRight))
         return;
     AturHitungan();
@@ -877,9 +873,11 @@ void CcJual::CmdSimpan_Click() {
         fieldBox(refusal->focus)->setFocus();
         return;
     }
+    if (!confirmSave(sale))
+        return;
     CmdSimpan->setEnabled(false);
     PostedSale posted;
-    if (!withDb(this, [&](Db& db) { posted = postSale(db, sale, OperatorAktif, QDateTime::currentDateTime()); })) {
+    if (!withDb(this, [&](Db& db) { posted = postSale(db, sale, OperatorAktif, QDateTime::currentDateTime(), names_.screen); })) {
         // Nothing was written: the sale stays on the screen to be saved again.
         CmdSimpan->setEnabled(true);
         return;
@@ -893,7 +891,7 @@ void CcJual::CmdSimpan_Click() {
     BukaCashDrawer();
 }
 
-QWidget* CcJual::fieldBox(SaleField field) const {
+QWidget* CashierScreenBase::fieldBox(SaleField field) const {
     switch (field) {
     case SaleField::Kode:
         return TxtKode;
@@ -909,7 +907,7 @@ QWidget* CcJual::fieldBox(SaleField field) const {
     return CmdBaru;
 }
 
-void CcJual::CmdCetak_Click() {
+void CashierScreenBase::CmdCetak_Click() {
     const Sale sale = currentSale();
     const ReceiptCommand command = receiptCommand(sale, TxtNama->text(), !CmdSimpan->isEnabled(), TxtStruk->currentText());
     if (command.refusal) {
@@ -921,7 +919,7 @@ void CcJual::CmdCetak_Click() {
     fieldBox(command.focus)->setFocus();
 }
 
-void CcJual::CmdBaru_Click() {
+void CashierScreenBase::CmdBaru_Click() {
     if (hasUnsavedSale() &&
         Msg::question(this,
                       QStringLiteral("Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending "
@@ -932,14 +930,14 @@ void CcJual::CmdBaru_Click() {
     AturTransaksiBaru();
 }
 
-void CcJual::CmdPending_Click() {
+void CashierScreenBase::CmdPending_Click() {
     if (lines_.isEmpty())
         return;
     CmdPending->setEnabled(false);
     PendingPenjualanGLOBAL();
 }
 
-bool CcJual::PendingPenjualanGLOBAL() {
+bool CashierScreenBase::PendingPenjualanGLOBAL() {
     if (!hasUnsavedSale())
         return true;
     if (!rightHeld(this, kRight)) {
@@ -957,25 +955,25 @@ bool CcJual::PendingPenjualanGLOBAL() {
     return true;
 }
 
-void CcJual::CmdDaftarPending_Click() {
-    reg().focus(QStringLiteral("CcJualPending"));
+void CashierScreenBase::CmdDaftarPending_Click() {
+    reg().focus(names_.heldList);
 }
 
 namespace {
 // Opens a dialog of the screen owned by it, so that it blocks the screen while it is open.
-void openOwned(const QString& name) {
+void openOwned(const QString& name, const QString& screen) {
     if (!reg().isRegistered(name))
         return;
-    reg().setOwnerForm(name, kScreen);
+    reg().setOwnerForm(name, screen);
     reg().focus(name);
 }
 }  // namespace
 
-void CcJual::CmdPelanggan_Click() { openOwned(QStringLiteral("CcJualPelanggan")); }
+void CashierScreenBase::CmdPelanggan_Click() { openOwned(names_.customerLookup, names_.form); }
 
-void CcJual::CmdPelangganInput_Click() { openOwned(QStringLiteral("CcJualPelangganUmumInput")); }
+void CashierScreenBase::CmdPelangganInput_Click() { openOwned(names_.customerEntry, names_.form); }
 
-void CcJual::showSale(const Sale& sale) {
+void CashierScreenBase::showSale(const Sale& sale) {
     const SaleHeader& h = sale.header;
     HENTIKANHITUNGAN = false;
     clearEntry();
@@ -1020,7 +1018,7 @@ void CcJual::showSale(const Sale& sale) {
     AturHitungan();
 }
 
-bool CcJual::recallHeldSale(const QString& heldCode) {
+bool CashierScreenBase::recallHeldSale(const QString& heldCode) {
     if (!rightHeld(this, kRight))
         return false;
     std::optional<Sale> sale;
@@ -1040,7 +1038,7 @@ bool CcJual::recallHeldSale(const QString& heldCode) {
     return true;
 }
 
-void CcJual::BukaCashDrawer() {
+void CashierScreenBase::BukaCashDrawer() {
     const QString app = QStringLiteral("CashDrawer");
     const QString port = SettingsStore::GetSetting(app, app, QStringLiteral("Port"), QStringLiteral("NO")).trimmed();
     const QString kode = SettingsStore::GetSetting(app, app, QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed();
@@ -1049,7 +1047,7 @@ void CcJual::BukaCashDrawer() {
 
 // --- keys and closing ---------------------------------------------------------------------------
 
-bool CcJual::functionKey(int key) {
+bool CashierScreenBase::functionKey(int key) {
     switch (key) {
     case Qt::Key_Escape:
         if (Msg::question(this, QStringLiteral("Keluar dari jendela Penjualan ?     "), QString(), Msg::Icon::Question))
@@ -1098,7 +1096,7 @@ bool CcJual::functionKey(int key) {
     }
 }
 
-bool CcJual::eventFilter(QObject* watched, QEvent* event) {
+bool CashierScreenBase::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -1124,7 +1122,7 @@ bool CcJual::eventFilter(QObject* watched, QEvent* event) {
     return OwnedDialog::eventFilter(watched, event);
 }
 
-void CcJual::closeEvent(QCloseEvent* event) {
+void CashierScreenBase::closeEvent(QCloseEvent* event) {
     // An unsaved sale is held; when the hold fails the screen stays open with it.
     CmdPending_Click();
     if (hasUnsavedSale()) {
@@ -1134,9 +1132,54 @@ void CcJual::closeEvent(QCloseEvent* event) {
     qApp->removeEventFilter(this);
     if (QWidget* main = reg().mainWindow())
         main->show();
-    if (auto* back = qobject_cast<CcJualBack*>(reg().loaded(kBackdrop)))
+    if (auto* back = qobject_cast<CashierBackdrop*>(reg().loaded(names_.backdrop)))
         back->Keluar();
     OwnedDialog::closeEvent(event);
+}
+
+void CashierScreenBase::bringToFront() { showCashierScreen(names_.backdrop, names_.form); }
+
+// --- screen A -----------------------------------------------------------------------------------
+
+namespace {
+CashierScreenNames screenANames() {
+    return {SaleScreen::A,
+            kScreen,
+            kBackdrop,
+            QStringLiteral("CcJualBarang"),
+            QStringLiteral("CcJualPending"),
+            QStringLiteral("CcJualPelanggan"),
+            QStringLiteral("CcJualPelangganUmumInput")};
+}
+}  // namespace
+
+CcJual::CcJual(QWidget* owner) : CashierScreenBase(screenANames(), owner) {}
+
+QString CcJual::entryCode() const { return splitEntry(TxtKode->text()).kode; }
+
+double CcJual::entryQuantity() const { return splitEntry(TxtKode->text()).jumlah; }
+
+// The quantity box follows the entry as it is typed.
+void CcJual::entryLookedUp(bool) { TxtJumlah->setText(text(entryQuantity())); }
+
+void CcJual::stockDeclined() { TxtKode->setFocus(); }
+
+void CcJual::lineAdded() { TxtJumlah->setText(text(1)); }
+
+void CcJual::TampilkanDataBarangENTER() {
+    TampilkanDataBarang();
+    if (entry_)
+        CekBarangCukup();
+    else
+        BukaPencarianBarang();
+}
+
+void CcJual::goodsPicked(const QString& kode) {
+    const double jumlah = entryQuantity();
+    TxtKode->clear();
+    if (!kode.isEmpty())
+        TxtKode->setText(plainNumber(jumlah) + u'*' + kode);
+    TampilkanDataBarang();
 }
 
 }  // namespace tk

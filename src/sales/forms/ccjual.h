@@ -1,9 +1,12 @@
 #pragma once
-// The sales hub, cashier screen A and its full-screen backdrop. The screen keeps the sale being
+// The sales hub, the cashier screens and their full-screen backdrops. A screen keeps the sale being
 // entered as a document (its lines, the parties it looked up, the totals of a SaleCalculator) and
-// maps its controls to it and back; the posting and the holding are the sale services.
+// maps its controls to it and back; the posting and the holding are the sale services. Both screens
+// are one CashierScreenBase: screen A (CcJual) takes the quantity and the code in one entry box,
+// screen B (CbJual, cbjual.h) in two boxes and adds reward points to its postings.
 #include "sales/forms/cashierscreen.h"
 #include "sales/sale.h"
+#include "sales/saleposting.h"
 #include "sales/salelookups.h"
 #include "ui/childform.h"
 
@@ -58,13 +61,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-// The borderless, maximised window behind cashier screen A, with the shop's header line. Showing it
+// The borderless, maximised window behind a cashier screen, with the shop's header line. Showing it
 // shows the screen above it.
-class CcJualBack : public ChildForm {
+class CashierBackdrop : public ChildForm {
     Q_OBJECT
 
 public:
-    explicit CcJualBack(QWidget* parent = nullptr);
+    // The backdrop's own form name and that of the screen it stands behind.
+    CashierBackdrop(const QString& name, const QString& screen, QWidget* parent = nullptr);
 
     QLabel* TxtHeader1;
 
@@ -76,16 +80,39 @@ protected:
     void onLoad() override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QString name_, screen_;
 };
 
-// Shows the backdrop of screen A and the screen above it.
-void showCashierScreenA();
-
-class CcJual : public OwnedDialog, public CashierScreen {
+// The backdrop of screen A.
+class CcJualBack : public CashierBackdrop {
     Q_OBJECT
 
 public:
-    explicit CcJual(QWidget* owner = nullptr);
+    explicit CcJualBack(QWidget* parent = nullptr);
+};
+
+// Shows a cashier screen's backdrop and the screen above it, at the front.
+void showCashierScreen(const QString& backdrop, const QString& screen);
+// Shows the backdrop of screen A and the screen above it.
+void showCashierScreenA();
+
+// The form names of a cashier screen and of the windows it opens.
+struct CashierScreenNames {
+    sales::SaleScreen screen = sales::SaleScreen::A;
+    QString form, backdrop, goodsLookup, heldList, customerLookup, customerEntry;
+};
+
+// A cashier screen: the line list, the entry row, the parties, the terms, the totals and the
+// actions (save, print, new sale, hold, held list); its line entry is given by the screen.
+class CashierScreenBase : public OwnedDialog, public CashierScreen {
+    Q_OBJECT
+
+public:
+    CashierScreenBase(const CashierScreenNames& names, QWidget* owner = nullptr);
+
+    const CashierScreenNames& names() const { return names_; }
 
     // Entry row.
     QLabel* Label6;
@@ -165,6 +192,8 @@ public:
     void setPelangganKode(const QString& kode) override;
     void TampilkanPelanggan() override;
     void focusEntry() override;
+    QString customerLookupForm() const override { return names_.customerLookup; }
+    QString customerEntryForm() const override { return names_.customerEntry; }
 
     void Header();
     void AturTransaksiBaru();
@@ -174,13 +203,21 @@ public:
     void MenampilkanRubahTanggalHarga();
 
     // Line entry.
+    // Looks the code of the entry up and shows the goods (or empties the entry row); moves no focus.
     void TampilkanDataBarang();
-    void TampilkanDataBarangENTER();
+    // Enter or F1 in the code box: the lookup, then the screen's next step.
+    virtual void TampilkanDataBarangENTER() = 0;
     void CekBarangCukup();
     void IsiKolomBelanja();
     void mnuHapus_Click();
     // Opens the goods lookup with the code of the entry as its keyword.
     void BukaPencarianBarang();
+    // The goods lookup's pick: the code goes into the entry.
+    virtual void goodsPicked(const QString& kode) = 0;
+    // Once the goods lookup has hidden after its pick.
+    virtual void pickFocus() {}
+    // Brings the screen and its backdrop to the front.
+    void bringToFront();
 
     // Totals.
     void AturHitungan();
@@ -223,6 +260,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The goods code and the quantity the entry stands for.
+    virtual QString entryCode() const = 0;
+    virtual double entryQuantity() const = 0;
+    // After the lookup filled (found) or emptied the entry row.
+    virtual void entryLookedUp(bool found) = 0;
+    // The cashier declined a line for want of stock.
+    virtual void stockDeclined() = 0;
+    // After a line was added and the entry row emptied.
+    virtual void lineAdded() {}
+    // Last say before a sale that passed its checks is posted; false keeps it unposted.
+    virtual bool confirmSave(const sales::Sale&) { return true; }
+
+    std::optional<sales::EntryGoods> entry_;
+
 private:
     // The box or button a refusal or the print command gives the focus to.
     QWidget* fieldBox(sales::SaleField field) const;
@@ -239,12 +290,31 @@ private:
     void copyCustomerDiscounts();
     void showSale(const sales::Sale& sale);
 
+    CashierScreenNames names_;
     QVector<sales::SaleLine> lines_;
-    std::optional<sales::EntryGoods> entry_;
     sales::SaleCalculator calc_;
     sales::SalePermissions perms_;
     sales::SaleParty pelanggan_, sales_, dokter_;
     QString diskonPerUnit_, diskonPerFaktur_;
+};
+
+// Cashier screen A: the entry box takes a quantity, a star and the code ("3*ABC"), or a code alone
+// for one item, and Enter adds the line.
+class CcJual : public CashierScreenBase {
+    Q_OBJECT
+
+public:
+    explicit CcJual(QWidget* owner = nullptr);
+
+    void TampilkanDataBarangENTER() override;
+    void goodsPicked(const QString& kode) override;
+
+protected:
+    QString entryCode() const override;
+    double entryQuantity() const override;
+    void entryLookedUp(bool found) override;
+    void stockDeclined() override;
+    void lineAdded() override;
 };
 
 }  // namespace tk

@@ -25,7 +25,9 @@ using namespace sales;
 
 namespace {
 
-CcJual* loadedScreen() { return qobject_cast<CcJual*>(FormRegistry::instance().loaded(QStringLiteral("CcJual"))); }
+CashierScreenBase* loadedScreen(const QString& name) {
+    return qobject_cast<CashierScreenBase*>(FormRegistry::instance().loaded(name));
+}
 
 // The fixed-size dialog of screen A: colour from the theme, Ctrl or Alt with K leaves, with P goes
 // to the list.
@@ -43,8 +45,10 @@ void setUpDialog(OwnedDialog* dialog, double width, double height, QPushButton* 
 
 // --- goods lookup -------------------------------------------------------------------------------
 
-CcJualBarang::CcJualBarang(QWidget* owner) : OwnedDialog(owner) {
-    setObjectName(QStringLiteral("CcJualBarang"));
+CcJualBarang::CcJualBarang(QWidget* owner) : CcJualBarang(QStringLiteral("CcJualBarang"), QStringLiteral("CcJual"), owner) {}
+
+CcJualBarang::CcJualBarang(const QString& name, const QString& screen, QWidget* owner) : OwnedDialog(owner), screenName_(screen) {
+    setObjectName(name);
     FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
     LV1 = f.list(QStringLiteral("LV1"), {120, 120, 13575, 4935});
     Label2 = f.label(QStringLiteral("Label2"), QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), {120, 5280, 0, 0});
@@ -74,10 +78,10 @@ void CcJualBarang::Header() {
                      {QStringLiteral("Harga Jual"), 1500}});
 }
 
-CcJual* CcJualBarang::screenA() const {
-    if (auto* s = qobject_cast<CcJual*>(parentWidget()))
+CashierScreenBase* CcJualBarang::screen() const {
+    if (auto* s = qobject_cast<CashierScreenBase*>(parentWidget()))
         return s;
-    return loadedScreen();
+    return loadedScreen(screenName_);
 }
 
 void CcJualBarang::LakukanPencarian() {
@@ -92,23 +96,21 @@ void CcJualBarang::LakukanPencarian() {
 }
 
 void CcJualBarang::Pilih() {
-    CcJual* screen = screenA();
+    CashierScreenBase* s = screen();
     const int row = LV1->currentRow();
-    if (screen) {
-        const double jumlah = splitEntry(screen->TxtKode->text()).jumlah;
-        const QString kode = row >= 0 ? LV1->text(row, 1) : QString();
-        screen->TxtKode->clear();
-        if (!kode.isEmpty())
-            screen->TxtKode->setText(plainNumber(jumlah) + u'*' + kode);
-        screen->TampilkanDataBarang();
-    }
+    if (s)
+        s->goodsPicked(row >= 0 ? LV1->text(row, 1) : QString());
     hide();
+    if (s)
+        s->pickFocus();
 }
 
 // --- held sales ---------------------------------------------------------------------------------
 
-CcJualPending::CcJualPending(QWidget* owner) : OwnedDialog(owner) {
-    setObjectName(QStringLiteral("CcJualPending"));
+CcJualPending::CcJualPending(QWidget* owner) : CcJualPending(QStringLiteral("CcJualPending"), QStringLiteral("CcJual"), owner) {}
+
+CcJualPending::CcJualPending(const QString& name, const QString& screen, QWidget* owner) : OwnedDialog(owner), screenName_(screen) {
+    setObjectName(name);
     setWindowTitle(QStringLiteral("Daftar Transaksi Pending"));
     FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
     LV1 = f.list(QStringLiteral("LV1"), {120, 120, 13695, 4455});
@@ -143,10 +145,10 @@ void CcJualPending::Header() {
                      {QStringLiteral("SALES"), 3000}});
 }
 
-CcJual* CcJualPending::screenA() const {
-    if (auto* s = qobject_cast<CcJual*>(parentWidget()))
+CashierScreenBase* CcJualPending::screen() const {
+    if (auto* s = qobject_cast<CashierScreenBase*>(parentWidget()))
         return s;
-    return loadedScreen();
+    return loadedScreen(screenName_);
 }
 
 void CcJualPending::selectFirst() {
@@ -176,7 +178,7 @@ void CcJualPending::LakukanPencarian() {
 }
 
 void CcJualPending::Pilih() {
-    CcJual* screen = screenA();
+    CashierScreenBase* screen = this->screen();
     const int row = LV1->currentRow();
     if (!screen || row < 0) {
         close();
@@ -188,7 +190,7 @@ void CcJualPending::Pilih() {
         return;
     screen->recallHeldSale(code);
     close();
-    showCashierScreenA();
+    screen->bringToFront();
 }
 
 void CcJualPending::CmdHapus_Click() {

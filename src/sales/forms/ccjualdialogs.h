@@ -1,6 +1,7 @@
 #pragma once
-// The dialogs of cashier screen A that this screen owns: the goods lookup, which writes the picked
-// goods into the screen's entry, and the list of held sales, which gives one back to the screen.
+// The dialogs a cashier screen owns: the goods lookup, which writes the picked goods into the
+// screen's entry, and the list of held sales, which gives one back to the screen. Screen A's are
+// "CcJualBarang" and "CcJualPending", screen B's "CbJualBarang" and "CbJualPending".
 #include "ui/childform.h"
 
 class QLabel;
@@ -9,7 +10,7 @@ class QPushButton;
 
 namespace tk {
 
-class CcJual;
+class CashierScreenBase;
 class KeyPreview;
 class ListView;
 
@@ -18,6 +19,8 @@ class CcJualBarang : public OwnedDialog {
 
 public:
     explicit CcJualBarang(QWidget* owner = nullptr);
+    // The dialog's form name and that of the screen it serves.
+    CcJualBarang(const QString& name, const QString& screen, QWidget* owner = nullptr);
 
     ListView* LV1;
     QLineEdit* TxtCari;
@@ -27,14 +30,15 @@ public:
 
     void Header();
     void LakukanPencarian();
-    // Writes the entry's quantity, a star and the picked code into the screen's entry and hides.
+    // Gives the picked code to the screen's entry and hides.
     void Pilih();
 
 protected:
     void onLoad() override;
 
 private:
-    CcJual* screenA() const;
+    CashierScreenBase* screen() const;
+    QString screenName_;
 };
 
 class CcJualPending : public OwnedDialog {
@@ -42,6 +46,7 @@ class CcJualPending : public OwnedDialog {
 
 public:
     explicit CcJualPending(QWidget* owner = nullptr);
+    CcJualPending(const QString& name, const QString& screen, QWidget* owner = nullptr);
 
     ListView* LV1;
     QLabel* Label2;
@@ -64,8 +69,9 @@ protected:
     void onLoad() override;
 
 private:
-    CcJual* screenA() const;
+    CashierScreenBase* screen() const;
     void selectFirst();
+    QString screenName_;
 };
 
 }  // namespace tk

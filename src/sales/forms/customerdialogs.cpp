@@ -82,8 +82,8 @@ QWidget* CashierScreenLink::openFor(const QString& name, CashierScreen* screen) 
 // ---------------------------------------------------------------------------------------------
 // CcJualPelanggan
 
-CcJualPelanggan::CcJualPelanggan(QWidget* owner) : OwnedDialog(owner), CashierScreenLink(this) {
-    setObjectName(kLookup);
+CcJualPelanggan::CcJualPelanggan(QWidget* owner, const QString& name) : OwnedDialog(owner), CashierScreenLink(this) {
+    setObjectName(name);
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(11295), twips(5115));
@@ -118,7 +118,7 @@ CcJualPelanggan::CcJualPelanggan(QWidget* owner) : OwnedDialog(owner), CashierSc
 }
 
 CcJualPelanggan* CcJualPelanggan::open(CashierScreen* screen) {
-    return dynamic_cast<CcJualPelanggan*>(openFor(kLookup, screen));
+    return dynamic_cast<CcJualPelanggan*>(openFor(screen ? screen->customerLookupForm() : kLookup, screen));
 }
 
 void CcJualPelanggan::Header() {
@@ -156,8 +156,9 @@ void CcJualPelanggan::onActivate() { TxtCari->setFocus(); }
 // ---------------------------------------------------------------------------------------------
 // CcJualPelangganUmumInput
 
-CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner) : RecordDialog(owner), CashierScreenLink(this) {
-    setObjectName(kEntry);
+CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner, const QString& name)
+    : RecordDialog(owner), CashierScreenLink(this) {
+    setObjectName(name);
     setWindowTitle(QStringLiteral("Input Data Pelanggan"));
     setFixedSize(twips(6720), twips(4995));
     Theme::instance().applyBackground(this, Theme::Input);
@@ -202,7 +203,7 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner) : RecordDialo
 }
 
 CcJualPelangganUmumInput* CcJualPelangganUmumInput::open(CashierScreen* screen) {
-    return dynamic_cast<CcJualPelangganUmumInput*>(openFor(kEntry, screen));
+    return dynamic_cast<CcJualPelangganUmumInput*>(openFor(screen ? screen->customerEntryForm() : kEntry, screen));
 }
 
 void CcJualPelangganUmumInput::onLoad() { withDb(this, [](Db&) { BukaKoneksi(); }); }
@@ -255,12 +256,14 @@ void CcJualPelangganUmumInput::CetakNota() {
     tellPrintResult(this, sent, printer->destination());
 }
 
-void registerCustomerDialogs() {
+void registerCustomerDialogs(const QString& lookup, const QString& entry, const QString& screen) {
     auto& forms = FormRegistry::instance();
-    forms.registerForm(kLookup, FormKind::OwnedDialog, [] { return new CcJualPelanggan; });
-    forms.registerForm(kEntry, FormKind::OwnedDialog, [] { return new CcJualPelangganUmumInput; });
-    forms.setOwnerForm(kLookup, kScreen);
-    forms.setOwnerForm(kEntry, kScreen);
+    forms.registerForm(lookup, FormKind::OwnedDialog, [lookup] { return new CcJualPelanggan(nullptr, lookup); });
+    forms.registerForm(entry, FormKind::OwnedDialog, [entry] { return new CcJualPelangganUmumInput(nullptr, entry); });
+    forms.setOwnerForm(lookup, screen);
+    forms.setOwnerForm(entry, screen);
 }
+
+void registerCustomerDialogs() { registerCustomerDialogs(kLookup, kEntry, kScreen); }
 
 }  // namespace tk

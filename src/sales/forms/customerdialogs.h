@@ -6,7 +6,7 @@
 //     CcJualPelanggan::open(this);              // F3, "..", Enter or a double click in the code box
 //     CcJualPelangganUmumInput::open(this);     // F4, "+"
 //
-// open() loads the dialog anew (empty boxes, full list), hands it the screen (setScreen) and shows it
+// open() loads the screen's own dialog (CashierScreen::customerLookupForm / customerEntryForm) anew (empty boxes, full list), hands it the screen (setScreen) and shows it
 // owned by the screen's window and modal to it: the screen takes no input while the dialog is open and
 // takes it again however the dialog closes (a pick, its buttons, Esc, Ctrl/Alt+K, the title bar). A
 // dialog opened otherwise (FormRegistry::focus) works with its owner when that is a CashierScreen.
@@ -53,7 +53,8 @@ class CcJualPelanggan : public OwnedDialog, public CashierScreenLink {
     Q_OBJECT
 
 public:
-    explicit CcJualPelanggan(QWidget* owner = nullptr);
+    // `name`: the dialog's form name, "CcJualPelanggan" (screen A) or "CbJualPelanggan" (screen B).
+    explicit CcJualPelanggan(QWidget* owner = nullptr, const QString& name = QStringLiteral("CcJualPelanggan"));
     static CcJualPelanggan* open(CashierScreen* screen);
 
     ListView* LV1;
@@ -84,7 +85,9 @@ class CcJualPelangganUmumInput : public RecordDialog, public CashierScreenLink {
     Q_OBJECT
 
 public:
-    explicit CcJualPelangganUmumInput(QWidget* owner = nullptr);
+    // `name`: "CcJualPelangganUmumInput" (screen A) or "CbJualPelangganUmumInput" (screen B).
+    explicit CcJualPelangganUmumInput(QWidget* owner = nullptr,
+                                      const QString& name = QStringLiteral("CcJualPelangganUmumInput"));
     static CcJualPelangganUmumInput* open(CashierScreen* screen);
 
     QLineEdit* TxtKode;
@@ -107,5 +110,7 @@ protected:
 
 // Registers "CcJualPelanggan" and "CcJualPelangganUmumInput", owned by cashier screen A "CcJual".
 void registerCustomerDialogs();
+// Registers a screen's customer lookup and quick entry under their form names, owned by the screen.
+void registerCustomerDialogs(const QString& lookup, const QString& entry, const QString& screen);
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #include "sales/forms/salesforms.h"
 
+#include "sales/forms/cbjual.h"
 #include "sales/forms/customerdialogs.h"
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjualdialogs.h"
@@ -29,6 +30,7 @@ void registerSalesForms() {
     registerCustomerDialogs();
     registerCashierFormsA();
     registerSaleListForms();
+    registerCashierFormsB();
 }
 
 }  // namespace tk

@@ -1,7 +1,7 @@
 // Cashier screen A, its hub, goods lookup and held-sales list on real widgets over a database on both
 // engines, driven by the keys a cashier uses.
 #include "io/settingsstore.h"
-#include "masters/forms/mastersformsfixture.h"
+#include "sales/forms/cashierfixture.h"
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjualdialogs.h"
 #include "print/forms/printtarget.h"
@@ -30,67 +30,24 @@ using tk::test::seedRow;
 
 namespace {
 
-class CashierScreenA : public tk::test::MastersFormsTest {
+class CashierScreenA : public tk::test::CashierFormsTest {
 protected:
-    QTemporaryDir dir;
-    std::vector<std::unique_ptr<RecordingSurface>> printouts;
-
     void registerForms() override { registerCashierFormsA(); }
     void SetUp() override {
-        MastersFormsTest::SetUp();
+        CashierFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        SettingsStore::setRoot(dir.filePath("config"));
-        // Receipts go to recordings the test keeps.
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
-            printouts.push_back(std::make_unique<RecordingSurface>());
-            return std::make_unique<tk::test::KeptSurface>(printouts.back().get());
-        });
-        goods("ABC", "Sabun", "pcs", "10", "1000", "1500", "Mandi");
+        goods("ABC", "Sabun", "pcs", "10", "1000", "1500", {{"Kategori", "Mandi"}});
         goods("3*ABC", "Sabun Tiga", "pak", "10", "2000", "4000");
         goods("LOW", "Garam", "kg", "2", "500", "700");
         goods("NOL", "Gratis", "pcs", "10", "0", "0");
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
-    }
-    void goods(const QString& kode, const QString& nama, const QString& satuan, const QString& stok, const QString& beli,
-               const QString& jual, const QString& kategori = QString()) {
-        seedRow(*db, "MASTERBARANG",
-                {{"Kode", kode}, {"Nama", nama}, {"Satuan", satuan}, {"Jumlah", stok}, {"HargaBeli", beli},
-                 {"HargaJual", jual}, {"Kategori", kategori}, {"Deskripsi", "Deskripsi " + nama}});
     }
     void customer(const QString& kode, const QString& nama, const QString& perUnit, const QString& perFaktur) {
         seedRow(*db, "MASTERPELANGGAN",
                 {{"Kode", kode}, {"Nama", nama}, {"Alamat", "Jl. Mawar"}, {"Telpon", "0812"}, {"DiskonPerUnit", perUnit},
                  {"DiskonPerFaktur", perFaktur}});
     }
-    CcJual* open() {
-        showCashierScreenA();
-        settle();
-        return forms.get<CcJual>("CcJual");
-    }
-    static void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClicks(box, text);
-    }
-    static void key(CcJual* s, Qt::Key k) {
-        QWidget* target = s->focusWidget() ? s->focusWidget() : s;
-        QTest::keyClick(target, k);
-    }
-    // Types an entry and confirms it with Enter.
-    static void scan(CcJual* s, const QString& entry) {
-        s->TxtKode->clear();
-        type(s->TxtKode, entry);
-        QTest::keyClick(s->TxtKode, Qt::Key_Return);
-    }
-    static QStringList row(CcJual* s, int r) {
-        QStringList cells;
-        for (int c = 1; c <= 13; ++c)
-            cells << s->LV1->text(r, c);
-        return cells;
-    }
+    CcJual* open() { return openA(); }
     QString stock(const QString& kode) {
         return db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode}).toString();
     }
@@ -219,7 +176,7 @@ TEST_P(CashierScreenA, DeletingALineAsksWithItsName) {
 }
 
 TEST_P(CashierScreenA, GoodsLookupSearchesTheStrippedKeywordAndWritesTheQuantity) {
-    goods("B01", "Sabun Cair", "btl", "2.5", "3000", "15000", "Mandi");
+    goods("B01", "Sabun Cair", "btl", "2.5", "3000", "15000", {{"Kategori", "Mandi"}});
     CcJual* s = open();
     scan(s, "3*s'ab.un c/air");
     auto* dlg = forms.get<CcJualBarang>("CcJualBarang");

@@ -1,0 +1,371 @@
+// Cashier screen B on real widgets over a database on both engines: its two-box line entry, its
+// postings with reward points next to screen A's, held sales taken over from screen A, and the
+// registration note of its quick customer entry.
+#include "sales/forms/cashierfixture.h"
+#include "sales/forms/cbjual.h"
+#include "sales/forms/salesforms.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace tk;
+using tk::test::rowCount;
+using tk::test::seedRow;
+
+namespace {
+
+class CashierScreenB : public tk::test::CashierFormsTest {
+protected:
+    void registerForms() override {
+        registerCustomerDialogs();
+        registerCashierFormsA();
+        registerCashierFormsB();
+    }
+    void SetUp() override {
+        CashierFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        goods("ABC", "Sabun", "pcs", "10", "1000", "1500", {{"PoinYaTidak", "YA"}});
+        goods("LOW", "Garam", "kg", "2", "500", "700");
+    }
+    void customer(const QString& kode, const QString& nama, const QString& saldoPoin) {
+        seedRow(*db, "MASTERPELANGGAN",
+                {{"Kode", kode}, {"Nama", nama}, {"Alamat", "Jl. Mawar"}, {"Telpon", "0812"}, {"SaldoPoin", saldoPoin}});
+    }
+    CbJual* openB() {
+        showCashierScreenB();
+        settle();
+        return forms.get<CbJual>("CbJual");
+    }
+    // Screen B: the code, Enter, the quantity, Enter.
+    static void enter(CbJual* s, const QString& kode, const QString& jumlah) {
+        s->TxtKode->clear();
+        type(s->TxtKode, kode);
+        QTest::keyClick(s->TxtKode, Qt::Key_Return);
+        QTest::keyClicks(s->TxtJumlah, jumlah);
+        QTest::keyClick(s->TxtJumlah, Qt::Key_Return);
+    }
+    // F7, the cash, then Enter in the cash box posts.
+    static void payAndPost(CashierScreenBase* s, const QString& cash) {
+        key(s, Qt::Key_F7);
+        s->TxtTunai->clear();
+        QTest::keyClicks(s->TxtTunai, cash);
+        QTest::keyClick(s->TxtTunai, Qt::Key_Return);
+    }
+    std::optional<Row> header(const QString& faktur) {
+        return db->first("SELECT * FROM \"PenjualanGlobal\" WHERE \"Faktur\" = ?", {faktur});
+    }
+};
+TK_BOTH_ENGINES(CashierScreenB);
+
+}  // namespace
+
+TEST_P(CashierScreenB, CodeAndQuantityAreEnteredInTwoBoxes) {
+    CbJual* s = openB();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Label6->text(), "Kode Barang (F1)");
+    EXPECT_TRUE(s->TxtHargaJual->isReadOnly());  // nothing permits typing the price: locked
+    type(s->TxtKode, "AB");
+    EXPECT_TRUE(s->TxtNama->text().isEmpty());
+    QTest::keyClicks(s->TxtKode, "C");  // the goods follow the code at every change
+    EXPECT_EQ(s->TxtNama->text(), "Sabun");
+    s->TxtJumlah->setText("4");
+    QTest::keyClicks(s->TxtKode, "D");  // no goods: the row and the quantity are emptied
+    EXPECT_TRUE(s->TxtNama->text().isEmpty());
+    EXPECT_TRUE(s->TxtJumlah->text().isEmpty());
+    QTest::keyClick(s->TxtKode, Qt::Key_Backspace);
+    EXPECT_EQ(s->TxtNama->text(), "Sabun");
+
+    QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), s->TxtJumlah);
+    QTest::keyClick(s->TxtJumlah, Qt::Key_Return);  // no quantity: nothing
+    QTest::keyClicks(s->TxtJumlah, "x");
+    QTest::keyClick(s->TxtJumlah, Qt::Key_Return);
+    EXPECT_EQ(s->LV1->count(), 0);
+    s->TxtJumlah->clear();
+    QTest::keyClicks(s->TxtJumlah, "3 pcs");
+    EXPECT_EQ(s->TxtTotal->text(), "4500");
+    QTest::keyClick(s->TxtJumlah, Qt::Key_Return);  // locked price: straight to the stock check
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(row(s, 0), (QStringList{"ABC", "Sabun", "3", "pcs", "3000", "1500", "0", "1500", "4500", "1500", "", "500",
+                                       "Deskripsi Sabun"}));
+    EXPECT_TRUE(s->TxtKode->text().isEmpty());
+    EXPECT_TRUE(s->TxtJumlah->text().isEmpty());
+    EXPECT_EQ(s->focusWidget(), s->TxtKode);
+    EXPECT_TRUE(script->shown().isEmpty());
+
+    // Too little stock: No empties the quantity and keeps the goods; Yes adds the line.
+    script->answerQuestion(false);
+    enter(s, "LOW", "3");
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().text, "Stok tidak cukup          \r\nStok = 2 kg\r\n\r\nApakah anda ingin melanjutkan ?\r\n\r\n");
+    EXPECT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->TxtNama->text(), "Garam");
+    EXPECT_TRUE(s->TxtJumlah->text().isEmpty());
+    EXPECT_EQ(s->focusWidget(), s->TxtJumlah);
+    script->answerQuestion(true);
+    QTest::keyClicks(s->TxtJumlah, "3");
+    QTest::keyClick(s->TxtJumlah, Qt::Key_Return);
+    EXPECT_EQ(s->LV1->count(), 2);
+    EXPECT_EQ(s->TxtSubTotal->text(), "6600");
+
+    // A code of no goods opens the goods lookup with it; the pick fills the row and waits for the quantity.
+    s->TxtKode->clear();
+    type(s->TxtKode, " sab ");
+    QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    settle();
+    auto* lookup = forms.get<CcJualBarang>("CbJualBarang");
+    ASSERT_TRUE(lookup && lookup->isVisible());
+    EXPECT_EQ(lookup->parentWidget(), s);
+    EXPECT_EQ(lookup->TxtCari->text(), "sab");
+    ASSERT_EQ(lookup->LV1->count(), 1);
+    QTest::keyClick(lookup->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(lookup->isVisible());
+    EXPECT_EQ(s->TxtKode->text(), "ABC");
+    EXPECT_EQ(s->TxtNama->text(), "Sabun");
+    EXPECT_EQ(s->focusWidget(), s->TxtJumlah);
+    EXPECT_EQ(s->LV1->count(), 2);  // the lookup adds no line itself
+}
+
+TEST_P(CashierScreenB, PermittedPriceIsTypedAfterTheQuantity) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "RubahTanggalHarga"}, {"Nilai05", "HARGA PENJUALAN BISA DIRUBAH"}});
+    CbJual* s = openB();
+    EXPECT_FALSE(s->TxtHargaJual->isReadOnly());
+    type(s->TxtKode, "ABC");
+    QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    QTest::keyClicks(s->TxtJumlah, "2");
+    QTest::keyClick(s->TxtJumlah, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), s->TxtHargaJual);
+    EXPECT_EQ(s->LV1->count(), 0);
+    s->TxtHargaJual->selectAll();
+    QTest::keyClicks(s->TxtHargaJual, "2000");
+    QTest::keyClick(s->TxtHargaJual, Qt::Key_Return);
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->LV1->text(0, 6), "2000");
+    EXPECT_EQ(s->LV1->text(0, 9), "4000");
+}
+
+TEST_P(CashierScreenB, SalesOfBothScreensShareTheDayNumbersAndBBooksPoints) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "PoinKonversi"}, {"Nilai01", "1000"}});
+    customer("C1", "Budi", "10");
+    operatorWith({"PenjualanA"});
+
+    CcJual* a = openA();
+    ASSERT_TRUE(a);
+    scan(a, "ABC");
+    payAndPost(a, "1500");
+    const QString fakturA = a->TxtFaktur->text();
+    a->close();
+    settle();
+
+    CbJual* s = openB();
+    type(s->TxtPelangganKode, "C1");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Budi");
+    enter(s, "ABC", "2");
+    enter(s, "LOW", "1");
+    payAndPost(s, "5000");
+    const QString fakturB = s->TxtFaktur->text();
+    EXPECT_FALSE(s->CmdSimpan->isEnabled());
+
+    // One sequence a day for both screens.
+    const QString day = QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_TRUE(fakturA.startsWith("PJL" + day + "-0001-OPS-")) << fakturA.toStdString();
+    EXPECT_TRUE(fakturB.startsWith("PJL" + day + "-0002-OPS-")) << fakturB.toStdString();
+    EXPECT_EQ(db->scalar("SELECT \"Nilai\" FROM \"FakturPenjualan\"").toString(), "2");
+
+    const auto h = header(fakturB);
+    ASSERT_TRUE(h);
+    const QList<QPair<const char*, QString>> want = {
+        {"TunaiKredit", "TUNAI"},    {"nHari", "0"},          {"PelangganKode", "C1"},   {"PelangganNama", "Budi"},
+        {"PelangganAlamat", "Jl. Mawar"}, {"Operator", "Ops"}, {"SubTotal", "3700"},    {"DiskonRp", "0"},
+        {"Pembulatan", "0"},         {"GrandTotal", "3700"},  {"HPP", "2500"},           {"Laba", "1200"},
+        {"Tunai", "5000"},           {"Kembali", "1300"},     {"PoinKonversiTotal", "3"}, {"PoinNominalTotal", "3000"},
+        {"SaldoPoinAwal", "10"},     {"SaldoPoinAkhir", "13"}};
+    for (const auto& [column, value] : want)
+        EXPECT_EQ(h->text(QString::fromLatin1(column)), value) << column;
+    EXPECT_EQ(h->dateTime("JatuhTempo").date(), QDate::currentDate());
+    const Rows lines = db->query("SELECT * FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {fakturB});
+    ASSERT_EQ(lines.size(), 2);
+    QStringList kodes;
+    for (const Row& l : lines) {
+        kodes << l.text("Kode");
+        EXPECT_EQ(l.text("PelangganKode"), "C1");
+        EXPECT_EQ(l.text("TunaiKredit"), "TUNAI");
+        EXPECT_TRUE(l.text("Level").isEmpty());
+    }
+    kodes.sort();
+    EXPECT_EQ(kodes, (QStringList{"ABC", "LOW"}));
+
+    // Points: only the goods that earn them, one per 1000, the balance and its movement.
+    const Rows points = db->query("SELECT * FROM \"PoinTransaksi\"");
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_EQ(points[0].text("Faktur"), fakturB);
+    EXPECT_EQ(points[0].text("PelangganKode"), "C1");
+    EXPECT_EQ(points[0].text("PelangganNama"), "Budi");
+    EXPECT_EQ(points[0].text("PoinKonversi"), "3");
+    EXPECT_EQ(points[0].text("SaldoPoinAwal"), "10");
+    EXPECT_EQ(points[0].text("SaldoPoinAkhir"), "13");
+    EXPECT_EQ(points[0].text("Keterangan"), fakturB + " Poin Penjualan");
+    EXPECT_EQ(points[0].text("Operator"), "Ops");
+    EXPECT_EQ(points[0].dateTime("Tanggal").date(), QDate::currentDate());
+    const auto c1 = db->first("SELECT * FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'C1'");
+    EXPECT_EQ(c1->text("SaldoPoin"), "13");
+    EXPECT_EQ(c1->text("RatingTransaksi"), "1");
+    EXPECT_EQ(header(fakturA)->text("PoinKonversiTotal"), "0");  // screen A books no points
+
+    // A sale that earns points without a customer asks first; No goes to the customer lookup.
+    key(s, Qt::Key_F12);
+    enter(s, "ABC", "1");
+    script->answerQuestion(false);
+    payAndPost(s, "1500");
+    ASSERT_EQ(script->last().title, "Isi Data Pelanggan");
+    EXPECT_TRUE(script->last().text.startsWith("Pembeli mendapatkan poin namun data pelanggan belum anda isikan."));
+    EXPECT_TRUE(s->CmdSimpan->isEnabled());
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 2);
+    settle();
+    ASSERT_TRUE(forms.isLoaded("CbJualPelanggan"));
+    forms.unload("CbJualPelanggan");
+    settle();
+    // Yes posts it without points.
+    script->answerQuestion(true);
+    s->CmdSimpan->click();
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 3);
+    EXPECT_EQ(header(s->TxtFaktur->text())->text("PoinKonversiTotal"), "0");
+    EXPECT_EQ(rowCount(*db, "PoinTransaksi"), 1);
+}
+
+TEST_P(CashierScreenB, ASaleHeldOnScreenAIsRecalledAndPostedOnScreenB) {
+    customer("C1", "Budi", "");
+    operatorWith({"PenjualanA"});
+    CcJual* a = openA();
+    type(a->TxtPelangganKode, "C1");
+    scan(a, "2*ABC");
+    scan(a, "LOW");
+    const QList<QStringList> held = {row(a, 0), row(a, 1)};
+    const QString grand = a->TxtGrandTotal->text();
+    key(a, Qt::Key_F10);
+    ASSERT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    a->close();
+    settle();
+
+    CbJual* s = openB();
+    key(s, Qt::Key_F11);
+    settle();
+    auto* list = forms.get<CcJualPending>("CbJualPending");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->parentWidget(), s);
+    ASSERT_EQ(list->LV1->count(), 1);
+    const QString code = list->LV1->text(0, 1);
+    QTest::keyClick(list->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("CbJualPending"));
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 0);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail"), 0);
+    ASSERT_EQ(s->LV1->count(), 2);
+    EXPECT_EQ(row(s, 0), held[0]);
+    EXPECT_EQ(row(s, 1), held[1]);
+    EXPECT_EQ(s->TxtFaktur->text(), code);
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Budi");
+    EXPECT_EQ(s->TxtGrandTotal->text(), grand);
+
+    payAndPost(s, grand);
+    const QString faktur = s->TxtFaktur->text();
+    ASSERT_TRUE(faktur.startsWith("PJL"));
+    const Rows lines = db->query("SELECT * FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {faktur});
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList columns = {"Kode",  "Nama", "Jumlah", "Satuan", "HargaBeli",  "HargaJual", "Diskon",
+                                 "HargaBersih", "Total", "Laba", "Level", "LabaPerUnit", "Deskripsi"};
+    for (int i = 0; i < 2; ++i) {
+        const int r = lines[0].text("Kode") == held[i][0] ? 0 : 1;
+        QStringList stored;
+        for (const QString& c : columns)
+            stored << lines[r].text(c);
+        EXPECT_EQ(stored, held[i]);
+    }
+    EXPECT_EQ(header(faktur)->text("GrandTotal"), grand);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 0);
+}
+
+TEST_P(CashierScreenB, QuickCustomerEntryPrintsTheRegistrationNote) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", "APOTEK SEHAT"}, {"Nilai02", ""}, {"Nilai03", "Telp 123"}});
+    operatorWith({"PenjualanA"});
+    CbJual* s = openB();
+    key(s, Qt::Key_F4);
+    settle();
+    auto* d = forms.get<CcJualPelangganUmumInput>("CbJualPelangganUmumInput");
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_EQ(d->parentWidget(), s);
+    QTest::keyClicks(d->TxtKode, "PLG0001");
+    EXPECT_EQ(s->TxtPelangganKode->text(), "PLG0001");  // the code follows into the screen
+    d->TxtNama->setText("Budi");
+    d->TxtAlamat->setPlainText("Jl. Mawar\nNo. 5");
+    d->TxtTelpon->setText("0812");
+    const QString note = QString(50, 'a') + QString(50, 'b') + QString(20, 'c');
+    d->TxtKeterangan->setPlainText(note);
+    d->CmdSimpan->click();
+    EXPECT_EQ(script->last().text, "Data pelanggan berhasil disimpan  ");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Budi");
+    d->CmdCetak->click();
+    ASSERT_EQ(printouts.size(), 1u);
+    const QString rule(75, '-');
+    auto field = [](const QString& label, const QString& value) { return label.leftJustified(19) + ": " + value; };
+    const QStringList want{"APOTEK SEHAT",
+                           "Telp 123",
+                           rule,
+                           "NOTA PENDAFTARAN PELANGGAN",
+                           rule,
+                           field("Tanggal", QLocale().toString(QDate::currentDate(), "dd-MMMM-yyyy")),
+                           field("Kode Pelanggan", "PLG0001"),
+                           field("Nama Pelanggan", "Budi"),
+                           field("Alamat", "Jl. Mawar"),
+                           "No. 5",
+                           field("Telpon", "0812"),
+                           field("Keterangan", QString(50, 'a')),
+                           QString(21, ' ') + QString(50, 'b'),
+                           QString(21, ' ') + QString(20, 'c'),
+                           "",
+                           rule,
+                           field("Operator", "Ops"),
+                           rule,
+                           "Selamat bergabung!",
+                           "",
+                           ""};
+    EXPECT_EQ(printouts[0]->allLines(), want);
+    EXPECT_TRUE(printouts[0]->ended());
+}
+
+TEST_P(CashierScreenB, TheHubOpensScreenBOverItsBackdropAndClosingBringsTheMainWindowBack) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", "APOTEK SEHAT"}});
+    auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
+    ASSERT_TRUE(hub);
+    settle();
+    EXPECT_FALSE(hub->CmdTransaksi2->isHidden());
+    hub->CmdTransaksi2->click();
+    settle();
+    auto* s = forms.get<CbJual>("CbJual");
+    ASSERT_TRUE(s && s->isVisible());
+    auto* back = forms.get<CbJualBack>("CbJualBack");
+    ASSERT_TRUE(back && back->isVisible());
+    EXPECT_EQ(s->parentWidget(), back);
+    EXPECT_EQ(back->TxtHeader1->text(), "APOTEK SEHAT    ");
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(s->focusWidget(), s->TxtKode);
+    EXPECT_EQ(s->windowTitle(), "Penjualan TUNAI");
+
+    // Closing holds the open sale, shows the main window, and the backdrop goes a moment later.
+    enter(s, "ABC", "1");
+    script->answerQuestion(true);
+    key(s, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(script->shown().front().text, "Keluar dari jendela Penjualan ?     ");
+    EXPECT_EQ(script->last().text, "Transaksi telah dipending");
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    EXPECT_TRUE(main->isVisible());
+    QTest::qWait(300);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("CbJualBack"));
+}
