@@ -395,7 +395,8 @@ QString selectHeld() {
 }  // namespace
 
 Rows heldSales(Db& db, const QString& operatorName) {
-    return db.query(selectHeld() + QStringLiteral(" WHERE \"Operator\" = ?"), {operatorName});
+    // An empty operator name (the first run, before any operator exists) is stored as no value.
+    return db.query(selectHeld() + QStringLiteral(" WHERE COALESCE(\"Operator\", '') = ?"), {operatorName});
 }
 
 Rows allHeldSales(Db& db) { return db.query(selectHeld()); }

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -102,7 +103,10 @@ bool Ribbon::AddTab(const QString& key, const QString& caption) {
     tab.widget->setProperty(kRole, QStringLiteral("tab"));
     tab.widget->setText(shown(tab.caption));
     tab.widget->setCheckable(true);
-    tab.widget->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the tabs and the selected tab's buttons; Enter or Space presses them. A mouse click
+    // leaves the focus where it was.
+    tab.widget->setFocusPolicy(Qt::TabFocus);
+    tab.widget->installEventFilter(this);
     tab.widget->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tabGroup_->addButton(tab.widget);
     tabRow_->insertWidget(tabRow_->count() - 1, tab.widget);
@@ -215,7 +219,8 @@ QToolButton* Ribbon::AddButton(const QString& key, const QString& catKey, const 
     b.widget->setText(shown(caption));
     b.widget->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b.widget->setIconSize(QSize(32, 32));
-    b.widget->setFocusPolicy(Qt::NoFocus);
+    b.widget->setFocusPolicy(Qt::TabFocus);
+    b.widget->installEventFilter(this);
     b.widget->setMinimumWidth(52);
     b.widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     if (!toolTip.isEmpty())
@@ -367,7 +372,58 @@ void Ribbon::paintEvent(QPaintEvent*) {
     }
 }
 
+void Ribbon::focusSelectedTab() {
+    if (const Tab* t = findTab(selected_); t && t->widget->isVisible())
+        t->widget->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool Ribbon::arrowKey(QObject* watched, int key) {
+    // The arrows walk the ribbon: left and right along the tabs (selecting each) or along the selected
+    // tab's buttons, down from a tab to its first button, up from a button to its tab.
+    QList<QToolButton*> row;
+    int at = -1;
+    bool onTab = false;
+    for (const Tab& t : tabs_)
+        if (t.widget == watched)
+            onTab = true;
+    if (onTab) {
+        for (const Tab& t : tabs_)
+            if (t.widget->isVisible())
+                row.append(t.widget);
+    } else {
+        for (const QString& key : buttonKeys(selected_))
+            if (QToolButton* b = button(key); b->isVisible() && b->isEnabled())
+                row.append(b);
+    }
+    at = row.indexOf(static_cast<QToolButton*>(watched));
+    if (at < 0)
+        return false;
+    QToolButton* target = nullptr;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        target = row.value(at + (key == Qt::Key_Right ? 1 : -1));
+        if (target && onTab)
+            target->click();
+    } else if (key == Qt::Key_Down && onTab) {
+        for (const QString& k : buttonKeys(selected_))
+            if (QToolButton* b = button(k); b->isVisible() && b->isEnabled()) {
+                target = b;
+                break;
+            }
+    } else if (key == Qt::Key_Up && !onTab) {
+        if (const Tab* t = findTab(selected_))
+            target = t->widget;
+    }
+    if (target)
+        target->setFocus(Qt::TabFocusReason);
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && arrowKey(watched, key->key()))
+            return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -415,11 +471,12 @@ void Ribbon::applyTheme() {
         "QToolButton[ribbonRole=\"tab\"] { color: %1; background: transparent; border: 1px solid transparent;"
         "  border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
         "  padding: 3px 10px 3px 10px; margin-top: 2px; }"
-        "QToolButton[ribbonRole=\"tab\"]:hover { border-color: %2; background: %3; }"
+        "QToolButton[ribbonRole=\"tab\"]:hover, QToolButton[ribbonRole=\"tab\"]:focus { border-color: %2; background: %3; }"
         "QToolButton[ribbonRole=\"tab\"]:checked { color: %4; background: %5; border-color: %6; }"
+        "QToolButton[ribbonRole=\"tab\"]:focus { text-decoration: underline; }"
         "QToolButton[ribbonRole=\"button\"] { color: %4; background: transparent; border: 1px solid transparent;"
         "  border-radius: 3px; padding: 2px 1px 2px 1px; }"
-        "QToolButton[ribbonRole=\"button\"]:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        "QToolButton[ribbonRole=\"button\"]:hover, QToolButton[ribbonRole=\"button\"]:focus { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         "  stop:0 %7, stop:1 %8); border-color: %9; color: black; }"
         "QToolButton[ribbonRole=\"button\"]:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         "  stop:0 %10, stop:1 %11); border-color: %12; color: black; }"

@@ -87,6 +87,10 @@ public:
     // Shows the categories of the tab `key`; an unknown key changes nothing. Raises no signal.
     void selectTab(const QString& key);
 
+    // Gives the keyboard to the ribbon: the selected tab takes the focus. From there the arrows and
+    // Tab walk the tabs and buttons, and Enter or Space presses the one in focus.
+    void focusSelectedTab();
+
     QToolButton* tabButton(const QString& key) const;
     QLabel* catLabel(const QString& catKey) const;
     QToolButton* catLauncher(const QString& catKey) const;
@@ -130,6 +134,7 @@ private:
         QToolButton* widget = nullptr;
     };
 
+    bool arrowKey(QObject* watched, int key);
     const Tab* findTab(const QString& key) const;
     const Category* findCat(const QString& key) const;
     const Button* findButton(const QString& key) const;

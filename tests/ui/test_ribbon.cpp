@@ -1,3 +1,4 @@
+#include "ui/buttonkeys.h"
 #include "ui/icons.h"
 #include "ui/ribbon.h"
 
@@ -136,6 +137,34 @@ TEST_F(RibbonMenu, TabClickShowsThatTabsButtonsOnly) {
     EXPECT_TRUE(ribbon->button("extra")->isVisible());
     EXPECT_EQ(tabClicks.size(), 2);
     EXPECT_EQ(buttonClicks.size(), 0);
+}
+
+// A clerk without a mouse: the ribbon takes the keyboard, the arrows walk tabs and buttons, and
+// Enter presses the button in focus.
+TEST_F(RibbonMenu, KeyboardReachesEveryTabAndButton) {
+    tk::installButtonKeys();
+    QSignalSpy buttonClicks(ribbon.get(), &tk::Ribbon::ButtonClick);
+    ribbon->activateWindow();
+    ribbon->focusSelectedTab();
+    EXPECT_TRUE(ribbon->tabButton("1")->hasFocus());
+    QTest::keyClick(ribbon->tabButton("1"), Qt::Key_Right);
+    EXPECT_EQ(ribbon->selectedTab(), "2");
+    EXPECT_TRUE(ribbon->tabButton("2")->hasFocus());
+    QTest::keyClick(ribbon->tabButton("2"), Qt::Key_Right);  // the last tab stays
+    EXPECT_TRUE(ribbon->tabButton("2")->hasFocus());
+    QTest::keyClick(ribbon->tabButton("2"), Qt::Key_Down);
+    EXPECT_TRUE(ribbon->button("kalkulator")->hasFocus());
+    QTest::keyClick(ribbon->button("kalkulator"), Qt::Key_Right);
+    EXPECT_TRUE(ribbon->button("password")->hasFocus());
+    QTest::keyClick(ribbon->button("password"), Qt::Key_Return);
+    ASSERT_EQ(buttonClicks.size(), 1);
+    EXPECT_EQ(buttonClicks[0][0].toString(), "password");
+    QTest::keyClick(ribbon->button("password"), Qt::Key_Up);
+    EXPECT_TRUE(ribbon->tabButton("2")->hasFocus());
+    QTest::keyClick(ribbon->tabButton("2"), Qt::Key_Left);
+    EXPECT_EQ(ribbon->selectedTab(), "1");
+    // A mouse click leaves the focus where it was.
+    EXPECT_FALSE(ribbon->button("golongan")->focusPolicy() & Qt::ClickFocus);
 }
 
 TEST_F(RibbonMenu, CategoryCaptionAndLauncherRaiseCatClick) {

@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -481,6 +482,12 @@ FrmUtama::FrmUtama() {
     reg().setMdiArea(mdi);
     if (QWidget* login = reg().loaded(QStringLiteral("frmLogin")))
         login->hide();
+    // F10 gives the keyboard to the ribbon, as it gives it to a menu bar.
+    auto* ribbonKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(ribbonKey, &QShortcut::activated, this, [this] {
+        if (ACPRibbon1)
+            ACPRibbon1->focusSelectedTab();
+    });
     showMaximized();
     QTimer::singleShot(0, this, [] { reg().focus(QStringLiteral("FrmMuka")); });
 }

@@ -242,7 +242,7 @@ void CashierScreenBase::build() {
         w->hide();
 
     // Customer.
-    Frame2 = f.frame(QStringLiteral("Frame2"), QString(), {4680, 0, 3255, 2100});
+    Frame2 = f.frame(QStringLiteral("Frame2"), QString(), {4680, 0, 3255, 1890});
     FormBuilder c = f.in(Frame2);
     c.label(QStringLiteral("Label15"), QStringLiteral("PELANGGAN (F3)"), {120, 150, 0, 0});
     TxtPelangganKode = c.textBox(QStringLiteral("TxtPelangganKode"), {120, 390, 1815, 330});
@@ -250,11 +250,12 @@ void CashierScreenBase::build() {
     CmdPelangganInput = c.button(QStringLiteral("CmdPelangganInput"), QStringLiteral("+"), {2400, 390, 375, 330});
     c.label(QStringLiteral("Label18"), QStringLiteral("(F4)"), {2820, 420, 0, 0});
     const QString dashes = QStringLiteral("------------------------");
-    TxtPelangganNama = c.label(QStringLiteral("TxtPelangganNama"), dashes, {120, 780, 3015, 240});
-    TxtPelangganAlamat = c.label(QStringLiteral("TxtPelangganAlamat"), dashes, {120, 1020, 3015, 240});
-    TxtPelangganTelpon = c.label(QStringLiteral("TxtPelangganTelpon"), dashes, {120, 1260, 3015, 240});
-    TxtPelangganDiskonPerUnit = c.label(QStringLiteral("TxtPelangganDiskonPerUnit"), dashes, {120, 1500, 3015, 240});
-    TxtPelangganDiskonPerFaktur = c.label(QStringLiteral("TxtPelangganDiskonPerFaktur"), dashes, {120, 1740, 3015, 240});
+    // The five lines stay above the description box of the entry row, which starts at 1920.
+    TxtPelangganNama = c.label(QStringLiteral("TxtPelangganNama"), dashes, {120, 750, 3015, 210});
+    TxtPelangganAlamat = c.label(QStringLiteral("TxtPelangganAlamat"), dashes, {120, 960, 3015, 210});
+    TxtPelangganTelpon = c.label(QStringLiteral("TxtPelangganTelpon"), dashes, {120, 1170, 3015, 210});
+    TxtPelangganDiskonPerUnit = c.label(QStringLiteral("TxtPelangganDiskonPerUnit"), dashes, {120, 1380, 3015, 210});
+    TxtPelangganDiskonPerFaktur = c.label(QStringLiteral("TxtPelangganDiskonPerFaktur"), dashes, {120, 1590, 3015, 210});
 
     // Sales person and doctor.
     Frame4 = f.frame(QStringLiteral("Frame4"), QString(), {8040, 0, 2415, 1380});
