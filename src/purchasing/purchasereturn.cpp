@@ -245,6 +245,21 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
     return posted;
 }
 
+QVector<sales::SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword) {
+    QString sql = QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"SuplierKode\", \"SuplierNama\", \"TunaiKredit\" FROM "
+                                 "\"PembelianGlobal\"");
+    QVariantList params;
+    if (keyword) {
+        sql += QStringLiteral(" WHERE ") + searchCondition({QStringLiteral("Faktur"), QStringLiteral("SuplierKode"),
+                                                            QStringLiteral("SuplierNama"), QStringLiteral("TunaiKredit")});
+        params.append(likePattern(*keyword));
+    }
+    QVector<sales::SoldInvoice> out;
+    for (const Row& r : db.query(sql, params))
+        out.append({r.text(0), r.dateTime(1), r.text(2), r.text(3), r.text(4)});
+    return out;
+}
+
 QString nextPurchaseReturnNumber(Db& db) { return nextReturnNumber(db, ReturnKind::Purchase); }
 
 // ---------------------------------------------------------------------------------------------

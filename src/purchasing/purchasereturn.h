@@ -4,6 +4,7 @@
 // return number, the posting (one transaction), the return note and the list of posted returns.
 #include "db/db.h"
 #include "sales/returnreceipt.h"
+#include "sales/salelist.h"
 #include "sales/salesreturn.h"
 
 #include <QDate>
@@ -113,6 +114,11 @@ struct PostedPurchaseReturn {
 // DbError with "Transaksi retur gagal disimpan" and the database's reason.
 std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, const PurchaseReturn& ret,
                                                                      const QString& operatorName, const QDateTime& now);
+
+// The invoice picker's purchases: every header in the database's order, or (a keyword given) those
+// whose invoice number, supplier code, supplier name and terms joined contain it. The customer fields
+// hold the supplier. Throws DbError.
+QVector<sales::SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword = std::nullopt);
 
 // The number "Auto" shows: the next RTB number, not yet drawn.
 QString nextPurchaseReturnNumber(Db& db);
