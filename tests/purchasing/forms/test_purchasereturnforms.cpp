@@ -10,6 +10,7 @@
 #include "purchasing/forms/purchasingforms.h"
 #include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
+#include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 
@@ -183,4 +184,25 @@ TEST_P(PurchaseReturnForms, TheListOpensTheDetailAndCancelsAPurchase) {
     script->clear();
     cancel->CmdHapus->click();
     EXPECT_TRUE(script->shown().isEmpty());
+}
+
+TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
+    sales::ReturnReceipt r = purchaseReturnReceipt();
+    r.pelangganKode = "S01";
+    r.pelangganNama = "Toko Maju";
+    r.lines = {{"Sabun", "5", "120", "600"}};
+    r.subTotal = "600";
+    r.tunai = "100";
+    r.piutang = "500";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("returbeli.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Retur Pembelian", path);
+    ASSERT_TRUE(sales::printReturnReceipt(*pdf, r, purchaseReturnPointSize("SEDANG")));
+    const QStringList pages = test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = test::pdfLines(pages[0]).join('\n');
+    EXPECT_TRUE(text.contains("RETUR PEMBELIAN"));
+    EXPECT_TRUE(text.contains("Suplier:"));
+    EXPECT_TRUE(text.contains("Mengurangi Hutang"));
+    EXPECT_TRUE(text.simplified().contains("Total--- 1 ---item(s). Rp. 600,-"));
 }
