@@ -67,14 +67,29 @@ QString drawSaleInvoiceNumber(Db& db, const QDateTime& now, const QString& opera
     return saleInvoiceNumber(now, drawSaleCount(db, now.date()), operatorName);
 }
 
+namespace {
+QString returnCounterTable(ReturnKind kind) {
+    return kind == ReturnKind::Sales ? QStringLiteral("FakturReturJual") : QStringLiteral("FakturReturBeli");
+}
+QString returnNumberAfter(ReturnKind kind, const QString& last) {
+    return prefixedNumber(kind == ReturnKind::Sales ? QStringLiteral("RTJ") : QStringLiteral("RTB"), numberAfterPrefix(last) + 1, 7);
+}
+}  // namespace
+
 QString drawReturnNumber(Db& db, ReturnKind kind) {
-    const bool sales = kind == ReturnKind::Sales;
-    const QString table = sales ? QStringLiteral("FakturReturJual") : QStringLiteral("FakturReturBeli");
+    const QString table = returnCounterTable(kind);
     bool exists = false;
-    const qint64 n = numberAfterPrefix(readCounter(db, table, table, &exists)) + 1;
-    const QString number = prefixedNumber(sales ? QStringLiteral("RTJ") : QStringLiteral("RTB"), n, 7);
+    const QString number = returnNumberAfter(kind, readCounter(db, table, table, &exists));
     writeCounter(db, table, table, exists, number);
     return number;
+}
+
+QString nextReturnNumber(Db& db, ReturnKind kind) {
+    const QString table = returnCounterTable(kind);
+    const auto row = db.first(QStringLiteral("SELECT \"Nilai\" FROM ") + quotedTable(table) +
+                                  QStringLiteral(" WHERE \"Jenis\" = ? LIMIT 1"),
+                              {table});
+    return returnNumberAfter(kind, row ? row->text(QStringLiteral("Nilai")) : QString());
 }
 
 QString drawGoodsCode(Db& db) {

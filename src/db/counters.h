@@ -16,6 +16,8 @@ enum class ReturnKind { Sales, Purchase };
 // The next return number: RTJ0000001 (sales returns) or RTB0000001 (purchase returns),
 // stored whole in the counter row of `FakturReturJual` / `FakturReturBeli`.
 QString drawReturnNumber(Db& db, ReturnKind kind);
+// The number the next draw would give, read without drawing it (outside a transaction too).
+QString nextReturnNumber(Db& db, ReturnKind kind);
 
 // The next goods code, "BRG" and four digits, five after BRG9999 (`KodeAuto` row 'KodeBarang',
 // whose number behind its letters counts on). The code is not compared with the goods: a code a

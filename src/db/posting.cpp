@@ -44,4 +44,11 @@ StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QStrin
     return r;
 }
 
+QString firstRowOf(const Db& db, const QString& table, const QString& where) {
+    if (db.isMySql())
+        return QStringLiteral(" WHERE ") + where + QStringLiteral(" LIMIT 1");
+    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + where +
+           QStringLiteral(" ORDER BY rowid LIMIT 1)");
+}
+
 }  // namespace tk

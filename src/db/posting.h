@@ -35,6 +35,10 @@ void requireTransaction(const Db& db, const QString& what);
 // BEGIN IMMEDIATE already keeps other writers out.
 QString forUpdate(const Db& db);
 
+// The condition that picks the first row of `table` matching `where` (which holds the "?" marks), in
+// the order the rows were written: " WHERE …" for an UPDATE or a SELECT.
+QString firstRowOf(const Db& db, const QString& table, const QString& where);
+
 // A number kept in a text column of a keyed row (a stock, a balance), changed inside the transaction.
 struct StoredNumberChange {
     bool found = false;  // false: no row has the code; nothing was stored and `before` counts as 0

@@ -321,6 +321,14 @@ QString purchaseListTotal(const QVector<PurchaseListRow>& rows) {
     return amountText(sum);
 }
 
+double pricePaid(const Row& r) {
+    const QString paid = r.text(QStringLiteral("HargaBersih"));
+    if (!paid.trimmed().isEmpty())
+        return leadingNumber(paid);
+    const double bought = storedValue(r.number(QStringLiteral("Jumlah")) + r.number(QStringLiteral("JumlahRetur")));
+    return bought != 0 ? storedValue(r.number(QStringLiteral("Total")) / bought) : 0;
+}
+
 StoredPurchase readPurchase(Db& db, const QString& faktur) {
     StoredPurchase s;
     for (const Row& r : db.query(QStringLiteral("SELECT * FROM \"PembelianDetail\" WHERE \"Faktur\" = ?"), {faktur})) {
@@ -332,8 +340,7 @@ StoredPurchase readPurchase(Db& db, const QString& faktur) {
         l.hppBaru = r.number(QStringLiteral("HargaBeli"));
         l.total = r.number(QStringLiteral("Total"));
         l.hargaJual = r.number(QStringLiteral("HargaJual"));
-        const QString paid = r.text(QStringLiteral("HargaBersih"));
-        l.hargaBeli = !paid.trimmed().isEmpty() ? leadingNumber(paid) : l.jumlah != 0 ? storedValue(l.total / l.jumlah) : 0;
+        l.hargaBeli = pricePaid(r);
         s.lines.append(l);
     }
     const auto h = db.first(QStringLiteral("SELECT * FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?"), {faktur});

@@ -80,4 +80,8 @@ struct StoredPurchase {
 };
 StoredPurchase readPurchase(Db& db, const QString& faktur);
 
+// The price paid per unit of a stored `PembelianDetail` row: `HargaBersih`, which the posting keeps;
+// for older rows without it the total over the quantity bought (what is left plus what was returned).
+double pricePaid(const Row& line);
+
 }  // namespace tk::purchasing

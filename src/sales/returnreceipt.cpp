@@ -11,11 +11,11 @@ constexpr int kRowsPerPass = 400;
 QString amount(const QString& text) { return groupedAmount(leadingNumber(text)); }
 }  // namespace
 
-double receiptPointSize(const QString& text) {
+double receiptPointSize(const QString& text, double sedang) {
     if (text.compare(QLatin1String("BESAR"), Qt::CaseInsensitive) == 0)
         return 12;
     if (text.compare(QLatin1String("SEDANG"), Qt::CaseInsensitive) == 0)
-        return 8;
+        return sedang;
     return 6;
 }
 
@@ -29,10 +29,10 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
             p.print(1, line);
     p.print(1, QStringLiteral("  "));
     p.endLine();
-    p.print(1, QStringLiteral("RETUR PENJUALAN "));
+    p.print(1, r.title);
     p.endLine();
     p.setBold(false);
-    p.print(1, QStringLiteral("Pelanggan:"));
+    p.print(1, r.partyLabel);
     p.print(1, r.pelangganKode);
     p.print(1, r.pelangganNama);
     p.print(1, r.pelangganAlamat);
@@ -68,7 +68,7 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
         p.print(40, amount(r.tunai) + QStringLiteral(",-"));
     }
     if (leadingNumber(r.piutang) > 0 && r.piutangVisible) {
-        p.print(1, QStringLiteral("Mengurangi Piutang"));
+        p.print(1, r.reductionLabel);
         p.print(35, QStringLiteral("Rp."));
         p.print(40, amount(r.piutang) + QStringLiteral(",-"));
     }

@@ -11,24 +11,37 @@ const QString kCancelledNote = QStringLiteral("Transaksi dibatalkan (dihapus)");
 }  // namespace
 
 SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
+    const CancelledDocument sale{QStringLiteral("PenjualanGlobal"), QStringLiteral("PenjualanDetail"), false,
+                                 QStringLiteral("Hapus Penjualan (Cancel Transaksi Penjualan)"), finance::DebtKind::Receivable,
+                                 false};
+    return cancelDocument(db, sale, faktur, operatorName, now);
+}
+
+SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, const QString& operatorName,
+                                const QDateTime& now) {
     SaleCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = {};
-        const Rows lines = db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\" FROM \"PenjualanDetail\" "
-                                                   "WHERE \"Faktur\" = ?") + forUpdate(db),
+        const Rows lines = db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\" FROM ") + quotedTable(doc.linesTable) +
+                                        QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
                                     {faktur});
+        if (doc.onlyWithDocument && lines.isEmpty() &&
+            !db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(doc.headerTable) + QStringLiteral(" WHERE \"Faktur\" = ?"),
+                      {faktur}))
+            return std::nullopt;
         for (const Row& l : lines) {
+            const double q = l.number(2);
             stock::Movement m;
             m.faktur = faktur.trimmed();
             m.tanggal = QDateTime(now.date(), QTime(0, 0));
             m.waktu = now;
             m.nama = l.text(1).trimmed();
-            m.masuk = l.number(2);
-            m.keluar = 0;
+            m.masuk = doc.goodsCameIn ? 0 : q;
+            m.keluar = doc.goodsCameIn ? q : 0;
             m.operatorName = operatorName;
-            m.status = QStringLiteral("Masuk");
-            m.keterangan = QStringLiteral("Hapus Penjualan (Cancel Transaksi Penjualan)");
-            stock::changeStock(db, {l.text(0).trimmed(), stock::StockOperation::Add, l.number(2), true, m});
+            m.status = doc.goodsCameIn ? QStringLiteral("Keluar") : QStringLiteral("Masuk");
+            m.keterangan = doc.movementNote;
+            stock::changeStock(db, {l.text(0).trimmed(), stock::StockOperation::Add, doc.goodsCameIn ? -q : q, true, m});
         }
         result.lines = lines.size();
 
@@ -39,21 +52,22 @@ SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operat
         result.cashRowFound = finance::changeCashEntry(
             db, faktur, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")});
 
-        // What the receivable still holds is read first (the row stays locked), so that the customer's
-        // balance falls by exactly what the cancellation zeroes.
-        const finance::DebtResult before = finance::changeDebt(db, finance::DebtKind::Receivable, faktur, {});
+        // What the receivable (payable) still holds is read first (the row stays locked), so that the
+        // party's balance falls by exactly what the cancellation zeroes.
+        const finance::DebtResult before = finance::changeDebt(db, doc.debt, faktur, {});
         if (before.rowFound) {
             finance::DebtChange zero;
             zero.setRemaining = 0;
             zero.replaceNote = kCancelledNote;
             zero.balanceChange = -before.sisa;
-            finance::changeDebt(db, finance::DebtKind::Receivable, faktur, zero);
+            finance::changeDebt(db, doc.debt, faktur, zero);
             result.receivableFound = true;
             result.receivableZeroed = before.sisa;
         }
 
-        result.headersDeleted = db.exec(QStringLiteral("DELETE FROM \"PenjualanGlobal\" WHERE \"Faktur\" = ?"), {faktur});
-        db.exec(QStringLiteral("DELETE FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?"), {faktur});
+        result.headersDeleted =
+            db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.headerTable) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
+        db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.linesTable) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
         return std::nullopt;
     });
     return result;

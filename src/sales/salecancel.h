@@ -4,6 +4,7 @@
 // receivable keep their rows with zero amounts and a note, the customer's balance falls by the
 // receivable that is zeroed, and the header and every line of the sale are deleted.
 #include "db/db.h"
+#include "finance/financeledger.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,6 +24,19 @@ struct SaleCancellation {
 // operator. Throws DbError with "Transaksi gagal dibatalkan" and the database's reason; nothing is
 // changed then. A number without rows changes only the cash-book and receivable rows that carry it.
 SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now);
+
+// What a cancellation of a sale or of a purchase takes from its document.
+struct CancelledDocument {
+    QString headerTable, linesTable;  // `PenjualanGlobal` / `PenjualanDetail`, `PembelianGlobal` / `PembelianDetail`
+    bool goodsCameIn = false;         // a purchase: the quantities leave the stock again ("Keluar")
+    QString movementNote;             // the movement rows' `Keterangan`
+    finance::DebtKind debt = finance::DebtKind::Receivable;
+    bool onlyWithDocument = false;    // a number without header or lines changes nothing
+};
+// The cancellation of either document, as above; the receivable fields tell of the payable for a
+// purchase.
+SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, const QString& operatorName,
+                                const QDateTime& now);
 
 // The question asked before, and the four messages shown after a cancellation.
 QString cancelQuestion();

@@ -157,25 +157,34 @@ QStringList SaleDetailLine::cells(int number) const {
 }
 
 QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur) {
-    const QStringList columns = {QStringLiteral("Faktur"), QStringLiteral("Kode"),      QStringLiteral("Nama"),
-                                 QStringLiteral("Jumlah"), QStringLiteral("Satuan"),    QStringLiteral("HargaJual"),
+    return detailLines(db, kLines, QStringLiteral("HargaJual"), faktur);
+}
+
+QVector<SaleDetailLine> detailLines(Db& db, const QString& table, const QString& priceColumn, const QString& faktur) {
+    const QStringList columns = {QStringLiteral("Faktur"), QStringLiteral("Kode"),   QStringLiteral("Nama"),
+                                 QStringLiteral("Jumlah"), QStringLiteral("Satuan"), priceColumn,
                                  QStringLiteral("Diskon"), QStringLiteral("Total")};
     QVector<SaleDetailLine> lines;
-    for (const Row& r : db.query(selectList(columns, kLines) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur}))
+    for (const Row& r : db.query(selectList(columns, table) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur}))
         lines.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
     return lines;
 }
 
 bool printSaleDetail(ColumnPrinter& p, const SaleDetailSnapshot& s) {
-    static const QVector<QPair<int, QString>> heads = {
-        {0, QStringLiteral("No")},       {10, QStringLiteral("No Faktur")}, {38, QStringLiteral("Kode")},
-        {60, QStringLiteral("Nama")},    {110, QStringLiteral("Jumlah")},   {125, QStringLiteral("Satuan")},
-        {140, QStringLiteral("HargaJual")}, {155, QStringLiteral("Disc")},  {170, QStringLiteral("Total")}};
+    return printDetailLines(p, s, QStringLiteral("DETAIL PENJUALAN"), QStringLiteral("HargaJual"), QStringLiteral("Disc"));
+}
+
+bool printDetailLines(ColumnPrinter& p, const SaleDetailSnapshot& s, const QString& title, const QString& priceHead,
+                      const QString& discountHead) {
+    const QVector<QPair<int, QString>> heads = {
+        {0, QStringLiteral("No")},    {10, QStringLiteral("No Faktur")}, {38, QStringLiteral("Kode")},
+        {60, QStringLiteral("Nama")}, {110, QStringLiteral("Jumlah")},   {125, QStringLiteral("Satuan")},
+        {140, priceHead},             {155, discountHead},               {170, QStringLiteral("Total")}};
     const QString rule(150, u'_');
     p.setFont(QStringLiteral("Arial"), 7);
     p.setColour(Qt::black);
     p.setBold(true);
-    p.print(0, QStringLiteral("DETAIL PENJUALAN"));
+    p.print(0, title);
     p.setBold(false);
     for (const QString& label : s.labels)
         p.print(0, label);
@@ -204,15 +213,19 @@ bool printSaleDetail(ColumnPrinter& p, const SaleDetailSnapshot& s) {
 }
 
 Sheet saleDetailSheet(Db& db, const QString& faktur) {
-    Sheet sheet;
-    const Rows rows = db.query(QStringLiteral("SELECT * FROM ") + quotedTable(kLines) + QStringLiteral(" WHERE \"Faktur\" = ?"),
-                               {faktur});
     static const QStringList figures = {
         QStringLiteral("Jumlah"),    QStringLiteral("JumlahRetur"), QStringLiteral("HargaBeli"),
         QStringLiteral("HargaJual"), QStringLiteral("Diskon"),      QStringLiteral("HargaBersih"),
         QStringLiteral("Total"),     QStringLiteral("Laba"),        QStringLiteral("LabaPerUnit"),
         QStringLiteral("PoinNominal")};
-    const QStringList columns = findTable(kLines)->columnNames();
+    return detailSheet(db, kLines, faktur, figures);
+}
+
+Sheet detailSheet(Db& db, const QString& table, const QString& faktur, const QStringList& figures) {
+    Sheet sheet;
+    const Rows rows = db.query(QStringLiteral("SELECT * FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Faktur\" = ?"),
+                               {faktur});
+    const QStringList columns = findTable(table)->columnNames();
     ColumnPositions at(columns);
     for (const Row& r : rows) {
         const QVector<int>& c = at.of(r);

@@ -93,11 +93,20 @@ struct SaleDetailSnapshot {
 // "DETAIL PENJUALAN", the six texts, then the lines under their heads in blocks of 1000 (a new page
 // after each full block), a closing rule and a blank line. Ends the document; true when it was sent.
 bool printSaleDetail(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot);
+// The same printout of a sale's or a purchase's lines under `title`, with the heads of the price
+// column (140) and the discount column (155).
+bool printDetailLines(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot, const QString& title,
+                      const QString& priceHead, const QString& discountHead);
+// The stored lines of the invoice in `table` (`PenjualanDetail`, `PembelianDetail`), the price from
+// `priceColumn`. Throws DbError.
+QVector<SaleDetailLine> detailLines(Db& db, const QString& table, const QString& priceColumn, const QString& faktur);
 
 // Every column of the invoice's stored lines in the table's column order, one sheet row per line, no
 // header row: a stored figure that is a plain number is a number cell, every other value a text cell
 // as stored, an empty one an empty cell. Throws DbError.
 Sheet saleDetailSheet(Db& db, const QString& faktur);
+// The same sheet of the invoice's rows in `table`, the columns named in `figures` as number cells.
+Sheet detailSheet(Db& db, const QString& table, const QString& faktur, const QStringList& figures);
 // Writes the sheet into a new file "Penjualan-yyyy-MM-dd-HHmmss.xlsx" of the user's documents folder
 // and gives its path. Throws DbError or UserFileError (no file is left then).
 QString exportSaleDetail(Db& db, const QString& faktur, const QDateTime& moment = QDateTime());

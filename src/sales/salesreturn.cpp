@@ -22,14 +22,6 @@ QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 bool sameCode(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
-// The condition that picks the first row matching `where` (which holds the "?" marks).
-QString firstRowOf(const Db& db, const QString& table, const QString& where) {
-    if (db.isMySql())
-        return QStringLiteral(" WHERE ") + where + QStringLiteral(" LIMIT 1");
-    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + where +
-           QStringLiteral(" ORDER BY rowid LIMIT 1)");
-}
-
 // The return's rows.
 struct ReturnHeaderRow {
     QString noRetur, faktur;
@@ -190,44 +182,66 @@ std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QStri
     return std::nullopt;
 }
 
-std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInvoice& invoice) {
-    if (auto r = checkReturnForm(ret.noRetur, ret.faktur, !invoice.lines.isEmpty(), !ret.lines.isEmpty()))
-        return r;
-    QVector<ReturnLine> before;
-    for (const ReturnLine& l : ret.lines) {
-        const SoldLine* sold = invoice.line(l.kode);
-        if (!sold)
-            return ReturnRefusal{QStringLiteral("   Barang ") + l.kode.trimmed() +
+std::optional<ReturnRefusal> checkReturnQuantities(
+    const QVector<QPair<QString, double>>& lines, const std::function<std::optional<DocumentLine>(const QString&)>& onDocument) {
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& kode = lines[i].first;
+        const std::optional<DocumentLine> held = onDocument(kode);
+        if (!held)
+            return ReturnRefusal{QStringLiteral("   Barang ") + kode.trimmed() +
                                      QStringLiteral(" tidak ada dalam faktur yang diretur     "),
                                  ReturnField::Kode};
-        if (l.jumlah <= 0)
-            return ReturnRefusal{QStringLiteral("   Jumlah retur barang ") + l.kode.trimmed() +
+        if (lines[i].second <= 0)
+            return ReturnRefusal{QStringLiteral("   Jumlah retur barang ") + kode.trimmed() +
                                      QStringLiteral(" harus lebih dari 0     "),
                                  ReturnField::Kode};
-        const double remaining = remainingQuantity(invoice, before, l.kode);
-        if (l.jumlah > remaining + 1e-9)
-            return ReturnRefusal{exceedsMessage(remaining, sold->satuan), ReturnField::Kode};
-        before.append(l);
+        double remaining = held->jumlah;
+        for (int j = 0; j < i; ++j)
+            if (sameCode(lines[j].first, kode))
+                remaining -= lines[j].second;
+        if (lines[i].second > remaining + 1e-9)
+            return ReturnRefusal{exceedsMessage(remaining, held->satuan), ReturnField::Kode};
     }
-    const double value = returnValue(ret.lines);
-    if (ret.tunai < 0 || ret.piutang < 0)
-        return ReturnRefusal{
-            QStringLiteral("   Total uang dibayarkan dan total mengurangi piutang tidak boleh kurang dari 0     "),
-            ReturnField::Tunai};
-    if (invoice.cash() && std::abs(ret.piutang) > kCent)
+    return std::nullopt;
+}
+
+std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double reduction, bool cash, double owed,
+                                              const QString& debtWord) {
+    if (tunai < 0 || reduction < 0)
+        return ReturnRefusal{QStringLiteral("   Total uang dibayarkan dan total mengurangi ") + debtWord +
+                                 QStringLiteral(" tidak boleh kurang dari 0     "),
+                             ReturnField::Tunai};
+    if (cash && std::abs(reduction) > kCent)
         return ReturnRefusal{QStringLiteral("   Total uang dibayarkan harus sama dengan total nilai retur (") +
                                  plainNumber(value) + QStringLiteral(")     "),
                              ReturnField::Tunai};
-    if (std::abs(ret.tunai + ret.piutang - value) > kCent)
-        return ReturnRefusal{
-            QStringLiteral("   Total uang dibayarkan ditambah total mengurangi piutang harus sama dengan total nilai retur (") +
-                plainNumber(value) + QStringLiteral(")     "),
-            ReturnField::Tunai};
-    if (ret.piutang > invoice.piutangSisa + kCent)
-        return ReturnRefusal{QStringLiteral("   Total mengurangi piutang melebihi sisa piutang faktur ini (") +
-                                 plainNumber(invoice.piutangSisa) + QStringLiteral(")     "),
+    if (std::abs(tunai + reduction - value) > kCent)
+        return ReturnRefusal{QStringLiteral("   Total uang dibayarkan ditambah total mengurangi ") + debtWord +
+                                 QStringLiteral(" harus sama dengan total nilai retur (") + plainNumber(value) +
+                                 QStringLiteral(")     "),
+                             ReturnField::Tunai};
+    if (reduction > owed + kCent)
+        return ReturnRefusal{QStringLiteral("   Total mengurangi ") + debtWord + QStringLiteral(" melebihi sisa ") + debtWord +
+                                 QStringLiteral(" faktur ini (") + plainNumber(owed) + QStringLiteral(")     "),
                              ReturnField::Piutang};
     return std::nullopt;
+}
+
+std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInvoice& invoice) {
+    if (auto r = checkReturnForm(ret.noRetur, ret.faktur, !invoice.lines.isEmpty(), !ret.lines.isEmpty()))
+        return r;
+    QVector<QPair<QString, double>> quantities;
+    for (const ReturnLine& l : ret.lines)
+        quantities.append({l.kode, l.jumlah});
+    if (auto r = checkReturnQuantities(quantities, [&](const QString& kode) -> std::optional<DocumentLine> {
+            const SoldLine* sold = invoice.line(kode);
+            if (!sold)
+                return std::nullopt;
+            return DocumentLine{sold->jumlah, sold->satuan};
+        }))
+        return r;
+    return checkReturnSplit(returnValue(ret.lines), ret.tunai, ret.piutang, invoice.cash(), invoice.piutangSisa,
+                            QStringLiteral("piutang"));
 }
 
 std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& ret, const QString& operatorName,

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -111,6 +112,20 @@ std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QStri
 // still returnable (lines of one code counted together), and a split that does not add up to the
 // value, is below 0, or reduces the receivable by more than it still holds (nothing for a cash sale).
 std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInvoice& invoice);
+
+// The parts of those checks that a purchase return shares. The quantities: each returned line (code
+// and quantity) must stand on the document (`onDocument` gives its quantity still held and its unit,
+// none when the code is not there), above 0 and within what the earlier lines of its code left.
+struct DocumentLine {
+    double jumlah = 0;
+    QString satuan;
+};
+std::optional<ReturnRefusal> checkReturnQuantities(
+    const QVector<QPair<QString, double>>& lines, const std::function<std::optional<DocumentLine>(const QString&)>& onDocument);
+// The split: neither part below 0, a cash document paid back wholly in cash, the parts adding up to
+// the value, the reduction within what is still `owed`; `debtWord` is "piutang" or "hutang".
+std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double reduction, bool cash, double owed,
+                                              const QString& debtWord);
 
 struct PostedReturn {
     double value = 0, profit = 0;

@@ -803,9 +803,33 @@ BbBeliTabel::BbBeliTabel() : FilteredListForm(QStringLiteral("TABEL PEMBELIAN"),
             reg().focus(QStringLiteral("BbBeliTabelDetail"));
     });
     CmdCetak->hide();
-    setButtons(false, false, false);
+    // "Hapus" opens the cancellation window for the current purchase.
+    CmdHapus->setText(QStringLiteral("Hapus"));
+    setRights(QString(), QString(), QStringLiteral("PembelianB"));
+    setButtons(false, false, true);
+    disconnect(CmdHapus, &QPushButton::clicked, nullptr, nullptr);
+    connect(CmdHapus, &QPushButton::clicked, this, [this] { CmdHapus_Click(); });
     setOpenMaximized(true);
     ukuranDanTataLetak();
+}
+
+QString BbBeliTabel::currentFaktur() const { return LV1->selectedText(1); }
+
+QStringList BbBeliTabel::currentLabels() const {
+    QStringList labels;
+    for (int c = 1; c <= 6; ++c)
+        labels << LV1->selectedText(c);
+    return labels;
+}
+
+void BbBeliTabel::CmdHapus_Click() {
+    if (LV1->isEmpty() || !rightHeld(this, QStringLiteral("PembelianB")) || !reg().isRegistered(QStringLiteral("BbBeliHapus")))
+        return;
+    const QString faktur = currentFaktur();
+    reg().focus(QStringLiteral("BbBeliHapus"));
+    if (QWidget* w = reg().loaded(QStringLiteral("BbBeliHapus")))
+        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFaktur")))
+            box->setText(faktur);
 }
 
 QList<ListColumn> BbBeliTabel::columns() const {

@@ -222,7 +222,11 @@ public:
     QLabel* Label4;
 
     void LIHAT();
+    void CmdHapus_Click();  // the cancellation window for the current purchase
     const QVector<purchasing::PurchaseListRow>& rows() const { return rows_->rows(); }
+    // The invoice number of the current row (empty for an empty list); the texts of columns 1 to 6.
+    QString currentFaktur() const;
+    QStringList currentLabels() const;
 
 protected:
     QList<ListColumn> columns() const override;

@@ -1,6 +1,8 @@
 #include "purchasing/forms/purchasingforms.h"
 
 #include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/purchaselistforms.h"
+#include "purchasing/forms/purchasereturnforms.h"
 #include "ui/formregistry.h"
 
 namespace tk {
@@ -17,6 +19,8 @@ void registerPurchasingForms() {
     forms.registerForm(QStringLiteral("BbBeliSuplier"), FormKind::OwnedDialog, [] { return new BbBeliSuplier; });
     for (const char* dialog : {"BbBeliHPP", "BbBeliBarang", "BbBeliSuplier"})
         forms.setOwnerForm(QString::fromUtf8(dialog), QStringLiteral("BbBeli"));
+    registerPurchaseListForms();
+    registerPurchaseReturnForms();
 }
 
 }  // namespace tk

@@ -1,0 +1,30 @@
+#include "purchasing/purchasedetail.h"
+
+namespace tk::purchasing {
+
+namespace {
+const QString kLines = QStringLiteral("PembelianDetail");
+}  // namespace
+
+QVector<PurchaseDetailLine> purchaseDetailLines(Db& db, const QString& faktur) {
+    return sales::detailLines(db, kLines, QStringLiteral("HargaBeli"), faktur);
+}
+
+bool printPurchaseDetail(ColumnPrinter& printer, const PurchaseDetailSnapshot& snapshot) {
+    return sales::printDetailLines(printer, snapshot, QStringLiteral("DETAIL Pembelian"), QStringLiteral("HargaBeli"), QString());
+}
+
+Sheet purchaseDetailSheet(Db& db, const QString& faktur) {
+    static const QStringList figures = {QStringLiteral("Jumlah"),      QStringLiteral("JumlahRetur"), QStringLiteral("HargaBeli"),
+                                        QStringLiteral("HargaJual"),   QStringLiteral("Diskon"),      QStringLiteral("HargaBersih"),
+                                        QStringLiteral("Total"),       QStringLiteral("Laba")};
+    return sales::detailSheet(db, kLines, faktur, figures);
+}
+
+QString exportPurchaseDetail(Db& db, const QString& faktur, const QDateTime& moment) {
+    return saveSpreadsheet(QStringLiteral("Pembelian"), purchaseDetailSheet(db, faktur), moment);
+}
+
+QString purchaseDetailExportMessage(const QString& path) { return QStringLiteral("Detail pembelian telah diekspor ke ") + path; }
+
+}  // namespace tk::purchasing

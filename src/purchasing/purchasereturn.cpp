@@ -1,0 +1,318 @@
+#include "purchasing/purchasereturn.h"
+
+#include "core/numbers.h"
+#include "db/counters.h"
+#include "db/listquery.h"
+#include "db/posting.h"
+#include "db/records.h"
+#include "finance/financeledger.h"
+#include "purchasing/purchase.h"
+#include "purchasing/purchaseposting.h"
+#include "sales/salelist.h"
+#include "stock/stockledger.h"
+
+#include <algorithm>
+
+namespace tk::purchasing {
+
+namespace {
+
+QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+double whole(double v) { return roundHalfEven(v, 0); }
+bool sameCode(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+struct ReturnHeaderRow {
+    QString noRetur, faktur;
+    QDateTime tanggal;
+    QString suplierKode, suplierNama;
+    double totalNilaiRetur = 0, totalDibayar = 0;
+    QString totalMengurangiHutang;
+    QString operatorName;
+};
+
+const RecordMap<ReturnHeaderRow> kReturnHeader(
+    QStringLiteral("ReturBeliGlobal"),
+    {textField(QStringLiteral("NoRetur"), &ReturnHeaderRow::noRetur),
+     textField(QStringLiteral("Faktur"), &ReturnHeaderRow::faktur),
+     dateTimeField(QStringLiteral("Tanggal"), &ReturnHeaderRow::tanggal),
+     textField(QStringLiteral("SuplierKode"), &ReturnHeaderRow::suplierKode),
+     textField(QStringLiteral("SuplierNama"), &ReturnHeaderRow::suplierNama),
+     numberField(QStringLiteral("TotalNilaiRetur"), &ReturnHeaderRow::totalNilaiRetur),
+     numberField(QStringLiteral("TotalDibayar"), &ReturnHeaderRow::totalDibayar),
+     textField(QStringLiteral("TotalMengurangiHutang"), &ReturnHeaderRow::totalMengurangiHutang),
+     textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName)});
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList BoughtLine::cells(int number) const {
+    QString quantity = plainNumber(jumlah);
+    if (jumlahRetur > 0)
+        quantity += QStringLiteral("  (retur: ") + plainNumber(jumlahRetur) + u')';
+    return {QString::number(number), kode, nama, quantity, satuan, QStringLiteral("1"), jumlahStored, plainNumber(hargaBersih),
+            plainNumber(total)};
+}
+
+bool BoughtInvoice::cash() const { return isCash(tunaiKredit); }
+QString BoughtInvoice::tanggalText() const { return tanggal.toString(QStringLiteral("dd-MM-yyyy")); }
+QString BoughtInvoice::kindText() const { return tunaiKredit.toUpper(); }
+
+const BoughtLine* BoughtInvoice::line(const QString& kode) const {
+    for (const BoughtLine& l : lines)
+        if (sameCode(l.kode, kode))
+            return &l;
+    return nullptr;
+}
+
+std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
+    const QString number = faktur.trimmed();
+    const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"SuplierKode\", \"SuplierNama\" "
+                                           "FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?"),
+                            {number});
+    if (!h)
+        return std::nullopt;
+    BoughtInvoice inv;
+    inv.faktur = h->text(0);
+    inv.tanggal = h->date(1);
+    inv.tunaiKredit = h->text(2);
+    inv.suplierKode = h->text(3);
+    inv.suplierNama = h->text(4);
+    if (const auto s = findSupplier(db, inv.suplierKode)) {
+        inv.suplierAlamat = s->alamat;
+        inv.suplierTelpon = s->telpon;
+    }
+    for (const Row& r : db.query(QStringLiteral("SELECT * FROM \"PembelianDetail\" WHERE \"Faktur\" = ?"), {number}))
+        inv.lines.append({r.text(QStringLiteral("Kode")), r.text(QStringLiteral("Nama")), r.number(QStringLiteral("Jumlah")),
+                          r.number(QStringLiteral("JumlahRetur")), r.text(QStringLiteral("Jumlah")),
+                          r.text(QStringLiteral("Satuan")), pricePaid(r), r.number(QStringLiteral("Total"))});
+    if (const auto p = db.first(QStringLiteral("SELECT \"Hutang\" FROM \"Hutang\"") +
+                                    firstRowOf(db, QStringLiteral("Hutang"), QStringLiteral("\"Faktur\" = ?")),
+                                {number}))
+        inv.hutangSisa = p->number(0);
+    return inv;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList PurchaseReturnLine::cells() const {
+    return {kode, nama, plainNumber(jumlah), satuan.trimmed(), QStringLiteral("1"), plainNumber(jumlah), plainNumber(hargaBeli),
+            plainNumber(total)};
+}
+
+PurchaseReturnLine returnLineOf(const QString& kode, const BoughtLine& bought, double jumlah) {
+    return {kode, bought.nama, jumlah, bought.satuan.trimmed(), bought.hargaBersih, sales::returnLineValue(jumlah, bought.hargaBersih)};
+}
+
+double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines) {
+    double v = 0;
+    for (const PurchaseReturnLine& l : lines)
+        v += l.total;
+    return v;
+}
+
+double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode) {
+    const BoughtLine* bought = invoice.line(kode);
+    double remaining = bought ? bought->jumlah : 0;
+    for (const PurchaseReturnLine& l : listed)
+        if (sameCode(l.kode, kode))
+            remaining -= l.jumlah;
+    return remaining;
+}
+
+PurchaseSplit presetSplit(const BoughtInvoice& invoice, double value) {
+    if (invoice.cash())
+        return {plainNumber(value), QString()};
+    const double hutang = std::clamp(invoice.hutangSisa, 0.0, std::max(value, 0.0));
+    return {plainNumber(storedValue(value - hutang)), plainNumber(hutang)};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::optional<ReturnRefusal> checkPurchaseReturn(const PurchaseReturn& ret, const BoughtInvoice& invoice) {
+    if (auto r = sales::checkReturnForm(ret.noRetur, ret.faktur, !invoice.lines.isEmpty(), !ret.lines.isEmpty()))
+        return r;
+    QVector<QPair<QString, double>> quantities;
+    for (const PurchaseReturnLine& l : ret.lines)
+        quantities.append({l.kode, l.jumlah});
+    if (auto r = sales::checkReturnQuantities(quantities, [&](const QString& kode) -> std::optional<sales::DocumentLine> {
+            const BoughtLine* bought = invoice.line(kode);
+            if (!bought)
+                return std::nullopt;
+            return sales::DocumentLine{bought->jumlah, bought->satuan};
+        }))
+        return r;
+    return sales::checkReturnSplit(purchaseReturnValue(ret.lines), ret.tunai, ret.hutang, invoice.cash(), invoice.hutangSisa,
+                                   QStringLiteral("hutang"));
+}
+
+std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, const PurchaseReturn& in,
+                                                                     const QString& operatorName, const QDateTime& now) {
+    std::optional<ReturnRefusal> refused;
+    PostedPurchaseReturn posted;
+    runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), [&]() -> PostingOutcome {
+        const QString faktur = in.faktur.trimmed();
+        // Returns of one purchase go one at a time, so each checks what the one before left.
+        db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
+        const std::optional<BoughtInvoice> invoice = loadBoughtInvoice(db, faktur);
+        // The lines are valued at the prices paid as stored, whatever the window computed.
+        PurchaseReturn ret = in;
+        if (invoice)
+            for (PurchaseReturnLine& l : ret.lines)
+                if (const BoughtLine* b = invoice->line(l.kode))
+                    l = returnLineOf(l.kode, *b, l.jumlah);
+        refused = checkPurchaseReturn(ret, invoice.value_or(BoughtInvoice{}));
+        if (refused)
+            return Refusal{refused->message};
+        const bool cash = invoice->cash();
+        const QDateTime tanggal = midnight(ret.tanggal);
+        const QString noRetur = ret.drawNumber ? drawReturnNumber(db, ReturnKind::Purchase) : ret.noRetur.trimmed();
+        posted.noRetur = noRetur;
+        posted.value = purchaseReturnValue(ret.lines);
+
+        for (const PurchaseReturnLine& l : ret.lines) {
+            stock::Movement m;
+            m.faktur = faktur;
+            m.tanggal = tanggal;
+            m.waktu = now;
+            m.nama = l.nama;
+            m.masuk = 0;
+            m.keluar = l.jumlah;
+            m.operatorName = operatorName;
+            m.status = QStringLiteral("Keluar");
+            m.keterangan = QStringLiteral("Retur Pembelian");
+            stock::changeStock(db, {l.kode.trimmed(), stock::StockOperation::Add, -l.jumlah, true, m});
+        }
+
+        const QString header = firstRowOf(db, QStringLiteral("PembelianGlobal"), QStringLiteral("\"Faktur\" = ?"));
+        if (const auto h = db.first(QStringLiteral("SELECT \"ReturRp\" FROM \"PembelianGlobal\"") + header + forUpdate(db), {faktur}))
+            db.exec(QStringLiteral("UPDATE \"PembelianGlobal\" SET \"ReturRp\" = ?") + header,
+                    {plainNumber(whole(h->number(0) + posted.value)), faktur});
+
+        const QString line = firstRowOf(db, QStringLiteral("PembelianDetail"), QStringLiteral("\"Faktur\" = ? AND \"Kode\" = ?"));
+        for (const PurchaseReturnLine& l : ret.lines) {
+            const QVariantList key = {faktur, l.kode.trimmed()};
+            if (const auto s = db.first(QStringLiteral("SELECT \"JumlahRetur\", \"Jumlah\" FROM \"PembelianDetail\"") + line +
+                                            forUpdate(db),
+                                        key))
+                db.exec(QStringLiteral("UPDATE \"PembelianDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + line,
+                        {plainNumber(whole(s->number(0) + l.jumlah)), plainNumber(storedValue(s->number(1) - l.jumlah)), key[0],
+                         key[1]});
+        }
+
+        ReturnHeaderRow rh;
+        rh.noRetur = noRetur;
+        rh.faktur = faktur;
+        rh.tanggal = tanggal;
+        rh.suplierKode = invoice->suplierKode;
+        rh.suplierNama = invoice->suplierNama;
+        rh.totalNilaiRetur = posted.value;
+        rh.totalDibayar = ret.tunai;
+        rh.totalMengurangiHutang = cash ? QStringLiteral("non Hutang") : plainNumber(ret.hutang);
+        rh.operatorName = operatorName;
+        const ColumnValues v = kReturnHeader.values(rh);
+        db.exec(insertSql(kReturnHeader.table(), v), bindValues(v));
+
+        if (ret.tunai > 0) {
+            finance::CashEntry kas;
+            kas.faktur = noRetur;
+            kas.tanggal = tanggal;
+            kas.kategori = QStringLiteral("Retur Pembelian");
+            kas.pemasukan = ret.tunai;
+            kas.pengeluaran = 0;
+            kas.keterangan = QStringLiteral("Retur dari Pembelian: ") + faktur + QStringLiteral(" #No Retur=") + noRetur;
+            kas.operatorName = operatorName;
+            kas.status = QStringLiteral("Pemasukan");
+            kas.pemasukanPengeluaran = QStringLiteral("Pemasukan");
+            finance::addCashEntry(db, kas);
+        }
+
+        if (!cash) {
+            finance::DebtChange change;
+            change.lowerRemaining = ret.hutang;
+            change.lowerInitial = ret.hutang;
+            change.appendNote = QStringLiteral(" # Terjadi Retur=") + noRetur + QStringLiteral("; nilai retur=") +
+                                plainNumber(posted.value) + QStringLiteral("; dibayar=") + plainNumber(ret.tunai) +
+                                QStringLiteral("; mengurangi Hutang=") + plainNumber(ret.hutang);
+            change.balanceChange = -ret.hutang;
+            change.partyKode = invoice->suplierKode.trimmed();
+            finance::changeDebt(db, finance::DebtKind::Payable, faktur, change);
+        }
+        return std::nullopt;
+    });
+    if (refused)
+        return *refused;
+    return posted;
+}
+
+QVector<sales::SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword) {
+    QString sql = QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"SuplierKode\", \"SuplierNama\", \"TunaiKredit\" FROM "
+                                 "\"PembelianGlobal\"");
+    QVariantList params;
+    if (keyword) {
+        sql += QStringLiteral(" WHERE ") + searchCondition({QStringLiteral("Faktur"), QStringLiteral("SuplierKode"),
+                                                            QStringLiteral("SuplierNama"), QStringLiteral("TunaiKredit")});
+        params.append(likePattern(*keyword));
+    }
+    QVector<sales::SoldInvoice> out;
+    for (const Row& r : db.query(sql, params))
+        out.append({r.text(0), r.dateTime(1), r.text(2), r.text(3), r.text(4)});
+    return out;
+}
+
+QString nextPurchaseReturnNumber(Db& db) { return nextReturnNumber(db, ReturnKind::Purchase); }
+
+// ---------------------------------------------------------------------------------------------
+
+sales::ReturnReceipt purchaseReturnReceipt() {
+    sales::ReturnReceipt r;
+    r.title = QStringLiteral("RETUR PEMBELIAN ");
+    r.partyLabel = QStringLiteral("Suplier:");
+    r.reductionLabel = QStringLiteral("Mengurangi Hutang");
+    return r;
+}
+
+double purchaseReturnPointSize(const QString& sizeBoxText) { return sales::receiptPointSize(sizeBoxText, 10); }
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList PurchaseReturnListRow::cells(int number) const {
+    return {QString::number(number), noRetur,          faktur,       sales::dateTimeText(tanggal), suplierKode,
+            suplierNama,             totalNilaiRetur, totalDibayar, totalMengurangiHutang,        operatorName};
+}
+
+namespace {
+
+PurchaseReturnList returnsOf(const Rows& rows) {
+    PurchaseReturnList list;
+    list.rows.reserve(rows.size());
+    for (const Row& r : rows) {
+        PurchaseReturnListRow x{r.text(0), r.text(1), r.dateTime(2), r.text(3), r.text(4),
+                                r.text(5), r.text(6), r.text(7),     r.text(8)};
+        list.nilaiRetur += leadingNumber(x.totalNilaiRetur);
+        list.dibayar += leadingNumber(x.totalDibayar);
+        list.mengurangiHutang += leadingNumber(x.totalMengurangiHutang);
+        list.rows.append(std::move(x));
+    }
+    return list;
+}
+
+const QString kReturnSelect = QStringLiteral(
+    "SELECT \"NoRetur\", \"Faktur\", \"Tanggal\", \"SuplierKode\", \"SuplierNama\", \"TotalNilaiRetur\", "
+    "\"TotalDibayar\", \"TotalMengurangiHutang\", \"Operator\" FROM \"ReturBeliGlobal\"");
+
+}  // namespace
+
+PurchaseReturnList purchaseReturnList(Db& db, const QDate& from, const QDate& to) {
+    return returnsOf(db.query(kReturnSelect + QStringLiteral(" WHERE \"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
+                              {Db::isoText(midnight(from)), Db::isoText(midnight(to))}));
+}
+
+PurchaseReturnList searchPurchaseReturns(Db& db, const QString& keyword) {
+    return returnsOf(db.query(kReturnSelect + QStringLiteral(" WHERE ") +
+                                  searchCondition({QStringLiteral("NoRetur"), QStringLiteral("Faktur"),
+                                                   QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama")}),
+                              {likePattern(keyword)}));
+}
+
+}  // namespace tk::purchasing

@@ -1,0 +1,208 @@
+// The purchase return windows on both engines: a purchase picked, its lines shown, a returned line
+// refused past what is held and taken within it, another purchase dropping the lines, "Auto", the save
+// and the note; the purchase list's detail window printing, and its cancellation window with the
+// question and the four messages after the commit.
+#include "masters/forms/mastersformsfixture.h"
+#include "print/forms/printtarget.h"
+#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/purchaselistforms.h"
+#include "purchasing/forms/purchasereturnforms.h"
+#include "purchasing/forms/purchasingforms.h"
+#include "purchasing/purchaseposting.h"
+#include "io/settingsstore.h"
+#include "support/pdftext.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tk;
+using namespace tk::purchasing;
+
+namespace {
+
+class PurchaseReturnForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override { registerPurchasingForms(); }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        SettingsStore::setRoot(settingsDir.path());
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", "B01"}, {"Nama", "Sabun"}, {"Satuan", "pcs"}, {"HargaBeli", "100"},
+                                            {"HargaJual", "150"}, {"Jumlah", "10"}});
+        test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S01"}, {"Nama", "Toko Maju"}, {"Alamat", "Jl. Kenari"}, {"SaldoHutang", "0"}});
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
+            recordings.push_back(std::make_unique<RecordingSurface>());
+            printed = recordings.back().get();
+            return std::make_unique<test::KeptSurface>(printed);
+        });
+        buy("F1", "1 Minggu", 5, 120);
+        buy("F2", "TUNAI", 3, 100);
+    }
+    void TearDown() override {
+        PrintTarget::setFactory({});
+        MastersFormsTest::TearDown();
+    }
+    void buy(const QString& faktur, const QString& terms, double jumlah, double harga) {
+        Purchase p;
+        p.header.faktur = faktur;
+        p.header.tanggal = QDate::currentDate();
+        p.header.tunaiKredit = terms;
+        p.header.nHari = "7";
+        p.header.suplierKode = "S01";
+        p.header.suplier = *findSupplier(*db, "S01");
+        const auto g = findGoodsItem(*db, "B01");
+        const CostFigures f = costFigures(g->state, jumlah, harga);
+        p.lines = {makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru)};
+        p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
+        ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+    }
+    void enter(BbReturBeli* r, const QString& kode, const QString& jumlah) {
+        r->TxtKode->setText(kode);
+        r->TxtJumlah->setText(jumlah);
+        QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+    }
+    QString cell(const QString& sql) { return db->scalar(sql).toString(); }
+    QTemporaryDir settingsDir;
+    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    RecordingSurface* printed = nullptr;
+};
+TK_BOTH_ENGINES(PurchaseReturnForms);
+
+}  // namespace
+
+TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText(" F1 ");
+    EXPECT_EQ(r->TxtSuplierAlamat->text(), "Jl. Kenari");
+    EXPECT_EQ(r->TxtTunaiKredit->text(), "1 MINGGU");
+    ASSERT_EQ(r->LVa->count(), 1);
+    EXPECT_EQ(r->LVa->text(0, 7), "120");  // the price paid, not the average cost
+    EXPECT_FALSE(r->TxtHutang->isHidden());
+
+    enter(r, "B01", "6");
+    EXPECT_EQ(script->last().text, "Jumlah melebihi          \r\njumlah = 5 pcs");
+    EXPECT_EQ(r->LV1->count(), 0);
+    enter(r, "B01", "3");
+    enter(r, "B01", "3");  // with 3 listed only 2 are left
+    EXPECT_EQ(script->last().text, "Jumlah melebihi          \r\njumlah = 2 pcs");
+    enter(r, "B01", "2");
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(r->TxtSubTotal->text(), "600");
+    EXPECT_EQ(r->TxtTunai->text() + "|" + r->TxtHutang->text(), "0|600");
+    r->TxtHutang->setText("500");
+    EXPECT_EQ(r->TxtTunai->text(), "100");
+
+    // Another purchase drops the lines; coming back starts again.
+    r->TxtFaktur->setText("F2");
+    EXPECT_EQ(r->LV1->count(), 0);
+    EXPECT_TRUE(r->TxtHutang->isHidden());
+    r->TxtFaktur->setText("F1");
+    enter(r, "B01", "5");
+    EXPECT_EQ(r->TxtTunai->text() + "|" + r->TxtHutang->text(), "0|600");
+
+    script->clear();
+    r->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "   Isikan nomor faktur retur     ");
+    r->CmdNoReturAuto->click();
+    EXPECT_EQ(r->TxtFakturReturBeli->text(), "RTB0000001");
+    EXPECT_EQ(test::rowCount(*db, "FakturReturBeli"), 0);  // shown, not drawn
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().text, "Transaksi retur berhasil disimpan  ");
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_FALSE(r->CmdSimpan->isEnabled());
+    EXPECT_EQ(cell("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'"), "0");
+    EXPECT_EQ(cell("SELECT \"Nilai\" FROM \"FakturReturBeli\""), "RTB0000001");
+    EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal"), 1);
+
+    r->CmdCetak_Click();
+    ASSERT_TRUE(printed);
+    const QString note = printed->allLines().join('\n');
+    EXPECT_TRUE(note.contains("RETUR PEMBELIAN"));
+    EXPECT_TRUE(note.contains("Mengurangi Hutang"));
+    EXPECT_TRUE(note.contains("Rp.  600,-"));
+
+    // The return list shows it with its totals.
+    forms.focus("BbReturBeliTabel");
+    settle();
+    auto* list = forms.get<BbReturBeliTabel>("BbReturBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->TxtTotalMengurangiHutang->text(), "600");
+}
+
+TEST_P(PurchaseReturnForms, TheListOpensTheDetailAndCancelsAPurchase) {
+    forms.focus("BbBeliTabel");
+    settle();
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 2);
+    list->LV1->selectRow(1);
+    ASSERT_EQ(list->currentFaktur(), "F2");
+
+    list->CmdDetail->click();
+    settle();
+    auto* detail = forms.get<BbBeliTabelDetail>("BbBeliTabelDetail");
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->LV1->count(), 1);
+    EXPECT_EQ(detail->Label1->text(), "F2");
+    detail->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->allLines().value(0), "DETAIL Pembelian");
+
+    list->CmdHapus->click();
+    settle();
+    auto* cancel = forms.get<BbBeliHapus>("BbBeliHapus");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->TxtFaktur->text(), "F2");
+    ASSERT_EQ(cancel->LV1->count(), 1);
+    script->clear();
+    script->answerQuestion(false);
+    cancel->CmdHapus->click();
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 2);
+    script->clear();
+    script->answerQuestion(true);
+    cancel->CmdHapus->click();
+    const auto& shown = script->shown();
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0].text, "Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?");
+    EXPECT_EQ(shown[1].text, "Kas dengan nomor faktur yang dipilih berhasil dihapus ");
+    EXPECT_EQ(shown[4].text, "PembelianDetail dengan nomor faktur yang dipilih berhasil dihapus  ");
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+    EXPECT_EQ(cell("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B01'"), "15");
+    EXPECT_TRUE(cancel->TxtFaktur->text().isEmpty());
+    EXPECT_EQ(list->LV1->count(), 1);
+
+    // A blank box asks nothing.
+    script->clear();
+    cancel->CmdHapus->click();
+    EXPECT_TRUE(script->shown().isEmpty());
+}
+
+TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
+    sales::ReturnReceipt r = purchaseReturnReceipt();
+    r.pelangganKode = "S01";
+    r.pelangganNama = "Toko Maju";
+    r.lines = {{"Sabun", "5", "120", "600"}};
+    r.subTotal = "600";
+    r.tunai = "100";
+    r.piutang = "500";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("returbeli.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Retur Pembelian", path);
+    ASSERT_TRUE(sales::printReturnReceipt(*pdf, r, purchaseReturnPointSize("SEDANG")));
+    const QStringList pages = test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = test::pdfLines(pages[0]).join('\n');
+    EXPECT_TRUE(text.contains("RETUR PEMBELIAN"));
+    EXPECT_TRUE(text.contains("Suplier:"));
+    EXPECT_TRUE(text.contains("Mengurangi Hutang"));
+    EXPECT_TRUE(text.simplified().contains("Total--- 1 ---item(s). Rp. 600,-"));
+}

@@ -1,0 +1,480 @@
+// Purchase returns, the detail and the cancellation of a purchase: the split and quantity checks,
+// the return posting on both engines for cash and credit purchases valued at the price paid, a failure
+// rolled back, the return number, the return notes, the return list, the detail printout and sheet,
+// and the cancellation of cash, credit and long purchases.
+#include "purchasing/purchasecancel.h"
+#include "purchasing/purchasedetail.h"
+#include "purchasing/purchaseposting.h"
+#include "purchasing/purchasereturn.h"
+#include "support/fixtures.h"
+#include "support/recordedprinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+using namespace tk::purchasing;
+using tk::test::rowCount;
+using tk::test::seedRow;
+
+namespace {
+
+BoughtInvoice invoiceOf(const QString& terms, double jumlah, double harga, double hutangSisa) {
+    BoughtInvoice inv;
+    inv.tunaiKredit = terms;
+    inv.hutangSisa = hutangSisa;
+    inv.lines = {{"B01", "Sabun", jumlah, 0, plainNumber(jumlah), "pcs", harga, jumlah * harga}};
+    return inv;
+}
+
+PurchaseReturnLine returned(const BoughtInvoice& inv, double jumlah) { return returnLineOf("B01", inv.lines[0], jumlah); }
+
+}  // namespace
+
+TEST(PurchaseReturnFigures, TheSplitAndTheQuantitiesAreCheckedAgainstThePurchase) {
+    BoughtInvoice inv = invoiceOf("1 Minggu", 8, 1500, 9000);
+    inv.lines[0].jumlahRetur = 2;
+    EXPECT_EQ(inv.lines[0].cells(1), QStringList({"1", "B01", "Sabun", "8  (retur: 2)", "pcs", "1", "8", "1500", "12000"}));
+    EXPECT_EQ(returned(inv, 1.5).total, 2250);
+    EXPECT_DOUBLE_EQ(remainingQuantity(inv, {returned(inv, 3), returned(inv, 2)}, " b01 "), 3);
+
+    // The preset: cash back for a cash purchase; otherwise the payable as far as it reaches.
+    struct Preset {
+        const char* terms;
+        double owed, value;
+        const char *tunai, *hutang;
+    } presets[] = {{"TUNAI", 0, 4000, "4000", ""},
+                   {"1 Minggu", 9000, 4000, "0", "4000"},
+                   {"KREDIT", 9000, 4000, "0", "4000"},
+                   {"Custom", 2500, 4000, "1500", "2500"},
+                   {"1 Bulan", 0, 4000, "4000", "0"}};
+    for (const Preset& p : presets) {
+        const PurchaseSplit s = presetSplit(invoiceOf(p.terms, 8, 500, p.owed), p.value);
+        EXPECT_EQ(s.tunai + "|" + s.hutang, QString(p.tunai) + "|" + p.hutang) << p.terms;
+    }
+
+    struct Case {
+        const char* terms;
+        QVector<double> quantities;
+        double tunai, hutang;
+        const char* refusal;  // part of the message; empty: accepted
+    } cases[] = {
+        {"1 Minggu", {8}, 3000, 9000, ""},                 // everything still held
+        {"1 Minggu", {5, 3}, 0, 12000, "melebihi sisa hutang"},  // more than the payable holds
+        {"1 Minggu", {5, 4}, 0, 9000, "jumlah = 3 pcs"},   // repeated lines of one code past what is held
+        {"1 Minggu", {0}, 0, 0, "lebih dari 0"},
+        {"1 Minggu", {2}, 1000, 1000, "harus sama dengan total nilai retur (3000)"},
+        {"1 Minggu", {2}, -1000, 4000, "kurang dari 0"},
+        {"TUNAI", {2}, 0, 3000, "Total uang dibayarkan harus sama"},
+        {"TUNAI", {2}, 3000, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const BoughtInvoice i = invoiceOf(c.terms, 8, 1500, c.terms == QString("TUNAI") ? 0 : 9000);
+        PurchaseReturn ret{"RTB1", false, "F1", QDate(2014, 7, 20), {}, c.tunai, c.hutang};
+        for (double q : c.quantities)
+            ret.lines.append(returned(i, q));
+        const auto r = checkPurchaseReturn(ret, i);
+        if (QString(c.refusal).isEmpty())
+            EXPECT_FALSE(r) << r->message.toStdString();
+        else
+            EXPECT_TRUE(r && r->message.contains(c.refusal)) << c.refusal << (r ? " got: " + r->message.toStdString() : "");
+    }
+    const BoughtInvoice i = invoiceOf("TUNAI", 8, 1500, 0);
+    EXPECT_EQ(checkPurchaseReturn({"", false, "F1", {}, {returned(i, 1)}, 1500, 0}, i)->message, "   Isikan nomor faktur retur     ");
+    EXPECT_EQ(checkPurchaseReturn({"RTB1", false, "F1", {}, {}, 0, 0}, i)->focus, ReturnField::Kode);
+    PurchaseReturn other{"RTB1", false, "F1", {}, {returnLineOf("B09", i.lines[0], 1)}, 1500, 0};
+    EXPECT_TRUE(checkPurchaseReturn(other, i)->message.contains("B09"));
+}
+
+namespace {
+
+class PurchaseReturnTest : public tk::test::SchemaTest {
+protected:
+    void SetUp() override {
+        SchemaTest::SetUp();
+        if (!db)
+            return;
+        goods("B01", "10", "100");
+        goods("B02", "10", "100");
+        seedRow(*db, "MASTERSUPLIER", {{"Kode", "S01"}, {"Nama", "Toko Maju"}, {"Alamat", "Jl. Kenari"}, {"Telpon", "0274"},
+                                       {"SaldoHutang", "1000"}});
+    }
+    void goods(const QString& kode, const QString& stock, const QString& cost) {
+        seedRow(*db, "MASTERBARANG", {{"Kode", kode}, {"Nama", "Barang " + kode}, {"Satuan", "pcs"}, {"HargaBeli", cost},
+                                      {"HargaJual", "150"}, {"Jumlah", stock}});
+    }
+    struct Bought {
+        const char* kode;
+        double jumlah, harga;
+    };
+    // Posts a purchase as the purchase form does.
+    void buy(const QString& faktur, const QString& terms, std::initializer_list<Bought> items) {
+        Purchase p;
+        p.header.faktur = faktur;
+        p.header.tanggal = QDate(2014, 7, 18);
+        p.header.tunaiKredit = terms;
+        p.header.nHari = "7";
+        p.header.suplierKode = "S01";
+        p.header.suplier = *findSupplier(*db, "S01");
+        for (const Bought& b : items) {
+            const auto g = findGoodsItem(*db, b.kode);
+            const CostFigures f = costFigures(g->state, b.jumlah, b.harga);
+            p.lines.append(makeLine(b.kode, g->nama, g->satuan, b.jumlah, b.harga, f, f.hargaJualBaru));
+        }
+        p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
+        ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime(p.header.tanggal, QTime(9, 0))).refusal);
+    }
+    // The return of the listed quantities as the window builds it from the loaded purchase.
+    PurchaseReturn returnOf(const QString& noRetur, const QString& faktur, std::initializer_list<std::pair<const char*, double>> q,
+                            std::optional<std::pair<double, double>> split = std::nullopt) {
+        const auto inv = loadBoughtInvoice(*db, faktur);
+        PurchaseReturn r{noRetur, false, faktur, QDate(2014, 7, 20), {}, 0, 0};
+        for (const auto& [kode, jumlah] : q)
+            r.lines.append(returnLineOf(kode, *inv->line(kode), jumlah));
+        const PurchaseSplit s = presetSplit(*inv, purchaseReturnValue(r.lines));
+        r.tunai = split ? split->first : leadingNumber(s.tunai);
+        r.hutang = split ? split->second : leadingNumber(s.hutang);
+        return r;
+    }
+    PostedPurchaseReturn post(const PurchaseReturn& r) {
+        const auto result = postPurchaseReturn(*db, r, "kasir", now);
+        if (const auto* refused = std::get_if<ReturnRefusal>(&result)) {
+            ADD_FAILURE() << refused->message.toStdString();
+            return {};
+        }
+        return std::get<PostedPurchaseReturn>(result);
+    }
+    QString cell(const QString& table, const QString& column, const QString& where, const QVariantList& params = {}) {
+        return db->scalar("SELECT " + quoteIdentifier(column) + " FROM " + quotedTable(table) + " WHERE " + where, params).toString();
+    }
+    QString stock(const QString& kode) { return cell("MASTERBARANG", "Jumlah", "\"Kode\" = ?", {kode}); }
+    QString saldo() { return cell("MASTERSUPLIER", "SaldoHutang", "\"Kode\" = 'S01'"); }
+    const QDateTime now{QDate(2014, 7, 20), QTime(11, 0)};
+};
+TK_BOTH_ENGINES(PurchaseReturnTest);
+
+}  // namespace
+
+TEST_P(PurchaseReturnTest, CreditReturnSplitBetweenCashAndPayable) {
+    buy("INV-1", "1 Minggu", {{"B01", 10, 20000}, {"B02", 10, 10000}});
+    ASSERT_EQ(saldo(), "301000");
+    const auto inv = loadBoughtInvoice(*db, " INV-1 ");
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(inv->suplierAlamat + "|" + inv->suplierTelpon + "|" + inv->kindText() + "|" + inv->tanggalText(),
+              "Jl. Kenari|0274|1 MINGGU|18-07-2014");
+    EXPECT_DOUBLE_EQ(inv->hutangSisa, 300000);
+
+    // 5 × 20000 + 5 × 10000 = 150000: 100000 off the payable, 50000 back in cash.
+    const PostedPurchaseReturn p = post(returnOf("RTB0000012", "INV-1", {{"B01", 5}, {"B02", 5}}, std::pair{50000.0, 100000.0}));
+    EXPECT_EQ(p.noRetur, "RTB0000012");
+    EXPECT_DOUBLE_EQ(p.value, 150000);
+    EXPECT_EQ(saldo(), "201000");
+    EXPECT_EQ(cell("Hutang", "HutangAwal", "\"Faktur\" = 'INV-1'"), "200000");
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-1'"), "200000");
+    EXPECT_EQ(cell("Hutang", "Keterangan", "\"Faktur\" = 'INV-1'"),
+              "Pembelian: INV-1 # Terjadi Retur=RTB0000012; nilai retur=150000; dibayar=50000; mengurangi Hutang=100000");
+    const auto kas = db->first("SELECT * FROM \"Kas\" WHERE \"Faktur\" = 'RTB0000012'");
+    ASSERT_TRUE(kas);
+    EXPECT_EQ(QStringList({kas->text("Pemasukan"), kas->text("Pengeluaran"), kas->text("Kategori"), kas->text("Status"),
+                           kas->text("PemasukanPengeluaran"), kas->text("Keterangan")}),
+              QStringList({"50000", "0", "Retur Pembelian", "Pemasukan", "Pemasukan",
+                           "Retur dari Pembelian: INV-1 #No Retur=RTB0000012"}));
+    const auto h = db->first("SELECT * FROM \"ReturBeliGlobal\"");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(QStringList({h->text("NoRetur"), h->text("Faktur"), h->text("SuplierKode"), h->text("SuplierNama"),
+                           h->text("TotalNilaiRetur"), h->text("TotalDibayar"), h->text("TotalMengurangiHutang"),
+                           h->text("Operator")}),
+              QStringList({"RTB0000012", "INV-1", "S01", "Toko Maju", "150000", "50000", "100000", "kasir"}));
+    EXPECT_EQ(stock("B01"), "15");
+    const auto m = db->first("SELECT * FROM \"KeluarMasuk\" WHERE \"Keterangan\" = 'Retur Pembelian' AND \"Kode\" = 'B01'");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(QStringList({m->text("Faktur"), m->text("Masuk"), m->text("Keluar"), m->text("StokLama"), m->text("StokBaru"),
+                           m->text("Status"), m->text("Operator")}),
+              QStringList({"INV-1", "0", "5", "20", "15", "Keluar", "kasir"}));
+    EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = 'INV-1'"), "150000");
+    EXPECT_EQ(cell("PembelianDetail", "Jumlah", "\"Kode\" = 'B01'") + "|" + cell("PembelianDetail", "JumlahRetur", "\"Kode\" = 'B01'"),
+              "5|5");
+    // A number typed by hand leaves the counter alone.
+    EXPECT_EQ(rowCount(*db, "FakturReturBeli"), 0);
+}
+
+TEST_P(PurchaseReturnTest, CashReturnsAccumulateAndRepeatedLinesStopAtWhatIsHeld) {
+    buy("INV-2", "TUNAI", {{"B01", 5, 1000}});
+    post(returnOf("RTB0000001", "INV-2", {{"B01", 1}, {"B01", 1}}));
+    EXPECT_EQ(stock("B01"), "13");
+    EXPECT_EQ(saldo(), "1000");
+    EXPECT_EQ(cell("ReturBeliGlobal", "TotalMengurangiHutang", "\"NoRetur\" = 'RTB0000001'"), "non Hutang");
+    EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = 'RTB0000001'"), "2000");
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Keterangan\" = 'Retur Pembelian'"), 2);
+
+    // The second return sees what the first left: 3 held; 2 + 2 of the code are refused.
+    const auto inv = loadBoughtInvoice(*db, "INV-2");
+    EXPECT_EQ(inv->lines[0].cells(1)[3], "3  (retur: 2)");
+    const auto refused = postPurchaseReturn(*db, returnOf("RTB0000002", "INV-2", {{"B01", 2}, {"B01", 2}}), "kasir", now);
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(refused));
+    EXPECT_EQ(std::get<ReturnRefusal>(refused).message, "Jumlah melebihi          \r\njumlah = 1 pcs");
+    post(returnOf("RTB0000002", "INV-2", {{"B01", 2.5}}));
+    EXPECT_EQ(stock("B01"), "10");  // 13 − 2.5 = 10.5, to the even 10
+    EXPECT_EQ(cell("PembelianDetail", "JumlahRetur", "\"Faktur\" = 'INV-2'"), "4");  // 4.5 to the even 4
+    EXPECT_EQ(cell("PembelianDetail", "Jumlah", "\"Faktur\" = 'INV-2'"), "0.5");
+    EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = 'INV-2'"), "4500");
+}
+
+TEST_P(PurchaseReturnTest, AWholeReturnOfACreditPurchaseLeavesNothingOwed) {
+    // Stock 10 at 100, bought 10 at 120: the average cost is 110, the goods were paid 120.
+    buy("INV-3", "2 Minggu", {{"B01", 10, 120}});
+    ASSERT_EQ(cell("MASTERBARANG", "HargaBeli", "\"Kode\" = 'B01'"), "110");
+    const PurchaseReturn r = returnOf("RTB0000001", "INV-3", {{"B01", 10}});
+    EXPECT_DOUBLE_EQ(r.hutang, 1200);
+    EXPECT_DOUBLE_EQ(r.tunai, 0);
+    post(r);
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-3'"), "0");
+    EXPECT_EQ(cell("Hutang", "HutangAwal", "\"Faktur\" = 'INV-3'"), "0");
+    EXPECT_EQ(saldo(), "1000");
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Kategori\" = 'Retur Pembelian'"), 0);
+    EXPECT_EQ(stock("B01"), "10");
+}
+
+TEST_P(PurchaseReturnTest, AFailureRollsBackAndAutoNumbersAreDrawnByThePosting) {
+    buy("INV-4", "TUNAI", {{"B01", 5, 1000}});
+    EXPECT_EQ(nextPurchaseReturnNumber(*db), "RTB0000001");
+    PurchaseReturn r = returnOf(nextPurchaseReturnNumber(*db), "INV-4", {{"B01", 2}});
+    r.drawNumber = true;
+    tk::test::failWrites(*db, "Kas", "INSERT", "disk penuh");
+    try {
+        postPurchaseReturn(*db, r, "kasir", now);
+        ADD_FAILURE() << "the return went through";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(QString(e.what()).contains("Transaksi retur gagal disimpan"));
+        EXPECT_TRUE(QString(e.what()).contains("disk penuh"));
+    }
+    EXPECT_EQ(stock("B01"), "15");
+    EXPECT_EQ(cell("PembelianDetail", "Jumlah", "\"Faktur\" = 'INV-4'"), "5");
+    EXPECT_EQ(rowCount(*db, "ReturBeliGlobal"), 0);
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Status\" = 'Keluar'"), 0);
+    EXPECT_EQ(nextPurchaseReturnNumber(*db), "RTB0000001");  // the number was given back
+    tk::test::dropFailure(*db, "Kas", "INSERT");
+
+    // Another workstation drew RTB0000001 meanwhile: the posting draws the next one.
+    seedRow(*db, "FakturReturBeli", {{"Jenis", "FakturReturBeli"}, {"Nilai", "RTB0000001"}});
+    EXPECT_EQ(post(r).noRetur, "RTB0000002");
+    EXPECT_EQ(cell("FakturReturBeli", "Nilai", "\"Jenis\" = 'FakturReturBeli'"), "RTB0000002");
+    EXPECT_EQ(rowCount(*db, "ReturBeliGlobal", "\"NoRetur\" = 'RTB0000002'"), 1);
+    // A purchase number without a purchase is refused.
+    const auto none = postPurchaseReturn(*db, {"RTB9", false, "INV-X", QDate(2014, 7, 20), r.lines, 2000, 0}, "kasir", now);
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(none));
+    EXPECT_EQ(std::get<ReturnRefusal>(none).focus, ReturnField::Faktur);
+}
+
+TEST_P(PurchaseReturnTest, TheReturnListTotalsItsThreeColumns) {
+    buy("INV-5", "TUNAI", {{"B01", 5, 1000}});
+    buy("INV-6", "1 Bulan", {{"B02", 5, 1000}});
+    post(returnOf("RTB0000001", "INV-5", {{"B01", 2}}));
+    PurchaseReturn dated = returnOf("RTB0000002", "INV-6", {{"B02", 3}}, std::pair{1000.0, 2000.0});
+    post(dated);
+    dated = returnOf("RTB0000003", "INV-6", {{"B02", 1}});
+    dated.tanggal = QDate(2014, 8, 1);
+    post(dated);
+
+    const PurchaseReturnList july = purchaseReturnList(*db, QDate(2014, 7, 1), QDate(2014, 7, 20));  // both ends included
+    ASSERT_EQ(july.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(july.nilaiRetur, 5000);
+    EXPECT_DOUBLE_EQ(july.dibayar, 3000);
+    EXPECT_DOUBLE_EQ(july.mengurangiHutang, 2000);  // "non Hutang" adds 0
+    EXPECT_EQ(july.rows[0].cells(1),
+              QStringList({"1", "RTB0000001", "INV-5", "7/20/2014", "S01", "Toko Maju", "2000", "2000", "non Hutang", "kasir"}));
+    EXPECT_EQ(searchPurchaseReturns(*db, "").rows.size(), 3);
+    EXPECT_EQ(searchPurchaseReturns(*db, "0003INV").rows.size(), 1);  // across the joint of two columns
+    EXPECT_DOUBLE_EQ(searchPurchaseReturns(*db, "INV-6").mengurangiHutang, 3000);
+    EXPECT_TRUE(purchaseReturnList(*db, QDate(2014, 9, 1), QDate(2014, 8, 1)).rows.isEmpty());
+}
+
+TEST(PurchaseReturnNote, OneLayoutInThreeSizes) {
+    struct Case {
+        const char* box;
+        double points;
+    } sizes[] = {{"BESAR", 12}, {"Sedang", 10}, {"KECIL", 6}, {" BESAR", 6}, {"", 6}};
+    for (const Case& c : sizes)
+        EXPECT_EQ(purchaseReturnPointSize(c.box), c.points) << c.box;
+
+    sales::ReturnReceipt r = purchaseReturnReceipt();
+    r.header = QStringList({"TOKO MAJU", "", "Jl. Pasar 1"});
+    r.pelangganKode = "S01";
+    r.pelangganNama = "Toko Maju";
+    r.pelangganAlamat = "";
+    r.lines = {{"Sabun", "5", "20000", "100000"}, {"Gula", "5", "10000", "50000"}};
+    r.subTotal = "150000";
+    r.tunai = "50000";
+    r.piutang = "100000";
+    for (double points : {6.0, 10.0, 12.0}) {
+        tk::test::RecordedPrinter rec;
+        ASSERT_TRUE(printReturnReceipt(*rec.printer, r, points));
+        const QString rule(45, '_');
+        const QStringList expected = {"TOKO MAJU",
+                                      "Jl. Pasar 1",
+                                      "",
+                                      "RETUR PEMBELIAN",
+                                      "Suplier:",
+                                      "S01",
+                                      "Toko Maju",  // the empty address takes no line
+                                      rule,
+                                      "Nama                         qty     Harga     Total",
+                                      rule,
+                                      "Sabun                        5       20,000    100,000",
+                                      "Gula                         5       10,000    50,000",
+                                      rule,
+                                      "Total--- 2 ---item(s).            Rp.  150,000,-",
+                                      "Bayar Tunai                       Rp.  50,000,-",
+                                      "Mengurangi Hutang                 Rp.  100,000,-",
+                                      rule};
+        EXPECT_EQ(rec.lines().join("\n").toStdString(), expected.join("\n").toStdString()) << points;
+        for (const auto& item : rec.surface->items())
+            EXPECT_EQ(item.font.pointSizeF(), points);
+    }
+
+    // 400 lines fill the first page and the closing block stands alone on the next; the 401st line
+    // opens the next page under the rule and the heads.
+    for (int count : {400, 401}) {
+        sales::ReturnReceipt many = purchaseReturnReceipt();
+        for (int i = 1; i <= count; ++i)
+            many.lines.append({"Barang " + QString::number(i), "1", "100", "100"});
+        many.subTotal = plainNumber(100.0 * count);
+        many.tunai = many.subTotal;
+        tk::test::RecordedPrinter rec(10000);
+        ASSERT_TRUE(printReturnReceipt(*rec.printer, many, 6));
+        ASSERT_EQ(rec.surface->pageCount(), 2) << count;
+        const QStringList second = rec.lines(1);
+        if (count == 400) {
+            EXPECT_EQ(second[0], QString(45, '_'));
+            EXPECT_TRUE(second[1].startsWith("Total--- 400 ---item(s)."));
+        } else {
+            EXPECT_EQ(second[0], QString(45, '_'));
+            EXPECT_TRUE(second[1].startsWith("Nama"));
+            EXPECT_TRUE(second[3].startsWith("Barang 401"));
+            EXPECT_TRUE(second[5].startsWith("Total--- 401 ---item(s)."));
+        }
+    }
+}
+
+TEST_P(PurchaseReturnTest, DetailListsPrintsAndExportsTheStoredLines) {
+    buy("INV-7", "TUNAI", {{"B01", 2.5, 1200}, {"B02", 1, 800}});
+    const QVector<PurchaseDetailLine> lines = purchaseDetailLines(*db, "INV-7");
+    ASSERT_EQ(lines.size(), 2);
+    // HargaBeli as the line stores it: the cost after the purchase.
+    EXPECT_EQ(lines[0].cells(1), QStringList({"1", "INV-7", "B01", "Barang B01", "2.5", "pcs", "320", "", "3000"}));
+    EXPECT_TRUE(purchaseDetailLines(*db, "X' OR '1'='1").isEmpty());
+
+    const Sheet sheet = purchaseDetailSheet(*db, "INV-7");
+    EXPECT_TRUE(sheet.header.isEmpty());
+    ASSERT_EQ(sheet.rows.size(), 2);
+    const QStringList columns = findTable("PembelianDetail")->columnNames();
+    EXPECT_EQ(sheet.rows[0][0], QVariant("INV-7"));
+    EXPECT_EQ(sheet.rows[0][columns.indexOf("Jumlah")], QVariant(2.5));
+    EXPECT_EQ(sheet.rows[0][columns.indexOf("HargaBersih")], QVariant(1200.0));
+
+    // 1000 lines fill a block and the closing rule starts the next page; the 1001st line opens it
+    // under the rule and the heads.
+    for (int count : {0, 1000, 1001}) {
+        PurchaseDetailSnapshot s{{"INV-7", "7/18/2014", "TUNAI", "0", "7/18/2014", "S01"}, {}};
+        for (int i = 0; i < count; ++i)
+            s.lines.append({"INV-7", "B01", "Barang B01", "1", "pcs", "100", "0", "100"});
+        tk::test::RecordedPrinter rec(100000);
+        ASSERT_TRUE(printPurchaseDetail(*rec.printer, s));
+        const QStringList p = rec.lines(0);
+        EXPECT_EQ(p[0], "DETAIL Pembelian");
+        EXPECT_EQ(p.mid(1, 6), s.labels);
+        EXPECT_EQ(p[7], QString(150, '_'));
+        if (count == 0) {
+            EXPECT_EQ(rec.surface->pageCount(), 1);
+            EXPECT_EQ(p.size(), 9);  // the rule, then the line of one blank
+            continue;
+        }
+        EXPECT_TRUE(p[8].startsWith("No       No Faktur"));
+        EXPECT_TRUE(p[8].contains("HargaBeli"));
+        EXPECT_FALSE(p[8].contains("Disc"));
+        ASSERT_EQ(rec.surface->pageCount(), 2);
+        const QStringList second = rec.lines(1);
+        if (count == 1000) {
+            EXPECT_EQ(second[0], QString(150, '_'));
+            EXPECT_EQ(second.size(), 2);
+        } else {
+            EXPECT_TRUE(second[1].startsWith("No"));
+            EXPECT_TRUE(second[3].startsWith(" 1001"));
+            EXPECT_EQ(second[4], QString(150, '_'));
+        }
+    }
+}
+
+TEST_P(PurchaseReturnTest, CancellationTakesTheGoodsOutAndZeroesCashAndPayable) {
+    const QDateTime cancelled(QDate(2014, 7, 25), QTime(15, 0));
+    // A cash purchase of 3 on a stock of 10.
+    buy("INV-8", "TUNAI", {{"B01", 3, 1000}});
+    ASSERT_EQ(stock("B01"), "13");
+    const PurchaseCancellation c = cancelPurchase(*db, "INV-8", "admin", cancelled);
+    EXPECT_EQ(c.lines, 1);
+    EXPECT_TRUE(c.cashRowFound);
+    EXPECT_FALSE(c.payableFound);
+    EXPECT_EQ(stock("B01"), "10");
+    const auto m = db->first("SELECT * FROM \"KeluarMasuk\" WHERE \"Keterangan\" = 'Hapus Pembelian (Cancel Transaksi Pembelian)'");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(QStringList({m->text("Faktur"), m->text("Masuk"), m->text("Keluar"), m->text("StokLama"), m->text("StokBaru"),
+                           m->text("Status"), m->dateTime("Tanggal").date().toString(Qt::ISODate)}),
+              QStringList({"INV-8", "0", "3", "13", "10", "Keluar", "2014-07-25"}));
+    EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = 'INV-8'") + "|" + cell("Kas", "Pemasukan", "\"Faktur\" = 'INV-8'") + "|" +
+                  cell("Kas", "Keterangan", "\"Faktur\" = 'INV-8'"),
+              "0|0|Transaksi dibatalkan (dihapus)");
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-8'"), 0);
+    EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-8'"), 0);
+
+    // A credit purchase partly paid and partly returned: its payable goes to 0, the supplier's balance
+    // falls by what was still owed, and what the return took back leaves the stock once only.
+    buy("INV-9", "1 Minggu", {{"B02", 10, 1000}});
+    post(returnOf("RTB0000001", "INV-9", {{"B02", 2}}, std::pair{500.0, 1500.0}));
+    ASSERT_EQ(saldo(), "9500");
+    db->exec("UPDATE \"Hutang\" SET \"Hutang\" = '5000', \"HutangDibayar\" = '3000' WHERE \"Faktur\" = 'INV-9'");
+    db->exec("UPDATE \"MASTERSUPLIER\" SET \"SaldoHutang\" = '6000'");
+    const PurchaseCancellation k = cancelPurchase(*db, "INV-9", "admin", cancelled);
+    EXPECT_TRUE(k.payableFound);
+    EXPECT_DOUBLE_EQ(k.payableZeroed, 5000);
+    EXPECT_EQ(stock("B02"), "10");  // 20 after buying, 18 after the return, less the 8 still held
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-9'") + "|" + cell("Hutang", "Keterangan", "\"Faktur\" = 'INV-9'") + "|" +
+                  cell("Hutang", "Status", "\"Faktur\" = 'INV-9'") + "|" + cell("Hutang", "HutangDibayar", "\"Faktur\" = 'INV-9'"),
+              "0|Transaksi dibatalkan (dihapus)|Belum lunas|3000");
+    EXPECT_EQ(saldo(), "1000");
+    EXPECT_EQ(rowCount(*db, "ReturBeliGlobal"), 1);
+
+    // A second cancellation of the number, and one of a number no purchase has, change nothing.
+    const int movements = rowCount(*db, "KeluarMasuk");
+    EXPECT_EQ(cancelPurchase(*db, "INV-9", "admin", cancelled).lines, 0);
+    EXPECT_EQ(cancelPurchase(*db, "RTB0000001", "admin", cancelled).lines, 0);
+    EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = 'RTB0000001'"), "500");  // the return's cash row stays
+    EXPECT_EQ(saldo(), "1000");
+    EXPECT_EQ(stock("B02"), "10");
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk"), movements);
+    EXPECT_EQ(purchaseCancelMessages().size(), 4);
+    EXPECT_EQ(purchaseCancelMessages()[1], "Hutang dengan nomor faktur yang dipilih berhasil dihapus  ");
+}
+
+TEST_P(PurchaseReturnTest, EveryLineOfALongPurchaseGoesAndAFailureChangesNothing) {
+    Purchase p;
+    p.header.faktur = "INV-L";
+    p.header.tanggal = QDate(2014, 7, 18);
+    p.header.tunaiKredit = "TUNAI";
+    p.header.suplierKode = "S01";
+    p.header.suplier = *findSupplier(*db, "S01");
+    for (int i = 0; i < 502; ++i)
+        p.lines.append(makeLine("B01", "Barang B01", "pcs", 1, 100, costFigures({}, 1, 100), 150));
+    p.header.tunai = p.totals().grandTotal;
+    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime(p.header.tanggal, QTime(9, 0))).refusal);
+    ASSERT_EQ(stock("B01"), "512");
+
+    tk::test::failWrites(*db, "PembelianDetail", "DELETE", "disk penuh");
+    EXPECT_THROW(cancelPurchase(*db, "INV-L", "admin", now), DbError);
+    EXPECT_EQ(stock("B01"), "512");
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-L'"), 1);
+    EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = 'INV-L'"), "50200");
+    tk::test::dropFailure(*db, "PembelianDetail", "DELETE");
+
+    EXPECT_EQ(cancelPurchase(*db, "INV-L", "admin", now).lines, 502);
+    EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-L'"), 0);
+    EXPECT_EQ(stock("B01"), "10");
+}
