@@ -472,6 +472,7 @@ void CashierScreenBase::Header() {
 
 void CashierScreenBase::AturTransaksiBaru() {
     HENTIKANHITUNGAN = false;
+    viewed_.reset();
     TxtStruk->setCurrentText(newSaleReceiptWord(names_.screen));
     IsiSales();
     IsiDokter();
@@ -845,6 +846,8 @@ void CashierScreenBase::Kredit() {
 // --- the sale -----------------------------------------------------------------------------------
 
 Sale CashierScreenBase::currentSale() const {
+    if (viewed_)
+        return *viewed_;
     Sale sale;
     SaleHeader& h = sale.header;
     h.faktur = TxtFaktur->text().trimmed();
@@ -1017,6 +1020,28 @@ void CashierScreenBase::showSale(const Sale& sale) {
         calc_.typePembulatan(h.totals.pembulatan);
     TxtTunai->setText(text(h.tunai));
     AturHitungan();
+}
+
+void CashierScreenBase::viewSavedSale(const Sale& sale) {
+    showSale(sale);
+    HENTIKANHITUNGAN = true;
+    viewed_ = sale;
+    const SaleHeader& h = sale.header;
+    if (h.waktu.isValid())
+        TxtWaktu->setDateTime(h.waktu);
+    // The amounts as they were stored, not worked out again.
+    TxtSubTotal->setText(text(h.totals.subTotal));
+    if (h.returRp)
+        TxtReturRp->setText(text(*h.returRp));
+    TxtDiskonPersen->setText(text(h.diskonPersen));
+    TxtDiskonRp->setText(text(h.totals.diskonRp));
+    TxtPembulatan->setText(text(h.totals.pembulatan));
+    TxtGrandTotal->setText(text(h.totals.grandTotal));
+    TxtTunai->setText(text(h.tunai));
+    TxtKembali->setText(text(h.totals.kembali));
+    DisableIsian();
+    CmdSimpan->setEnabled(false);
+    TampilkanUangFormatAngkaBesar();
 }
 
 bool CashierScreenBase::recallHeldSale(const QString& heldCode) {

@@ -199,6 +199,9 @@ public:
     void AturTransaksiBaru();
     void BersihkanIsianBaru();
     void EnableIsian();
+    // Shows a posted sale as it was stored, for viewing and reprinting: its lines and amounts stand,
+    // the calculation stops, the inputs and "Simpan [F8]" are disabled (the sales list's LIHAT).
+    void viewSavedSale(const sales::Sale& sale);
     void DisableIsian();
     void MenampilkanRubahTanggalHarga();
 
@@ -289,6 +292,8 @@ private:
     void showParty(const sales::SaleParty& party, QLabel* nama, QLabel* alamat, QLabel* telpon);
     void copyCustomerDiscounts();
     void showSale(const sales::Sale& sale);
+    // The saved sale the screen shows for viewing and reprinting (none while a sale is entered).
+    std::optional<sales::Sale> viewed_;
 
     CashierScreenNames names_;
     QVector<sales::SaleLine> lines_;

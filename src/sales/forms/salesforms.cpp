@@ -4,6 +4,7 @@
 #include "sales/forms/customerdialogs.h"
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjualdialogs.h"
+#include "sales/forms/saleviewer.h"
 #include "ui/formregistry.h"
 #include "sales/forms/salelistforms.h"
 
@@ -11,6 +12,12 @@ namespace tk {
 
 void registerCashierFormsA() {
     auto& forms = FormRegistry::instance();
+    // The sales list's LIHAT shows a saved sale in screen A, without hiding the main window.
+    setSaleViewer([](const sales::Sale& sale) {
+        showCashierScreenA();
+        if (auto* screen = FormRegistry::instance().get<CcJual>(QStringLiteral("CcJual")))
+            screen->viewSavedSale(sale);
+    });
     forms.registerForm(QStringLiteral("CcJual0"), FormKind::Child, [] { return new CcJual0; });
     forms.registerForm(QStringLiteral("CcJualBack"), FormKind::Separate, [] { return new CcJualBack; });
     // The screen stands above its backdrop; its dialogs stand above the screen and block it.

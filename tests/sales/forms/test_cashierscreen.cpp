@@ -7,6 +7,7 @@
 #include "print/forms/printtarget.h"
 #include "support/recordedprinter.h"
 #include "sales/forms/salesforms.h"
+#include "sales/forms/saleviewer.h"
 #include "sales/saleposting.h"
 #include "support/fixtures.h"
 #include "ui/listview.h"
@@ -569,4 +570,50 @@ TEST_P(CashierScreenA, HubShowsButtonsByRightsAndOpensScreenA) {
     settle();
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 0);
+}
+
+TEST_P(CashierScreenA, ASavedSaleShownFromTheListStandsAsStoredAndReprints) {
+    customer("C1", "Budi", "0", "0");
+    // A credit sale posted earlier, with a rounding typed then.
+    sales::Sale sale;
+    sale.header.tanggal = QDate(2014, 7, 18);
+    sale.header.tunaiKredit = "1 Minggu";
+    sale.header.nHari = "7";
+    sale.header.pelanggan = {"C1", "Budi", "Jl. Lama", ""};
+    sale.lines = {sales::makeLine({"ABC", "Sabun", "pcs", "", 1000, 1500}, 3, 0)};
+    sale.header.totals.subTotal = 4500;
+    sale.header.totals.pembulatan = 50;
+    sale.header.totals.grandTotal = 4550;
+    sale.header.totals.kembali = -4550;
+    const QString faktur =
+        sales::postSale(*db, sale, "admin", QDateTime(QDate(2014, 7, 18), QTime(10, 0, 0))).faktur;
+    const std::optional<sales::Sale> stored = sales::readPostedSale(*db, faktur);
+    ASSERT_TRUE(stored);
+
+    ASSERT_TRUE(showSaleInViewer(*stored));
+    settle();
+    auto* s = forms.get<CcJual>("CcJual");
+    ASSERT_TRUE(s && s->isVisible());
+    EXPECT_TRUE(main->isVisible());  // viewing does not hide the main window
+    EXPECT_EQ(s->TxtFaktur->text(), faktur);
+    EXPECT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(row(s, 0).mid(0, 3), (QStringList{"ABC", "Sabun", "3"}));
+    EXPECT_EQ(s->TxtPembulatan->text(), "50");
+    EXPECT_EQ(s->TxtGrandTotal->text(), "4550");
+    EXPECT_EQ(s->TxtPelangganAlamat->text(), "Jl. Mawar");  // as the customer file holds it now
+    EXPECT_FALSE(s->CmdSimpan->isEnabled());
+    EXPECT_FALSE(s->LV1->isEnabled());
+    key(s, Qt::Key_F8);
+    EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal"), 1);
+
+    // Reprinting prints the stored sale.
+    key(s, Qt::Key_F9);
+    ASSERT_EQ(printouts.size(), 1u);
+    EXPECT_TRUE(printouts[0]->allLines().join('\n').contains(faktur));
+
+    // F12 gives a new sale.
+    key(s, Qt::Key_F12);
+    EXPECT_TRUE(s->CmdSimpan->isEnabled());
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_TRUE(s->TxtFaktur->text().isEmpty());
 }
