@@ -43,7 +43,7 @@ QVector<QStringList> rowsOf(int n, int cells) {
 
 }  // namespace
 
-TEST(PaymentNote, PrintsThePaymentWithTheCashInWords) {
+TEST(DebtPaymentNote, PrintsThePaymentWithTheCashInWords) {
     RecordedPrinter p;
     ASSERT_TRUE(printPaymentNote(*p.printer, note()));
     const QString rule(75, '-');
@@ -80,7 +80,7 @@ TEST(PaymentNote, PrintsThePaymentWithTheCashInWords) {
     EXPECT_TRUE(boldTunai);
 }
 
-TEST(PaymentNote, TakesTheChosenFontSizeOrSeven) {
+TEST(DebtPaymentNote, TakesTheChosenFontSizeOrSeven) {
     for (const auto& [box, size] : {std::pair{"24", 24.0}, {"9", 9.0}, {"abc", 7.0}, {"0", 7.0}}) {
         PaymentNoteSnapshot n = note();
         n.fontSize = box;
