@@ -47,6 +47,19 @@ void endWithBlank(ColumnPrinter& p) {
     p.endLine();
 }
 
+// The top of a report page: three empty lines, the header lines at column 5 (an empty one keeps its
+// line), an empty line and the title in capitals.
+void reportTop(ColumnPrinter& p, const QStringList& header, const QString& title) {
+    for (int i = 0; i < 3; ++i)
+        blankLine(p);
+    for (const QString& line : header) {
+        p.print(5, line);
+        p.endLine();
+    }
+    blankLine(p);
+    p.print(5, title.toUpper());
+}
+
 void startFont(ColumnPrinter& p, const QString& family, double size) {
     p.setFont(family, size);
     p.setColour(Qt::black);
@@ -167,14 +180,7 @@ bool printPayableReport(ColumnPrinter& p, const PayableReportSnapshot& s) {
                                         "HutangAwal", "TelahDibayar", "SisaHutang", "Status", "Keterangan"};
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
     const auto heading = [&] {
-        for (int i = 0; i < 3; ++i)
-            blankLine(p);
-        for (const QString& line : header) {
-            p.print(5, line);
-            p.endLine();
-        }
-        blankLine(p);
-        p.print(5, s.title.toUpper());
+        reportTop(p, header, s.title);
         p.endLine();
         p.print(5, rule);
         for (int c = 0; c < 10; ++c)
@@ -224,14 +230,7 @@ bool printDebtPayments(ColumnPrinter& p, const DebtPaymentsSnapshot& s) {
                                         "KodeSuplier", "NamaSuplier", "Tunai",   "Operator"};
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
     const auto heading = [&] {
-        for (int i = 0; i < 3; ++i)
-            blankLine(p);
-        for (const QString& line : header) {
-            p.print(5, line);
-            p.endLine();
-        }
-        blankLine(p);
-        p.print(5, s.title.toUpper());
+        reportTop(p, header, s.title);
         const QPair<QString, QString> lines[] = {
             {QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2},
             {QStringLiteral("Kode Suplier"), s.suplierKode},
