@@ -82,7 +82,7 @@ DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
     setObjectName(kList);
     rows_ = setSource(std::make_unique<TypedListSource<PayableRow>>([this](Db& db, const ListFilter& f) {
         filledOn_ = QDate::currentDate();
-        if (!f.search.isEmpty())
+        if (searching_)
             return ListPage<PayableRow>{searchOpenPayables(db, f.from, f.to, f.search).rows, {}};
         const PayableList list = openPayables(db, f.from, f.to, f.box(QStringLiteral("TxtSuplierKode")));
         totals_ = list.totalTexts();
@@ -165,6 +165,12 @@ void DdHutang::IsiLV1() {
         labels[i]->setText(totals_.value(i));
         labels[i]->adjustSize();
     }
+}
+
+void DdHutang::LakukanPencarian() {
+    searching_ = true;
+    FilteredListForm::LakukanPencarian();
+    searching_ = false;
 }
 
 void DdHutang::layoutForm(int W, int H) {
@@ -369,6 +375,7 @@ EeLaporanHutang::EeLaporanHutang() : FilteredListForm(QStringLiteral("LAPORAN HU
     f.label(QStringLiteral("Label3"), QStringLiteral("LUNAS/BELUM LUNAS"), {4800, 1200, 2055, 255}, Look::font(kSansSerif, 9.75));
     TxtLunasBelumLunas = addFilterBox(QStringLiteral("TxtLunasBelumLunas"), {4800, 1440, 2055, 360},
                                       {QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")});
+    connect(TxtLunasBelumLunas, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
     const char* captions[] = {"TOTAL HUTANG AWAL", "TOTAL HUTANG TELAH DIBAYAR", "TOTAL SISA HUTANG"};
     const char* names[] = {"TxtHutangAwal", "TxtHutangDibayar", "TxtHutang"};
     QLabel* totals[3];
@@ -446,6 +453,7 @@ EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("
     placeTwips(Frame1, 120, 480, 4575, 1335);
     f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE SUPLIER"), {5160, 1200, 3255, 255}, Look::font(kSansSerif, 9.75));
     TxtSuplierKode = addFilterBox(QStringLiteral("TxtSuplierKode"), {5160, 1440, 3255, 360}, {});
+    connect(TxtSuplierKode, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
     const char* captions[] = {"Kode Suplier", "Nama Suplier", "Alamat Suplier", "Telpon Suplier", "Total Tunai Angsuran "};
     const char* names[] = {"TxtSuplierKode2", "TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon", "TxtTotalTunai"};
     QLabel* values[5];

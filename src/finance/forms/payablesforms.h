@@ -33,6 +33,9 @@ public:
     QPushButton* CmdDaftarBayar;
 
     void IsiLV1() override;
+    // The open payables of the period whose joined texts hold the keyword as typed, of every
+    // supplier; the totals stay those of the last IsiLV1.
+    void LakukanPencarian() override;
     void CetakLAPORAN() override;
     void TampilkanSuplier();
     void TampilkanSuplierName();
@@ -51,6 +54,7 @@ private:
     TypedListSource<finance::PayableRow>* rows_;
     QStringList totals_{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QDate filledOn_;
+    bool searching_ = false;
 };
 
 class DdHutangBayar : public OwnedDialog {

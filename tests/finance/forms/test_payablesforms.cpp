@@ -101,6 +101,13 @@ TEST_P(PayablesForms, TheListShowsWhatIsDueInRedWithExactTotalsAndEveryButton) {
     EXPECT_EQ(list->TxtTotalHutang->text(), "0");
     list->CmdBayar->click();
     EXPECT_EQ(script.last().text, "Daftar Hutang Kosong !     ");
+
+    // An empty search lists every open payable of the period whatever the supplier box says, and keeps
+    // the totals of the last fill.
+    list->TxtCari->setText("");
+    list->LakukanPencarian();
+    EXPECT_EQ(list->LV1->count(), 3);
+    EXPECT_EQ(list->TxtTotalHutang->text(), "0");
 }
 
 TEST_P(PayablesForms, APaymentFromTheListLocksTheDialogAndRefreshesTheList) {
@@ -114,6 +121,9 @@ TEST_P(PayablesForms, APaymentFromTheListLocksTheDialogAndRefreshesTheList) {
     EXPECT_EQ(pay->TxtHutangDibayar->text(), "");
     pay->CmdSimpan->click();
     EXPECT_EQ(script.last().text, QString::fromLatin1(finance::kCashRequired));
+    pay->TxtTunai->setText("1,500,000");  // the comma ends the number
+    EXPECT_EQ(pay->LblTunai->text(), "1");
+    EXPECT_EQ(pay->TxtHutangBaru->text(), "1.5");
     pay->TxtTunai->setText("2.5abc");
     EXPECT_EQ(pay->LblTunai->text(), "2");
     EXPECT_EQ(pay->TxtHutangBaru->text(), "0");
