@@ -175,6 +175,44 @@ TEST_P(PayablesForms, TheReportMenuOpensThePayablesReportLockedToAStatus) {
     EXPECT_EQ(payments->TxtTotalTunai->text(), "");
 }
 
+TEST_P(PayablesForms, TheListAndTheNotePrintWhatTheWindowsShow) {
+    std::vector<std::unique_ptr<RecordingSurface>> printed;
+    PrintTarget::setFactory([&](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
+        printed.push_back(std::make_unique<RecordingSurface>(200));
+        return std::make_unique<test::KeptSurface>(printed.back().get());
+    });
+    OperatorAktif.clear();
+    DdHutang* list = openList();
+    list->CmdCetak->click();
+    ASSERT_EQ(printed.size(), 1u);
+    const QStringList lines = printed[0]->lines(0);
+    const QDate today = QDate::currentDate();
+    const auto day = [](const QDate& d) { return d.toString("dd-MM-yyyy"); };
+    // Without a 'Header' row the heading is two lines shorter.
+    ASSERT_GE(lines.size(), 16);
+    EXPECT_EQ(lines[11], test::at({{2, " 1"}, {8, "F1"}, {34, day(today.addDays(-20))}, {50, day(today)}, {65, "SUP01"},
+                                   {80, "Sumber"}, {110, "2"}, {140, "2"}}));  // 2.5 shown whole, half to even
+    EXPECT_EQ(lines[15], test::at({{2, "TOTAL  >>" + QString(90, '-') + ">>>>>"}, {110, "8"}, {125, "0"}, {140, "8"}}));
+
+    list->LV1->setCurrentRow(1);
+    list->CmdBayar->click();
+    auto* pay = qobject_cast<DdHutangBayar*>(FormRegistry::instance().loaded("DdHutangBayar"));
+    ASSERT_TRUE(pay);
+    pay->TxtTunai->setText("1");
+    pay->CmdSimpan->click();
+    ASSERT_TRUE(pay->saved());
+    pay->TxtUkuranFont->setCurrentText("12");
+    pay->CmdCetak->click();
+    PrintTarget::setFactory({});
+    ASSERT_EQ(printed.size(), 2u);
+    const QStringList note = printed[1]->lines(0);
+    EXPECT_TRUE(note.contains(test::at({{1, "Faktur Hutang"}, {20, ":"}, {22, "F2"}})));
+    EXPECT_TRUE(note.contains(test::at({{1, "Telah Dibayar"}, {20, ":"}, {22, "0"}})));
+    EXPECT_TRUE(note.contains(test::at({{1, "Tunai"}, {18, ":"}, {20, "1"}})));
+    EXPECT_TRUE(note.contains(test::at({{1, "Sisa Hutang"}, {20, ":"}, {22, "2"}})));  // 1.5 shown whole
+    EXPECT_EQ(printed[1]->items().first().font.pointSizeF(), 12);
+}
+
 TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nota.pdf");
