@@ -17,13 +17,6 @@ const QStringList kPayableColumns = {
     QStringLiteral("HutangAwal"),  QStringLiteral("HutangDibayar"), QStringLiteral("Hutang"),
     QStringLiteral("Keterangan"),  QStringLiteral("Operator"),    QStringLiteral("Status")};
 
-QString selectFrom(const QStringList& columns, const QString& table) {
-    QStringList quoted;
-    for (const QString& c : columns)
-        quoted << quoteIdentifier(c);
-    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(table);
-}
-
 // Both days at midnight; a day's value stored at midnight lies inside.
 void period(ListQuery& q, const QDate& from, const QDate& to) {
     q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
@@ -87,7 +80,7 @@ PayableList openPayables(Db& db, const QDate& from, const QDate& to, const QStri
     if (!isAllFilter(suplierKode))
         q.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode});
     notSettled(q);
-    return payablesOf(db.query(selectFrom(kPayableColumns, kPayables) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
+    return payablesOf(db.query(selectColumns(kPayableColumns, kPayables) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
                                q.params()));
 }
 
@@ -98,20 +91,20 @@ PayableList searchOpenPayables(Db& db, const QDate& from, const QDate& to, const
             {likePattern(keyword)});
     period(q, from, to);
     notSettled(q);
-    return payablesOf(db.query(selectFrom(kPayableColumns, kPayables) + q.whereClause(), q.params()));
+    return payablesOf(db.query(selectColumns(kPayableColumns, kPayables) + q.whereClause(), q.params()));
 }
 
 // ---------------------------------------------------------------------------------------------
 
 QStringList supplierCodes(Db& db) {
     QStringList codes;
-    for (const Row& r : db.query(selectFrom({QStringLiteral("Kode")}, kSuppliers)))
+    for (const Row& r : db.query(selectColumns({QStringLiteral("Kode")}, kSuppliers)))
         codes << r.text(0);
     return codes;
 }
 
 std::optional<SupplierLines> supplierLines(Db& db, const QString& kode) {
-    const auto r = db.first(selectFrom({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+    const auto r = db.first(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
                                         QStringLiteral("Telpon")},
                                        kSuppliers) +
                                 QStringLiteral(" WHERE \"Kode\" = ?"),
@@ -141,7 +134,7 @@ PayableReport payableReport(Db& db, const QDate& from, const QDate& to, const QS
     if (!isAllFilter(word))
         q.where(QStringLiteral("LOWER(\"Status\") = LOWER(?)"), {word});
     PayableReport report;
-    const Rows rows = db.query(selectFrom(kPayableColumns, kPayables) + q.whereClause(), q.params());
+    const Rows rows = db.query(selectColumns(kPayableColumns, kPayables) + q.whereClause(), q.params());
     ColumnPositions at(kPayableColumns);
     for (const Row& r : rows) {
         const QVector<int>& c = at.of(r);
@@ -182,7 +175,7 @@ DebtPaymentList debtPayments(Db& db, const QDate& from, const QDate& to, const Q
     if (!isAllFilter(suplierKode))
         q.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
     DebtPaymentList list;
-    const Rows rows = db.query(selectFrom({QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("FakturHutang"),
+    const Rows rows = db.query(selectColumns({QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("FakturHutang"),
                                            QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Tunai"),
                                            QStringLiteral("Operator")},
                                           kPayments) +

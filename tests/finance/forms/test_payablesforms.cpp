@@ -4,7 +4,7 @@
 #include "finance/forms/payablesforms.h"
 #include "finance/payablesprint.h"
 #include "print/forms/printtarget.h"
-#include "support/maindb.h"
+#include "masters/forms/mastersformsfixture.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "ui/formregistry.h"
@@ -31,47 +31,28 @@ namespace {
 
 QString iso(const QDate& d) { return d.toString("yyyy-MM-dd") + " 00:00:00"; }
 
-class PayablesForms : public tk::test::MainDbTest {
+class PayablesForms : public tk::test::MastersFormsTest {
 protected:
+    void registerForms() override { registerPayablesForms(); }
     void SetUp() override {
-        MainDbTest::SetUp();
-        if (!db)
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
             return;
-        setRightCheck([](const QString& column) { return granted(column); });
-        main = std::make_unique<QMainWindow>();
-        auto* mdi = new QMdiArea(main.get());
-        main->setCentralWidget(mdi);
-        auto& forms = FormRegistry::instance();
-        forms.reset();
-        forms.setMainWindow(main.get());
-        forms.setMdiArea(mdi);
-        forms.registerForm(QString::fromLatin1(kDesktopForm), FormKind::Child, [] { return new ChildForm; });
-        registerPayablesForms();
-        main->show();
         seedRow(*db, "MASTERSUPLIER", {{"Kode", "SUP01"}, {"Nama", "Sumber"}, {"SaldoHutang", "7.5"}});
         const QDate today = QDate::currentDate();
-        payable("F1", today.addDays(-20), today, "2.5");       // due today
-        payable("F2", today.addDays(-20), today.addDays(1), "2.5");  // due tomorrow
-        payable("F3", today.addDays(-20), today.addDays(-1), "2.5"); // overdue
-    }
-    void TearDown() override {
-        FormRegistry::instance().reset();
-        main.reset();
-        setRightCheck({});
-        OperatorAktif.clear();
-        MainDbTest::TearDown();
+        payable("F1", today.addDays(-20), today, "2.5");              // due today
+        payable("F2", today.addDays(-20), today.addDays(1), "2.5");   // due tomorrow
+        payable("F3", today.addDays(-20), today.addDays(-1), "2.5");  // overdue
     }
     void payable(const QString& faktur, const QDate& day, const QDate& due, const QString& amount) {
         seedRow(*db, "Hutang", {{"Faktur", faktur}, {"Tanggal", iso(day)}, {"JatuhTempo", iso(due)}, {"SuplierKode", "SUP01"},
                                 {"SuplierNama", "Sumber"}, {"HutangAwal", amount}, {"Hutang", amount}, {"Status", "Belum lunas"}});
     }
     DdHutang* openList() {
-        auto* list = qobject_cast<DdHutang*>(FormRegistry::instance().focus("DdHutang"));
+        auto* list = qobject_cast<DdHutang*>(forms.focus("DdHutang"));
         QApplication::processEvents();
         return list;
     }
-    std::unique_ptr<QMainWindow> main;
-    Msg::Script script;
 };
 TK_BOTH_ENGINES(PayablesForms);
 
@@ -100,7 +81,7 @@ TEST_P(PayablesForms, TheListShowsWhatIsDueInRedWithExactTotalsAndEveryButton) {
     EXPECT_EQ(list->LV1->count(), 0);
     EXPECT_EQ(list->TxtTotalHutang->text(), "0");
     list->CmdBayar->click();
-    EXPECT_EQ(script.last().text, "Daftar Hutang Kosong !     ");
+    EXPECT_EQ(script->last().text, "Daftar Hutang Kosong !     ");
 
     // An empty search lists every open payable of the period whatever the supplier box says, and keeps
     // the totals of the last fill.
@@ -120,7 +101,7 @@ TEST_P(PayablesForms, APaymentFromTheListLocksTheDialogAndRefreshesTheList) {
     EXPECT_TRUE(pay->TxtFakturCicilan->text().startsWith("BH-F1-" + QDate::currentDate().toString("ddMMyy") + "-"));
     EXPECT_EQ(pay->TxtHutangDibayar->text(), "");
     pay->CmdSimpan->click();
-    EXPECT_EQ(script.last().text, QString::fromLatin1(finance::kCashRequired));
+    EXPECT_EQ(script->last().text, QString::fromLatin1(finance::kCashRequired));
     pay->TxtTunai->setText("1,500,000");  // the comma ends the number
     EXPECT_EQ(pay->LblTunai->text(), "1");
     EXPECT_EQ(pay->TxtHutangBaru->text(), "1.5");
@@ -148,7 +129,7 @@ TEST_P(PayablesForms, SavingAPaymentNeedsThePayablesRight) {
     pay->TxtTunai->setText("1");
     pay->CmdSimpan->click();
     EXPECT_FALSE(pay->saved());
-    EXPECT_EQ(script.last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
     EXPECT_EQ(tk::test::rowCount(*db, "BayarHutang"), 0);
 }
 
