@@ -10,6 +10,13 @@ namespace {
 constexpr QChar kEscape = u'!';
 }  // namespace
 
+QString selectColumns(const QStringList& columns, const QString& table) {
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << quoteIdentifier(c);
+    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(table);
+}
+
 bool isAllFilter(const QString& value) {
     return value.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
 }

@@ -28,6 +28,9 @@ QString likePattern(const QString& keyword);
 // placeholder for likePattern(keyword). Column names are quoted here.
 QString searchCondition(const QStringList& columns);
 
+// "SELECT \"A\", \"B\" FROM \"Table\"": the columns and the table quoted as the catalogue spells them.
+QString selectColumns(const QStringList& columns, const QString& table);
+
 class ListQuery {
 public:
     // Adds a condition (ANDed with the others); `sql` holds one "?" per value.

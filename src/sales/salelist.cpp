@@ -21,13 +21,6 @@ const QStringList kListColumns = {
     QStringLiteral("PelangganNama"), QStringLiteral("PelangganAlamat"), QStringLiteral("PelangganTelpon"),
     QStringLiteral("Keterangan")};
 
-QString selectList(const QStringList& columns, const QString& table) {
-    QStringList quoted;
-    for (const QString& c : columns)
-        quoted << quoteIdentifier(c);
-    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(table);
-}
-
 SaleList listOf(const Rows& rows, bool withNote) {
     SaleList list;
     list.rows.reserve(rows.size());
@@ -122,13 +115,13 @@ SaleList saleList(Db& db, const SaleListFilter& f) {
     boxFilter(q, QStringLiteral("SalesKode"), f.salesKode);
     boxFilter(q, QStringLiteral("PelangganKode"), f.pelangganKode);
     boxFilter(q, QStringLiteral("DokterKode"), f.dokterKode);
-    return listOf(db.query(selectList(kListColumns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
+    return listOf(db.query(selectColumns(kListColumns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
                            q.params()),
                   false);
 }
 
 SaleList searchSales(Db& db, const QString& keyword) {
-    const QString sql = selectList(kListColumns, kSales) + QStringLiteral(" WHERE ") +
+    const QString sql = selectColumns(kListColumns, kSales) + QStringLiteral(" WHERE ") +
                         searchCondition({QStringLiteral("Faktur"), QStringLiteral("TunaiKredit"),
                                          QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")});
     return listOf(db.query(sql, {likePattern(keyword)}), true);
@@ -145,7 +138,7 @@ PartyLines partyLines(Db& db, const QString& table, const QString& kode) {
 
 QStringList columnValues(Db& db, const QString& table, const QString& column) {
     QStringList out;
-    for (const Row& r : db.query(selectList({column}, table)))
+    for (const Row& r : db.query(selectColumns({column}, table)))
         out << r.text(0);
     return out;
 }
@@ -165,7 +158,7 @@ QVector<SaleDetailLine> detailLines(Db& db, const QString& table, const QString&
                                  QStringLiteral("Jumlah"), QStringLiteral("Satuan"), priceColumn,
                                  QStringLiteral("Diskon"), QStringLiteral("Total")};
     QVector<SaleDetailLine> lines;
-    for (const Row& r : db.query(selectList(columns, table) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur}))
+    for (const Row& r : db.query(selectColumns(columns, table) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur}))
         lines.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
     return lines;
 }
@@ -271,10 +264,10 @@ QVector<SoldInvoice> invoicesOf(const Rows& rows) {
 }
 }  // namespace
 
-QVector<SoldInvoice> soldInvoices(Db& db) { return invoicesOf(db.query(selectList(kPickerColumns, kSales))); }
+QVector<SoldInvoice> soldInvoices(Db& db) { return invoicesOf(db.query(selectColumns(kPickerColumns, kSales))); }
 
 QVector<SoldInvoice> searchSoldInvoices(Db& db, const QString& keyword) {
-    const QString sql = selectList(kPickerColumns, kSales) + QStringLiteral(" WHERE ") +
+    const QString sql = selectColumns(kPickerColumns, kSales) + QStringLiteral(" WHERE ") +
                         searchCondition({QStringLiteral("Faktur"), QStringLiteral("PelangganKode"),
                                          QStringLiteral("PelangganNama"), QStringLiteral("TunaiKredit")});
     return invoicesOf(db.query(sql, {likePattern(keyword)}));

@@ -20,6 +20,7 @@
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "masters/forms/mastersforms.h"
+#include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "sales/forms/salesforms.h"
 #include "water/forms/waterforms.h"
@@ -748,6 +749,7 @@ void registerShellForms() {
     registerMastersForms();
     registerSalesForms();
     registerPurchasingForms();
+    registerPayablesForms();
 }
 
 void showRoad(int road) {

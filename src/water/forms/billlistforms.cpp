@@ -5,6 +5,7 @@
 #include "print/forms/printtarget.h"
 #include "ui/keypreview.h"
 #include "ui/messages.h"
+#include "ui/rowcolourdelegate.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -25,24 +26,6 @@ namespace {
 const QColor kDarkBlue(0, 0, 192);
 const QColor kBlue(0, 0, 255);
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
-
-// Gives each list row the text colour the form says.
-class RowColourDelegate : public QStyledItemDelegate {
-public:
-    RowColourDelegate(QObject* parent, std::function<QColor(int)> colour)
-        : QStyledItemDelegate(parent), colour_(std::move(colour)) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QColor c = colour_(index.row());
-        option->palette.setColor(QPalette::Text, c);
-        option->palette.setColor(QPalette::HighlightedText, c == Qt::black ? QColor(Qt::white) : c);
-    }
-
-private:
-    std::function<QColor(int)> colour_;
-};
 
 QLabel* square(const FormBuilder& form, const QColor& colour, double left, double top) {
     QLabel* s = form.label(QString(), QString(), {left, top, 135, 135});

@@ -1,0 +1,188 @@
+// Paying a payable on both engines: the rows of `Hutang`, `MASTERSUPLIER`, `Kas` and `BayarHutang`
+// exactly, the refusals, a failure that leaves nothing, and two workstations paying one payable at once.
+#include "finance/payablepayment.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace tk;
+using namespace tk::finance;
+using tk::test::rowCount;
+using tk::test::seedRow;
+
+namespace {
+
+const QDate kPaid(2024, 3, 20);
+
+class PayablePayments : public tk::test::SchemaTest {
+protected:
+    void SetUp() override {
+        SchemaTest::SetUp();
+        if (!db)
+            return;
+        seedRow(*db, "MASTERSUPLIER", {{"Kode", "SUP01"}, {"Nama", "Sumber"}, {"SaldoHutang", "5000"}});
+        seedRow(*db, "Hutang", {{"Faktur", "F0012"}, {"Tanggal", "2024-03-01 00:00:00"}, {"SuplierKode", "SUP01"},
+                                {"SuplierNama", "Sumber"}, {"HutangAwal", "5000"}, {"Hutang", "5000"},
+                                {"Status", "Belum lunas"}});
+    }
+    PayablePayment payment(double tunai, const QString& kode = "SUP01") const {
+        return {"BH-F0012-200324-1407", kPaid, "F0012", kode, "Sumber", tunai, "Kasir"};
+    }
+    QString hutang() {
+        const Row r = *db->first("SELECT \"HutangDibayar\", \"Hutang\", \"Status\" FROM \"Hutang\"");
+        return r.text(0) + "|" + r.text(1) + "|" + r.text(2);
+    }
+    QString saldo() { return db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(); }
+};
+TK_BOTH_ENGINES(PayablePayments);
+
+}  // namespace
+
+TEST(PayablePaymentNumber, IsTheInvoiceWithTheDayAndMinuteOfOpening) {
+    EXPECT_EQ(debtPaymentNumber("F0012", QDateTime(QDate(2014, 3, 5), QTime(14, 7, 59))), "BH-F0012-050314-1407");
+    EXPECT_EQ(debtPaymentNumber("X", QDateTime(QDate(2024, 12, 31), QTime(0, 5))), "BH-X-311224-0005");
+}
+
+TEST_P(PayablePayments, PartFullAndOverpaymentsChangeThePayableAndTheBalance) {
+    const struct {
+        double tunai;
+        const char* hutang;  // HutangDibayar|Hutang|Status
+        const char* saldo;
+        bool settled;
+    } cases[] = {{1000, "1000|4000|Belum lunas", "4000", false},
+                 {4999, "4999|1|Belum lunas", "1", false},
+                 {5000, "5000|0|Lunas", "0", true},
+                 {6000.5, "6000.5|-1000.5|Lunas", "-1000.5", true}};
+    for (const auto& c : cases) {
+        db->exec("UPDATE \"Hutang\" SET \"HutangDibayar\" = NULL, \"Hutang\" = '5000', \"Status\" = 'Belum lunas'");
+        db->exec("UPDATE \"MASTERSUPLIER\" SET \"SaldoHutang\" = '5000'");
+        const PostedPayablePayment p = payPayable(*db, payment(c.tunai));
+        ASSERT_FALSE(p.refusal) << c.tunai;
+        EXPECT_EQ(hutang(), c.hutang) << c.tunai;
+        EXPECT_EQ(saldo(), c.saldo) << c.tunai;
+        EXPECT_EQ(p.settled, c.settled) << c.tunai;
+        EXPECT_EQ(p.sisaBefore, 5000) << c.tunai;
+        EXPECT_EQ(p.dibayarBefore, 0) << c.tunai;
+    }
+}
+
+TEST_P(PayablePayments, APaymentWritesItsCashBookAndPaymentRowsExactly) {
+    const PostedPayablePayment p = payPayable(*db, payment(1500));
+    ASSERT_FALSE(p.refusal);
+    EXPECT_EQ(p.number, "BH-F0012-200324-1407");
+    const Row kas = *db->first("SELECT * FROM \"Kas\"");
+    EXPECT_EQ(kas.text("Faktur"), "BH-F0012-200324-1407");
+    EXPECT_EQ(kas.text("Tanggal"), "2024-03-20 00:00:00");
+    EXPECT_EQ(kas.text("Waktu"), "");
+    EXPECT_EQ(kas.text("Kategori"), "Bayar Hutang");
+    EXPECT_EQ(kas.text("Pemasukan"), "0");
+    EXPECT_EQ(kas.text("Pengeluaran"), "1500");
+    EXPECT_EQ(kas.text("Keterangan"), "Bayar Hutang: BH-F0012-200324-1407 - SUP01-Sumber");
+    EXPECT_EQ(kas.text("Operator"), "Kasir");
+    EXPECT_EQ(kas.text("Status"), "Pengeluaran");
+    EXPECT_EQ(kas.text("PemasukanPengeluaran"), "Pengeluaran");
+    const Row paid = *db->first("SELECT * FROM \"BayarHutang\"");
+    for (const auto& [column, value] : {std::pair<const char*, const char*>{"Faktur", "BH-F0012-200324-1407"},
+                                        {"Tanggal", "2024-03-20 00:00:00"}, {"Waktu", ""}, {"FakturHutang", "F0012"},
+                                        {"SuplierKode", "SUP01"}, {"SuplierNama", "Sumber"}, {"Tunai", "1500"},
+                                        {"Operator", "Kasir"}})
+        EXPECT_EQ(paid.text(column), value) << column;
+
+    // A second payment in the same minute gets a number of its own, and reads what the first stored.
+    const PostedPayablePayment again = payPayable(*db, payment(500));
+    ASSERT_FALSE(again.refusal);
+    EXPECT_EQ(again.number, "BH-F0012-200324-1407-2");
+    EXPECT_EQ(again.dibayarBefore, 1500);
+    EXPECT_EQ(hutang(), "2000|3000|Belum lunas");
+    EXPECT_EQ(rowCount(*db, "BayarHutang", "\"Faktur\" = ?", {"BH-F0012-200324-1407-2"}), 1);
+}
+
+TEST_P(PayablePayments, RefusalsAndFailuresWriteNothing) {
+    for (double tunai : {0.0, -5.0}) {
+        const PostedPayablePayment p = payPayable(*db, payment(tunai));
+        ASSERT_TRUE(p.refusal) << tunai;
+        EXPECT_EQ(p.refusal->text, kCashRequired);
+    }
+    PayablePayment gone = payment(100);
+    gone.fakturHutang = "F9999";
+    EXPECT_EQ(payPayable(*db, gone).refusal->text, kPayableGone);
+
+    test::failWrites(*db, "BayarHutang", "INSERT");
+    try {
+        payPayable(*db, payment(100));
+        ADD_FAILURE() << "the failing write was reported as success";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Pembayaran hutang gagal disimpan");
+        EXPECT_FALSE(e.reason().isEmpty());
+    }
+    EXPECT_EQ(hutang(), "|5000|Belum lunas");
+    EXPECT_EQ(saldo(), "5000");
+    EXPECT_EQ(rowCount(*db, "Kas"), 0);
+}
+
+TEST_P(PayablePayments, ASupplierNoOneHasChangesNoBalanceButThePaymentStands) {
+    const PostedPayablePayment p = payPayable(*db, payment(100, "SUP9"));
+    ASSERT_FALSE(p.refusal);
+    EXPECT_FALSE(p.supplierFound);
+    EXPECT_EQ(hutang(), "100|4900|Belum lunas");
+    EXPECT_EQ(saldo(), "5000");
+    EXPECT_EQ(rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(rowCount(*db, "BayarHutang"), 1);
+}
+
+TEST(PayablePaymentRecord, MatchesTheCatalogue) {
+    EXPECT_TRUE(debtPaymentRecord().catalogueProblems().isEmpty()) << debtPaymentRecord().catalogueProblems().join("; ").toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two workstations
+
+namespace {
+constexpr int kPayments = 15;
+}
+
+// One workstation's program, run as its own process by the test below: pays 100 on F0012 again and
+// again on the database that TK_PAY_DB names.
+TEST(PayingWorkstation, Process) {
+    const QString where = qEnvironmentVariable("TK_PAY_DB");
+    if (where.isEmpty())
+        GTEST_SKIP() << "runs only as a workstation process of the test below";
+    DbTarget target = DbTarget::sqlite(where);
+    if (qEnvironmentVariable("TK_PAY_ENGINE") == "mysql") {
+        target = test::TestDatabase::mysqlServer();
+        target.database = where;
+    }
+    Db db("workstation");
+    db.open(target);
+    const QString who = qEnvironmentVariable("TK_PAY_WHO");
+    for (int i = 0; i < kPayments; ++i) {
+        const PayablePayment p{"BH-F0012-" + who + "-" + QString::number(i), kPaid, "F0012", "SUP01", "Sumber", 100, who};
+        ASSERT_FALSE(payPayable(db, p).refusal);
+    }
+}
+
+TEST_P(PayablePayments, TwoWorkstationsPayingOnePayableAtOnceBothCount) {
+    const bool mysql = database->engine() == Engine::MySql;
+    QProcess workstations[2];
+    for (int n = 0; n < 2; ++n) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TK_PAY_DB", mysql ? database->target().database : database->target().path);
+        env.insert("TK_PAY_ENGINE", mysql ? "mysql" : "sqlite");
+        env.insert("TK_PAY_WHO", n == 0 ? "kasir1" : "kasir2");
+        workstations[n].setProcessEnvironment(env);
+        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
+        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PayingWorkstation.Process"});
+    }
+    for (QProcess& p : workstations) {
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+    const int paid = 2 * kPayments * 100;
+    EXPECT_EQ(hutang(), QString::number(paid) + "|" + QString::number(5000 - paid) + "|Belum lunas");
+    EXPECT_EQ(saldo(), QString::number(5000 - paid));
+    EXPECT_EQ(rowCount(*db, "BayarHutang"), 2 * kPayments);
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Kategori\" = ?", {"Bayar Hutang"}), 2 * kPayments);
+}
