@@ -19,6 +19,8 @@
 #include "ui/twips.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
+#include "finance/forms/cashbookforms.h"
+#include "finance/forms/receivablesforms.h"
 #include "masters/forms/mastersforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "sales/forms/salesforms.h"
@@ -741,6 +743,8 @@ void registerShellForms() {
     registerMastersForms();
     registerSalesForms();
     registerPurchasingForms();
+    registerReceivablesForms();
+    registerCashBookForms();
 }
 
 void showRoad(int road) {
