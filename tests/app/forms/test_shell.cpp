@@ -181,7 +181,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
-                           "penjualan", "pembelian"}));
+                           "penjualan", "pembelian", "piutang", "kas"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -259,8 +259,9 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                                  [](const QString& right) { return right != "suplier"; })
                     .isEmpty());
 
-    // On the ribbon: the master lists and the sales and purchase hubs, which are built, in the table's order.
-    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian"};
+    // On the ribbon: the master lists, the sales and purchase hubs, the receivables and the cash book, which are
+    // built, in the table's order.
+    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "piutang", "kas"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
