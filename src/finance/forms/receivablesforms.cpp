@@ -149,6 +149,9 @@ void DdPiutang::loadFilters() {
 
 void DdPiutang::IsiLV1() {
     searching_ = false;
+    // A read that fails leaves an empty list with totals of 0.
+    for (QLabel* l : {TxtTotalPiutangAwal, TxtTotalPiutangDibayar, TxtTotalPiutang})
+        l->setText(QStringLiteral("0"));
     FilteredListForm::IsiLV1();
 }
 
