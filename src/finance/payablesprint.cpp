@@ -70,7 +70,7 @@ void startFont(ColumnPrinter& p, const QString& family, double size) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool printPaymentNote(ColumnPrinter& p, const PaymentNoteSnapshot& n) {
+bool printDebtPaymentNote(ColumnPrinter& p, const DebtPaymentNote& n) {
     const double chosen = leadingNumber(n.fontSize);
     startFont(p, QStringLiteral("Arial"), chosen > 0 ? chosen : 7);
     const QString rule(75, u'-');

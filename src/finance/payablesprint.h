@@ -15,7 +15,7 @@ namespace tk::finance {
 // ---------------------------------------------------------------------------------------------
 // The debt payment note
 
-struct PaymentNoteSnapshot {
+struct DebtPaymentNote {
     HeaderLines header;        // the 'Header' settings row; none: no header lines
     QString number;            // the payment number
     QDate tanggal;             // the payment date
@@ -28,7 +28,7 @@ struct PaymentNoteSnapshot {
 // Arial in the chosen size: the header lines (1 to 3 bold, 4 and 5 when not blank), "NOTA BAYAR
 // HUTANG" between rules, the payment, the cash with its words, what remains, the operator and the
 // thank-you line. Ends the document; gives what endDoc() gives.
-bool printPaymentNote(ColumnPrinter& printer, const PaymentNoteSnapshot& note);
+bool printDebtPaymentNote(ColumnPrinter& printer, const DebtPaymentNote& note);
 
 // ---------------------------------------------------------------------------------------------
 // The open payables list

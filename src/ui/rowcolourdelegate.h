@@ -1,7 +1,9 @@
 #pragma once
-// Gives each row of a list the text colour its form says (red for what is due or unpaid, black
-// otherwise); a selected row keeps its colour unless it is black.
+// A list's rows in the text colour a form gives each row (the due receivables and unpaid bills in red).
+#include "ui/formbuilder.h"
+
 #include <QColor>
+#include <QLabel>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -10,7 +12,7 @@ namespace tk {
 
 class RowColourDelegate : public QStyledItemDelegate {
 public:
-    RowColourDelegate(QObject* parent, std::function<QColor(int)> colour)
+    RowColourDelegate(QObject* parent, std::function<QColor(int row)> colour)
         : QStyledItemDelegate(parent), colour_(std::move(colour)) {}
 
 protected:
@@ -24,5 +26,15 @@ protected:
 private:
     std::function<QColor(int)> colour_;
 };
+
+// A square of 135 by 135 twips filled with the colour: the legend beside a list of coloured rows.
+inline QLabel* legendSquare(const FormBuilder& form, const QString& name, const QColor& colour, double left, double top) {
+    QLabel* s = form.label(name, QString(), {left, top, 135, 135});
+    s->setAutoFillBackground(true);
+    QPalette p = s->palette();
+    p.setColor(QPalette::Window, colour);
+    s->setPalette(p);
+    return s;
+}
 
 }  // namespace tk

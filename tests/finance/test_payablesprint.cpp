@@ -14,8 +14,8 @@ namespace {
 
 const QDateTime kPrinted(QDate(2024, 3, 31), QTime(14, 5));
 
-PaymentNoteSnapshot note() {
-    PaymentNoteSnapshot n;
+DebtPaymentNote note() {
+    DebtPaymentNote n;
     n.header = test::header({"TOKO MAJU", "", "Jl. Pasar 1", "   ", ""});
     n.number = "BH-F0012-200324-1407";
     n.tanggal = QDate(2024, 3, 20);
@@ -45,7 +45,7 @@ QVector<QStringList> rowsOf(int n, int cells) {
 
 TEST(DebtPaymentNote, PrintsThePaymentWithTheCashInWords) {
     RecordedPrinter p;
-    ASSERT_TRUE(printPaymentNote(*p.printer, note()));
+    ASSERT_TRUE(printDebtPaymentNote(*p.printer, note()));
     const QString rule(75, '-');
     EXPECT_EQ(p.lines(), QStringList({"TOKO MAJU",
                                       "Jl. Pasar 1",
@@ -82,10 +82,10 @@ TEST(DebtPaymentNote, PrintsThePaymentWithTheCashInWords) {
 
 TEST(DebtPaymentNote, TakesTheChosenFontSizeOrSeven) {
     for (const auto& [box, size] : {std::pair{"24", 24.0}, {"9", 9.0}, {"abc", 7.0}, {"0", 7.0}}) {
-        PaymentNoteSnapshot n = note();
+        DebtPaymentNote n = note();
         n.fontSize = box;
         RecordedPrinter p;
-        ASSERT_TRUE(printPaymentNote(*p.printer, n));
+        ASSERT_TRUE(printDebtPaymentNote(*p.printer, n));
         for (const auto& item : p.surface->items())
             ASSERT_EQ(item.font.pointSizeF(), size) << box;
     }

@@ -19,6 +19,8 @@
 #include "ui/twips.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
+#include "finance/forms/cashbookforms.h"
+#include "finance/forms/receivablesforms.h"
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
@@ -750,6 +752,8 @@ void registerShellForms() {
     registerSalesForms();
     registerPurchasingForms();
     registerPayablesForms();
+    registerReceivablesForms();
+    registerCashBookForms();
 }
 
 void showRoad(int road) {

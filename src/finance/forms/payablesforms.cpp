@@ -66,13 +66,6 @@ void hideSearch(FilteredListForm* form) {
     form->TxtCari->hide();
 }
 
-QLabel* square(const FormBuilder& form, const QColor& colour, double left, double top) {
-    QLabel* s = form.label(QString(), QString(), {left, top, 135, 135});
-    s->setAutoFillBackground(true);
-    Theme::setBackgroundColor(s, colour);
-    return s;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -110,9 +103,9 @@ DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
     TxtTotalHutangDibayar = totals[1];
     TxtTotalHutang = totals[2];
     const Look legend = Look::font(QStringLiteral("Verdana"), 8.25);
-    square(f, Qt::black, 9960, 165);
+    legendSquare(f, QString(), Qt::black, 9960, 165);
     f.label(QStringLiteral("Label3"), QStringLiteral("Belum jatuh tempo (belum lunas)"), {10200, 120, 2775, 255}, legend);
-    square(f, QColor(255, 0, 0), 9960, 405);
+    legendSquare(f, QString(), QColor(255, 0, 0), 9960, 405);
     f.label(QStringLiteral("Label4"), QStringLiteral("Sudah jatuh tempo (belum lunas)"), {10200, 360, 2775, 255}, legend);
     placeTwips(CmdCetak, 9960, 720, 615, 255);
     CmdBayar = f.button(QStringLiteral("CmdBayar"), QStringLiteral("Bayar"), {120, 0, 1695, 375});
@@ -335,7 +328,7 @@ void DdHutangBayar::BukaCashDrawer() {
 void DdHutangBayar::CetakNota() {
     if (!saved_)
         return;
-    PaymentNoteSnapshot n;
+    DebtPaymentNote n;
     if (!withDb(this, [&](Db& db) { n.header = HeaderLines::read(db); }))
         return;
     n.number = TxtFakturCicilan->text();
@@ -349,7 +342,7 @@ void DdHutangBayar::CetakNota() {
     n.sisa = leadingNumber(TxtHutangBaru->text());
     n.fontSize = TxtUkuranFont->currentText();
     n.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Bayar Hutang"), n, printPaymentNote);
+    printOut(this, QStringLiteral("Bayar Hutang"), n, printDebtPaymentNote);
 }
 
 void DdHutangBayar::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #include "water/forms/billlistforms.h"
 
+#include "ui/rowcolourdelegate.h"
+
 #include "db/connection.h"
 #include "print/columnprinter.h"
 #include "print/forms/printtarget.h"
@@ -26,15 +28,6 @@ namespace {
 const QColor kDarkBlue(0, 0, 192);
 const QColor kBlue(0, 0, 255);
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
-
-QLabel* square(const FormBuilder& form, const QColor& colour, double left, double top) {
-    QLabel* s = form.label(QString(), QString(), {left, top, 135, 135});
-    s->setAutoFillBackground(true);
-    QPalette p = s->palette();
-    p.setColor(QPalette::Window, colour);
-    s->setPalette(p);
-    return s;
-}
 
 }  // namespace
 
@@ -136,9 +129,9 @@ CcTagihan::CcTagihan() : BillListForm(QStringLiteral("TAGIHAN"), 360, 5280, 480,
     TxtStatus = addFilterBox(QStringLiteral("TxtStatus"), {3480, 720, 1575, 360},
                              {QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")});
     const Look legend = Look::font(QStringLiteral("Verdana"), 8.25);
-    Shape2 = square(form, Qt::black, 10920, 285);
+    Shape2 = legendSquare(form, QString(), Qt::black, 10920, 285);
     Label3 = form.label(QStringLiteral("Label3"), QStringLiteral("Lunas"), {11160, 240, 495, 195}, legend);
-    Shape1 = square(form, QColor(255, 0, 0), 10920, 525);
+    Shape1 = legendSquare(form, QString(), QColor(255, 0, 0), 10920, 525);
     Label4 = form.label(QStringLiteral("Label4"), QStringLiteral("Belum Lunas"), {11160, 480, 1095, 195}, legend);
     for (QLabel* l : {Label3, Label4})
         l->adjustSize();

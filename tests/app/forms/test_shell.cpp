@@ -181,7 +181,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
-                           "penjualan", "pembelian", "hutang"}));
+                           "penjualan", "pembelian", "hutang", "piutang", "kas"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -259,9 +259,9 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                                  [](const QString& right) { return right != "suplier"; })
                     .isEmpty());
 
-    // On the ribbon: the master lists, the sales and purchase hubs and the payables list, which are built,
-    // in the table's order.
-    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang"};
+    // On the ribbon: the master lists, the sales and purchase hubs, the payables and receivables lists and the
+    // cash book, which are built, in the table's order.
+    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);

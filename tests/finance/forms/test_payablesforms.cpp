@@ -197,7 +197,7 @@ TEST_P(PayablesForms, TheListAndTheNotePrintWhatTheWindowsShow) {
 TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nota.pdf");
-    finance::PaymentNoteSnapshot n;
+    finance::DebtPaymentNote n;
     n.header = test::header({"TOKO MAJU", "Jl. Pasar 1", "0812"});
     n.number = "BH-F1-200324-1407";
     n.tanggal = QDate(2024, 3, 20);
@@ -210,10 +210,10 @@ TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
     n.fontSize = "9";
     n.operatorName = "Kasir";
     test::RecordedPrinter recorded;
-    ASSERT_TRUE(finance::printPaymentNote(*recorded.printer, n));
+    ASSERT_TRUE(finance::printDebtPaymentNote(*recorded.printer, n));
     {
         auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Bayar Hutang", path);
-        ASSERT_TRUE(finance::printPaymentNote(*pdf, n));
+        ASSERT_TRUE(finance::printDebtPaymentNote(*pdf, n));
     }
     const QStringList pages = test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);

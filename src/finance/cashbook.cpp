@@ -1,0 +1,248 @@
+#include "finance/cashbook.h"
+
+#include "core/numbers.h"
+#include "db/listquery.h"
+#include "db/posting.h"
+#include "db/records.h"
+#include "finance/financeledger.h"
+#include "finance/receivables.h"
+
+namespace tk::finance {
+
+namespace {
+
+const QString kKas = QStringLiteral("Kas");
+
+// Every column of the table, in the catalogue's order: a row is found again by all of them.
+const QStringList kStoredColumns = {
+    QStringLiteral("Faktur"),      QStringLiteral("Tanggal"),    QStringLiteral("Waktu"),
+    QStringLiteral("Kategori"),    QStringLiteral("Pemasukan"),  QStringLiteral("Pengeluaran"),
+    QStringLiteral("Keterangan"),  QStringLiteral("Operator"),   QStringLiteral("Status"),
+    QStringLiteral("PemasukanPengeluaran")};
+
+QString selectStored() {
+    QStringList quoted;
+    for (const QString& c : kStoredColumns)
+        quoted << quoteIdentifier(c);
+    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(kKas);
+}
+
+std::optional<double> optionalNumber(const Row& r, int column) {
+    if (r.value(column).isNull())
+        return std::nullopt;
+    return r.number(column);
+}
+
+CashBook bookOf(const Rows& rows) {
+    CashBook book;
+    book.rows.reserve(rows.size());
+    for (const Row& r : rows) {
+        CashRow c;
+        c.faktur = r.text(0);
+        c.tanggal = r.dateTime(1);
+        c.kategori = r.text(3);
+        c.pemasukan = optionalNumber(r, 4);
+        c.pengeluaran = optionalNumber(r, 5);
+        c.keterangan = r.text(6);
+        c.operatorName = r.text(7);
+        c.pemasukanPengeluaran = r.text(9);
+        for (int i = 0; i < kStoredColumns.size(); ++i)
+            c.stored << r.value(i);
+        book.pemasukan += c.pemasukan.value_or(0);
+        book.pengeluaran += c.pengeluaran.value_or(0);
+        book.rows.append(std::move(c));
+    }
+    return book;
+}
+
+// The condition that holds for the listed row only, every column compared NULL-safely.
+QString sameRow(const Db& db) {
+    QStringList terms;
+    const QString op = db.isMySql() ? QStringLiteral(" <=> ?") : QStringLiteral(" IS ?");
+    for (const QString& c : kStoredColumns)
+        terms << quoteIdentifier(c) + op;
+    return terms.join(QStringLiteral(" AND "));
+}
+
+// " WHERE <the one row>" for an UPDATE or DELETE of exactly one of the rows equal to the listed one.
+QString oneRowWhere(const Db& db) {
+    if (db.isMySql())
+        return QStringLiteral(" WHERE ") + sameRow(db) + QStringLiteral(" LIMIT 1");
+    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(kKas) + QStringLiteral(" WHERE ") + sameRow(db) +
+           QStringLiteral(" ORDER BY rowid LIMIT 1)");
+}
+
+QString categoryTable(CashKind kind) {
+    return kind == CashKind::Income ? QStringLiteral("KasKategori1") : QStringLiteral("KasKategori2");
+}
+
+QString moneyLabel(double value) { return groupDigits(value, u','); }
+
+}  // namespace
+
+QStringList CashRow::cells(int number, bool upper) const {
+    auto amount = [](const std::optional<double>& v) { return v ? plainNumber(*v) : QString(); };
+    return {QString::number(number), faktur,          dayText(tanggal),
+            upper ? pemasukanPengeluaran.toUpper() : pemasukanPengeluaran,
+            kategori,                amount(pemasukan), amount(pengeluaran),
+            keterangan,              operatorName};
+}
+
+CashBookHeading cashBookHeading(const QString& direction) {
+    const QString d = direction.trimmed().toLower();
+    if (d == QLatin1String("semua"))
+        return {QStringLiteral("CASH FLOW"), CashPrint::Full};
+    if (d == QLatin1String("pemasukan"))
+        return {QStringLiteral("KAS MASUK"), CashPrint::Income};
+    if (d == QLatin1String("pengeluaran"))
+        return {QStringLiteral("KAS KELUAR"), CashPrint::Expense};
+    return {QString(), std::nullopt};
+}
+
+QString CashBook::pemasukanText() const { return rows.isEmpty() ? QString() : moneyLabel(pemasukan); }
+QString CashBook::pengeluaranText() const { return rows.isEmpty() ? QString() : moneyLabel(pengeluaran); }
+QString CashBook::saldoText() const { return rows.isEmpty() ? QString() : moneyLabel(pemasukan - pengeluaran); }
+
+CashBook cashBook(Db& db, const CashBookFilter& f) {
+    ListQuery q;
+    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
+            {Db::isoText(QDateTime(f.from, QTime(0, 0))), Db::isoText(QDateTime(f.to, QTime(0, 0)))});
+    const QString direction = f.direction.trimmed(), operatorName = f.operatorName.trimmed();
+    const QString d = direction.toLower();
+    const bool allOperators = isAllFilter(operatorName);
+    const QString pp = QStringLiteral("\"PemasukanPengeluaran\"");
+    if (d == QLatin1String("semua") && allOperators) {
+    } else if (d == QLatin1String("semua")) {
+        q.where(QStringLiteral("\"Operator\" = ?"), {operatorName});
+    } else if (d == QLatin1String("pemasukan") && allOperators) {
+        q.where(pp + QStringLiteral(" = ?"), {QStringLiteral("PEMASUKAN")});
+    } else if (d == QLatin1String("pengeluaran") && allOperators) {
+        q.where(pp + QStringLiteral(" <> ?"), {QStringLiteral("PEMASUKAN")});
+    } else {
+        q.where(pp + QStringLiteral(" = ? AND \"Operator\" = ?"), {direction, operatorName});
+    }
+    return bookOf(db.query(selectStored() + q.whereClause(), q.params()));
+}
+
+CashBook searchCashBook(Db& db, const QString& keyword) {
+    return bookOf(db.query(selectStored() + QStringLiteral(" WHERE ") +
+                               searchCondition({QStringLiteral("Faktur"), QStringLiteral("Keterangan"),
+                                                QStringLiteral("Kategori")}),
+                           {likePattern(keyword)}));
+}
+
+int deleteCashRow(Db& db, const CashRow& row) {
+    int deleted = 0;
+    runPosting(db, QStringLiteral("Data KAS gagal dihapus"), [&]() -> PostingOutcome {
+        deleted = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(kKas) + oneRowWhere(db), row.stored);
+        return std::nullopt;
+    });
+    return deleted;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CashKind cashKindOf(const QString& text) {
+    const QString t = text.toLower();
+    if (t == QLatin1String("pemasukan"))
+        return CashKind::Income;
+    if (t == QLatin1String("pengeluaran"))
+        return CashKind::Expense;
+    return CashKind::Other;
+}
+
+QString autoCashNumber(const QDateTime& moment) {
+    return QStringLiteral("KAS-") + moment.toString(QStringLiteral("ddMMyyyy-HHmmss"));
+}
+
+std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in) {
+    if (in.faktur.isEmpty())
+        return CashEntryRefusal{QStringLiteral("    Isikan faktur    "), CashEntryField::Faktur};
+    if (in.jenis.isEmpty())
+        return CashEntryRefusal{QStringLiteral("    Isikan Jenis    "), CashEntryField::Jenis};
+    if (in.kategori.isEmpty())
+        return CashEntryRefusal{QStringLiteral("    Isikan Kategori    "), CashEntryField::Kategori};
+    if (in.keterangan.trimmed().isEmpty())
+        return CashEntryRefusal{QStringLiteral("  Isikan keterangan seperlunya   "), CashEntryField::Keterangan};
+    if (!(leadingNumber(in.pemasukan) > 0) && !(leadingNumber(in.pengeluaran) > 0))
+        return CashEntryRefusal{QStringLiteral("    Isikan jumlah nominal    "), CashEntryField::Amount};
+    return std::nullopt;
+}
+
+std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, const QString& operatorName,
+                                              const CashRow* editing) {
+    if (auto refused = checkCashEntry(in))
+        return refused;
+    CashEntry e;
+    e.faktur = in.faktur.trimmed();
+    e.tanggal = QDateTime(in.tanggal, QTime(0, 0));
+    e.pemasukanPengeluaran = in.jenis.trimmed();
+    e.kategori = in.kategori.trimmed();
+    e.keterangan = in.keterangan.left(250);
+    e.pemasukan = leadingNumber(in.pemasukan);
+    e.pengeluaran = leadingNumber(in.pengeluaran);
+    e.operatorName = operatorName;
+    bool gone = false;
+    runPosting(db, QStringLiteral("Data KAS gagal disimpan"), [&]() -> PostingOutcome {
+        if (!editing) {
+            addCashEntry(db, e);
+            return std::nullopt;
+        }
+        requireTransaction(db, QStringLiteral("kas"));
+        const ColumnValues values = cashEntryRecord().valuesOf(
+            e, {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("PemasukanPengeluaran"),
+                QStringLiteral("Kategori"), QStringLiteral("Keterangan"), QStringLiteral("Pemasukan"),
+                QStringLiteral("Pengeluaran"), QStringLiteral("Operator")});
+        QVariantList params = bindValues(values);
+        params << editing->stored;
+        gone = db.exec(updateSql(kKas, values) + oneRowWhere(db), params) == 0;
+        return std::nullopt;
+    });
+    if (gone)
+        return CashEntryRefusal{QString::fromLatin1(kCashEditGone), CashEntryField::Faktur};
+    return std::nullopt;
+}
+
+CashEntryInput entryOf(const CashRow& row) {
+    CashEntryInput in;
+    in.tanggal = row.tanggal.date();
+    in.faktur = row.faktur.trimmed();
+    in.jenis = row.pemasukanPengeluaran.trimmed();
+    in.kategori = row.kategori.trimmed();
+    in.keterangan = row.keterangan.trimmed();
+    in.pemasukan = plainNumber(row.pemasukan.value_or(0));
+    in.pengeluaran = plainNumber(row.pengeluaran.value_or(0));
+    return in;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList cashCategories(Db& db, CashKind kind) {
+    QStringList out;
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Nilai\" FROM ") + quotedTable(categoryTable(kind))))
+        out << r.text(0);
+    return out;
+}
+
+bool addCashCategory(Db& db, CashKind kind, const QString& name) {
+    const QString nilai = name.trimmed();
+    if (nilai.isEmpty() || nilai.size() > 250)
+        return false;
+    bool added = false;
+    runPosting(db, QStringLiteral("Kategori gagal disimpan"), [&]() -> PostingOutcome {
+        const QString table = quotedTable(categoryTable(kind));
+        if (db.first(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE \"Nilai\" = ?"), {nilai}))
+            return std::nullopt;
+        db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (\"Nilai\") VALUES (?)"), {nilai});
+        added = true;
+        return std::nullopt;
+    });
+    return added;
+}
+
+int deleteCashCategory(Db& db, CashKind kind, const QString& name) {
+    return db.exec(QStringLiteral("DELETE FROM ") + quotedTable(categoryTable(kind)) + QStringLiteral(" WHERE \"Nilai\" = ?"),
+                   {name});
+}
+
+}  // namespace tk::finance

@@ -1,0 +1,313 @@
+#include "finance/receivables.h"
+
+#include "core/numbers.h"
+#include "db/listquery.h"
+#include "db/records.h"
+#include "finance/financeledger.h"
+
+namespace tk::finance {
+
+namespace {
+
+const QString kPiutang = QStringLiteral("Piutang");
+const QString kBayar = QStringLiteral("BayarPiutang");
+
+const QStringList kReceivableColumns = {
+    QStringLiteral("Faktur"),        QStringLiteral("Tanggal"),     QStringLiteral("Tempo"),
+    QStringLiteral("JatuhTempo"),    QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama"),
+    QStringLiteral("PiutangAwal"),   QStringLiteral("PiutangDibayar"), QStringLiteral("Piutang"),
+    QStringLiteral("Keterangan"),    QStringLiteral("Operator"),    QStringLiteral("Status")};
+
+const QStringList kPaymentColumns = {QStringLiteral("Faktur"),        QStringLiteral("Tanggal"),
+                                     QStringLiteral("FakturPiutang"), QStringLiteral("PelangganKode"),
+                                     QStringLiteral("PelangganNama"), QStringLiteral("Tunai"),
+                                     QStringLiteral("Operator")};
+
+QString selectOf(const QStringList& columns, const QString& table) {
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << quoteIdentifier(c);
+    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(table);
+}
+
+std::optional<double> optionalNumber(const Row& r, int column) {
+    if (r.value(column).isNull())
+        return std::nullopt;
+    return r.number(column);
+}
+
+double orZero(const std::optional<double>& v) { return v.value_or(0); }
+double wholeOf(const std::optional<double>& v) { return roundHalfEven(v.value_or(0)); }
+
+QVector<ReceivableRow> receivablesOf(const Rows& rows) {
+    QVector<ReceivableRow> out;
+    out.reserve(rows.size());
+    ColumnPositions at(kReceivableColumns);
+    for (const Row& r : rows) {
+        const QVector<int>& c = at.of(r);
+        ReceivableRow x;
+        x.faktur = r.text(c[0]);
+        x.tanggal = r.dateTime(c[1]);
+        x.tempo = r.text(c[2]);
+        x.jatuhTempo = r.dateTime(c[3]);
+        x.pelangganKode = r.text(c[4]);
+        x.pelangganNama = r.text(c[5]);
+        x.awal = optionalNumber(r, c[6]);
+        x.dibayar = optionalNumber(r, c[7]);
+        x.sisa = optionalNumber(r, c[8]);
+        x.keterangan = r.text(c[9]);
+        x.operatorName = r.text(c[10]);
+        x.status = r.text(c[11]);
+        out.append(std::move(x));
+    }
+    return out;
+}
+
+ReceivableList listOf(const Rows& rows) {
+    ReceivableList list;
+    list.rows = receivablesOf(rows);
+    for (const ReceivableRow& r : list.rows) {
+        list.totalAwal += orZero(r.awal);
+        list.totalDibayar += orZero(r.dibayar);
+        list.totalSisa += orZero(r.sisa);
+    }
+    return list;
+}
+
+QVariantList period(const QDate& from, const QDate& to) {
+    return {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))};
+}
+
+const QString kPeriod = QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?");
+
+}  // namespace
+
+QString dayText(const QDateTime& moment) {
+    return moment.isValid() ? moment.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString groupedOrEmpty(const std::optional<double>& value) {
+    return value ? groupDigits(*value, u',') : QString();
+}
+
+QString wholeOrEmpty(const std::optional<double>& value) {
+    return value ? plainNumber(roundHalfEven(*value)) : QString();
+}
+
+bool ReceivableRow::overdue(const QDate& today) const {
+    return jatuhTempo.isValid() && jatuhTempo <= QDateTime(today, QTime(0, 0));
+}
+
+QStringList ReceivableRow::cells(int number) const {
+    return {QString::number(number), faktur,        dayText(tanggal),        tempo,
+            dayText(jatuhTempo),     pelangganKode, pelangganNama,           groupedOrEmpty(awal),
+            groupedOrEmpty(dibayar), groupedOrEmpty(sisa), keterangan,        operatorName,
+            status};
+}
+
+QStringList ReceivableRow::reportCells(int number) const {
+    return {QString::number(number), faktur,          dayText(tanggal),      tempo,  dayText(jatuhTempo),
+            wholeOrEmpty(awal),      wholeOrEmpty(dibayar), wholeOrEmpty(sisa), status, keterangan};
+}
+
+QString ReceivableList::totalAwalText() const { return groupDigits(totalAwal, u','); }
+QString ReceivableList::totalDibayarText() const { return groupDigits(totalDibayar, u','); }
+QString ReceivableList::totalSisaText() const { return groupDigits(totalSisa, u','); }
+
+ReceivableList openReceivables(Db& db, const ReceivableFilter& f) {
+    ListQuery q;
+    q.where(kPeriod, period(f.from, f.to));
+    if (!isAllFilter(f.pelangganKode))
+        q.where(QStringLiteral("\"PelangganKode\" = ?"), {f.pelangganKode});
+    q.where(QStringLiteral("\"Status\" <> ?"), {QStringLiteral("Lunas")});
+    return listOf(db.query(selectOf(kReceivableColumns, kPiutang) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
+                           q.params()));
+}
+
+ReceivableList searchOpenReceivables(Db& db, const QDate& from, const QDate& to, const QString& keyword) {
+    QVariantList params = {likePattern(keyword)};
+    params << period(from, to) << QStringLiteral("Lunas");
+    const QString sql = selectOf(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE ") +
+                        searchCondition({QStringLiteral("Faktur"), QStringLiteral("PelangganKode"),
+                                         QStringLiteral("PelangganNama"), QStringLiteral("Keterangan")}) +
+                        QStringLiteral(" AND ") + kPeriod + QStringLiteral(" AND \"Status\" <> ?");
+    return listOf(db.query(sql, params));
+}
+
+std::optional<ReceivableRow> findReceivable(Db& db, const QString& faktur) {
+    const Rows rows = db.query(selectOf(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return receivablesOf({rows.first()}).first();
+}
+
+std::optional<CustomerLines> customerLines(Db& db, const QString& kode) {
+    const auto r = db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\" FROM ") +
+                                quotedTable(QStringLiteral("MASTERPELANGGAN")) + QStringLiteral(" WHERE \"Kode\" = ?"),
+                            {kode.trimmed()});
+    if (!r)
+        return std::nullopt;
+    return CustomerLines{r->text(0), r->text(1), r->text(2), r->text(3)};
+}
+
+QStringList customerCodes(Db& db) {
+    QStringList out;
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(QStringLiteral("MASTERPELANGGAN"))))
+        out << r.text(0);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString paymentSuffix(const QDateTime& moment) {
+    const qint64 month = moment.date().month();
+    const qint64 a = month * 100 + moment.date().year() % 100;
+    const qint64 b = month * 100 + moment.time().second();
+    return QString::number((a * b) % 15848).left(4);
+}
+
+QString paymentNumber(const QString& faktur, const QDateTime& moment) {
+    return QStringLiteral("BP-") + faktur + u'-' + paymentSuffix(moment);
+}
+
+QString receivableMissingText(const QString& faktur) {
+    return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
+}
+
+namespace {
+
+bool paymentNumberTaken(Db& db, const QString& nomor) {
+    for (const QString& table : {kBayar, QStringLiteral("Kas")})
+        if (db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Faktur\" = ?"), {nomor}))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const ReceivablePayment& p, const QString& operatorName) {
+    const double tunai = leadingNumber(p.tunai);
+    if (!(tunai > 0))
+        return Refusal{QString::fromLatin1(kTunaiRefused)};
+    PostedPayment posted;
+    posted.tunai = tunai;
+    const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), [&]() -> PostingOutcome {
+        // Payments draw their numbers one at a time, so that no two keep the same one.
+        db.lockForTransaction(QStringLiteral("BayarPiutang"));
+        posted.nomor = p.nomor;
+        for (int n = 2; paymentNumberTaken(db, posted.nomor); ++n)
+            posted.nomor = p.nomor + u'-' + QString::number(n);
+
+        const QString faktur = p.faktur.trimmed();
+        DebtChange change;
+        change.raisePaid = tunai;
+        change.lowerRemaining = tunai;
+        change.settledStatus = QStringLiteral("Lunas");
+        change.balanceChange = -tunai;
+        change.partyKode = p.pelangganKode.trimmed();
+        const DebtResult debt = changeDebt(db, DebtKind::Receivable, faktur, change);
+        if (!debt.rowFound)
+            return Refusal{receivableMissingText(faktur)};
+        posted.awal = debt.awal;
+        posted.dibayarBefore = debt.dibayar - tunai;
+        posted.sisaBefore = debt.sisa + tunai;
+        posted.sisaAfter = debt.sisa;
+        posted.settled = debt.sisa <= 0;
+
+        const QDateTime tanggal(p.tanggal, QTime(0, 0));
+        CashEntry kas;
+        kas.faktur = posted.nomor;
+        kas.tanggal = tanggal;
+        kas.kategori = QStringLiteral("Bayar Piutang");
+        kas.pemasukan = tunai;
+        kas.pengeluaran = 0;
+        kas.keterangan = QStringLiteral("Bayar Piutang: ") + posted.nomor + QStringLiteral(" - ") + p.pelangganKode +
+                         u'-' + p.pelangganNama;
+        kas.operatorName = operatorName;
+        kas.status = QStringLiteral("Pemasukan");
+        kas.pemasukanPengeluaran = QStringLiteral("pemasukan");
+        addCashEntry(db, kas);
+
+        const ColumnValues row = {{QStringLiteral("Faktur"), posted.nomor},
+                                  {QStringLiteral("Tanggal"), Db::isoText(tanggal)},
+                                  {QStringLiteral("FakturPiutang"), p.faktur},
+                                  {QStringLiteral("PelangganKode"), p.pelangganKode},
+                                  {QStringLiteral("PelangganNama"), p.pelangganNama},
+                                  {QStringLiteral("Tunai"), p.tunai},
+                                  {QStringLiteral("Operator"), operatorName}};
+        db.exec(insertSql(kBayar, row), bindValues(row));
+        return std::nullopt;
+    });
+    if (refused)
+        return *refused;
+    return posted;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString receivableReportTitle(const QString& status) {
+    const QString s = status.trimmed().toLower();
+    if (s == QLatin1String("semua"))
+        return QStringLiteral("LAPORAN PIUTANG");
+    if (s == QLatin1String("lunas"))
+        return QStringLiteral("LAPORAN PIUTANG LUNAS");
+    if (s == QLatin1String("belum lunas"))
+        return QStringLiteral("LAPORAN PIUTANG BELUM LUNAS");
+    return QString();
+}
+
+ReceivableReport receivableReport(Db& db, const QDate& from, const QDate& to, const QString& status) {
+    ListQuery q;
+    q.where(kPeriod, period(from, to));
+    if (!isAllFilter(status))
+        q.where(QStringLiteral("\"Status\" = ?"), {status.trimmed()});
+    ReceivableReport report;
+    report.rows = receivablesOf(db.query(selectOf(kReceivableColumns, kPiutang) + q.whereClause(), q.params()));
+    report.title = receivableReportTitle(status);
+    if (!report.rows.isEmpty()) {
+        double awal = 0, dibayar = 0, sisa = 0;
+        for (const ReceivableRow& r : report.rows) {
+            awal += wholeOf(r.awal);
+            dibayar += wholeOf(r.dibayar);
+            sisa += wholeOf(r.sisa);
+        }
+        report.totalAwal = groupDigits(awal, u',');
+        report.totalDibayar = groupDigits(dibayar, u',');
+        report.totalSisa = groupDigits(sisa, u',');
+    }
+    return report;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList PaymentRow::cells(int number) const {
+    return {QString::number(number), faktur,        dayText(tanggal), fakturPiutang,
+            pelangganKode,           pelangganNama, wholeOrEmpty(tunai), operatorName};
+}
+
+PaymentHistory paymentHistory(Db& db, const QDate& from, const QDate& to, const QString& pelangganKode) {
+    PaymentHistory h;
+    if (const auto c = customerLines(db, pelangganKode))
+        h.customer = {c->kode.trimmed(), c->nama.trimmed(), c->alamat.trimmed(), c->telpon.trimmed()};
+    else
+        h.customer = {pelangganKode, QString(), QString(), QString()};
+
+    ListQuery q;
+    q.where(kPeriod, period(from, to));
+    if (!isAllFilter(pelangganKode))
+        q.where(QStringLiteral("\"PelangganKode\" = ?"), {pelangganKode.trimmed()});
+    ColumnPositions at(kPaymentColumns);
+    double total = 0;
+    for (const Row& r : db.query(selectOf(kPaymentColumns, kBayar) + q.whereClause(), q.params())) {
+        const QVector<int>& c = at.of(r);
+        PaymentRow p{r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.text(c[3]), r.text(c[4]),
+                     optionalNumber(r, c[5]), r.text(c[6])};
+        total += wholeOf(p.tunai);
+        h.rows.append(std::move(p));
+    }
+    if (!h.rows.isEmpty())
+        h.total = groupDigits(total, u',');
+    return h;
+}
+
+}  // namespace tk::finance

@@ -1,0 +1,248 @@
+// The receivables and cash book windows on both engines: the open receivables with their red rows and
+// customer box, a payment taken through the payment form with its note; the cash book list's rights,
+// a cash entry added and the selected row of a shared number edited and deleted; the report windows as
+// the report menu opens them; the payment note as a real PDF.
+#include "finance/receivableprints.h"
+#include "finance/forms/cashbookforms.h"
+#include "finance/forms/receivablesforms.h"
+#include "io/settingsstore.h"
+#include "masters/forms/mastersformsfixture.h"
+#include "print/forms/printtarget.h"
+#include "support/pdftext.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tk;
+
+namespace {
+
+class FinanceForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override {
+        registerReceivablesForms();
+        registerCashBookForms();
+    }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        SettingsStore::setRoot(settingsDir.path());
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
+            recordings.push_back(std::make_unique<RecordingSurface>(200));
+            printed = recordings.back().get();
+            return std::make_unique<tk::test::KeptSurface>(printed);
+        });
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+        test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "PLG1"}, {"Nama", "Budi"}, {"Alamat", "Jl. Mawar"},
+                                               {"Telpon", "0812"}, {"SaldoPiutang", "700000"}});
+        test::seedRow(*db, "Piutang", {{"Faktur", "F1"}, {"Tanggal", today}, {"JatuhTempo", today}, {"PelangganKode", "PLG1"},
+                                       {"PelangganNama", "Budi"}, {"PiutangAwal", "500000"}, {"Piutang", "500000"},
+                                       {"Status", "Belum lunas"}});
+        test::seedRow(*db, "Piutang", {{"Faktur", "F2"}, {"Tanggal", today},
+                                       {"JatuhTempo", QDate::currentDate().addDays(1).toString("yyyy-MM-dd 00:00:00")},
+                                       {"PelangganKode", "PLG2"}, {"PelangganNama", "Sari"}, {"PiutangAwal", "200000"},
+                                       {"Piutang", "200000"}, {"Status", "Belum lunas"}});
+    }
+    void TearDown() override {
+        PrintTarget::setFactory({});
+        MastersFormsTest::TearDown();
+    }
+    QTemporaryDir settingsDir;
+    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    RecordingSurface* printed = nullptr;
+};
+TK_BOTH_ENGINES(FinanceForms);
+
+}  // namespace
+
+TEST_P(FinanceForms, OpenReceivablesArePaidThroughThePaymentForm) {
+    auto* list = dynamic_cast<DdPiutang*>(forms.focus("DdPiutang"));
+    ASSERT_TRUE(list);
+    settle();
+    ASSERT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->rowColour(0), QColor(255, 0, 0));  // due today
+    EXPECT_EQ(list->rowColour(1), QColor(Qt::black));
+    EXPECT_EQ(list->TxtTotalPiutang->text(), "700,000");
+    pick(list->TxtPelangganKode, "PLG1");
+    EXPECT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->TxtPelangganNama->text(), "Budi");
+    EXPECT_EQ(list->TxtTotalPiutang->text(), "500,000");
+
+    list->CmdBayar_Click();
+    settle();
+    auto* pay = forms.get<DdPiutangBayar>("DdPiutangBayar");
+    ASSERT_TRUE(pay);
+    EXPECT_TRUE(pay->TxtFakturCicilan->text().startsWith("BP-F1-"));
+    EXPECT_EQ(pay->TxtPiutangDibayar->text(), "");
+    EXPECT_FALSE(pay->CmdCetak->isEnabled());
+    pay->TxtTunai->setText("0");
+    pay->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, finance::kTunaiRefused);
+    pay->TxtTunai->setText("500000");
+    EXPECT_EQ(pay->LblTunai->text(), "500,000");
+    EXPECT_EQ(pay->TxtPiutangBaru->text(), "0");
+    pay->CmdSimpan_Click();
+    EXPECT_FALSE(pay->CmdSimpan->isEnabled());
+    EXPECT_FALSE(pay->TxtTunai->isEnabled());
+    EXPECT_EQ(pay->CmdKeluar->text(), "Selesai");
+    EXPECT_EQ(list->LV1->count(), 0);  // paid off: no longer open
+    EXPECT_EQ(db->scalar("SELECT \"Status\" FROM \"Piutang\" WHERE \"Faktur\" = 'F1'").toString(), "Lunas");
+
+    pay->CetakNota();
+    ASSERT_TRUE(printed);
+    const QStringList note = printed->lines(0);
+    EXPECT_TRUE(note.contains("NOTA BAYAR PIUTANG"));
+    EXPECT_TRUE(note.contains(test::at({{1, "Sisa Piutang"}, {20, ":"}, {22, "0"}})));
+
+    // An empty list answers the pay button with its message.
+    pay->close();
+    settle();
+    pick(list->TxtPelangganKode, "PLG1");
+    list->CmdBayar_Click();
+    EXPECT_EQ(script->last().text, "Daftar Piutang Kosong !     ");
+}
+
+TEST_P(FinanceForms, CashEntriesAreAddedEditedAndDeletedOnTheSelectedRow) {
+    operatorWith({"KasA", "KasB"});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    EXPECT_TRUE(kas->CmdTambah->isVisibleTo(kas));
+    EXPECT_TRUE(kas->CmdRubah->isVisibleTo(kas));
+    EXPECT_FALSE(kas->CmdHapus->isVisibleTo(kas));  // no KasC
+    EXPECT_EQ(kas->TxtHeader->text(), "CASH FLOW");
+    EXPECT_TRUE(kas->CmdCetak->isVisibleTo(kas));
+
+    kas->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    ASSERT_TRUE(input);
+    EXPECT_FALSE(input->TxtPemasukan->isEnabled());
+    input->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "    Isikan faktur    ");
+    input->CmdKodeAuto_Click();
+    EXPECT_TRUE(input->TxtFaktur->text().startsWith("KAS-"));
+    pick(input->TxtPemasukanPengeluaran, "PENGELUARAN");
+    EXPECT_TRUE(input->TxtPengeluaran->isEnabled());
+    EXPECT_FALSE(input->TxtPemasukan->isEnabled());
+    input->TxtPemasukanPengeluaran->setEditText("pemasukan");
+    EXPECT_TRUE(input->TxtPemasukan->isEnabled());
+    input->TxtFaktur->setText("KAS-1");
+    input->TxtKategori->setEditText("Modal");
+    input->TxtKeterangan->setPlainText("setoran");
+    input->TxtPemasukan->setText("abc");
+    input->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "    Isikan jumlah nominal    ");
+    input->TxtPemasukan->setText("250");
+    input->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, finance::kCashSaved);
+    EXPECT_EQ(input->CmdKeluar->text(), "Selesai");
+    EXPECT_FALSE(input->TxtFaktur->isEnabled());
+    input->close();
+    settle();
+    ASSERT_EQ(kas->LV1->count(), 1);
+    EXPECT_EQ(kas->TxtPemasukan->text(), "250");
+
+    // A second row of the same number; the edit reaches the selected one only.
+    test::seedRow(*db, "Kas", {{"Faktur", "KAS-1"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},
+                               {"Kategori", "Lain"}, {"Pemasukan", "9"}, {"Pengeluaran", "0"}, {"Keterangan", "kedua"},
+                               {"Operator", "Ops"}, {"PemasukanPengeluaran", "PEMASUKAN"}});
+    kas->IsiLV1();
+    ASSERT_EQ(kas->LV1->count(), 2);
+    const int second = kas->rows()[0].row.keterangan == "kedua" ? 0 : 1;
+    kas->LV1->setCurrentRow(second);
+    kas->CmdRubah_Click();
+    settle();
+    input = forms.get<FrmKasInput>("FrmKasInput");
+    EXPECT_EQ(input->TxtKeterangan->toPlainText(), "kedua");
+    EXPECT_FALSE(input->CmdSimpan->isVisibleTo(input));
+    input->TxtPemasukan->setText("19");
+    input->CmdSimpanEdit_Click();
+    EXPECT_EQ(script->last().text, finance::kCashSaved);
+    input->close();
+    settle();
+    EXPECT_EQ(db->scalar("SELECT \"Pemasukan\" FROM \"Kas\" WHERE \"Keterangan\" = 'kedua'").toString(), "19");
+    EXPECT_EQ(db->scalar("SELECT \"Pemasukan\" FROM \"Kas\" WHERE \"Keterangan\" = 'setoran'").toString(), "250");
+
+    // Delete, with the right: No to the second question keeps the row; Yes twice deletes the selected one.
+    db->exec("UPDATE \"MASTERUSER\" SET \"KasC\" = 'True'");
+    kas->AturKetersediaanTombol();
+    const int kedua = kas->rows()[0].row.keterangan == "kedua" ? 0 : 1;
+    kas->LV1->setCurrentRow(kedua);
+    script->answerQuestion(true);
+    script->answerQuestion(false);
+    kas->CmdHapus_Click();
+    EXPECT_EQ(test::rowCount(*db, "Kas"), 2);
+    kas->LV1->setCurrentRow(kedua);
+    script->answerQuestion(true);
+    script->answerQuestion(true);
+    kas->CmdHapus_Click();
+    EXPECT_EQ(test::rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(db->scalar("SELECT \"Keterangan\" FROM \"Kas\"").toString(), "setoran");
+    EXPECT_EQ(kas->LV1->count(), 1);
+}
+
+TEST_P(FinanceForms, ReportMenuOpeningsFixTheirFilters) {
+    test::seedRow(*db, "Kas", {{"Faktur", "K1"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},
+                               {"Pemasukan", "0"}, {"Pengeluaran", "40"}, {"PemasukanPengeluaran", "pengeluaran"},
+                               {"Operator", "Ops"}});
+    EeLaporanKas* cash = openCashReport("PENGELUARAN");
+    ASSERT_TRUE(cash);
+    settle();
+    EXPECT_FALSE(cash->TxtPemasukanPengeluaran->isEnabled());
+    EXPECT_EQ(cash->TxtHeader->text(), "KAS KELUAR");
+    EXPECT_TRUE(cash->CmdCetakPengeluaran->isVisibleTo(cash));
+    EXPECT_FALSE(cash->CmdCetak->isVisibleTo(cash));
+    ASSERT_EQ(cash->LV1->count(), 1);
+    EXPECT_EQ(cash->LV1->text(0, 3), "PENGELUARAN");
+    cash->print(finance::CashPrint::Expense);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->lines(0).contains(test::at({{3, "KAS KELUAR"}})));
+
+    EeLaporanPiutang* report = openReceivableReport("BELUM LUNAS");
+    ASSERT_TRUE(report);
+    settle();
+    EXPECT_FALSE(report->TxtLunasBelumLunas->isEnabled());
+    EXPECT_EQ(report->TxtHeader->text(), "LAPORAN PIUTANG BELUM LUNAS");
+    EXPECT_EQ(report->LV1->count(), 2);
+    EXPECT_EQ(report->TxtPiutangAwal->text(), "700,000");
+
+    auto* history = dynamic_cast<EeLaporanBayarPiutang*>(forms.focus("EeLaporanBayarPiutang"));
+    ASSERT_TRUE(history);
+    settle();
+    EXPECT_EQ(history->TxtPelangganKode->currentText(), "");
+    EXPECT_EQ(history->TxtTotalTunai->text(), "");
+    pick(history->TxtPelangganKode, "SEMUA");
+    EXPECT_EQ(history->TxtPelangganKode2->text(), "SEMUA");
+}
+
+TEST(FinancePdf, ThePaymentNoteReadsBackFromARealPdf) {
+    finance::ReceivablePaymentNote n;
+    n.header = tk::test::header({"TOKO MAJU", "Jl. Mawar 1", "Telp 0812"});
+    n.nomor = "BP-F1-2261";
+    n.tanggal = QDate(2024, 3, 20);
+    n.faktur = "F1";
+    n.pelangganKode = "PLG1";
+    n.pelangganNama = "Budi";
+    n.piutangAwal = "500000";
+    n.piutangDibayar = "100000";
+    n.tunai = "1500";
+    n.piutangBaru = "398500";
+    n.operatorName = "ADM";
+    tk::test::RecordedPrinter recorded;
+    finance::printReceivablePaymentNote(*recorded.printer, n);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nota.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Bayar Piutang", path);
+    ASSERT_TRUE(finance::printReceivablePaymentNote(*pdf, n));
+    const QStringList pages = tk::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines()));
+}
