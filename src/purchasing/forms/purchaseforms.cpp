@@ -739,38 +739,11 @@ void BbBeli0::resizeEvent(QResizeEvent* event) {
     placeKeluar(this, CmdKeluar);
 }
 
-BbBeliBack::BbBeliBack() {
-    setObjectName(QStringLiteral("BbBeliBack"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
-    Label7 = FormBuilder(this).label(QStringLiteral("Label7"), QStringLiteral("INPUT PEMBELIAN DARI SUPLIER"), {120, 0, 5295, 375},
-                                     Look::font(QStringLiteral("Arial Black"), 9.75, true).withColour(QColor(0, 0, 0xC0)));
-}
-
-void BbBeliBack::onLoad() {
-    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
-    QTimer::singleShot(0, this, [] { reg().focus(QStringLiteral("BbBeli")); });
-}
-
-void BbBeliBack::Keluar() {
-    QTimer::singleShot(200, this, [] { reg().unload(QStringLiteral("BbBeliBack")); });
-}
-
-void BbBeliBack::mousePressEvent(QMouseEvent* event) {
-    QWidget::mousePressEvent(event);
-    if (reg().isLoaded(QStringLiteral("BbBeli")))
-        reg().focus(QStringLiteral("BbBeli"));
-}
-
-// The backdrop covers the whole screen behind the purchase form.
-void BbBeliBack::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!isMaximized())
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void BbBeliBack::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    reg().formClosed(this);
+BbBeliBack::BbBeliBack()
+    : CashierBackdrop({QStringLiteral("BbBeliBack"), QStringLiteral("BbBeli"), QStringLiteral("Label7"),
+                       QStringLiteral("INPUT PEMBELIAN DARI SUPLIER"), {120, 0, 5295, 375},
+                       Look::font(QStringLiteral("Arial Black"), 9.75, true).withColour(QColor(0, 0, 0xC0)), true}) {
+    Label7 = TxtHeader1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // the purchase list `BbBeliTabel`. The purchase form keeps the purchase as a document (its lines, the
 // supplier and goods it looked up) and computes from it; the controls show it.
 #include "purchasing/purchaseposting.h"
+#include "sales/forms/ccjual.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/lookupdialog.h"
@@ -195,19 +196,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-class BbBeliBack : public QWidget, public FormHooks {
+// The backdrop behind the purchase form, with its caption across the top.
+class BbBeliBack : public CashierBackdrop {
     Q_OBJECT
 
 public:
     BbBeliBack();
     QLabel* Label7;
-    void Keluar();  // the purchase form closed: the backdrop follows 200 ms later
-
-protected:
-    void onLoad() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 class BbBeliTabel : public FilteredListForm {

@@ -9,6 +9,7 @@
 #include "sales/saleposting.h"
 #include "sales/salelookups.h"
 #include "ui/childform.h"
+#include "ui/formbuilder.h"
 
 #include <QString>
 #include <QVector>
@@ -61,14 +62,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-// The borderless, maximised window behind a cashier screen, with the shop's header line. Showing it
-// shows the screen above it.
+// The borderless, maximised window behind an entry screen (a cashier screen, the purchase form),
+// with a line across its top: the shop's header line, or a caption of its own. Showing it shows the
+// screen above it.
+struct BackdropDesign {
+    QString name, screen;        // the backdrop's own form name and that of the screen it stands behind
+    QString label, caption;      // the top line's name, and its fixed text (none: the shop's header line)
+    Place place{0, 0, 0, 0};
+    Look look;
+    bool ownWindow = false;      // a tool window of its own instead of a window of the MDI area
+};
+
 class CashierBackdrop : public ChildForm {
     Q_OBJECT
 
 public:
-    // The backdrop's own form name and that of the screen it stands behind.
     CashierBackdrop(const QString& name, const QString& screen, QWidget* parent = nullptr);
+    explicit CashierBackdrop(BackdropDesign design, QWidget* parent = nullptr);
 
     QLabel* TxtHeader1;
 
@@ -80,9 +90,10 @@ protected:
     void onLoad() override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QString name_, screen_;
+    BackdropDesign design_;
 };
 
 // The backdrop of screen A.

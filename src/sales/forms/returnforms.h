@@ -1,9 +1,8 @@
 #pragma once
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
+#include "sales/forms/returnwindow.h"
 #include "sales/salesreturn.h"
-#include "ui/childform.h"
-#include "ui/filteredlistform.h"
 
 #include <QVector>
 
@@ -19,70 +18,40 @@ namespace tk {
 
 class ListView;
 
-class CcReturJual : public QWidget, public FormHooks {
+class CcReturJual : public ReturnWindow {
     Q_OBJECT
 
 public:
     CcReturJual();
 
-    QDateEdit* TxtTanggal;
     QLineEdit* TxtFakturReturJual;
-    QPushButton* CmdNoReturAuto;
-    QLineEdit* TxtFaktur;
-    QPushButton* CmdNoFakturBrowse;
-    QLabel* TxtFaktur2;
-    QLabel* TxtTanggalFaktur;
-    QLabel* TxtTunaiKredit;
     QLabel* TxtPelangganKode;
     QLabel* TxtPelangganNama;
     QLabel* TxtPelangganAlamat;
     QLabel* TxtPelangganTelpon;
-    ListView* LVa;
-    QLineEdit* TxtKode;
-    QLineEdit* TxtNama;
-    QLineEdit* TxtJumlah;
-    QLineEdit* TxtSatuan;
-    QLineEdit* TxtHargaBersih;
-    QLineEdit* TxtTotal;
     QLineEdit* TxtLabaPerunit;
-    ListView* LV1;
-    QLabel* TxtSubTotal;
     QLabel* TxtReturLaba;
-    QLabel* LblTunai;
-    QLineEdit* TxtTunai;
     QLabel* LblPiutang;
     QLineEdit* TxtPiutang;
-    QComboBox* TxtStruk;
-    QPushButton* CmdSimpan;
-    QPushButton* CmdCetak;
-    QPushButton* CmdBaru;
 
     void AturTransaksiBaru();
-    void EnableIsian() { setInputs(true); }
-    void DisableIsian() { setInputs(false); }
-    void AturFaktur();               // "Auto": the next return number
-    void TampilkanDataPENJUALAN();   // the invoice of the box
-    void TampilkanDataBarang();      // the sale line of the code box
-    void CekBarangCukup();           // Enter in the quantity box
-    void AturHitungan();             // the line value and the totals
-    void mnuHapus_Click();           // removes the selected returned line
-    void CmdSimpan_Click();
-    void CmdCetak_Click();
-    void CmdBaru_Click();
-    void CmdNoFakturBrowse_Click();
+    void AturFaktur() override;              // "Auto": the next return number
+    void TampilkanDataPENJUALAN();           // the invoice of the box
+    void TampilkanDataBarang() override;     // the sale line of the code box
+    void CekBarangCukup() override;          // Enter in the quantity box
+    void AturHitungan();                     // the line value and the totals
+    void mnuHapus_Click() override;          // removes the selected returned line
+    void CmdSimpan_Click() override;
+    void CmdCetak_Click() override;
+    void CmdBaru_Click() override;
 
     const std::optional<sales::ReturnInvoice>& invoice() const { return invoice_; }
     const QVector<sales::ReturnLine>& lines() const { return lines_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void onLoad() override;
 
 private:
-    void setInputs(bool on);
     void showLines();
     void splitFrom(QLineEdit* changed);
     std::optional<sales::ReturnInvoice> invoice_;
@@ -90,49 +59,20 @@ private:
     bool settingSplit_ = false;
 };
 
-class CcReturJualBarang : public QDialog, public FormHooks {
+class CcReturJualBarang : public ReturnInvoicePicker {
     Q_OBJECT
 
 public:
     CcReturJualBarang();
-
-    ListView* LV1;
-    QLineEdit* TxtCari;
-    QPushButton* CmdPilih;
-    QPushButton* CmdKeluar;
-
-    void IsiLV1();
-    void LakukanPencarian();
-    void Pilih();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void onLoad() override { IsiLV1(); }
 };
 
-class CcReturJualTabel : public FilteredListForm {
+class CcReturJualTabel : public ReturnListForm {
     Q_OBJECT
 
 public:
     CcReturJualTabel();
 
-    QLabel* TxtTotalNilaiRetur;
-    QLabel* TxtTotalDibayar;
     QLabel* TxtTotalMengurangiPiutang;
-    QPushButton* CmdLihat;
-
-    void LakukanPencarian() override;
-    void LIHAT() {}
-
-protected:
-    QList<ListColumn> columns() const override;
-    void layoutForm(int widthTwips, int heightTwips) override;
-
-private:
-    void showTotals(const sales::ReturnList& list);
-    bool searching_ = false;
-    QString keyword_;
 };
 
 void registerReturnForms();
