@@ -91,8 +91,7 @@ TEST_P(SalesReturnForms, AReturnIsTakenFromTheSaleSavedPrintedAndListed) {
 
     r->CmdCetak_Click();
     ASSERT_EQ(recordings.size(), 1u);
-    const QString receipt = recordings[0]->allLines().join("
-");
+    const QString receipt = recordings[0]->allLines().join(QLatin1Char('\n'));
     EXPECT_TRUE(receipt.contains("RETUR PENJUALAN"));
     EXPECT_TRUE(receipt.contains("Mengurangi Piutang"));
 
