@@ -395,8 +395,9 @@ QString selectHeld() {
 }  // namespace
 
 Rows heldSales(Db& db, const QString& operatorName) {
-    // An empty operator name (the first run, before any operator exists) is stored as no value.
-    return db.query(selectHeld() + QStringLiteral(" WHERE COALESCE(\"Operator\", '') = ?"), {operatorName});
+    // An empty operator name (the first run, before any operator exists) is stored as no value, and
+    // the name of no operator may come as a null text, which binds as no value too.
+    return db.query(selectHeld() + QStringLiteral(" WHERE COALESCE(\"Operator\", '') = COALESCE(?, '')"), {operatorName});
 }
 
 Rows allHeldSales(Db& db) { return db.query(selectHeld()); }

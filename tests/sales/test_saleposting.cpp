@@ -179,6 +179,7 @@ TEST_P(SalePosting, HeldSalesAreKeptFoundReadBackAndDeletedWhole) {
     // On the first run no operator exists: the cashier's own view still lists what was held then.
     holdSale(*db, sale("TUNAI", false), "", now);
     EXPECT_EQ(heldSales(*db, "").size(), 1);
+    EXPECT_EQ(heldSales(*db, QString()).size(), 1);  // no operator logged in: the name is a null text
     EXPECT_EQ(heldSales(*db, "kasir").size(), 2);
     EXPECT_EQ(searchHeldSales(*db, "P.E.N.D'ING-KAS").size(), 2);  // points and quotes are dropped
     EXPECT_EQ(searchHeldSales(*db, "0001Budi").size(), 2);         // across the joint of code and name

@@ -1,29 +1,58 @@
 #include "support/pdftext.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tk::test {
 
-QStringList pdfPages(const QString& path) {
+namespace {
+
+// The output of pdftotext with the option given, or nothing (and a test failure) when it fails.
+std::optional<QString> pdftotext(const QString& option, const QString& path) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) {
         ADD_FAILURE() << "pdftotext is missing (poppler-utils, installed by scripts/setup)";
-        return {};
+        return std::nullopt;
     }
     QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(tool, {option, path, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed on " << path.toStdString() << ": "
                       << process.readAllStandardError().toStdString();
-        return {};
+        return std::nullopt;
     }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+QStringList pdfPages(const QString& path) {
+    const auto text = pdftotext(QStringLiteral("-layout"), path);
+    if (!text)
+        return {};
     // Every page ends with a form feed.
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    QStringList pages = text->split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+QList<PdfWord> pdfWords(const QString& path) {
+    const auto text = pdftotext(QStringLiteral("-bbox"), path);
+    if (!text)
+        return {};
+    QList<PdfWord> words;
+    const QRegularExpression word(QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    auto it = word.globalMatch(*text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        words << PdfWord{m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()};
+    }
+    return words;
 }
 
 QStringList pdfLines(const QString& page) {

@@ -47,10 +47,10 @@ public:
 
     double columns(const QString& text, const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());
-        return fm.horizontalAdvance(text) / average(fm);
+        return fm.horizontalAdvance(text) / average(font, fm);
     }
 
-    double columnWidth(const QFont& font) override { return average(QFontMetricsF(font, printer_.get())); }
+    double columnWidth(const QFont& font) override { return average(font, QFontMetricsF(font, printer_.get())); }
 
     double lineShare(const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());
@@ -61,7 +61,7 @@ public:
         painter_.setFont(font);
         painter_.setPen(colour);
         const QFontMetricsF fm(font, printer_.get());
-        painter_.drawText(QPointF((column - 1.0) * average(fm), lineTop * pageHeight_ + fm.ascent()), text);
+        painter_.drawText(QPointF((column - 1.0) * average(font, fm), lineTop * pageHeight_ + fm.ascent()), text);
     }
 
     bool drawPicture(const QRectF& twips, const QImage& image) override {
@@ -89,8 +89,21 @@ public:
     QString destination() const override { return destination_; }
 
 private:
-    static double average(const QFontMetricsF& fm) {
-        const double w = fm.averageCharWidth();
+    // The character width that the printouts count their columns in: the font's average. A face
+    // that stands in for a narrow Windows face (Liberation Sans for "Microsoft Sans Serif") counts
+    // in the average of that face's own font file, the letters and the blank weighted by their
+    // frequency in text: the stand-in's own average is taken over all its glyphs, nearly a third
+    // wider, and the far columns of the full-page layouts would fall beyond the paper.
+    static double average(const QFont& font, const QFontMetricsF& fm) {
+        double w = fm.averageCharWidth();
+        if (!QFont::substitutes(font.family()).isEmpty()) {
+            static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                                 56, 56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2};
+            double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
+            for (int i = 0; i < 26; ++i)
+                sum += kWeights[i] * fm.horizontalAdvance(QLatin1Char(char('a' + i)));
+            w = sum / 1000.0;
+        }
         return w > 0 ? w : 1.0;
     }
 

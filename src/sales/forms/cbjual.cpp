@@ -33,8 +33,10 @@ void showCashierScreenB() { showCashierScreen(kBackdrop, kScreen); }
 CbJual::CbJual(QWidget* owner) : CashierScreenBase(screenBNames(), owner) {
     Label6->setText(QStringLiteral("Kode Barang (F1)"));
     Label5 = findChild<QLabel*>(QStringLiteral("Label5"));
-    if (Label5)
+    if (Label5) {
         Label5->setText(QStringLiteral("Jumlah (F2)"));
+        Label5->adjustSize();  // the caption is longer than screen A's: shown whole
+    }
     // The quantity is typed here.
     TxtJumlah->setReadOnly(false);
     TxtJumlah->setFocusPolicy(Qt::StrongFocus);

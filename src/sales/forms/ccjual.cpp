@@ -502,6 +502,14 @@ void CashierScreenBase::AturTransaksiBaru() {
     TxtKode->setFocus();
 }
 
+// Shows the text in a code combo with the list entry it names as the current one, or none, so that
+// the arrow keys step on from there: from an empty box Down picks the first entry.
+static void setComboCode(QComboBox* box, const QString& text) {
+    const int i = text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString);
+    box->setCurrentIndex(i);
+    box->setEditText(text);
+}
+
 void CashierScreenBase::BersihkanIsianBaru() {
     TxtTanggal->setDate(QDate::currentDate());
     TxtFaktur->clear();
@@ -509,8 +517,8 @@ void CashierScreenBase::BersihkanIsianBaru() {
     onTermChanged(TxtTunaiKredit->currentText());
     TxtPelangganKode->clear();
     TampilkanPelanggan();
-    TxtDokterKode->setEditText(QString());
-    TxtSalesKode->setEditText(QString());
+    setComboCode(TxtDokterKode, QString());
+    setComboCode(TxtSalesKode, QString());
     TampilkanDokter();
     TampilkanSales();
     lines_.clear();
@@ -782,7 +790,7 @@ void CashierScreenBase::IsiSales() {
     const QString typed = TxtSalesKode->currentText();
     TxtSalesKode->clear();
     TxtSalesKode->addItems(codes);
-    TxtSalesKode->setEditText(typed);
+    setComboCode(TxtSalesKode, typed);
 }
 
 void CashierScreenBase::IsiDokter() {
@@ -792,7 +800,7 @@ void CashierScreenBase::IsiDokter() {
     const QString typed = TxtDokterKode->currentText();
     TxtDokterKode->clear();
     TxtDokterKode->addItems(codes);
-    TxtDokterKode->setEditText(typed);
+    setComboCode(TxtDokterKode, typed);
 }
 
 void CashierScreenBase::showParty(const SaleParty& party, QLabel* nama, QLabel* alamat, QLabel* telpon) {
@@ -1022,10 +1030,10 @@ void CashierScreenBase::showSale(const Sale& sale) {
     TxtPelangganNama->setText(pelanggan_.nama);
     TxtPelangganDiskonPerUnit->setText(diskonPerUnit_);
     TxtPelangganDiskonPerFaktur->setText(diskonPerFaktur_);
-    TxtDokterKode->setEditText(h.dokter.kode);
+    setComboCode(TxtDokterKode, h.dokter.kode);
     dokter_ = h.dokter;
     showParty(dokter_, TxtDokterNama, TxtDokterAlamat, TxtDokterTelpon);
-    TxtSalesKode->setEditText(h.sales.kode);
+    setComboCode(TxtSalesKode, h.sales.kode);
     sales_ = h.sales;
     showParty(sales_, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon);
     // The held amounts: the rounding and a discount that differ from the worked ones were typed.

@@ -86,6 +86,25 @@ TEST(PdfOutput, APdfFileHoldsTheLinesAndPagesThatWerePrinted) {
     EXPECT_EQ(pdfLines(pages[1]), QStringList{"Cetak: 31-12-2026 02:15 Oleh: admin"});
 }
 
+// The full-page layouts print their last column at stop 95 in 12 point "Microsoft Sans Serif"; on an
+// A4 page that column stays on the paper although a wider face stands in for it.
+TEST(PdfOutput, TheFarColumnOfAFullPageLayoutStaysOnThePaper) {
+    // As the program does at start-up: Liberation Sans stands in for the narrow Windows face.
+    QFont::insertSubstitution("Microsoft Sans Serif", "Liberation Sans");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("suratjalan.pdf");
+    auto printer = PrintTarget::open(PrintTarget::PdfFile, "Surat Jalan", path);
+    printer->setFont("Microsoft Sans Serif", 12);
+    printer->print(65, "Total");
+    printer->print(80, "Rp.");
+    printer->print(95, "1,159,000,-");
+    EXPECT_TRUE(printer->endDoc());
+    const auto words = test::pdfWords(path);
+    ASSERT_EQ(words.size(), 3);
+    EXPECT_EQ(words[2].text, "1,159,000,-");
+    EXPECT_LT(words[2].right, 595.0);  // A4 is 595 points wide
+}
+
 TEST(PdfOutput, AnUnwritablePathPrintsNothingAndSaysSo) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath("file"));

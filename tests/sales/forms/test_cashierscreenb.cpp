@@ -67,6 +67,9 @@ TEST_P(CashierScreenB, CodeAndQuantityAreEnteredInTwoBoxes) {
     CbJual* s = openB();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->Label6->text(), "Kode Barang (F1)");
+    ASSERT_TRUE(s->Label5);
+    EXPECT_EQ(s->Label5->text(), "Jumlah (F2)");
+    EXPECT_GE(s->Label5->width(), s->Label5->sizeHint().width());  // the caption is shown whole
     EXPECT_TRUE(s->TxtHargaJual->isReadOnly());  // nothing permits typing the price: locked
     type(s->TxtKode, "AB");
     EXPECT_TRUE(s->TxtNama->text().isEmpty());
@@ -129,6 +132,26 @@ TEST_P(CashierScreenB, CodeAndQuantityAreEnteredInTwoBoxes) {
     EXPECT_EQ(s->TxtNama->text(), "Sabun");
     EXPECT_EQ(s->focusWidget(), s->TxtJumlah);
     EXPECT_EQ(s->LV1->count(), 2);  // the lookup adds no line itself
+}
+
+// The cashier reaches the sales person by keyboard: from the empty box of a new sale, Down picks the
+// first sales person, the next Down the second.
+TEST_P(CashierScreenB, ArrowKeysPickTheSalesPersonFromANewSale) {
+    seedRow(*db, "MASTERSALES", {{"Kode", "S1"}, {"Nama", "Ani"}});
+    seedRow(*db, "MASTERSALES", {{"Kode", "S2"}, {"Nama", "Budi"}});
+    CbJual* s = openB();
+    ASSERT_TRUE(s);
+    for (int round = 0; round < 2; ++round) {  // the first sale, and one after F12
+        s->TxtSalesKode->setFocus();
+        QTest::keyClick(s->TxtSalesKode, Qt::Key_Down);
+        EXPECT_EQ(s->TxtSalesKode->currentText(), "S1");
+        EXPECT_EQ(s->TxtSalesNama->text(), "Ani");
+        QTest::keyClick(s->TxtSalesKode, Qt::Key_Down);
+        EXPECT_EQ(s->TxtSalesKode->currentText(), "S2");
+        EXPECT_EQ(s->TxtSalesNama->text(), "Budi");
+        key(s, Qt::Key_F12);
+        EXPECT_TRUE(s->TxtSalesKode->currentText().isEmpty());
+    }
 }
 
 TEST_P(CashierScreenB, PermittedPriceIsTypedAfterTheQuantity) {
