@@ -1,6 +1,5 @@
 #include "sales/forms/salelistforms.h"
 
-#include "print/forms/printtarget.h"
 #include "sales/forms/returnforms.h"
 #include "sales/forms/saleviewer.h"
 #include "sales/salecancel.h"
@@ -9,22 +8,18 @@
 #include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
-#include "ui/printnotice.h"
 #include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "io/userfiles.h"
 #include "core/numbers.h"
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -279,159 +274,63 @@ void CcJualTabel::layoutForm(int W, int H) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// CcJualTabelDetail
+// CcJualTabelDetail, CcJualHapus
 
-CcJualTabelDetail::CcJualTabelDetail() {
-    setObjectName(kDetail);
-    setWindowTitle(QStringLiteral("Daftar Detail "));
-    setFixedSize(twips(14295), twips(3345));
-    setStayLoaded(true);
-    Theme::instance().applyBackground(this, Theme::Input);
-    FormBuilder f(this);
-    LV1 = f.list(QStringLiteral("LV1"), {0, 0, 14295, 2535});
-    LV1->setColumns({{QStringLiteral("No"), 800},
-                     {QStringLiteral("Faktur"), 2400},
-                     {QStringLiteral("Kode"), 2000},
-                     {QStringLiteral("Nama"), 3000},
-                     {QStringLiteral("Jumlah"), 1000},
-                     {QStringLiteral("Satuan"), 1000},
-                     {QStringLiteral("Harga"), 1200},
-                     {QStringLiteral("Disc"), 1200},
-                     {QStringLiteral("Total"), 1200}});
-    QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
-    for (int i = 0; i < 6; ++i)
-        *labels[i] = f.label(QStringLiteral("Label%1").arg(i + 1), QStringLiteral("--"),
-                             {i < 3 ? 120.0 : 2040.0, 2640.0 + 240 * (i % 3), 0, 0});
-    const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
-    CmdOk = f.button(QStringLiteral("CmdOk"), QStringLiteral("OK"), {6360, 2640, 1815, 495}, tahoma);
-    CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {12000, 2880, 975, 255}, tahoma);
-    CmdEksport = f.button(QStringLiteral("CmdEksport"), QStringLiteral("Eksport"), {13080, 2880, 975, 255}, tahoma);
-    connect(CmdOk, &QPushButton::clicked, this, &QWidget::hide);
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakStruk(); });
-    connect(CmdEksport, &QPushButton::clicked, this, [this] { Eksport(); });
+namespace {
+
+InvoiceDetailDesign detailDesign() {
+    InvoiceDetailDesign d;
+    d.objectName = kDetail;
+    d.columns = {{QStringLiteral("No"), 800},     {QStringLiteral("Faktur"), 2400},  {QStringLiteral("Kode"), 2000},
+                 {QStringLiteral("Nama"), 3000},  {QStringLiteral("Jumlah"), 1000},  {QStringLiteral("Satuan"), 1000},
+                 {QStringLiteral("Harga"), 1200}, {QStringLiteral("Disc"), 1200},    {QStringLiteral("Total"), 1200}};
+    d.commandLook = Look::font(QStringLiteral("Tahoma"), 9);
+    d.printTitle = QStringLiteral("Detail Penjualan");
+    d.currentRow = [] {
+        CcJualTabel* list = loadedList();
+        return list && !list->LV1->isEmpty() ? list->currentLabels() : QStringList();
+    };
+    d.lines = [](Db& db, const QString& faktur) { return sales::saleDetailLines(db, faktur); };
+    d.print = sales::printSaleDetail;
+    d.exportLines = [](Db& db, const QString& faktur) { return sales::exportSaleDetail(db, faktur); };
+    d.exportMessage = sales::saleDetailExportMessage;
+    return d;
 }
 
-void CcJualTabelDetail::onActivate() {
-    move(0, 0);
-    IsiLV1();
+InvoiceCancelDesign cancelDesign() {
+    InvoiceCancelDesign d;
+    d.objectName = kCancel;
+    d.heightTwips = 5955;
+    d.explanationHeightTwips = 2415;
+    d.rowTopTwips = 2880;
+    d.explanation = sales::cancelExplanation();
+    d.columns = {{QStringLiteral("NO"), 0},        {QStringLiteral("Kode"), 2000},   {QStringLiteral("Nama"), 3000},
+                 {QStringLiteral("Jumlah"), 1400}, {QStringLiteral("Satuan"), 1400}, {QString(), 0},
+                 {QStringLiteral("Harga"), 1500},  {QStringLiteral("Diskon"), 1500}, {QStringLiteral("Netto"), 1500},
+                 {QStringLiteral("Total"), 1500},  {QString(), 0}};
+    d.right = QStringLiteral("PenjualanB3");
+    d.question = sales::cancelQuestion();
+    d.messages = sales::cancelMessages();
+    d.listForm = kList;
+    d.rows = [](Db& db, const QString& faktur) {
+        QVector<QStringList> rows;
+        if (const std::optional<sales::Sale> sale = sales::readPostedSale(db, faktur))
+            for (const sales::SaleLine& l : sale->lines)
+                rows.append({l.kode, l.nama, plainNumber(l.jumlah), l.satuan, plainNumber(l.hargaBeli), plainNumber(l.hargaJual),
+                             plainNumber(l.diskon), plainNumber(l.hargaBersih), plainNumber(l.total), plainNumber(l.laba)});
+        return rows;
+    };
+    d.cancel = [](Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
+        sales::cancelSale(db, faktur, operatorName, now);
+    };
+    return d;
 }
 
-void CcJualTabelDetail::IsiLV1() {
-    CcJualTabel* list = loadedList();
-    LV1->clear();
-    lines_.clear();
-    if (!list || list->LV1->isEmpty())
-        return;
-    const QString faktur = list->currentFaktur();
-    if (withDb(this, [&](Db& db) { lines_ = sales::saleDetailLines(db, faktur); })) {
-        QVector<QStringList> cells;
-        for (const sales::SaleDetailLine& l : lines_)
-            cells.append(l.cells(0).mid(1));
-        LV1->setRows(cells);
-    }
-    const QStringList texts = list->currentLabels();
-    QLabel* labels[] = {Label1, Label2, Label3, Label4, Label5, Label6};
-    for (int i = 0; i < 6; ++i) {
-        labels[i]->setText(texts.value(i));
-        labels[i]->adjustSize();
-    }
-}
+}  // namespace
 
-void CcJualTabelDetail::CetakStruk() {
-    sales::SaleDetailSnapshot s;
-    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6})
-        s.labels << l->text();
-    s.lines = lines_;
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Detail Penjualan"));
-    const bool sent = sales::printSaleDetail(*printer, s);
-    tellPrintResult(this, sent, printer->destination());
-}
+CcJualTabelDetail::CcJualTabelDetail() : InvoiceDetailWindow(detailDesign()) {}
 
-void CcJualTabelDetail::Eksport() {
-    CcJualTabel* list = loadedList();
-    if (!list || list->LV1->isEmpty())
-        return;
-    const QString faktur = list->currentFaktur();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString path;
-    const bool ok = withDb(this, [&](Db& db) { path = sales::exportSaleDetail(db, faktur); });
-    QGuiApplication::restoreOverrideCursor();
-    if (!ok)
-        return;
-    Msg::info(this, sales::saleDetailExportMessage(path), QString(), Msg::Icon::Information);
-    if (!openWithDefaultProgram(path))
-        Msg::info(this, cannotOpenMessage(path), QString(), Msg::Icon::Information);
-}
-
-// ---------------------------------------------------------------------------------------------
-// CcJualHapus
-
-CcJualHapus::CcJualHapus() {
-    setObjectName(kCancel);
-    setWindowTitle(QStringLiteral("HAPUS SATU TRANSAKSI"));
-    setWindowModality(Qt::NonModal);
-    setFixedSize(twips(7860), twips(5955));
-    Theme::instance().applyBackground(this, Theme::Input);
-    FormBuilder f(this);
-    Text1 = f.memo(QStringLiteral("Text1"), {120, 120, 7335, 2415});
-    Text1->setReadOnly(true);
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setPlainText(sales::cancelExplanation());
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Base, QColor(142, 176, 218));
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    Text1->setPalette(p);
-    TxtFaktur = f.textBox(QStringLiteral("TxtFaktur"), {120, 2880, 4335, 375}, Look::font(kSansSerif, 12));
-    const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
-    CmdHapus = f.button(QStringLiteral("CmdHapus"), QStringLiteral("HAPUS"), {4560, 2880, 1095, 375}, tahoma);
-    CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {6360, 2880, 1215, 375}, tahoma);
-    LV1 = f.list(QStringLiteral("LV1"), {120, 3480, 7575, 2295});
-    LV1->setColumns({{QStringLiteral("NO"), 0},
-                     {QStringLiteral("Kode"), 2000},
-                     {QStringLiteral("Nama"), 3000},
-                     {QStringLiteral("Jumlah"), 1400},
-                     {QStringLiteral("Satuan"), 1400},
-                     {QString(), 0},
-                     {QStringLiteral("Harga"), 1500},
-                     {QStringLiteral("Diskon"), 1500},
-                     {QStringLiteral("Netto"), 1500},
-                     {QStringLiteral("Total"), 1500},
-                     {QString(), 0}});
-    connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { LIHAT(); });
-    connect(CmdHapus, &QPushButton::clicked, this, [this] { CmdHapus_Click(); });
-    connect(CmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void CcJualHapus::LIHAT() {
-    std::optional<sales::Sale> sale;
-    LV1->clear();
-    if (TxtFaktur->text().isEmpty() || !withDb(this, [&](Db& db) { sale = sales::readPostedSale(db, TxtFaktur->text()); }) ||
-        !sale)
-        return;
-    QVector<QStringList> rows;
-    for (const sales::SaleLine& l : sale->lines)
-        rows.append({l.kode, l.nama, plainNumber(l.jumlah), l.satuan, plainNumber(l.hargaBeli), plainNumber(l.hargaJual),
-                     plainNumber(l.diskon), plainNumber(l.hargaBersih), plainNumber(l.total), plainNumber(l.laba)});
-    LV1->setRows(rows);
-}
-
-void CcJualHapus::CmdHapus_Click() {
-    if (TxtFaktur->text().trimmed().isEmpty())
-        return;
-    if (!rightHeld(this, QStringLiteral("PenjualanB3")))
-        return;
-    LIHAT();
-    if (!Msg::question(this, sales::cancelQuestion(), QStringLiteral("Konfirmasi"), Msg::Icon::Question, Msg::Button::No))
-        return;
-    const QString faktur = TxtFaktur->text();
-    if (!withDb(this, [&](Db& db) { sales::cancelSale(db, faktur, OperatorAktif, QDateTime::currentDateTime()); }))
-        return;
-    for (const QString& m : sales::cancelMessages())
-        Msg::info(this, m, QString(), Msg::Icon::Information);
-    TxtFaktur->clear();
-    LIHAT();
-    ListForm::refillLoaded(kList);
-}
+CcJualHapus::CcJualHapus() : InvoiceCancelWindow(cancelDesign()) {}
 
 // ---------------------------------------------------------------------------------------------
 

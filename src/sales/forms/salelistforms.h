@@ -3,6 +3,7 @@
 // cash / credit, operator, sales person and customer boxes, with the total of their grand totals;
 // the detail of its current sale (`CcJualTabelDetail`) with print and export; the cancellation of a
 // sale (`CcJualHapus`).
+#include "sales/forms/invoicewindows.h"
 #include "sales/salelist.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
@@ -67,51 +68,18 @@ private:
     QString keyword_;
 };
 
-class CcJualTabelDetail : public OwnedDialog {
+class CcJualTabelDetail : public InvoiceDetailWindow {
     Q_OBJECT
 
 public:
     CcJualTabelDetail();
-
-    ListView* LV1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QPushButton* CmdOk;
-    QPushButton* CmdCetak;
-    QPushButton* CmdEksport;
-
-    void IsiLV1();       // the lines of the sales list's current sale
-    void CetakStruk();   // prints the lines shown
-    void Eksport();      // the sale's line rows into a new spreadsheet
-
-protected:
-    void onActivate() override;
-
-private:
-    QVector<sales::SaleDetailLine> lines_;
 };
 
-class CcJualHapus : public OwnedDialog {
+class CcJualHapus : public InvoiceCancelWindow {
     Q_OBJECT
 
 public:
     CcJualHapus();
-
-    QPlainTextEdit* Text1;
-    QLineEdit* TxtFaktur;
-    QPushButton* CmdHapus;
-    QPushButton* CmdKeluar;
-    ListView* LV1;
-
-    void LIHAT();           // the lines of the invoice in the box
-    void CmdHapus_Click();  // the cancellation
-
-protected:
-    void onActivate() override { LIHAT(); }
 };
 
 // Registers the three windows and the hook of the return windows.
