@@ -1,6 +1,7 @@
 #include "io/cashdrawer.h"
 
 #include "core/numbers.h"
+#include "io/settingsstore.h"
 
 #include <QStringList>
 
@@ -132,6 +133,13 @@ bool BukaLaci(const QString& port, const QString& codes, QString* error) {
         return false;
     }
     return true;
+}
+
+bool openConfiguredDrawer(QString* error) {
+    const QString section = QStringLiteral("CashDrawer");
+    return BukaLaci(tk::SettingsStore::GetSetting(section, section, QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
+                    tk::SettingsStore::GetSetting(section, section, QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed(),
+                    error);
 }
 
 }  // namespace CahDrawer

@@ -20,4 +20,8 @@ QByteArray drawerBytes(const QString& codes, QString* error = nullptr);
 // was written; on failure returns false with the reason in *error.
 bool BukaLaci(const QString& port, const QString& codes, QString* error = nullptr);
 
+// BukaLaci on the port and with the codes of the settings ("CashDrawer", "CashDrawer", "Port" and
+// "Kode"; "NO" and "27,112,0,25,250" when unset), both trimmed.
+bool openConfiguredDrawer(QString* error = nullptr);
+
 }  // namespace CahDrawer

@@ -3,13 +3,11 @@
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
+#include "finance/forms/debtformparts.h"
 #include "finance/payablesprint.h"
 #include "io/cashdrawer.h"
-#include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
-#include "ui/printnotice.h"
 #include "ui/rowcolourdelegate.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -41,29 +39,16 @@ const QColor kBlue(0, 0, 255);
 
 FormRegistry& reg() { return FormRegistry::instance(); }
 
-// The texts of the list's rows in the given columns, as the list shows them.
-QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns) {
-    QVector<QStringList> rows;
-    rows.reserve(list->count());
-    for (int r = 0; r < list->count(); ++r) {
-        QStringList cells;
-        for (int c : columns)
-            cells << list->text(r, c);
-        rows << cells;
-    }
-    return rows;
-}
-
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
-void hideSearch(FilteredListForm* form) {
-    form->CmdRefresh->hide();
-    form->TxtCari->hide();
+// The rows of the list in the given columns, then the header lines and the two dates; false for an
+// empty list or a failed read.
+template <class Snapshot>
+bool takeList(FilteredListForm* form, Snapshot& s, const QList<int>& columns) {
+    s.rows = listTexts(form->LV1, columns);
+    if (s.rows.isEmpty() || !withDb(form, [&](Db& db) { s.header = HeaderLines::read(db); }))
+        return false;
+    s.tgl1 = form->TxtTgl1->text();
+    s.tgl2 = form->TxtTgl2->text();
+    return true;
 }
 
 }  // namespace
@@ -174,11 +159,8 @@ void DdHutang::layoutForm(int W, int H) {
 
 void DdHutang::CetakLAPORAN() {
     PayablesListSnapshot s;
-    s.rows = listTexts(LV1, {1, 2, 4, 5, 6, 7, 8, 9});
-    if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
+    if (!takeList(this, s, {1, 2, 4, 5, 6, 7, 8, 9}))
         return;
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.suplierKode = TxtSuplierKode->currentText();
     s.suplierNama = TxtSuplierNama->text();
     s.suplierAlamat = TxtSuplierAlamat->text();
@@ -244,7 +226,7 @@ DdHutangBayar::DdHutangBayar(QWidget* owner) : OwnedDialog(owner) {
     TxtHutangBaru = box("TxtHutangBaru", "Sisa hutang sekarang", 4920, 1575, bold);
     f.label(QString(), QStringLiteral("Ukuran font"), {5280, 5520, 1000, 255}, caption);
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {5280, 5760, 855, 315});
-    TxtUkuranFont->addItems({"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"});
+    TxtUkuranFont->addItems(noteFontSizes());
     TxtUkuranFont->setEditText(QStringLiteral("7"));
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"), {2640, 5640, 1215, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3960, 5640, 1215, 375});
@@ -316,12 +298,7 @@ void DdHutangBayar::CmdSimpan_Click() {
 
 void DdHutangBayar::BukaCashDrawer() {
     QApplication::processEvents();
-    const QString port = SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"), QStringLiteral("Port"),
-                                                   QStringLiteral("NO")).trimmed();
-    const QString codes = SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"), QStringLiteral("Kode"),
-                                                    QStringLiteral("27,112,0,25,250")).trimmed();
-    QApplication::processEvents();
-    CahDrawer::BukaLaci(port, codes);
+    CahDrawer::openConfiguredDrawer();
     QApplication::processEvents();
 }
 
@@ -406,12 +383,9 @@ void EeLaporanHutang::IsiLV1() {
 
 void EeLaporanHutang::CetakLAPORAN() {
     PayableReportSnapshot s;
-    s.rows = listTexts(LV1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
+    if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7, 8, 9}))
         return;
     s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.totals = {TxtHutangAwal->text(), TxtHutangDibayar->text(), TxtHutang->text()};
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
@@ -499,12 +473,9 @@ void EeLaporanBayarHutang::IsiLV1() {
 
 void EeLaporanBayarHutang::CetakLAPORAN() {
     DebtPaymentsSnapshot s;
-    s.rows = listTexts(LV1, {1, 2, 3, 4, 5, 6, 7});
-    if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
+    if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7}))
         return;
     s.title = Label7->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.suplierKode = TxtSuplierKode->currentText();
     s.suplierNama = TxtSuplierNama->text();
     s.suplierAlamat = TxtSuplierAlamat->text();

@@ -5,14 +5,12 @@
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "ui/rowcolourdelegate.h"
+#include "finance/forms/debtformparts.h"
 #include "finance/receivableprints.h"
 #include "io/cashdrawer.h"
-#include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
-#include "ui/printnotice.h"
 #include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -55,22 +53,38 @@ HeaderLines readHeader(QWidget* parent, bool* ok) {
     return header;
 }
 
-// Prints through the system printer (a PDF without one) and tells the operator where it went.
-void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = layout(*printer);
-    tellPrintResult(parent, sent, printer->destination());
+// The header lines, the two dates and the list's cells from column 1; false for a failed read or an
+// empty list.
+template <class Snapshot>
+bool takeList(FilteredListForm* form, Snapshot& s) {
+    bool ok = false;
+    s.header = readHeader(form, &ok);
+    if (!ok)
+        return false;
+    s.tgl1 = form->TxtTgl1->text();
+    s.tgl2 = form->TxtTgl2->text();
+    s.rows = listTextsFrom1(form->LV1);
+    return !s.rows.isEmpty();
 }
 
-QVector<QStringList> listCells(const ListView* list) {
-    QVector<QStringList> rows;
-    for (int r = 0; r < list->count(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < list->columnCount(); ++c)
-            cells << list->text(r, c);
-        rows.append(cells);
-    }
-    return rows;
+// The customer box and the three labels showing the customer.
+template <class Snapshot>
+void takeCustomer(Snapshot& s, const QComboBox* kode, const QLabel* nama, const QLabel* alamat, const QLabel* telpon) {
+    s.pelangganKode = kode->currentText();
+    s.pelangganNama = nama->text();
+    s.pelangganAlamat = alamat->text();
+    s.pelangganTelpon = telpon->text();
+}
+
+// A report's frame: no title over the list, the dates captioned, no refresh or search; gives the
+// report's header in large letters.
+QLabel* reportFrame(FilteredListForm* form, const FormBuilder& builder, const QString& title, double width) {
+    form->Label7->hide();
+    form->Label1->setText(QStringLiteral("MULAI TANGGAL"));
+    form->Label2->setText(QStringLiteral("S/D TANGGAL"));
+    hideSearch(form);
+    return builder.label(QStringLiteral("TxtHeader"), title, {5280, 120, width, 450},
+                         Look::font(QStringLiteral("Arial Black"), 15.75, true).withColour(QColor(0, 0, 192)));
 }
 
 }  // namespace
@@ -172,25 +186,15 @@ void DdPiutang::TampilkanPelangganName() {
 }
 
 void DdPiutang::CetakLAPORAN() {
-    bool ok = false;
     finance::OpenReceivablesSnapshot s;
-    s.header = readHeader(this, &ok);
-    if (!ok)
+    if (!takeList(this, s))
         return;
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
-    s.pelangganKode = TxtPelangganKode->currentText();
-    s.pelangganNama = TxtPelangganNama->text();
-    s.pelangganAlamat = TxtPelangganAlamat->text();
-    s.pelangganTelpon = TxtPelangganTelpon->text();
-    s.rows = listCells(LV1);
+    takeCustomer(s, TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
     s.totalAwal = TxtTotalPiutangAwal->text();
     s.totalDibayar = TxtTotalPiutangDibayar->text();
     s.totalSisa = TxtTotalPiutang->text();
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    if (s.rows.isEmpty())
-        return;
     printOn(this, QStringLiteral("Piutang"), [&](ColumnPrinter& p) { return finance::printOpenReceivables(p, s); });
 }
 
@@ -255,8 +259,7 @@ DdPiutangBayar::DdPiutangBayar() {
     TxtPiutangBaru = row(QStringLiteral("TxtPiutangBaru"), QStringLiteral("Sisa piutang sekarang"));
     f.label(QString(), QStringLiteral("Ukuran font"), {120, double(top), 1200, 300});
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {1400, double(top), 800, 330});
-    for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
-        TxtUkuranFont->addItem(QString::fromLatin1(s));
+    TxtUkuranFont->addItems(noteFontSizes());
     TxtUkuranFont->setEditText(QStringLiteral("7"));
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"), {2400, double(top), 1200, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3700, double(top), 1200, 375});
@@ -315,10 +318,7 @@ void DdPiutangBayar::CmdSimpan_Click() {
     CmdCetak->setEnabled(true);
     CmdKeluar->setText(QStringLiteral("Selesai"));
     QApplication::processEvents();
-    CahDrawer::BukaLaci(SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
-                        SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed());
+    CahDrawer::openConfiguredDrawer();
 }
 
 void DdPiutangBayar::CetakNota() {
@@ -353,9 +353,6 @@ void DdPiutangBayar::closeEvent(QCloseEvent* event) {
 
 EeLaporanPiutang::EeLaporanPiutang() : FilteredListForm(QStringLiteral("LAPORAN PIUTANG"), 365) {
     setObjectName(kReport);
-    Label7->hide();
-    Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    Label2->setText(QStringLiteral("S/D TANGGAL"));
     setSource(std::make_unique<TypedListSource<ReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = finance::receivableReport(db, f.from, f.to, f.box(QStringLiteral("TxtLunasBelumLunas")));
         QVector<ReportRow> rows;
@@ -363,11 +360,8 @@ EeLaporanPiutang::EeLaporanPiutang() : FilteredListForm(QStringLiteral("LAPORAN 
             rows.append({r});
         return ListPage<ReportRow>{rows, {}};
     }));
-    CmdRefresh->hide();
-    TxtCari->hide();
     const FormBuilder form = builder();
-    TxtHeader = form.label(QStringLiteral("TxtHeader"), QStringLiteral("LAPORAN PIUTANG"), {5280, 120, 4000, 450},
-                           Look::font(QStringLiteral("Arial Black"), 15.75, true).withColour(QColor(0, 0, 192)));
+    TxtHeader = reportFrame(this, form, QStringLiteral("LAPORAN PIUTANG"), 4000);
     form.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("LUNAS/BELUM LUNAS"), {3480, 600, 1935, 255}, caption());
     TxtLunasBelumLunas = addFilterBox(QStringLiteral("TxtLunasBelumLunas"), {3480, 840, 1935, 360},
                                       {QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")});
@@ -401,15 +395,10 @@ void EeLaporanPiutang::IsiLV1() {
 }
 
 void EeLaporanPiutang::CetakLAPORAN() {
-    bool ok = false;
     finance::ReceivableReportSnapshot s;
-    s.header = readHeader(this, &ok);
-    if (!ok || LV1->isEmpty())
+    if (!takeList(this, s))
         return;
     s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
-    s.rows = listCells(LV1);
     s.totalAwal = TxtPiutangAwal->text();
     s.totalDibayar = TxtPiutangDibayar->text();
     s.totalSisa = TxtPiutang->text();
@@ -436,18 +425,12 @@ EeLaporanPiutang* openReceivableReport(const QString& status) {
 
 EeLaporanBayarPiutang::EeLaporanBayarPiutang() : FilteredListForm(QStringLiteral("HISTORY ANGSURAN PIUTANG"), 365) {
     setObjectName(kHistory);
-    Label7->hide();
-    Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    Label2->setText(QStringLiteral("S/D TANGGAL"));
     setSource(std::make_unique<TypedListSource<finance::PaymentRow>>([this](Db& db, const ListFilter& f) {
         history_ = finance::paymentHistory(db, f.from, f.to, f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<finance::PaymentRow>{history_.rows, {}};
     }));
-    CmdRefresh->hide();
-    TxtCari->hide();
     const FormBuilder form = builder();
-    TxtHeader = form.label(QStringLiteral("TxtHeader"), QStringLiteral("HISTORY ANGSURAN PIUTANG"), {5280, 120, 5000, 450},
-                           Look::font(QStringLiteral("Arial Black"), 15.75, true).withColour(QColor(0, 0, 192)));
+    TxtHeader = reportFrame(this, form, QStringLiteral("HISTORY ANGSURAN PIUTANG"), 5000);
     form.label(QStringLiteral("LblOperator"), QStringLiteral("KODE PELANGGAN"), {3480, 600, 1935, 255}, caption());
     TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {3480, 840, 1935, 360}, {});
     const QStringList captions = {QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
@@ -492,19 +475,11 @@ void EeLaporanBayarPiutang::IsiLV1() {
 }
 
 void EeLaporanBayarPiutang::CetakLAPORAN() {
-    bool ok = false;
     finance::PaymentHistorySnapshot s;
-    s.header = readHeader(this, &ok);
-    if (!ok || LV1->isEmpty())
+    if (!takeList(this, s))
         return;
     s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
-    s.pelangganKode = TxtPelangganKode->currentText();
-    s.pelangganNama = TxtPelangganNama->text();
-    s.pelangganAlamat = TxtPelangganAlamat->text();
-    s.pelangganTelpon = TxtPelangganTelpon->text();
-    s.rows = listCells(LV1);
+    takeCustomer(s, TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
     printOn(this, QStringLiteral("History Angsuran Piutang"), [&](ColumnPrinter& p) { return finance::printPaymentHistory(p, s); });
 }
 

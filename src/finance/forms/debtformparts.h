@@ -1,0 +1,38 @@
+#pragma once
+// What the payables and the receivables windows share: printing a snapshot on the system printer,
+// the texts of a list's rows, the report lists without refresh and search, and the sizes of the
+// payment note's font.
+#include "print/columnprinter.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+class FilteredListForm;
+class ListView;
+
+// Prints through the system printer (a PDF without one) and tells the operator where it went.
+void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout);
+
+template <class Snapshot, class Print>
+void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
+    printOn(parent, title, [&](ColumnPrinter& printer) { return print(printer, snapshot); });
+}
+
+// The texts of the list's rows in the given columns, as the list shows them.
+QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns);
+// The same from column 1 to the last.
+QVector<QStringList> listTextsFrom1(const ListView* list);
+
+void hideSearch(FilteredListForm* form);
+
+// The choices of the note's font size box.
+QStringList noteFontSizes();
+
+}  // namespace tk
