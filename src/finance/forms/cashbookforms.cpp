@@ -5,7 +5,6 @@
 #include "db/pengaturan.h"
 #include "finance/cashbookprints.h"
 #include "io/cashdrawer.h"
-#include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -374,10 +373,7 @@ void FrmKasInput::save(bool edit) {
     if (edit)
         return;
     QApplication::processEvents();
-    CahDrawer::BukaLaci(SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
-                        SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed());
+    CahDrawer::openConfiguredDrawer();
 }
 
 void FrmKasInput::CetakStrukKECIL() {

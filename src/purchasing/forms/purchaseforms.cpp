@@ -478,10 +478,7 @@ void BbBeli::CmdSimpan_Click() {
     refresh();
     DisableIsian();
     QApplication::processEvents();
-    CahDrawer::BukaLaci(SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
-                        SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed());
+    CahDrawer::openConfiguredDrawer();
 }
 
 void BbBeli::CmdCetak_Click() {

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "io/cashdrawer.h"
-#include "io/settingsstore.h"
 #include "sales/forms/ccjualdialogs.h"
 #include "sales/forms/receiptprint.h"
 #include "sales/receipts.h"
@@ -1091,10 +1090,7 @@ bool CashierScreenBase::recallHeldSale(const QString& heldCode) {
 }
 
 void CashierScreenBase::BukaCashDrawer() {
-    const QString app = QStringLiteral("CashDrawer");
-    const QString port = SettingsStore::GetSetting(app, app, QStringLiteral("Port"), QStringLiteral("NO")).trimmed();
-    const QString kode = SettingsStore::GetSetting(app, app, QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed();
-    CahDrawer::BukaLaci(port, kode);
+    CahDrawer::openConfiguredDrawer();
 }
 
 // --- keys and closing ---------------------------------------------------------------------------
