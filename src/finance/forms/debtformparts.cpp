@@ -2,7 +2,6 @@
 
 #include "print/forms/printtarget.h"
 #include "ui/filteredlistform.h"
-#include "ui/listview.h"
 #include "ui/printnotice.h"
 
 #include <QLineEdit>
@@ -38,6 +37,42 @@ QVector<QStringList> listTextsFrom1(const ListView* list) {
 void hideSearch(FilteredListForm* form) {
     form->CmdRefresh->hide();
     form->TxtCari->hide();
+}
+
+QList<ListColumn> openDebtColumns(const QString& debt, const QString& party) {
+    return {{QStringLiteral("No"), 600},
+            {QStringLiteral("Faktur"), 1500},
+            {QStringLiteral("Tanggal"), 1500},
+            {QStringLiteral("Tempo"), 1500},
+            {QStringLiteral("JatuhTempo"), 1500},
+            {QStringLiteral("Kode ") + party, 1500},
+            {QStringLiteral("Nama ") + party, 2000},
+            {debt + QStringLiteral(" Awal"), 1500},
+            {QStringLiteral("Telah Dibayar"), 1500},
+            {QStringLiteral("Sisa ") + debt, 1500},
+            {QStringLiteral("keterangan"), 1500},
+            {QStringLiteral("Operator"), 1500},
+            {QStringLiteral("Status"), 1500}};
+}
+
+QList<ListColumn> debtReportColumns(const QString& debt) {
+    QList<ListColumn> c = {{QStringLiteral("No"), 600}};
+    for (const QString& t : {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"),
+                             QStringLiteral("JatuhTempo"), debt + QStringLiteral("Awal"), QStringLiteral("TelahDibayar"),
+                             QStringLiteral("Sisa") + debt, QStringLiteral("Status"), QStringLiteral("Keterangan")})
+        c.append({t, 1500});
+    return c;
+}
+
+QList<ListColumn> debtPaymentColumns(const QString& debt, const QString& party) {
+    return {{QStringLiteral("No"), 600},
+            {QStringLiteral("Faktur"), 3000},
+            {QStringLiteral("Tanggal"), 1500},
+            {QStringLiteral("Faktur ") + debt, 2000},
+            {QStringLiteral("Kode ") + party, 1500},
+            {QStringLiteral("Nama ") + party, 1500},
+            {QStringLiteral("Tunai"), 1500},
+            {QStringLiteral("Operator"), 1500}};
 }
 
 QStringList noteFontSizes() {

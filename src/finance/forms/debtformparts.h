@@ -1,8 +1,9 @@
 #pragma once
 // What the payables and the receivables windows share: printing a snapshot on the system printer,
-// the texts of a list's rows, the report lists without refresh and search, and the sizes of the
-// payment note's font.
+// the texts of a list's rows, the report lists without refresh and search, the lists' columns and
+// the sizes of the payment note's font.
 #include "print/columnprinter.h"
+#include "ui/listview.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,7 +16,6 @@ class QWidget;
 namespace tk {
 
 class FilteredListForm;
-class ListView;
 
 // Prints through the system printer (a PDF without one) and tells the operator where it went.
 void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout);
@@ -31,6 +31,14 @@ QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns);
 QVector<QStringList> listTextsFrom1(const ListView* list);
 
 void hideSearch(FilteredListForm* form);
+
+// The columns of the lists of debts: `debt` is "Hutang" or "Piutang", `party` "Suplier" or "Pelanggan".
+// The open debts, with the party and the three amounts.
+QList<ListColumn> openDebtColumns(const QString& debt, const QString& party);
+// The report of the debts.
+QList<ListColumn> debtReportColumns(const QString& debt);
+// The history of the payments.
+QList<ListColumn> debtPaymentColumns(const QString& debt, const QString& party);
 
 // The choices of the note's font size box.
 QStringList noteFontSizes();

@@ -106,11 +106,7 @@ DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
 }
 
 QList<ListColumn> DdHutang::columns() const {
-    return {{QStringLiteral("No"), 600},           {QStringLiteral("Faktur"), 1500},        {QStringLiteral("Tanggal"), 1500},
-            {QStringLiteral("Tempo"), 1500},       {QStringLiteral("JatuhTempo"), 1500},    {QStringLiteral("Kode Suplier"), 1500},
-            {QStringLiteral("Nama Suplier"), 2000}, {QStringLiteral("Hutang Awal"), 1500},  {QStringLiteral("Telah Dibayar"), 1500},
-            {QStringLiteral("Sisa Hutang"), 1500}, {QStringLiteral("keterangan"), 1500},    {QStringLiteral("Operator"), 1500},
-            {QStringLiteral("Status"), 1500}};
+    return openDebtColumns(QStringLiteral("Hutang"), QStringLiteral("Suplier"));
 }
 
 QColor DdHutang::rowColour(int row) const {
@@ -363,10 +359,7 @@ EeLaporanHutang::EeLaporanHutang() : FilteredListForm(QStringLiteral("LAPORAN HU
 }
 
 QList<ListColumn> EeLaporanHutang::columns() const {
-    QList<ListColumn> c = {{QStringLiteral("No"), 600}};
-    for (const char* t : {"Faktur", "Tanggal", "Tempo", "JatuhTempo", "HutangAwal", "TelahDibayar", "SisaHutang", "Status", "Keterangan"})
-        c.append({QString::fromLatin1(t), 1500});
-    return c;
+    return debtReportColumns(QStringLiteral("Hutang"));
 }
 
 void EeLaporanHutang::IsiLV1() {
@@ -442,9 +435,7 @@ EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("
 }
 
 QList<ListColumn> EeLaporanBayarHutang::columns() const {
-    return {{QStringLiteral("No"), 600},           {QStringLiteral("Faktur"), 3000},       {QStringLiteral("Tanggal"), 1500},
-            {QStringLiteral("Faktur Hutang"), 2000}, {QStringLiteral("Kode Suplier"), 1500}, {QStringLiteral("Nama Suplier"), 1500},
-            {QStringLiteral("Tunai"), 1500},       {QStringLiteral("Operator"), 1500}};
+    return debtPaymentColumns(QStringLiteral("Hutang"), QStringLiteral("Suplier"));
 }
 
 // The box opens empty: the operator chooses "SEMUA" or a supplier.

@@ -143,11 +143,7 @@ DdPiutang::DdPiutang() : FilteredListForm(QStringLiteral("PIUTANG"), 360) {
 }
 
 QList<ListColumn> DdPiutang::columns() const {
-    return {{QStringLiteral("No"), 600},          {QStringLiteral("Faktur"), 1500},         {QStringLiteral("Tanggal"), 1500},
-            {QStringLiteral("Tempo"), 1500},       {QStringLiteral("JatuhTempo"), 1500},     {QStringLiteral("Kode Pelanggan"), 1500},
-            {QStringLiteral("Nama Pelanggan"), 2000}, {QStringLiteral("Piutang Awal"), 1500}, {QStringLiteral("Telah Dibayar"), 1500},
-            {QStringLiteral("Sisa Piutang"), 1500}, {QStringLiteral("keterangan"), 1500},    {QStringLiteral("Operator"), 1500},
-            {QStringLiteral("Status"), 1500}};
+    return openDebtColumns(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"));
 }
 
 QColor DdPiutang::rowColour(int row) const {
@@ -378,10 +374,7 @@ EeLaporanPiutang::EeLaporanPiutang() : FilteredListForm(QStringLiteral("LAPORAN 
 }
 
 QList<ListColumn> EeLaporanPiutang::columns() const {
-    return {{QStringLiteral("No"), 600},          {QStringLiteral("Faktur"), 1500},       {QStringLiteral("Tanggal"), 1500},
-            {QStringLiteral("Tempo"), 1500},       {QStringLiteral("JatuhTempo"), 1500},   {QStringLiteral("PiutangAwal"), 1500},
-            {QStringLiteral("TelahDibayar"), 1500}, {QStringLiteral("SisaPiutang"), 1500}, {QStringLiteral("Status"), 1500},
-            {QStringLiteral("Keterangan"), 1500}};
+    return debtReportColumns(QStringLiteral("Piutang"));
 }
 
 void EeLaporanPiutang::IsiLV1() {
@@ -450,9 +443,7 @@ EeLaporanBayarPiutang::EeLaporanBayarPiutang() : FilteredListForm(QStringLiteral
 }
 
 QList<ListColumn> EeLaporanBayarPiutang::columns() const {
-    return {{QStringLiteral("No"), 600},           {QStringLiteral("Faktur"), 3000},         {QStringLiteral("Tanggal"), 1500},
-            {QStringLiteral("Faktur Piutang"), 2000}, {QStringLiteral("Kode Pelanggan"), 1500}, {QStringLiteral("Nama Pelanggan"), 1500},
-            {QStringLiteral("Tunai"), 1500},        {QStringLiteral("Operator"), 1500}};
+    return debtPaymentColumns(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"));
 }
 
 void EeLaporanBayarPiutang::loadFilters() {
