@@ -5,7 +5,10 @@
 #include "print/columnprinter.h"
 #include "ui/listview.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
 #include <QVector>
 
@@ -39,6 +42,28 @@ QList<ListColumn> openDebtColumns(const QString& debt, const QString& party);
 QList<ListColumn> debtReportColumns(const QString& debt);
 // The history of the payments.
 QList<ListColumn> debtPaymentColumns(const QString& debt, const QString& party);
+
+// The payment dialog's connections: a change of the cash recomputes, "Simpan" saves, "Cetak" (locked
+// until the payment is saved) prints the note, the exit button closes.
+template <class Dialog, class Recompute>
+void wirePaymentDialog(Dialog* d, Recompute recompute) {
+    d->CmdCetak->setEnabled(false);
+    QObject::connect(d->TxtTunai, &QLineEdit::textChanged, d, recompute);
+    QObject::connect(d->CmdSimpan, &QPushButton::clicked, d, [d] { d->CmdSimpan_Click(); });
+    QObject::connect(d->CmdCetak, &QPushButton::clicked, d, [d] { d->CetakNota(); });
+    QObject::connect(d->CmdKeluar, &QPushButton::clicked, d, [d] { d->close(); });
+}
+
+// After a saved payment: saving, the cash and the date locked, the note's print open and the exit
+// button "Selesai".
+template <class Dialog>
+void lockSavedPayment(Dialog* d) {
+    d->CmdSimpan->setEnabled(false);
+    d->TxtTunai->setEnabled(false);
+    d->TxtTanggal->setEnabled(false);
+    d->CmdCetak->setEnabled(true);
+    d->CmdKeluar->setText(QStringLiteral("Selesai"));
+}
 
 // The choices of the note's font size box.
 QStringList noteFontSizes();

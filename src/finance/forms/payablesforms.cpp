@@ -227,14 +227,10 @@ DdHutangBayar::DdHutangBayar(QWidget* owner) : OwnedDialog(owner) {
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"), {2640, 5640, 1215, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3960, 5640, 1215, 375});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"), {7920, 5640, 1215, 375});
-    CmdCetak->setEnabled(false);
     setTabOrder(TxtTunai, CmdSimpan);
     setTabOrder(CmdSimpan, CmdCetak);
     setTabOrder(CmdCetak, CmdKeluar);
-    connect(TxtTunai, &QLineEdit::textChanged, this, [this] { cashChanged(); });
-    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakNota(); });
-    connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
+    wirePaymentDialog(this, [this] { cashChanged(); });
 }
 
 void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
@@ -284,11 +280,7 @@ void DdHutangBayar::CmdSimpan_Click() {
     TxtHutang->setText(plainNumber(posted.sisaBefore));
     TxtHutangBaru->setText(plainNumber(posted.sisa));
     ListForm::refillLoaded(kList);
-    CmdSimpan->setEnabled(false);
-    TxtTunai->setEnabled(false);
-    TxtTanggal->setEnabled(false);
-    CmdCetak->setEnabled(true);
-    CmdKeluar->setText(QStringLiteral("Selesai"));
+    lockSavedPayment(this);
     BukaCashDrawer();
 }
 

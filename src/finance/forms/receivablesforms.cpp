@@ -260,12 +260,7 @@ DdPiutangBayar::DdPiutangBayar() {
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"), {2400, double(top), 1200, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3700, double(top), 1200, 375});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"), {5000, double(top), 1200, 375});
-    CmdCetak->setEnabled(false);
-
-    connect(TxtTunai, &QLineEdit::textChanged, this, [this] { recompute(); });
-    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakNota(); });
-    connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
+    wirePaymentDialog(this, [this] { recompute(); });
 }
 
 void DdPiutangBayar::fillFrom(const finance::ReceivableRow& r, const QDateTime& now) {
@@ -308,11 +303,7 @@ void DdPiutangBayar::CmdSimpan_Click() {
     TxtPiutang->setText(plainNumber(posted.sisaBefore));
     TxtPiutangBaru->setText(plainNumber(posted.sisaAfter));
     ListForm::refillLoaded(kList);
-    CmdSimpan->setEnabled(false);
-    TxtTunai->setEnabled(false);
-    TxtTanggal->setEnabled(false);
-    CmdCetak->setEnabled(true);
-    CmdKeluar->setText(QStringLiteral("Selesai"));
+    lockSavedPayment(this);
     QApplication::processEvents();
     CahDrawer::openConfiguredDrawer();
 }
