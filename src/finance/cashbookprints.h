@@ -33,6 +33,9 @@ struct CashReceiptSnapshot {
     QString faktur, jenis, kategori, keterangan, pemasukan, pengeluaran;
     QString operatorName;
     QDateTime printedAt;
+    // The words of the receipt: the expense receipt has its own.
+    QString title = QStringLiteral("BUKTI TRANSAKSI KAS");
+    QString fakturCaption = QStringLiteral("Faktur Kas");
 };
 bool printCashReceipt(ColumnPrinter& printer, const CashReceiptSnapshot& receipt);
 
