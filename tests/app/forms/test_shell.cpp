@@ -273,7 +273,7 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
     }
     {
         Ribbon ribbon;
-        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right); });
+        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right, Qt::CaseInsensitive); });
         EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
         EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
     }
