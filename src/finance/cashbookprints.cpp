@@ -122,8 +122,11 @@ bool printCashReceipt(ColumnPrinter& p, const CashReceiptSnapshot& r) {
     line(QStringLiteral("Kategori"), r.kategori);
     p.print(0, QStringLiteral("Keterangan"));
     p.print(14, QStringLiteral(":"));
-    for (int piece = 0; piece < 11; ++piece)
-        tabPrint(p, 16, r.keterangan.mid(piece * 30, 30));
+    for (int piece = 0; piece < 11; ++piece) {
+        const QString text = r.keterangan.mid(piece * 30, 30);
+        if (!text.isEmpty() || r.emptyNotePiecesMove)
+            tabPrint(p, 16, text);
+    }
     p.print(0, rule);
     p.setBold(true);
     for (const QString& box : {r.pemasukan, r.pengeluaran}) {

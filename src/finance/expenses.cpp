@@ -172,6 +172,7 @@ bool printExpenseReceipt(ColumnPrinter& p, CashReceiptSnapshot r) {
     r.title = QStringLiteral("BUKTI TRANSAKSI BIAYA");
     r.fakturCaption = QStringLiteral("Faktur Biaya");
     r.jenis = QStringLiteral("Pengeluaran Biaya");
+    r.emptyNotePiecesMove = false;
     return printCashReceipt(p, r);
 }
 

@@ -252,7 +252,7 @@ TEST(ExpenseReceipt, SaysBiayaWhateverTheKind) {
     c.faktur = "Biaya-05012015-090507";
     c.jenis = "PEMASUKAN";
     c.kategori = "Listrik";
-    c.keterangan = "bayar";
+    c.keterangan = QString(30, u'a') + QString(30, u'b') + QString(15, u'c');
     c.pemasukan = "";
     c.pengeluaran = "1250000";
     c.operatorName = "ADM";
@@ -264,6 +264,9 @@ TEST(ExpenseReceipt, SaysBiayaWhateverTheKind) {
                                             at({{1, "Tanggal"}, {14, ":"}, {16, "05-Jan-2015"}}),
                                             at({{1, "Faktur Biaya"}, {14, ":"}, {16, "Biaya-05012015-090507"}}),
                                             at({{1, "Jenis"}, {14, ":"}, {16, "Pengeluaran Biaya"}})}));
-    EXPECT_TRUE(lines.contains(at({{1, "Total"}, {13, "Rp."}, {18, "1.250.000,-"}})));
+    // A note of 75 characters: three lines of 30, 30 and 15 at column 16, then the rule.
+    EXPECT_EQ(lines.mid(7, 5), (QStringList{at({{1, "Keterangan"}, {14, ":"}, {16, QString(30, u'a')}}),
+                                            at({{16, QString(30, u'b')}}), at({{16, QString(15, u'c')}}), QString(70, u'-'),
+                                            at({{1, "Total"}, {13, "Rp."}, {18, "1.250.000,-"}})}));
     EXPECT_EQ(r.surface->items().first().font.pointSizeF(), 8);
 }
