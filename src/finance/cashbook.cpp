@@ -20,11 +20,11 @@ const QStringList kStoredColumns = {
     QStringLiteral("Keterangan"),  QStringLiteral("Operator"),   QStringLiteral("Status"),
     QStringLiteral("PemasukanPengeluaran")};
 
-QString selectStored() {
+QString selectStored(const QString& table) {
     QStringList quoted;
     for (const QString& c : kStoredColumns)
         quoted << quoteIdentifier(c);
-    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(kKas);
+    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(table);
 }
 
 std::optional<double> optionalNumber(const Row& r, int column) {
@@ -33,8 +33,26 @@ std::optional<double> optionalNumber(const Row& r, int column) {
     return r.number(column);
 }
 
-CashBook bookOf(const Rows& rows) {
+// The condition that holds for the listed row only, every column compared NULL-safely.
+QString sameRow(const Db& db) {
+    QStringList terms;
+    const QString op = db.isMySql() ? QStringLiteral(" <=> ?") : QStringLiteral(" IS ?");
+    for (const QString& c : kStoredColumns)
+        terms << quoteIdentifier(c) + op;
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString categoryTable(CashKind kind) {
+    return kind == CashKind::Income ? QStringLiteral("KasKategori1") : QStringLiteral("KasKategori2");
+}
+
+QString moneyLabel(double value) { return groupDigits(value, u','); }
+
+}  // namespace
+
+CashBook readBook(Db& db, const QString& table, const QString& where, const QVariantList& params) {
     CashBook book;
+    const Rows rows = db.query(selectStored(table) + where, params);
     book.rows.reserve(rows.size());
     for (const Row& r : rows) {
         CashRow c;
@@ -55,30 +73,12 @@ CashBook bookOf(const Rows& rows) {
     return book;
 }
 
-// The condition that holds for the listed row only, every column compared NULL-safely.
-QString sameRow(const Db& db) {
-    QStringList terms;
-    const QString op = db.isMySql() ? QStringLiteral(" <=> ?") : QStringLiteral(" IS ?");
-    for (const QString& c : kStoredColumns)
-        terms << quoteIdentifier(c) + op;
-    return terms.join(QStringLiteral(" AND "));
-}
-
-// " WHERE <the one row>" for an UPDATE or DELETE of exactly one of the rows equal to the listed one.
-QString oneRowWhere(const Db& db) {
+QString oneBookRow(const Db& db, const QString& table) {
     if (db.isMySql())
         return QStringLiteral(" WHERE ") + sameRow(db) + QStringLiteral(" LIMIT 1");
-    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(kKas) + QStringLiteral(" WHERE ") + sameRow(db) +
+    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + sameRow(db) +
            QStringLiteral(" ORDER BY rowid LIMIT 1)");
 }
-
-QString categoryTable(CashKind kind) {
-    return kind == CashKind::Income ? QStringLiteral("KasKategori1") : QStringLiteral("KasKategori2");
-}
-
-QString moneyLabel(double value) { return groupDigits(value, u','); }
-
-}  // namespace
 
 QStringList CashRow::cells(int number, bool upper) const {
     auto amount = [](const std::optional<double>& v) { return v ? plainNumber(*v) : QString(); };
@@ -121,20 +121,20 @@ CashBook cashBook(Db& db, const CashBookFilter& f) {
     } else {
         q.where(pp + QStringLiteral(" = ? AND \"Operator\" = ?"), {direction, operatorName});
     }
-    return bookOf(db.query(selectStored() + q.whereClause(), q.params()));
+    return readBook(db, kKas, q.whereClause(), q.params());
 }
 
 CashBook searchCashBook(Db& db, const QString& keyword) {
-    return bookOf(db.query(selectStored() + QStringLiteral(" WHERE ") +
-                               searchCondition({QStringLiteral("Faktur"), QStringLiteral("Keterangan"),
-                                                QStringLiteral("Kategori")}),
-                           {likePattern(keyword)}));
+    return readBook(db, kKas,
+                    QStringLiteral(" WHERE ") + searchCondition({QStringLiteral("Faktur"), QStringLiteral("Keterangan"),
+                                                                 QStringLiteral("Kategori")}),
+                    {likePattern(keyword)});
 }
 
 int deleteCashRow(Db& db, const CashRow& row) {
     int deleted = 0;
     runPosting(db, QStringLiteral("Data KAS gagal dihapus"), [&]() -> PostingOutcome {
-        deleted = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(kKas) + oneRowWhere(db), row.stored);
+        deleted = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(kKas) + oneBookRow(db, kKas), row.stored);
         return std::nullopt;
     });
     return deleted;
@@ -195,7 +195,7 @@ std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, 
                 QStringLiteral("Pengeluaran"), QStringLiteral("Operator")});
         QVariantList params = bindValues(values);
         params << editing->stored;
-        gone = db.exec(updateSql(kKas, values) + oneRowWhere(db), params) == 0;
+        gone = db.exec(updateSql(kKas, values) + oneBookRow(db, kKas), params) == 0;
         return std::nullopt;
     });
     if (gone)
@@ -217,20 +217,24 @@ CashEntryInput entryOf(const CashRow& row) {
 
 // ---------------------------------------------------------------------------------------------
 
-QStringList cashCategories(Db& db, CashKind kind) {
+QStringList cashCategories(Db& db, CashKind kind) { return categoryNames(db, categoryTable(kind)); }
+bool addCashCategory(Db& db, CashKind kind, const QString& name) { return addCategoryName(db, categoryTable(kind), name); }
+int deleteCashCategory(Db& db, CashKind kind, const QString& name) { return deleteCategoryName(db, categoryTable(kind), name); }
+
+QStringList categoryNames(Db& db, const QString& table) {
     QStringList out;
-    for (const Row& r : db.query(QStringLiteral("SELECT \"Nilai\" FROM ") + quotedTable(categoryTable(kind))))
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Nilai\" FROM ") + quotedTable(table)))
         out << r.text(0);
     return out;
 }
 
-bool addCashCategory(Db& db, CashKind kind, const QString& name) {
+bool addCategoryName(Db& db, const QString& tableName, const QString& name) {
     const QString nilai = name.trimmed();
     if (nilai.isEmpty() || nilai.size() > 250)
         return false;
     bool added = false;
     runPosting(db, QStringLiteral("Kategori gagal disimpan"), [&]() -> PostingOutcome {
-        const QString table = quotedTable(categoryTable(kind));
+        const QString table = quotedTable(tableName);
         if (db.first(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE \"Nilai\" = ?"), {nilai}))
             return std::nullopt;
         db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (\"Nilai\") VALUES (?)"), {nilai});
@@ -240,9 +244,8 @@ bool addCashCategory(Db& db, CashKind kind, const QString& name) {
     return added;
 }
 
-int deleteCashCategory(Db& db, CashKind kind, const QString& name) {
-    return db.exec(QStringLiteral("DELETE FROM ") + quotedTable(categoryTable(kind)) + QStringLiteral(" WHERE \"Nilai\" = ?"),
-                   {name});
+int deleteCategoryName(Db& db, const QString& table, const QString& name) {
+    return db.exec(QStringLiteral("DELETE FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Nilai\" = ?"), {name});
 }
 
 }  // namespace tk::finance

@@ -116,4 +116,22 @@ bool addCashCategory(Db& db, CashKind kind, const QString& name);
 // Deletes the name; gives the rows deleted. Throws DbError.
 int deleteCashCategory(Db& db, CashKind kind, const QString& name);
 
+// ---------------------------------------------------------------------------------------------
+// Shared with the expense book `Biaya`, which has the cash book's ten columns, and with its two
+// category tables.
+
+// The rows of `table` (`Kas` or `Biaya`) that `where` (" WHERE …" or empty) picks, with their sums.
+CashBook readBook(Db& db, const QString& table, const QString& where, const QVariantList& params);
+// " WHERE <the one row>" for an UPDATE or DELETE of exactly one of the rows of `table` equal to a listed
+// row; its parameters are the listed row's `stored` values.
+QString oneBookRow(const Db& db, const QString& table);
+
+// A category table's names in the database's order. Throws DbError.
+QStringList categoryNames(Db& db, const QString& table);
+// Adds the name without outer blanks; false (nothing added) for a blank name, a name over 250
+// characters, or one the table already holds (as the database compares keys). Throws DbError.
+bool addCategoryName(Db& db, const QString& table, const QString& name);
+// Deletes the name; gives the rows deleted. Throws DbError.
+int deleteCategoryName(Db& db, const QString& table, const QString& name);
+
 }  // namespace tk::finance

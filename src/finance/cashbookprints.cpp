@@ -108,7 +108,7 @@ bool printCashReceipt(ColumnPrinter& p, const CashReceiptSnapshot& r) {
     }
     p.print(0, rule);
     p.setBold(true);
-    p.print(0, QStringLiteral("BUKTI TRANSAKSI KAS"));
+    p.print(0, r.title);
     p.setBold(false);
     p.print(0, rule);
     const auto line = [&p](const QString& caption, const QString& value) {
@@ -117,13 +117,16 @@ bool printCashReceipt(ColumnPrinter& p, const CashReceiptSnapshot& r) {
         tabPrint(p, 16, value);
     };
     line(QStringLiteral("Tanggal"), english.toString(r.tanggal, QStringLiteral("dd-MMM-yyyy")));
-    line(QStringLiteral("Faktur Kas"), r.faktur);
+    line(r.fakturCaption, r.faktur);
     line(QStringLiteral("Jenis"), r.jenis);
     line(QStringLiteral("Kategori"), r.kategori);
     p.print(0, QStringLiteral("Keterangan"));
     p.print(14, QStringLiteral(":"));
-    for (int piece = 0; piece < 11; ++piece)
-        tabPrint(p, 16, r.keterangan.mid(piece * 30, 30));
+    for (int piece = 0; piece < 11; ++piece) {
+        const QString text = r.keterangan.mid(piece * 30, 30);
+        if (!text.isEmpty() || r.emptyNotePiecesMove)
+            tabPrint(p, 16, text);
+    }
     p.print(0, rule);
     p.setBold(true);
     for (const QString& box : {r.pemasukan, r.pengeluaran}) {

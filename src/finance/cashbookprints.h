@@ -33,6 +33,12 @@ struct CashReceiptSnapshot {
     QString faktur, jenis, kategori, keterangan, pemasukan, pengeluaran;
     QString operatorName;
     QDateTime printedAt;
+    // The words of the receipt: the expense receipt has its own.
+    QString title = QStringLiteral("BUKTI TRANSAKSI KAS");
+    QString fakturCaption = QStringLiteral("Faktur Kas");
+    // The cash receipt moves to column 16 for an empty piece of the note too (one empty line after a
+    // note of up to 300 characters); the expense receipt prints only the pieces that hold text.
+    bool emptyNotePiecesMove = true;
 };
 bool printCashReceipt(ColumnPrinter& printer, const CashReceiptSnapshot& receipt);
 

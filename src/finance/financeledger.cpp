@@ -8,18 +8,23 @@ namespace {
 
 const QString kFaktur = QStringLiteral("Faktur");
 
-const RecordMap<CashEntry> kCashRecord(QStringLiteral("Kas"), {
-    textField(kFaktur, &CashEntry::faktur),
-    dateTimeField(QStringLiteral("Tanggal"), &CashEntry::tanggal),
-    dateTimeField(QStringLiteral("Waktu"), &CashEntry::waktu),
-    textField(QStringLiteral("Kategori"), &CashEntry::kategori),
-    numberField(QStringLiteral("Pemasukan"), &CashEntry::pemasukan),
-    numberField(QStringLiteral("Pengeluaran"), &CashEntry::pengeluaran),
-    memoField(QStringLiteral("Keterangan"), &CashEntry::keterangan),
-    textField(QStringLiteral("Operator"), &CashEntry::operatorName),
-    optionalTextField(QStringLiteral("Status"), &CashEntry::status),
-    textField(QStringLiteral("PemasukanPengeluaran"), &CashEntry::pemasukanPengeluaran),
-});
+// The cash book and the expense book have the same ten columns.
+RecordMap<CashEntry> makeBookRecord(const QString& table) {
+    return RecordMap<CashEntry>(table, {
+        textField(kFaktur, &CashEntry::faktur),
+        dateTimeField(QStringLiteral("Tanggal"), &CashEntry::tanggal),
+        dateTimeField(QStringLiteral("Waktu"), &CashEntry::waktu),
+        textField(QStringLiteral("Kategori"), &CashEntry::kategori),
+        numberField(QStringLiteral("Pemasukan"), &CashEntry::pemasukan),
+        numberField(QStringLiteral("Pengeluaran"), &CashEntry::pengeluaran),
+        memoField(QStringLiteral("Keterangan"), &CashEntry::keterangan),
+        textField(QStringLiteral("Operator"), &CashEntry::operatorName),
+        optionalTextField(QStringLiteral("Status"), &CashEntry::status),
+        textField(QStringLiteral("PemasukanPengeluaran"), &CashEntry::pemasukanPengeluaran),
+    });
+}
+const RecordMap<CashEntry> kCashRecord = makeBookRecord(QStringLiteral("Kas"));
+const RecordMap<CashEntry> kExpenseRecord = makeBookRecord(QStringLiteral("Biaya"));
 
 // Where each kind keeps its rows and its balance.
 struct DebtTables {
@@ -68,6 +73,7 @@ QString firstOfInvoice(const Db& db, const QString& table) {
 }  // namespace
 
 const RecordMap<CashEntry>& cashEntryRecord() { return kCashRecord; }
+const RecordMap<CashEntry>& expenseEntryRecord() { return kExpenseRecord; }
 const RecordMap<DebtEntry>& debtRecord(DebtKind kind) {
     return kind == DebtKind::Receivable ? kReceivableRecord : kPayableRecord;
 }

@@ -29,6 +29,8 @@ struct CashEntry {
     QString pemasukanPengeluaran;
 };
 const RecordMap<CashEntry>& cashEntryRecord();
+// The same columns in the expense book `Biaya`.
+const RecordMap<CashEntry>& expenseEntryRecord();
 
 // Appends the row. Throws DbError outside a transaction.
 void addCashEntry(Db& db, const CashEntry& entry);

@@ -20,11 +20,13 @@
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "finance/forms/cashbookforms.h"
+#include "finance/forms/expenseforms.h"
 #include "finance/forms/receivablesforms.h"
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "sales/forms/salesforms.h"
+#include "stock/forms/pointsforms.h"
 #include "water/forms/waterforms.h"
 
 #include <QCloseEvent>
@@ -754,6 +756,8 @@ void registerShellForms() {
     registerPayablesForms();
     registerReceivablesForms();
     registerCashBookForms();
+    registerExpenseForms();
+    registerPointsForms();
 }
 
 void showRoad(int road) {

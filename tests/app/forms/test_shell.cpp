@@ -181,7 +181,8 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
-                           "penjualan", "pembelian", "hutang", "piutang", "kas"}));
+                           "penjualan", "pembelian", "hutang", "piutang", "kas", "biaya", "PoinTransaksi",
+                           "poinhadiah"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -260,8 +261,9 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                     .isEmpty());
 
     // On the ribbon: the master lists, the sales and purchase hubs, the payables and receivables lists and the
-    // cash book, which are built, in the table's order.
-    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas"};
+    // cash book, the expense list, the points window and the gift list, which are built, in the table's order.
+    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas",
+                            "biaya", "PoinTransaksi", "poinhadiah"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
@@ -271,7 +273,7 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
     }
     {
         Ribbon ribbon;
-        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right); });
+        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right, Qt::CaseInsensitive); });
         EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
         EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
     }

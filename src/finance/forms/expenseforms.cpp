@@ -1,0 +1,459 @@
+#include "finance/forms/expenseforms.h"
+
+#include "core/numbers.h"
+#include "db/listquery.h"
+#include "db/pengaturan.h"
+#include "io/cashdrawer.h"
+#include "io/settingsstore.h"
+#include "print/forms/printtarget.h"
+#include "ui/formregistry.h"
+#include "ui/listview.h"
+#include "ui/messages.h"
+#include "ui/printnotice.h"
+#include "ui/searchbox.h"
+#include "ui/theme.h"
+#include "ui/twips.h"
+#include "ui/withdb.h"
+#include "users/forms/operatorforms.h"
+#include "users/rights.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tk {
+
+namespace {
+
+const QString kList = QStringLiteral("CdBiaya");
+const QString kInput = QStringLiteral("CdBiayaInput");
+const QString kCategories = QStringLiteral("CdBiayaInputKategori");
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+const QColor kBlue(0, 0, 255);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CdBiaya
+
+CdBiaya::CdBiaya() : FilteredListForm(QStringLiteral("BIAYA"), 30) {
+    setObjectName(kList);
+    Label7->hide();
+    rows_ = setSource(std::make_unique<TypedListSource<ExpenseListRow>>([this](Db& db, const ListFilter& f) {
+        totals_ = searching_ ? finance::searchExpenses(db, keyword_)
+                             : finance::expenseList(db, {f.from, f.to, f.box(QStringLiteral("TxtKategori")),
+                                                         f.box(QStringLiteral("TxtOperator"))});
+        QVector<ExpenseListRow> rows;
+        rows.reserve(totals_.rows.size());
+        for (const finance::CashRow& r : totals_.rows)
+            rows.append({r});
+        return ListPage<ExpenseListRow>{rows, {}};
+    }));
+    CmdRefresh->hide();
+    const FormBuilder form = builder();
+    const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
+    TxtHeader = form.label(QStringLiteral("TxtHeader"), QStringLiteral("BIAYA"), {3600, 0, 1080, 450},
+                           Look::font(QStringLiteral("Arial Black"), 15.75).withColour(QColor(0, 0, 192)));
+    form.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("KATEGORI"), {3600, 480, 1020, 240}, caption);
+    TxtKategori = addFilterBox(QStringLiteral("TxtKategori"), {3600, 720, 2055, 360}, {});
+    form.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), {5760, 480, 1695, 255}, caption);
+    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {5760, 720, 2055, 360}, {});
+    form.label(QStringLiteral("Label3"), QStringLiteral("TOTAL"), {8280, 480, 525, 195}, caption);
+    TxtPengeluaran = form.label(QStringLiteral("TxtPengeluaran"), QString(), {9120, 480, 1995, 195},
+                                Look::font(kSansSerif, 8.25, true).withColour(kBlue));
+    TxtPengeluaran->setMinimumWidth(twips(1995));
+    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    setRights(QStringLiteral("BiayaA"), QStringLiteral("BiayaB"), QStringLiteral("BiayaC"));
+    setButtons(true, true, true);
+    CmdTambah->setText(QStringLiteral("&Tambah"));
+    CmdRubah->setText(QStringLiteral("&Edit"));
+    CmdHapus->setText(QStringLiteral("&Hapus"));
+    setDeleteColumns(8, 4);
+    setRefillOnActivate(true);
+    ukuranDanTataLetak();
+}
+
+QList<ListColumn> CdBiaya::columns() const {
+    return {{QStringLiteral("NO"), 800},       {QStringLiteral("FAKTUR"), 2300},          {QStringLiteral("TANGGAL"), 1300},
+            {QStringLiteral("JENIS"), 1800},    {QStringLiteral("KATEGORI"), 2000},        {QString(), 0},
+            {QStringLiteral("TOTAL BIAYA Rp."), 1900}, {QStringLiteral("KETERANGAN"), 3500}, {QStringLiteral("OPERATOR"), 1500}};
+}
+
+const finance::CashRow* CdBiaya::selectedRow() const {
+    const int row = LV1->currentRow();
+    return row >= 0 && row < rows().size() ? &rows()[row].row : nullptr;
+}
+
+void CdBiaya::loadFilters() {
+    IsiKATEGORI2();
+    TampilkanUserName();
+}
+
+void CdBiaya::onActivate() {
+    FilteredListForm::onActivate();
+    IsiKATEGORI2();
+    TampilkanUserName();
+}
+
+void CdBiaya::IsiKATEGORI2() {
+    QStringList names;
+    read([&](Db& db) { names = finance::categoryNames(db, finance::expenseCategoryTable(finance::CashKind::Expense)); });
+    const QString kept = TxtKategori->currentText();
+    const QSignalBlocker quiet(TxtKategori);
+    setFilterItems(TxtKategori, names);
+    TxtKategori->setEditText(kept);
+}
+
+void CdBiaya::TampilkanUserName() {
+    QStringList names;
+    read([&](Db& db) {
+        for (const Row& r : db.query(QStringLiteral("SELECT \"Nama\" FROM \"MASTERUSER\"")))
+            names << r.text(0);
+    });
+    setFilterItems(TxtOperator, names);
+    IsiLV1();
+}
+
+void CdBiaya::IsiLV1() {
+    searching_ = false;
+    totals_ = {};
+    FilteredListForm::IsiLV1();
+    TxtPengeluaran->setText(totals_.totalText());
+}
+
+void CdBiaya::LakukanPencarian() {
+    const QString text = TxtCari->text();
+    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
+    const finance::ExpenseList kept = totals_;
+    searching_ = true;
+    FilteredListForm::IsiLV1();
+    searching_ = false;
+    totals_ = kept;  // the total stays that of the last filtered fill
+}
+
+void CdBiaya::CetakLAPORAN() {
+    if (!Msg::question(this, QStringLiteral("Cetak Laporan ke printer ?         "), QStringLiteral("Konfirmasi"),
+                       Msg::Icon::Question, Msg::Button::Yes))
+        return;
+    finance::ExpenseListSnapshot s;
+    if (!read([&](Db& db) { s.header = HeaderLines::read(db); }) || LV1->isEmpty())
+        return;
+    s.title = TxtHeader->text();
+    s.tgl1 = TxtTgl1->text();
+    s.tgl2 = TxtTgl2->text();
+    s.operatorFilter = TxtOperator->currentText();
+    for (int r = 0; r < LV1->count(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < LV1->columnCount(); ++c)
+            cells << LV1->text(r, c);
+        s.rows.append(cells);
+    }
+    s.total = TxtPengeluaran->text();
+    s.operatorName = OperatorAktif;
+    s.printedAt = QDateTime::currentDateTime();
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Biaya"));
+    const bool sent = finance::printExpenseList(*printer, s);
+    tellPrintResult(this, sent, printer->destination());
+}
+
+void CdBiaya::tambah() {
+    auto& forms = FormRegistry::instance();
+    forms.unload(kInput);
+    if (auto* input = forms.get<CdBiayaInput>(kInput))
+        input->openForAdd();
+}
+
+void CdBiaya::rubah(const QString&) {
+    const finance::CashRow* row = selectedRow();
+    if (!row)
+        return;
+    auto& forms = FormRegistry::instance();
+    forms.unload(kInput);
+    if (auto* input = forms.get<CdBiayaInput>(kInput))
+        input->openForEdit(*row);
+}
+
+int CdBiaya::hapusData(Db& db, const QString&) {
+    const finance::CashRow* row = selectedRow();
+    return row ? finance::deleteExpense(db, *row) : 0;
+}
+
+void CdBiaya::rowRemoved(int row) {
+    FilteredListForm::rowRemoved(row);
+    IsiLV1();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CdBiayaInput
+
+CdBiayaInput::CdBiayaInput() {
+    setObjectName(kInput);
+    Theme::instance().applyBackground(this, Theme::Input);
+    setFixedSize(twips(9840), twips(4320));
+    const Look text = Look::font(kSansSerif, 9.75);
+    const Look figure = Look::font(kSansSerif, 12, true);
+    const FormBuilder f(this, text);
+    f.label(QStringLiteral("Label1"), QStringLiteral("Tanggal :"), {120, 240, 1605, 240});
+    TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd-MM-yyyy"), {1920, 240, 2175, 375});
+    f.label(QStringLiteral("Label4"), QStringLiteral("Faktur Biaya :"), {120, 720, 1605, 240});
+    TxtFaktur = f.textBox(QStringLiteral("TxtFaktur"), {1920, 720, 4455, 375}, figure);
+    CmdKodeAuto = f.button(QStringLiteral("CmdKodeAuto"), QStringLiteral("Auto"), {6360, 720, 735, 255});
+    f.label(QStringLiteral("Label5"), QStringLiteral("Kategori :"), {120, 1200, 1605, 240});
+    TxtKategori = f.combo(QStringLiteral("TxtKategori"), {1920, 1200, 4455, 360});
+    CmdKategori = f.button(QStringLiteral("CmdKategori"), QString(), {6480, 1320, 255, 255});
+    TxtPemasukanPengeluaran = f.combo(QStringLiteral("TxtPemasukanPengeluaran"), {7080, 1200, 2175, 360});
+    TxtPemasukanPengeluaran->addItems({QStringLiteral("PEMASUKAN"), QStringLiteral("PENGELUARAN")});
+    TxtPemasukanPengeluaran->hide();
+    f.label(QStringLiteral("Label3"), QStringLiteral("Keterangan :"), {120, 1680, 1605, 240});
+    TxtKeterangan = f.memo(QStringLiteral("TxtKeterangan"), {1920, 1680, 7335, 615});
+    f.label(QStringLiteral("Label6"), QStringLiteral("Total Biaya Rp :"), {120, 2400, 1605, 240});
+    TxtPengeluaran = f.textBox(QStringLiteral("TxtPengeluaran"), {1920, 2400, 1935, 375}, figure);
+    f.label(QStringLiteral("Label2"), QStringLiteral("Pemasukan Rp :"), {5280, 2520, 1605, 240})->hide();
+    TxtPemasukan = f.textBox(QStringLiteral("TxtPemasukan"), {7080, 2520, 1935, 375}, figure);
+    TxtPemasukan->hide();
+    TxtPemasukan->setEnabled(false);
+    for (QLineEdit* box : {TxtPemasukan, TxtPengeluaran})
+        box->setMaxLength(10);
+    f.label(QStringLiteral("Label7"), QStringLiteral("Ukuran font"), {4080, 3480, 855, 255});
+    TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {4080, 3720, 855, 315});
+    for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
+        TxtUkuranFont->addItem(QString::fromLatin1(s));
+    TxtUkuranFont->setEditText(QStringLiteral("8"));
+    const Look buttons = Look::font(QStringLiteral("Tahoma"), 9);
+    CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {1920, 3600, 1095, 495}, buttons);
+    CmdSimpanEdit = f.button(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Simpan"), {1920, 3600, 1095, 495}, buttons);
+    CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3120, 3600, 735, 495}, buttons);
+    CmdCetak->setEnabled(false);
+    CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {6960, 3600, 1095, 495}, buttons);
+
+    connect(TxtPemasukanPengeluaran, &QComboBox::editTextChanged, this, [this] { kindSwitch(); });
+    connect(TxtPemasukanPengeluaran, &QComboBox::activated, this, [this] { kindSwitch(); });
+    connect(CmdKodeAuto, &QPushButton::clicked, this, [this] { CmdKodeAuto_Click(); });
+    connect(CmdKategori, &QPushButton::clicked, this, [] { FormRegistry::instance().focus(kCategories); });
+    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
+    connect(CmdSimpanEdit, &QPushButton::clicked, this, [this] { CmdSimpanEdit_Click(); });
+    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakStrukKECIL(); });
+    connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
+    TxtPemasukanPengeluaran->setEditText(QStringLiteral("PENGELUARAN"));
+    kindSwitch();
+}
+
+void CdBiayaInput::openForAdd() {
+    editing_.reset();
+    CmdSimpan->show();
+    CmdSimpanEdit->hide();
+    TxtTanggal->setDate(QDate::currentDate());
+    FormRegistry::instance().focus(kInput);
+}
+
+void CdBiayaInput::openForEdit(const finance::CashRow& row) {
+    const finance::CashEntryInput in = finance::entryOf(row);
+    TxtTanggal->setDate(in.tanggal);
+    TxtFaktur->setText(in.faktur);
+    TxtPemasukanPengeluaran->setEditText(in.jenis);
+    TxtKategori->setEditText(in.kategori);
+    TxtKeterangan->setPlainText(in.keterangan);
+    TxtPemasukan->setText(in.pemasukan);
+    TxtPengeluaran->setText(in.pengeluaran);
+    CmdSimpan->hide();
+    CmdSimpanEdit->show();
+    editing_ = row;
+    FormRegistry::instance().focus(kInput);
+}
+
+void CdBiayaInput::kindSwitch() {
+    const finance::CashKind kind = finance::cashKindOf(TxtPemasukanPengeluaran->currentText());
+    if (kind == finance::CashKind::Other) {
+        TxtKategori->clear();
+        TxtKategori->setEditText(QString());
+    } else {
+        fillCategories(kind);
+        QLineEdit* open = kind == finance::CashKind::Income ? TxtPemasukan : TxtPengeluaran;
+        QLineEdit* closed = kind == finance::CashKind::Income ? TxtPengeluaran : TxtPemasukan;
+        open->setEnabled(true);
+        closed->setEnabled(false);
+        closed->clear();
+    }
+    if (isVisible())
+        TxtKategori->setFocus();
+}
+
+void CdBiayaInput::fillCategories(finance::CashKind kind) {
+    const QString kept = TxtKategori->currentText();
+    QStringList names;
+    withDb(this, [&](Db& db) { names = finance::categoryNames(db, finance::expenseCategoryTable(kind)); });
+    TxtKategori->clear();
+    TxtKategori->addItems(names);
+    TxtKategori->setEditText(kept);
+}
+
+void CdBiayaInput::IsiKATEGORI1() { fillCategories(finance::CashKind::Income); }
+void CdBiayaInput::IsiKATEGORI2() { fillCategories(finance::CashKind::Expense); }
+
+void CdBiayaInput::CmdKodeAuto_Click() { TxtFaktur->setText(finance::autoExpenseNumber(QDateTime::currentDateTime())); }
+
+finance::CashEntryInput CdBiayaInput::input() const {
+    return {TxtTanggal->date(),          TxtFaktur->text(),            TxtPemasukanPengeluaran->currentText(),
+            TxtKategori->currentText(), TxtKeterangan->toPlainText(), TxtPemasukan->text(), TxtPengeluaran->text()};
+}
+
+void CdBiayaInput::CmdSimpan_Click() { save(false); }
+void CdBiayaInput::CmdSimpanEdit_Click() { save(true); }
+
+void CdBiayaInput::save(bool edit) {
+    QPushButton* button = edit ? CmdSimpanEdit : CmdSimpan;
+    if (!button->isEnabled() || (edit && !editing_) ||
+        !rightHeld(this, edit ? QStringLiteral("BiayaB") : QStringLiteral("BiayaA")))
+        return;
+    std::optional<finance::CashEntryRefusal> refused;
+    if (!withDb(this, [&](Db& db) { refused = finance::saveExpense(db, input(), OperatorAktif, edit ? &*editing_ : nullptr); }))
+        return;
+    if (refused) {
+        Msg::info(this, refused->text);
+        switch (refused->field) {
+        case finance::CashEntryField::Faktur: TxtFaktur->setFocus(); break;
+        case finance::CashEntryField::Jenis: TxtPemasukanPengeluaran->setFocus(); break;
+        case finance::CashEntryField::Kategori: TxtKategori->setFocus(); break;
+        case finance::CashEntryField::Keterangan: TxtKeterangan->setFocus(); break;
+        case finance::CashEntryField::Amount: (TxtPemasukan->isEnabled() ? TxtPemasukan : TxtPengeluaran)->setFocus(); break;
+        }
+        return;
+    }
+    Msg::info(this, QString::fromLatin1(finance::kExpenseSaved), QString(), Msg::Icon::Information);
+    Msg::info(this, QString::fromLatin1(finance::kExpenseCashSaved), QString(), Msg::Icon::Information);
+    CmdSimpan->setEnabled(false);
+    CmdSimpanEdit->setEnabled(false);
+    CmdCetak->setEnabled(true);
+    CmdKeluar->setText(QStringLiteral("Selesai"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdKodeAuto, CmdKategori, TxtTanggal, TxtFaktur, TxtPemasukanPengeluaran,
+                                                      TxtKategori, TxtKeterangan, TxtPemasukan, TxtPengeluaran})
+        w->setEnabled(false);
+    if (edit)
+        return;
+    QApplication::processEvents();
+    CahDrawer::BukaLaci(SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
+                                                  QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
+                        SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
+                                                  QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed());
+}
+
+void CdBiayaInput::CetakStrukKECIL() {
+    finance::CashReceiptSnapshot r;
+    if (!withDb(this, [&](Db& db) { r.header = HeaderLines::read(db); }))
+        return;
+    r.fontSize = TxtUkuranFont->currentText();
+    r.tanggal = TxtTanggal->date();
+    r.faktur = TxtFaktur->text();
+    r.kategori = TxtKategori->currentText();
+    r.keterangan = TxtKeterangan->toPlainText();
+    r.pemasukan = TxtPemasukan->text();
+    r.pengeluaran = TxtPengeluaran->text();
+    r.operatorName = OperatorAktif;
+    r.printedAt = QDateTime::currentDateTime();
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Bukti Biaya"));
+    const bool sent = finance::printExpenseReceipt(*printer, r);
+    tellPrintResult(this, sent, printer->destination());
+}
+
+void CdBiayaInput::closeEvent(QCloseEvent* event) {
+    ListForm::refillLoaded(kList);
+    OwnedDialog::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CdBiayaInputKategori
+
+CdBiayaInputKategori::CdBiayaInputKategori() {
+    setObjectName(kCategories);
+    setWindowTitle(QStringLiteral("Input kategori"));
+    Theme::instance().applyBackground(this, Theme::Input);
+    setFixedSize(twips(3060), twips(3840));
+    const FormBuilder f(this, Look::font(kSansSerif, 9.75));
+    const Look buttons = Look::font(QStringLiteral("Verdana"), 8.25);
+    LV2 = f.list(QStringLiteral("LV2"), {120, 120, 2775, 3135});
+    TxtKategori2 = f.textBox(QStringLiteral("TxtKategori2"), {120, 3360, 1815, 360});
+    CmdTambah2 = f.button(QStringLiteral("CmdTambah2"), QStringLiteral("+"), {2040, 3360, 375, 375}, buttons);
+    CmdHapus2 = f.button(QStringLiteral("CmdHapus2"), QStringLiteral("-"), {2520, 3360, 375, 375}, buttons);
+    LV1 = f.list(QStringLiteral("LV1"), {3240, 120, 2775, 3135});
+    TxtKategori1 = f.textBox(QStringLiteral("TxtKategori1"), {3240, 3360, 1815, 360});
+    CmdTambah1 = f.button(QStringLiteral("CmdTambah1"), QStringLiteral("+"), {5160, 3360, 375, 375}, buttons);
+    CmdHapus1 = f.button(QStringLiteral("CmdHapus1"), QStringLiteral("-"), {5640, 3360, 375, 375}, buttons);
+    for (ListView* list : {LV1, LV2})
+        list->setColumns({{QString(), 0}, {QStringLiteral("Kategori Biaya"), 2600}});
+    connect(CmdTambah1, &QPushButton::clicked, this, [this] { add(finance::CashKind::Income); });
+    connect(CmdTambah2, &QPushButton::clicked, this, [this] { add(finance::CashKind::Expense); });
+    connect(CmdHapus1, &QPushButton::clicked, this, [this] { remove(finance::CashKind::Income); });
+    connect(CmdHapus2, &QPushButton::clicked, this, [this] { remove(finance::CashKind::Expense); });
+}
+
+void CdBiayaInputKategori::fill(ListView* list, finance::CashKind kind) {
+    QStringList names;
+    withDb(this, [&](Db& db) { names = finance::categoryNames(db, finance::expenseCategoryTable(kind)); });
+    QVector<QStringList> rows;
+    for (const QString& n : names)
+        rows.append({n});
+    list->setRows(rows);
+}
+
+void CdBiayaInputKategori::IsiLV1() { fill(LV1, finance::CashKind::Income); }
+void CdBiayaInputKategori::IsiLV2() { fill(LV2, finance::CashKind::Expense); }
+
+void CdBiayaInputKategori::onActivate() {
+    IsiLV1();
+    IsiLV2();
+}
+
+void CdBiayaInputKategori::add(finance::CashKind kind) {
+    QLineEdit* box = kind == finance::CashKind::Income ? TxtKategori1 : TxtKategori2;
+    if (box->text().trimmed().isEmpty()) {
+        Msg::info(this, QStringLiteral("Masukkan Kategori"));
+        box->setFocus();
+        return;
+    }
+    if (!withDb(this, [&](Db& db) { finance::addCategoryName(db, finance::expenseCategoryTable(kind), box->text()); }))
+        return;
+    kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
+    box->clear();
+}
+
+void CdBiayaInputKategori::remove(finance::CashKind kind) {
+    ListView* list = kind == finance::CashKind::Income ? LV1 : LV2;
+    if (list->isEmpty())
+        return;  // no name to delete
+    const QString name = list->selectedText(1);
+    if (!Msg::question(this, QStringLiteral("Hapus ") + name + QStringLiteral("  ?"), QString(), Msg::Icon::Question,
+                       Msg::Button::Yes))
+        return;
+    if (!withDb(this, [&](Db& db) { finance::deleteCategoryName(db, finance::expenseCategoryTable(kind), name); }))
+        return;
+    Msg::info(this, QStringLiteral("Kategori berhasil dihapus "), QString(), Msg::Icon::Information);
+    kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
+}
+
+void CdBiayaInputKategori::closeEvent(QCloseEvent* event) {
+    if (auto* input = dynamic_cast<CdBiayaInput*>(FormRegistry::instance().loaded(kInput))) {
+        const finance::CashKind kind = finance::cashKindOf(input->TxtPemasukanPengeluaran->currentText().trimmed());
+        if (kind == finance::CashKind::Income)
+            input->IsiKATEGORI1();
+        else if (kind == finance::CashKind::Expense)
+            input->IsiKATEGORI2();
+        else
+            input->TxtKategori->clear();
+    }
+    OwnedDialog::closeEvent(event);
+}
+
+void registerExpenseForms() {
+    auto& forms = FormRegistry::instance();
+    forms.registerForm(kList, FormKind::Child, [] { return new CdBiaya; });
+    forms.registerForm(kInput, FormKind::OwnedDialog, [] { return new CdBiayaInput; });
+    forms.registerForm(kCategories, FormKind::OwnedDialog, [] { return new CdBiayaInputKategori; });
+    forms.setOwnerForm(kCategories, kInput);
+}
+
+}  // namespace tk

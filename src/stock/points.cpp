@@ -1,0 +1,337 @@
+#include "stock/points.h"
+
+#include "core/numbers.h"
+#include "db/listquery.h"
+#include "db/posting.h"
+#include "print/tabularreport.h"
+#include "stock/stockledger.h"
+
+namespace tk::stock {
+
+namespace {
+
+const QString kGifts = QStringLiteral("MASTERPoinHadiah");
+const QString kCustomers = QStringLiteral("MASTERPELANGGAN");
+const QString kMovements = QStringLiteral("PoinTransaksi");
+
+QString selectGifts() { return QStringLiteral("SELECT \"Kode\", \"Nama\", \"PoinKonversi\" FROM ") + quotedTable(kGifts); }
+
+QVector<Gift> giftsOf(const Rows& rows) {
+    QVector<Gift> out;
+    out.reserve(rows.size());
+    for (const Row& r : rows)
+        out.append({r.text(0), r.text(1), r.text(2)});
+    return out;
+}
+
+QString giftSearch() { return QStringLiteral(" WHERE ") + searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama")}); }
+
+// A number cell: empty for a missing value, else as `format` writes the value.
+template <typename F>
+QString cellOf(const QVariant& v, F format) {
+    return v.isNull() ? QString() : format(v);
+}
+
+QString leadingPlain(const QVariant& v) { return plainNumber(leadingNumber(v.toString())); }
+
+QVector<QStringList> customersOf(const Rows& rows, bool storedBalance) {
+    QVector<QStringList> out;
+    int n = 0;
+    for (const Row& r : rows)
+        out.append({QString::number(++n), r.text(QStringLiteral("Kode")), r.text(QStringLiteral("Nama")),
+                    cellOf(r.value(QStringLiteral("SaldoPoin")),
+                           [&](const QVariant& v) { return storedBalance ? v.toString() : leadingPlain(v); })});
+    return out;
+}
+
+const QString kSelectMovements =
+    QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"PelangganKode\", \"PelangganNama\", \"SaldoPoinAwal\", \"PoinKonversi\", "
+                   "\"SaldoPoinAkhir\", \"Keterangan\" FROM \"PoinTransaksi\"");
+
+QVector<QStringList> movementsOf(const Rows& rows) {
+    QVector<QStringList> out;
+    int n = 0;
+    for (const Row& r : rows) {
+        const QDateTime tanggal = r.dateTime(1);
+        out.append({QString::number(++n), r.text(0), tanggal.isValid() ? tanggal.toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+                    r.text(2) + QLatin1Char(' ') + r.text(3), r.text(4), pointsChangeCell(r.value(5)), r.text(6), r.text(7)});
+    }
+    return out;
+}
+
+}  // namespace
+
+QString pointsText(double points) { return plainNumber(points) + QStringLiteral(" poin"); }
+
+double Gift::points() const { return leadingNumber(poinKonversi); }
+
+QStringList Gift::cells(int number) const { return {QString::number(number), kode, nama, pointsText(points())}; }
+
+QVector<Gift> gifts(Db& db) { return giftsOf(db.query(selectGifts() + QStringLiteral(" ORDER BY \"Kode\""))); }
+
+QVector<Gift> searchGifts(Db& db, const QString& keyword) {
+    return giftsOf(db.query(selectGifts() + giftSearch(), {likePattern(keyword)}));
+}
+
+std::optional<Gift> findGift(Db& db, const QString& kode) {
+    const QVector<Gift> found = giftsOf(db.query(selectGifts() + QStringLiteral(" WHERE \"Kode\" = ?"), {kode}));
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+std::optional<GiftRefusal> checkGift(const GiftInput& in) {
+    if (in.kode.isEmpty())
+        return GiftRefusal{QStringLiteral("Isi kode PoinHadiah "), GiftField::Kode};
+    if (in.nama.isEmpty())
+        return GiftRefusal{QStringLiteral("Isi nama PoinHadiah "), GiftField::Nama};
+    if (leadingNumber(in.poinKonversi) == 0)
+        return GiftRefusal{QStringLiteral("Isi konversi  "), GiftField::PoinKonversi};
+    return std::nullopt;
+}
+
+std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::optional<QString>& editingKode) {
+    if (auto refused = checkGift(in))
+        return refused;
+    const QString price = plainNumber(leadingNumber(in.poinKonversi));
+    const QString table = quotedTable(kGifts);
+    const PostingOutcome outcome = runPosting(db, QStringLiteral("Data PoinHadiah gagal disimpan"), [&]() -> PostingOutcome {
+        // Another gift with the code, as the key compares codes (the edited gift itself does not count).
+        QString taken = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE \"Kode\" = ?");
+        QVariantList params{in.kode};
+        if (editingKode) {
+            taken += QStringLiteral(" AND \"Kode\" <> ?");
+            params << *editingKode;
+        }
+        if (db.first(taken + forUpdate(db), params))
+            return Refusal{QString::fromLatin1(kGiftCodeTaken)};
+        if (!editingKode) {
+            db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (\"Kode\", \"Nama\", \"PoinKonversi\") VALUES (?, ?, ?)"),
+                    {in.kode, in.nama, price});
+            return std::nullopt;
+        }
+        if (db.exec(QStringLiteral("UPDATE ") + table +
+                        QStringLiteral(" SET \"Kode\" = ?, \"Nama\" = ?, \"PoinKonversi\" = ? WHERE \"Kode\" = ?"),
+                    {in.kode, in.nama, price, *editingKode}) == 0)
+            return Refusal{QString::fromLatin1(kGiftGone)};
+        return std::nullopt;
+    });
+    if (outcome)
+        return GiftRefusal{outcome->text, GiftField::Kode};
+    return std::nullopt;
+}
+
+int deleteGift(Db& db, const QString& kode) {
+    return db.exec(QStringLiteral("DELETE FROM ") + quotedTable(kGifts) + QStringLiteral(" WHERE \"Kode\" = ?"), {kode});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QVector<QStringList> pointsCustomers(Db& db) {
+    return customersOf(db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
+                                QStringLiteral(" ORDER BY \"Kode\"")),
+                       false);
+}
+
+QVector<QStringList> searchPointsCustomers(Db& db, const QString& keyword) {
+    return customersOf(db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
+                                    QStringLiteral(" WHERE ") +
+                                    searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                                     QStringLiteral("Telpon"), QStringLiteral("Keterangan")}),
+                                {likePattern(keyword)}),
+                       true);
+}
+
+QString pointsChangeCell(const QVariant& poinKonversi) {
+    return cellOf(poinKonversi, [](const QVariant& v) {
+        const double points = leadingNumber(v.toString());
+        return plainNumber(points) + (points < 0 ? QStringLiteral("  (berkurang)") : QStringLiteral("  [bertambah]"));
+    });
+}
+
+QVector<QStringList> customerMovements(Db& db, const QString& pelangganKode) {
+    return movementsOf(db.query(kSelectMovements + QStringLiteral(" WHERE \"PelangganKode\" = ? ORDER BY \"Waktu\""), {pelangganKode}));
+}
+
+QVector<QStringList> allMovements(Db& db) { return movementsOf(db.query(kSelectMovements + QStringLiteral(" ORDER BY \"Waktu\""))); }
+
+QVector<QStringList> searchMovements(Db& db, const QString& keyword) {
+    return movementsOf(db.query(kSelectMovements + QStringLiteral(" WHERE ") +
+                                    searchCondition({QStringLiteral("Faktur"), QStringLiteral("PelangganKode"),
+                                                     QStringLiteral("PelangganNama"), QStringLiteral("Keterangan")}),
+                                {likePattern(keyword)}));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::optional<PointsCustomer> findPointsCustomer(Db& db, const QString& kode) {
+    const std::optional<Row> r =
+        db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
+                     QStringLiteral(" WHERE \"Kode\" = ?"),
+                 {kode.trimmed()});
+    if (!r)
+        return std::nullopt;
+    return PointsCustomer{r->text(0), r->text(1), r->text(2), r->text(3), r->number(4)};
+}
+
+double exchangeTotal(const QVector<ExchangeLine>& lines) {
+    double total = 0;
+    for (const ExchangeLine& l : lines)
+        total += l.points;
+    return total;
+}
+
+QString exchangeNumber(const QDateTime& moment, const QString& pelangganKode) {
+    return QStringLiteral("TPH") + moment.toString(QStringLiteral("yyyyMMddHHmmss")) + pelangganKode;
+}
+
+QString exchangeNote(const QVector<ExchangeLine>& lines) {
+    QString note = QStringLiteral("Tukar poin dengan hadiah. Total poin yang ditukar ") + pointsText(exchangeTotal(lines)) +
+                   QStringLiteral(". ");
+    for (const ExchangeLine& l : lines)
+        note += l.nama.left(40) + QStringLiteral(" (") + pointsText(l.points).left(40) + QStringLiteral("), ");
+    return note;
+}
+
+std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
+    if (x.lines.isEmpty())
+        return QString::fromLatin1(kExchangeEmpty);
+    const double total = exchangeTotal(x.lines);
+    ExchangeDone done;
+    done.faktur = exchangeNumber(x.moment, x.pelangganKode);
+    const PostingOutcome outcome = runPosting(db, QStringLiteral("Transaksi poin gagal disimpan"), [&]() -> PostingOutcome {
+        const std::optional<Row> stored =
+            db.first(QStringLiteral("SELECT \"SaldoPoin\" FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") +
+                         forUpdate(db),
+                     {x.pelangganKode.trimmed()});
+        if (!stored)
+            return Refusal{QString::fromLatin1(kExchangeNoCustomer)};
+        if (stored->number(0) - total < 0)
+            return Refusal{QString::fromLatin1(kPointsShort)};
+        PointsMovement m;
+        m.faktur = done.faktur;
+        m.tanggal = QDateTime(x.moment.date(), QTime(0, 0));
+        m.waktu = x.moment;
+        m.pelangganKode = x.pelangganKode;
+        m.pelangganNama = x.pelangganNama;
+        m.keterangan = exchangeNote(x.lines);
+        m.operatorName = x.operatorName;
+        const PointsResult r = changePoints(db, {x.pelangganKode, -total, m});
+        done.before = r.before;
+        done.after = r.after;
+        return std::nullopt;
+    });
+    if (outcome)
+        return outcome->text;
+    return done;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool printExchangeReceipt(ColumnPrinter& p, const ExchangeReceipt& r) {
+    p.setFont(QStringLiteral("Arial"), 8);
+    p.setColour(Qt::black);
+    const QString rule(70, u'-');
+    if (r.header.present()) {
+        p.setBold(true);
+        for (int i = 1; i <= 3; ++i)
+            p.print(0, r.header.header(i));
+        p.setBold(false);
+        for (int i = 4; i <= 5; ++i)
+            if (!HeaderLines::isBlank(r.header.header(i)))
+                p.print(0, r.header.header(i));
+    }
+    p.setBold(false);
+    const bool customer = r.pelangganNama.trimmed().size() > 1;
+    const auto field = [&p](const QString& caption, const QString& value) {
+        if (!caption.isEmpty())
+            p.print(0, caption);
+        p.print(16, QStringLiteral(":"));
+        p.print(18, value);
+    };
+    if (customer) {
+        p.print(0, rule);
+        p.print(0, QStringLiteral("TUKAR POIN DENGAN HADIAH"));
+        p.print(0, rule);
+        field(QStringLiteral("Pelanggan"), r.pelangganKode);
+        field(QString(), r.pelangganNama);
+        field(QString(), r.alamat);
+        field(QString(), r.telpon);
+    }
+    p.print(0, rule);
+    field(QStringLiteral("No. Transaksi"), r.faktur);
+    field(QStringLiteral("Kasir"), r.operatorName);
+    field(QStringLiteral("Tanggal"), r.printedAt.toString(QStringLiteral("dd-MM-yyyy  HH:mm:ss")));
+    int onPage = 0;
+    for (qsizetype i = 0; i < r.lines.size();) {
+        p.print(0, rule);
+        p.print(0, QStringLiteral("Nama"));
+        p.print(44, QStringLiteral("Konversi"));
+        p.print(0, rule);
+        for (; i < r.lines.size() && onPage < 400; ++i, ++onPage) {
+            p.print(0, r.lines[i].first.left(40));
+            p.print(44, r.lines[i].second.left(22));
+        }
+        if (onPage >= 400) {
+            p.newPage();
+            onPage = 0;
+        }
+    }
+    const bool exchanged = leadingNumber(r.total) > 0;
+    if (exchanged && customer) {
+        p.print(0, rule);
+        p.print(0, QStringLiteral("Saldo poin awal anda"));
+        p.print(30, QStringLiteral(":"));
+        p.print(35, r.saldoAwal);
+    }
+    if (exchanged) {
+        p.print(0, QStringLiteral("Poin yang ditukar"));
+        p.print(30, QStringLiteral(":"));
+        p.print(35, r.total);
+    }
+    if (exchanged && customer) {
+        p.print(0, QStringLiteral("Saldo poin anda saat ini"));
+        p.print(30, QStringLiteral(":"));
+        p.print(35, r.saldoAkhir);
+    }
+    p.print(0, rule);
+    return p.endDoc();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QVector<QStringList> customerPickerRows(Db& db, const QString& keyword) {
+    QString sql = QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers);
+    QVariantList params;
+    if (!keyword.isNull()) {
+        sql += QStringLiteral(" WHERE ") + searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama")});
+        params << likePattern(keyword);
+    }
+    QVector<QStringList> out;
+    int n = 0;
+    for (const Row& r : db.query(sql, params))
+        out.append({QString::number(++n), r.text(0), r.text(1), r.text(2), cellOf(r.value(3), leadingPlain)});
+    return out;
+}
+
+QVector<QStringList> giftPickerRows(Db& db, const QString& keyword) {
+    QString sql = selectGifts();
+    QVariantList params;
+    if (!keyword.isNull()) {
+        QString k = keyword;
+        for (QChar c : QStringLiteral("'[]\\;,./"))
+            k.remove(c);
+        sql += giftSearch();
+        params << likePattern(k);
+    }
+    QVector<QStringList> out;
+    int n = 0;
+    for (const Row& r : db.query(sql, params)) {
+        const QVariant price = r.value(2);
+        out.append({QString::number(++n), r.text(0).trimmed(), r.text(1).trimmed(),
+                    cellOf(price, [](const QVariant& v) { return plainNumber(roundHalfEven(leadingNumber(v.toString()))); })});
+    }
+    return out;
+}
+
+}  // namespace tk::stock

@@ -1,0 +1,194 @@
+// The expense windows on both engines: the list's rights, filters and total; an entry saved through
+// the dialog with both messages, locked after the save, its receipt; the edit of the selected row; the
+// delete asked twice, keeping the cash row; the list printout as a real PDF.
+#include "finance/forms/expenseforms.h"
+#include "io/settingsstore.h"
+#include "masters/forms/mastersformsfixture.h"
+#include "print/forms/printtarget.h"
+#include "support/pdftext.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tk;
+
+namespace {
+
+class ExpenseForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override { registerExpenseForms(); }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        SettingsStore::setRoot(settingsDir.path());
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
+            recordings.push_back(std::make_unique<RecordingSurface>(200));
+            printed = recordings.back().get();
+            return std::make_unique<tk::test::KeptSurface>(printed);
+        });
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+        for (const auto& [f, kategori, amount, op] : {std::tuple{"B1", "Listrik", "600", "Ops"}, std::tuple{"B2", "Air", "550", "Budi"}})
+            test::seedRow(*db, "Biaya", {{"Faktur", f}, {"Tanggal", today}, {"Kategori", kategori}, {"Pemasukan", "0"},
+                                         {"Pengeluaran", amount}, {"Keterangan", "bayar"}, {"Operator", op},
+                                         {"PemasukanPengeluaran", "PENGELUARAN"}});
+        test::seedRow(*db, "BiayaKategori2", {{"Nilai", "Listrik"}});
+        test::seedRow(*db, "BiayaKategori1", {{"Nilai", "Modal"}});
+    }
+    void TearDown() override {
+        PrintTarget::setFactory({});
+        MastersFormsTest::TearDown();
+    }
+    QTemporaryDir settingsDir;
+    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    RecordingSurface* printed = nullptr;
+};
+TK_BOTH_ENGINES(ExpenseForms);
+
+}  // namespace
+
+TEST_P(ExpenseForms, TheListFiltersAndTotalsAndFollowsTheRights) {
+    operatorWith({"BiayaA", "BiayaC"});
+    auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+    ASSERT_TRUE(list);
+    settle();
+    EXPECT_TRUE(list->CmdTambah->isVisibleTo(list));
+    EXPECT_FALSE(list->CmdRubah->isVisibleTo(list));
+    EXPECT_TRUE(list->CmdHapus->isVisibleTo(list));
+    EXPECT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->TxtPengeluaran->text(), "1,150");
+    EXPECT_EQ(items(list->TxtKategori), (QStringList{"SEMUA", "Listrik"}));
+    EXPECT_EQ(items(list->TxtOperator), (QStringList{"SEMUA", "Ops"}));
+    pick(list->TxtKategori, "Listrik");
+    EXPECT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->TxtPengeluaran->text(), "600");
+    list->TxtKategori->setEditText(" semua ");
+    list->TxtOperator->setEditText("budi");
+    EXPECT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "B2");
+    // A search lists every date and keeps the total.
+    list->TxtCari->setText("LISTRIK");
+    list->LakukanPencarian();
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "B1");
+    EXPECT_EQ(list->TxtPengeluaran->text(), "550");
+    // No edit without its right: a double click does nothing.
+    list->CmdRubah_Click();
+    settle();
+    EXPECT_EQ(forms.loaded("CdBiayaInput"), nullptr);
+}
+
+TEST_P(ExpenseForms, AnEntryIsSavedLockedAndPrintedThenEditedAndDeletedTwiceAsked) {
+    operatorWith({"BiayaA", "BiayaB", "BiayaC"});
+    auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+    ASSERT_TRUE(list);
+    settle();
+    list->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<CdBiayaInput>("CdBiayaInput");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->TxtPemasukanPengeluaran->currentText(), "PENGELUARAN");
+    EXPECT_FALSE(input->TxtPemasukanPengeluaran->isVisibleTo(input));
+    EXPECT_EQ(items(input->TxtKategori), QStringList{"Listrik"});
+    EXPECT_FALSE(input->CmdCetak->isEnabled());
+    input->CmdKodeAuto_Click();
+    EXPECT_TRUE(input->TxtFaktur->text().startsWith("Biaya-"));
+    input->TxtFaktur->setText("B9");
+    input->TxtKategori->setEditText("Pulsa");
+    input->TxtKeterangan->setPlainText("   ");
+    input->TxtPengeluaran->setText("150000");
+    input->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, "  Isikan keterangan seperlunya   ");
+    input->TxtKeterangan->setPlainText("isi pulsa");
+    script->clear();
+    input->CmdSimpan_Click();
+    ASSERT_EQ(script->shown().size(), 2);
+    EXPECT_EQ(script->shown()[0].text, finance::kExpenseSaved);
+    EXPECT_EQ(script->shown()[1].text, finance::kExpenseCashSaved);
+    EXPECT_EQ(test::rowCount(*db, "Biaya", "\"Faktur\" = 'B9'"), 1);
+    EXPECT_EQ(test::rowCount(*db, "Kas", "\"Faktur\" = 'B9'"), 1);
+    EXPECT_EQ(input->CmdKeluar->text(), "Selesai");
+    EXPECT_FALSE(input->TxtPengeluaran->isEnabled());
+    EXPECT_FALSE(input->CmdSimpan->isEnabled());
+    ASSERT_TRUE(input->CmdCetak->isEnabled());
+    input->CetakStrukKECIL();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->lines(0).contains("BUKTI TRANSAKSI BIAYA"));
+    EXPECT_TRUE(printed->lines(0).contains(test::at({{1, "Total"}, {13, "Rp."}, {18, "150.000,-"}})));
+    input->close();
+    settle();
+    ASSERT_EQ(list->LV1->count(), 3);
+
+    // The edit of the selected row renumbers it and its cash row.
+    int row = 0;
+    while (list->LV1->text(row, 1) != "B9")
+        ++row;
+    list->LV1->setCurrentRow(row);
+    list->CmdRubah_Click();
+    settle();
+    input = forms.get<CdBiayaInput>("CdBiayaInput");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->TxtKeterangan->toPlainText(), "isi pulsa");
+    EXPECT_FALSE(input->CmdSimpan->isVisibleTo(input));
+    input->TxtFaktur->setText("B10");
+    input->CmdSimpanEdit_Click();
+    EXPECT_EQ(script->last().text, finance::kExpenseCashSaved);
+    input->close();
+    settle();
+    EXPECT_EQ(test::rowCount(*db, "Biaya", "\"Faktur\" = 'B10'"), 1);
+    EXPECT_EQ(test::rowCount(*db, "Kas", "\"Faktur\" = 'B10'"), 1);
+
+    // Deleting: No at either question keeps it; Yes at both removes it from Biaya, not from Kas.
+    row = 0;
+    while (list->LV1->text(row, 1) != "B10")
+        ++row;
+    for (const bool second : {false, true}) {
+        list->LV1->setCurrentRow(row);
+        script->answerQuestion(second);  // No at the first question, or Yes and then No at the second
+        if (second)
+            script->answerQuestion(false);
+        list->CmdHapus_Click();
+        EXPECT_EQ(test::rowCount(*db, "Biaya"), 3);
+    }
+    list->LV1->setCurrentRow(row);
+    script->clear();
+    script->answerQuestion(true);
+    script->answerQuestion(true);
+    list->CmdHapus_Click();
+    ASSERT_GE(script->shown().size(), 2);
+    EXPECT_EQ(script->shown()[0].title, "Hapus");
+    EXPECT_EQ(script->shown()[0].defaultButton, Msg::Button::No);
+    EXPECT_TRUE(script->shown()[0].text.startsWith("Apakah anda yakin akan menghapus data berikut:\n\nB10\n"));
+    EXPECT_EQ(test::rowCount(*db, "Biaya"), 2);
+    EXPECT_EQ(test::rowCount(*db, "Kas", "\"Faktur\" = 'B10'"), 1);
+    EXPECT_EQ(list->LV1->count(), 2);
+}
+
+TEST(ExpensePdf, TheListPrintoutReadsBackFromARealPdf) {
+    finance::ExpenseListSnapshot s;
+    s.header = tk::test::header({"TOKO MAJU", "Jl. Mawar 1", "Telp 0812"});
+    s.title = "BIAYA";
+    s.tgl1 = "01 March 2024";
+    s.tgl2 = "31 March 2024";
+    s.operatorFilter = "SEMUA";
+    s.rows = {{"B1", "05-03-2024", "PENGELUARAN", "Listrik", "0", "600", "bayar PLN", "ADM"}};
+    s.total = "600";
+    s.operatorName = "ADM";
+    s.printedAt = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
+    tk::test::RecordedPrinter recorded;
+    finance::printExpenseList(*recorded.printer, s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("biaya.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Biaya", path);
+    ASSERT_TRUE(finance::printExpenseList(*pdf, s));
+    const QStringList pages = tk::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines()));
+}

@@ -1,0 +1,141 @@
+// The reward point windows on both engines: the gift list's rights and its record dialog; the points
+// window's movement cells; an exchange of one point more refused and of exactly the balance saved,
+// locking the window, refreshing the points window and printing its receipt.
+#include "masters/forms/mastersformsfixture.h"
+#include "print/forms/printtarget.h"
+#include "stock/forms/pointsforms.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace tk;
+
+namespace {
+
+class PointsForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override { registerPointsForms(); }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
+            recordings.push_back(std::make_unique<RecordingSurface>(200));
+            printed = recordings.back().get();
+            return std::make_unique<tk::test::KeptSurface>(printed);
+        });
+        test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P001"}, {"Nama", "Ani"}, {"Alamat", "Jl. Mawar"}, {"SaldoPoin", "100"}});
+        test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P002"}, {"Nama", "B"}, {"SaldoPoin", "50"}});
+        test::seedRow(*db, "MASTERPoinHadiah", {{"Kode", "H01"}, {"Nama", "Tas Ransel"}, {"PoinKonversi", "60"}});
+        test::seedRow(*db, "MASTERPoinHadiah", {{"Kode", "H02"}, {"Nama", "Payung"}, {"PoinKonversi", "40"}});
+        test::seedRow(*db, "MASTERPoinHadiah", {{"Kode", "H03"}, {"Nama", "Pin"}, {"PoinKonversi", "1"}});
+        test::seedRow(*db, "PoinTransaksi", {{"Faktur", "J1"}, {"Tanggal", "2024-03-01 00:00:00"}, {"Waktu", "2024-03-01 10:00:00"},
+                                             {"PelangganKode", "P001"}, {"PelangganNama", "Ani"}, {"SaldoPoinAwal", "125"},
+                                             {"PoinKonversi", "-25"}, {"SaldoPoinAkhir", "100"}});
+        test::seedRow(*db, "PoinTransaksi", {{"Faktur", "J0"}, {"Tanggal", "2024-02-01 00:00:00"}, {"Waktu", "2024-02-01 10:00:00"},
+                                             {"PelangganKode", "P001"}, {"PelangganNama", "Ani"}, {"SaldoPoinAwal", "110"},
+                                             {"PoinKonversi", "15"}, {"SaldoPoinAkhir", "125"}});
+    }
+    void TearDown() override {
+        PrintTarget::setFactory({});
+        MastersFormsTest::TearDown();
+    }
+    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    RecordingSurface* printed = nullptr;
+};
+TK_BOTH_ENGINES(PointsForms);
+
+}  // namespace
+
+TEST_P(PointsForms, TheGiftListFollowsItsRightsAndItsDialogRefusesATakenCode) {
+    operatorWith({"PoinHadiah", "PoinHadiahA", "PoinHadiahC"});
+    auto* list = dynamic_cast<AaPoinHadiah*>(forms.focus("AaPoinHadiah"));
+    ASSERT_TRUE(list);
+    settle();
+    EXPECT_TRUE(list->CmdTambah->isVisibleTo(list));
+    EXPECT_FALSE(list->CmdRubah->isVisibleTo(list));
+    EXPECT_TRUE(list->CmdHapus->isVisibleTo(list));
+    ASSERT_EQ(list->LV1->count(), 3);
+    EXPECT_EQ(list->LV1->text(0, 3), "60 poin");
+    list->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<AaPoinHadiahInput>("AaPoinHadiahInput");
+    ASSERT_TRUE(input);
+    input->TxtKode->setText("h01");
+    input->TxtNama->setText("Lain");
+    input->TxtPoinKonversi->setText("5");
+    input->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, stock::kGiftCodeTaken);
+    input->TxtKode->setText("H04");
+    input->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, stock::kGiftSaved);
+    settle();
+    EXPECT_EQ(list->LV1->count(), 4);
+}
+
+TEST_P(PointsForms, AnExchangeOfOnePointMoreIsRefusedAndOfTheBalanceSaved) {
+    operatorWith({"PoinTransaksi"});
+    auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
+    ASSERT_TRUE(points);
+    settle();
+    ASSERT_EQ(points->LVPelanggan->count(), 2);
+    EXPECT_EQ(points->LVPoinTransaksi->count(), 0);
+    points->CmdShowTransaksi->click();
+    ASSERT_EQ(points->LVPoinTransaksi->count(), 2);
+    EXPECT_EQ(points->LVPoinTransaksi->text(0, 5), "15  [bertambah]");
+    EXPECT_EQ(points->LVPoinTransaksi->text(1, 5), "-25  (berkurang)");
+
+    points->CmdTukarPoin->click();
+    settle();
+    auto* x = dynamic_cast<CePoinTransaksiInput*>(forms.loaded("CePoinTransaksiInput"));
+    ASSERT_TRUE(x);
+    EXPECT_FALSE(x->CmdSimpan->isEnabled());
+    EXPECT_EQ(x->TxtSaldoPoinAwal->text(), "0 poin");
+    EXPECT_EQ(x->TxtPoinKonversiTotal->text(), "");
+    x->TxtPelangganKode->setText("P002");  // a one-character name is no customer
+    EXPECT_FALSE(x->CmdSimpan->isEnabled());
+    x->TxtPelangganKode->setText("P001");
+    EXPECT_EQ(x->TxtPelangganSaldoPoin->text(), "100 poin");
+    EXPECT_TRUE(x->CmdSimpan->isEnabled());
+    x->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, stock::kExchangeEmpty);
+    for (const char* gift : {"H01", "H02", "H03"}) {
+        x->TxtPoinHadiahKode->setText(gift);
+        x->IsiKolomBelanja();
+    }
+    EXPECT_EQ(x->TxtPoinKonversiTotal->text(), "101 poin");
+    EXPECT_EQ(x->TxtSaldoPoinAkhir->text(), "-1 poin");
+    x->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, stock::kPointsShort);
+    EXPECT_EQ(test::rowCount(*db, "PoinTransaksi"), 2);
+
+    // Changing the customer empties the list, also when the same code is typed again.
+    x->TxtPelangganKode->setText("P00");
+    x->TxtPelangganKode->setText("P001");
+    EXPECT_EQ(x->LV1->count(), 0);
+    for (const char* gift : {"H01", "H02"}) {
+        x->TxtPoinHadiahKode->setText(gift);
+        x->IsiKolomBelanja();
+    }
+    x->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, stock::kExchangeSaved);
+    EXPECT_EQ(script->last().title, "Sukses");
+    EXPECT_EQ(db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'P001'").toString(), "0");
+    EXPECT_EQ(x->TxtSaldoPoinAkhir->text(), "0 poin");
+    EXPECT_FALSE(x->TxtPelangganKode->isEnabled());
+    EXPECT_FALSE(x->CmdSimpan->isEnabled());
+    EXPECT_TRUE(x->CmdCetak->isVisibleTo(x));
+    EXPECT_TRUE(x->faktur().startsWith("TPH"));
+    ASSERT_EQ(points->LVPoinTransaksi->count(), 3);
+    EXPECT_EQ(points->LVPoinTransaksi->text(2, 5), "-100  (berkurang)");
+
+    x->CetakStrukKECIL();
+    ASSERT_TRUE(printed);
+    const QStringList lines = printed->lines(0);
+    EXPECT_TRUE(lines.contains("TUKAR POIN DENGAN HADIAH"));
+    EXPECT_TRUE(lines.contains(test::at({{1, "Tas Ransel"}, {44, "60 poin"}})));
+    EXPECT_TRUE(lines.contains(test::at({{1, "Saldo poin anda saat ini"}, {30, ":"}, {35, "0 poin"}})));
+}
