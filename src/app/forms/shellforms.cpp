@@ -24,6 +24,8 @@
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "reports/forms/reportforms.h"
+#include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "water/forms/waterforms.h"
 
@@ -754,6 +756,8 @@ void registerShellForms() {
     registerPayablesForms();
     registerReceivablesForms();
     registerCashBookForms();
+    registerStockTakingForms();
+    registerReportForms();
 }
 
 void showRoad(int road) {
