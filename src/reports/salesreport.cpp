@@ -230,6 +230,10 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.print(5, text);
         p.endLine();
     };
+    if (s.rows.isEmpty()) {  // nothing to print
+        p.endDoc();
+        return true;
+    }
     p.setFont(QStringLiteral("Verdana"), 7);
     p.setBold(false);
     p.setColour(Qt::black);

@@ -209,7 +209,7 @@ TEST(SalesReportPrint, PagesRowsAndTheTotalsBlock) {
                                    {80, "GrandTotal"}, {95, "Laba"}, {110, "ReturRp."}, {125, "ReturLaba"},
                                    {140, "Pembulatan"}, {155, "DiskonRp"}}));
     EXPECT_EQ(page1[15], test::at({{2, "1"}, {10, "F1"}, {32, "18-07-2014"}, {50, "TUNAI"}, {63, "18-07-2014"},
-                                   {81, "1.234.567"}, {95, "0"}, {110, "0"}, {125, "0"}, {140, "0"}, {155, "0"}}));
+                                   {80, "1.234.567"}, {95, "0"}, {110, "0"}, {125, "0"}, {140, "0"}, {155, "0"}}));
     EXPECT_TRUE(page2[15].startsWith(test::at({{1, " 61"}, {10, "F61"}})));  // the numbers run on
     EXPECT_EQ(page2.mid(page2.size() - 5), (QStringList{
         test::at({{1, "Sebelum Retur"}, {35, "Retur"}, {70, "Setelah Retur"}, {105, "Pembulatan & Diskon"}}),

@@ -342,6 +342,10 @@ QStringList DjStokOpnameInputBarang::cells(const Row& row) const { return stock:
 // ---------------------------------------------------------------------------------------------
 
 bool printStockCounts(ColumnPrinter& p, const StockCountSnapshot& s) {
+    if (s.rows.isEmpty()) {  // nothing to print
+        p.endDoc();
+        return true;
+    }
     const QString rule(145, u'_');
     const struct {
         int column;

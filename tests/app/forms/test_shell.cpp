@@ -181,7 +181,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
-                           "penjualan", "pembelian", "hutang", "piutang", "kas"}));
+                           "penjualan", "pembelian", "hutang", "piutang", "kas", "stokopname", "laporan"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -260,8 +260,9 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                     .isEmpty());
 
     // On the ribbon: the master lists, the sales and purchase hubs, the payables and receivables lists and the
-    // cash book, which are built, in the table's order.
-    const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas"};
+    // cash book, the stock taking and the report menu, which are built, in the table's order.
+    const QStringList built{"barang",  "suplier", "sales", "dokter",     "etiket", "penjualan",
+                            "pembelian", "hutang", "piutang", "kas", "stokopname", "laporan"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
@@ -271,7 +272,9 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
     }
     {
         Ribbon ribbon;
-        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right); });
+        addShopTab(&ribbon, [&built](const QString& right) {
+            return std::none_of(built.begin(), built.end(), [&](const QString& key) { return right == shopButton(key)->right; });
+        });
         EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
         EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
     }
