@@ -194,7 +194,7 @@ Rows countGoods(Db& db, const QString& keyword) {
 }
 
 QStringList countGoodsCells(const Row& r) {
-    return {QString(), r.text(0).trimmed(), r.text(1).trimmed(), r.text(2).trimmed(),
+    return {r.text(0).trimmed(), r.text(1).trimmed(), r.text(2).trimmed(),
             groupDigits(std::round(r.number(5)), u','), plainNumber(roundHalfEven(r.number(4)))};
 }
 

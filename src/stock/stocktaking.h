@@ -92,7 +92,7 @@ struct CountGoods {
 // Every goods row, or those whose code, name and category joined contain the keyword (empty: all),
 // in the database's order. Throws DbError.
 Rows countGoods(Db& db, const QString& keyword = QString());
-// The picker's cells of a row of countGoods(): the running number left empty, the trimmed code, name
+// The picker's cells of a row of countGoods() after the running number: the trimmed code, name
 // and category, the cost price whole and grouped with "," (a half away from zero), the stock whole
 // (a half to even).
 QStringList countGoodsCells(const Row& row);

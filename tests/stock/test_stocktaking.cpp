@@ -218,9 +218,9 @@ TEST_P(StockTaking, ThePickerFindsGoodsAcrossCodeNameAndCategory) {
     for (const Case& c : cases) {
         seedRow(*db, "MASTERBARANG", {{"Kode", " K1 "}, {"Nama", "N"}, {"HargaBeli", c.harga}, {"Jumlah", c.jumlah}});
         const QStringList cells = countGoodsCells(countGoods(*db)[0]);
-        EXPECT_EQ(cells[1], "K1");
-        EXPECT_EQ(cells[4], c.shownHarga) << c.harga;
-        EXPECT_EQ(cells[5], c.shownJumlah) << c.jumlah;
+        EXPECT_EQ(cells[0], "K1");
+        EXPECT_EQ(cells[3], c.shownHarga) << c.harga;
+        EXPECT_EQ(cells[4], c.shownJumlah) << c.jumlah;
         db->exec("DELETE FROM \"MASTERBARANG\"");
     }
     seedRow(*db, "MASTERBARANG", {{"Kode", "XA"}, {"Nama", "1 Sabun"}, {"Kategori", "Mandi"}});
@@ -228,7 +228,7 @@ TEST_P(StockTaking, ThePickerFindsGoodsAcrossCodeNameAndCategory) {
     EXPECT_EQ(countGoods(*db).size(), 2);
     const Rows found = countGoods(*db, "A1");  // a code ending in A, a name beginning with 1
     ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(countGoodsCells(found[0])[1], "XA");
+    EXPECT_EQ(countGoodsCells(found[0])[0], "XA");
     EXPECT_TRUE(countGoods(*db, "zzz").isEmpty());
     EXPECT_TRUE(countGoods(*db, "O'B").isEmpty());
     ASSERT_TRUE(countGoodsByCode(*db, " YB "));
