@@ -11,7 +11,17 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-QString dayCell(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+// A stored date as "dd-MM-yyyy"; SQLite's ISO text is rearranged without a date parser, which would
+// cost more than the rest of a row.
+QString dayCell(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QString) {
+        const QString s = stored.toString();
+        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
+            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
+    }
+    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 QString grouped(double value) { return groupDigits(value, u','); }
 
@@ -72,7 +82,7 @@ SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
     for (const Row& r : rows) {
         QStringList v;
         v.reserve(15);
-        v << r.text(0) << dayCell(r.date(1)) << r.text(2) << dayCell(r.date(3));
+        v << r.text(0) << dayCell(r.value(1)) << r.text(2) << dayCell(r.value(3));
         double* sums[] = {&report.totals.grandTotal, &report.totals.laba,       &report.totals.returRp,
                           &report.totals.returLaba,  &report.totals.pembulatan, &report.totals.diskon};
         for (int c = 0; c < 6; ++c) {
@@ -116,7 +126,7 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
         const QString laba = wholeCell(r.value(5));
         report.grandTotal += leadingNumber(grand);
         report.laba += leadingNumber(laba);
-        report.rows.append({{r.text(0), dayCell(r.date(1)), r.text(2), dayCell(r.date(3)), grand, laba, r.text(6), r.text(7)}});
+        report.rows.append({{r.text(0), dayCell(r.value(1)), r.text(2), dayCell(r.value(3)), grand, laba, r.text(6), r.text(7)}});
     }
     return report;
 }

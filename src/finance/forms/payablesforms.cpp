@@ -41,19 +41,6 @@ const QColor kBlue(0, 0, 255);
 
 FormRegistry& reg() { return FormRegistry::instance(); }
 
-// The texts of the list's rows in the given columns, as the list shows them.
-QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns) {
-    QVector<QStringList> rows;
-    rows.reserve(list->count());
-    for (int r = 0; r < list->count(); ++r) {
-        QStringList cells;
-        for (int c : columns)
-            cells << list->text(r, c);
-        rows << cells;
-    }
-    return rows;
-}
-
 template <class Snapshot, class Print>
 void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
@@ -174,7 +161,7 @@ void DdHutang::layoutForm(int W, int H) {
 
 void DdHutang::CetakLAPORAN() {
     PayablesListSnapshot s;
-    s.rows = listTexts(LV1, {1, 2, 4, 5, 6, 7, 8, 9});
+    s.rows = LV1->texts({1, 2, 4, 5, 6, 7, 8, 9});
     if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
     s.tgl1 = TxtTgl1->text();
@@ -406,7 +393,7 @@ void EeLaporanHutang::IsiLV1() {
 
 void EeLaporanHutang::CetakLAPORAN() {
     PayableReportSnapshot s;
-    s.rows = listTexts(LV1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9});
     if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
     s.title = TxtHeader->text();
@@ -499,7 +486,7 @@ void EeLaporanBayarHutang::IsiLV1() {
 
 void EeLaporanBayarHutang::CetakLAPORAN() {
     DebtPaymentsSnapshot s;
-    s.rows = listTexts(LV1, {1, 2, 3, 4, 5, 6, 7});
+    s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7});
     if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
     s.title = Label7->text();

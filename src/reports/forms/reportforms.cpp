@@ -63,19 +63,6 @@ QPixmap headerPicture() {
     return QPixmap::fromImage(image);
 }
 
-// The texts of the list's rows in the columns from `first` to `last`, as the list shows them.
-QVector<QStringList> listCells(const ListView* list, int first, int last) {
-    QVector<QStringList> rows;
-    rows.reserve(list->count());
-    for (int r = 0; r < list->count(); ++r) {
-        QStringList cells;
-        for (int c = first; c <= last; ++c)
-            cells << list->text(r, c);
-        rows << cells;
-    }
-    return rows;
-}
-
 template <class Snapshot, class Print>
 void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
@@ -440,7 +427,7 @@ void EeLaporanJual::CetakLAPORAN() {
     reports::SalesReportSnapshot s;
     if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
-    s.rows = listCells(LV1, 1, 10);
+    s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.operatorFilter = TxtOperator->currentText();
@@ -522,7 +509,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     reports::CustomerSalesSnapshot s;
     if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
-    s.rows = listCells(LV1, 1, 8);
+    s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7, 8});
     s.title = TxtHeader->text();
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();

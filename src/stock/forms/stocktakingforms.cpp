@@ -152,12 +152,7 @@ void DjStokOpname::layoutForm(int W, int H) {
 
 void DjStokOpname::CetakLAPORAN() {
     StockCountSnapshot s;
-    for (int r = 0; r < LV1->count(); ++r) {
-        QStringList cells;
-        for (int c = 2; c <= 10; ++c)
-            cells << LV1->text(r, c);
-        s.rows << cells;
-    }
+    s.rows = LV1->texts({2, 3, 4, 5, 6, 7, 8, 9, 10});
     if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
     s.tgl1 = TxtTgl1->text();
