@@ -269,4 +269,26 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     const QStringList pages = tk::test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines(0)));
+
+    // And the sales report, its bold lines included.
+    reports::SalesReportSnapshot j;
+    j.tgl1 = r->TxtTgl1->text();
+    j.tgl2 = r->TxtTgl2->text();
+    j.operatorFilter = "SEMUA";
+    j.sales = {"SEMUA", "", "", ""};
+    j.pelanggan = {"SEMUA", "", "", ""};
+    j.title = r->TxtHeader->text();
+    j.rows = r->LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (QLabel* l : r->totalLabels())
+        j.totals << l->text();
+    j.operatorName = "ADM";
+    j.clock = s.clock;
+    tk::test::RecordedPrinter recordedSales;
+    reports::printSalesReport(*recordedSales.printer, j);
+    const QString salesPath = dir.filePath("penjualan.pdf");
+    auto salesPdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Penjualan", salesPath);
+    ASSERT_TRUE(reports::printSalesReport(*salesPdf, j));
+    const QStringList salesPages = tk::test::pdfPages(salesPath);
+    ASSERT_EQ(salesPages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(salesPages[0])), tk::test::simplifiedLines(recordedSales.lines(0)));
 }
