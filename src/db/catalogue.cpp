@@ -10,6 +10,9 @@ const QStringList& rightsOfSettingsHolders() {
         QStringLiteral("BarangB"),       QStringLiteral("BarangC"),     QStringLiteral("PoinTransaksi"),
         QStringLiteral("PoinHadiah"),    QStringLiteral("PoinHadiahA"), QStringLiteral("PoinHadiahB"),
         QStringLiteral("PoinHadiahC"),   QStringLiteral("PoinKonversi"), QStringLiteral("Katalog"),
+        QStringLiteral("Laporan40"),     QStringLiteral("Laporan41"),   QStringLiteral("Laporan42"),
+        QStringLiteral("Laporan43"),     QStringLiteral("Laporan44"),   QStringLiteral("Laporan45"),
+        QStringLiteral("Laporan46"),     QStringLiteral("Laporan47"),   QStringLiteral("Laporan48"),
     };
     return columns;
 }

@@ -278,7 +278,17 @@ const QVector<TableDef>& buildTables() {
             {"PoinHadiahB", T::Text},
             {"PoinHadiahC", T::Text},
             {"PoinKonversi", T::Text},
-            {"Katalog", T::Text}},
+            {"Katalog", T::Text},
+            // The rights of the report menu's entries 40 to 48.
+            {"Laporan40", T::Text},
+            {"Laporan41", T::Text},
+            {"Laporan42", T::Text},
+            {"Laporan43", T::Text},
+            {"Laporan44", T::Text},
+            {"Laporan45", T::Text},
+            {"Laporan46", T::Text},
+            {"Laporan47", T::Text},
+            {"Laporan48", T::Text}},
          {}},
         {"MASTERBARANG", true,
          {

@@ -102,7 +102,7 @@ QStringList SaleListRow::cells(int number) const {
             keterangan};
 }
 
-SaleList saleList(Db& db, const SaleListFilter& f) {
+ListQuery saleListConditions(const SaleListFilter& f) {
     ListQuery q;
     q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
             {Db::isoText(QDateTime(f.from, QTime(0, 0))), Db::isoText(QDateTime(f.to, QTime(0, 0)))});
@@ -115,6 +115,11 @@ SaleList saleList(Db& db, const SaleListFilter& f) {
     boxFilter(q, QStringLiteral("SalesKode"), f.salesKode);
     boxFilter(q, QStringLiteral("PelangganKode"), f.pelangganKode);
     boxFilter(q, QStringLiteral("DokterKode"), f.dokterKode);
+    return q;
+}
+
+SaleList saleList(Db& db, const SaleListFilter& f) {
+    const ListQuery q = saleListConditions(f);
     return listOf(db.query(selectColumns(kListColumns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
                            q.params()),
                   false);

@@ -5,6 +5,7 @@
 // the detail window, its printout and its spreadsheet; and the sold invoices the return window picks
 // from.
 #include "db/db.h"
+#include "db/listquery.h"
 #include "io/spreadsheetwriter.h"
 #include "print/columnprinter.h"
 
@@ -59,6 +60,8 @@ struct SaleList {
     QString totalText() const { return groupedAmount(total); }
 };
 
+// The conditions on `PenjualanGlobal` of the range and the boxes, every value bound.
+ListQuery saleListConditions(const SaleListFilter& filter);
 // The sales of the range that pass the boxes, by invoice number. Throws DbError.
 SaleList saleList(Db& db, const SaleListFilter& filter);
 // The sales of every date whose invoice number, terms, customer code and customer name joined contain

@@ -249,6 +249,18 @@ void ListView::setCurrentRow(int row) {
     selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+QVector<QStringList> ListView::texts(const QList<int>& columns) const {
+    QVector<QStringList> rows;
+    rows.reserve(count());
+    for (int r = 0; r < count(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << text(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
 QString ListView::selectedText(int column) const { return text(currentRow(), column); }
 
 QStringList ListView::selectedCells(int upTo) const {

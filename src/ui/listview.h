@@ -132,6 +132,8 @@ public:
     int count() const { return model_->count(); }
     bool isEmpty() const { return count() == 0; }
     QString text(int row, int column) const { return model_->text(row, column); }
+    // The texts of every row in the given columns, as the list shows them (what a printout copies).
+    QVector<QStringList> texts(const QList<int>& columns) const;
 
     // The selected row: the one the operator picked, or the first row when the list holds rows and
     // none is picked; -1 for an empty list.

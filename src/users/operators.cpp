@@ -130,6 +130,15 @@ const QVector<RightFlag>& rightFlags() {
         {"PoinHadiahC", "PoinHadiahC", "Hapus"},
         {"PoinKonversi", "PoinKonversi", "Set Poin"},
         {"Katalog", "Katalog", "Katalog"},
+        {"Laporan40", "Laporan40", "Laporan Jumlah Terjual"},
+        {"Laporan41", "Laporan41", "Laporan Penjualan Per-Barang"},
+        {"Laporan42", "Laporan42", "Laporan Komisi"},
+        {"Laporan43", "Laporan43", "Laporan Penjualan Per-Pelanggan 2"},
+        {"Laporan44", "Laporan44", "Laporan Stok Per-Suplier"},
+        {"Laporan45", "Laporan45", "Laporan Laba Kotor"},
+        {"Laporan46", "Laporan46", "Laporan Pembelian Per-Suplier"},
+        {"Laporan47", "Laporan47", "Laporan Jumlah Dibeli"},
+        {"Laporan48", "Laporan48", "Laporan Pembelian Per-Barang"},
     };
     return flags;
 }

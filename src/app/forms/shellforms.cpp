@@ -25,6 +25,8 @@
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "reports/forms/reportforms.h"
+#include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
 #include "water/forms/waterforms.h"
@@ -758,6 +760,8 @@ void registerShellForms() {
     registerCashBookForms();
     registerExpenseForms();
     registerPointsForms();
+    registerStockTakingForms();
+    registerReportForms();
 }
 
 void showRoad(int road) {

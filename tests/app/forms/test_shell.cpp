@@ -181,8 +181,8 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_EQ(main->ACPRibbon1->buttonKeys(),
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
-                           "penjualan", "pembelian", "hutang", "piutang", "kas", "biaya", "PoinTransaksi",
-                           "poinhadiah"}));
+                           "penjualan", "pembelian", "hutang", "piutang", "kas", "biaya", "stokopname", "PoinTransaksi",
+                           "poinhadiah", "laporan"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -261,9 +261,10 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                     .isEmpty());
 
     // On the ribbon: the master lists, the sales and purchase hubs, the payables and receivables lists and the
-    // cash book, the expense list, the points window and the gift list, which are built, in the table's order.
+    // cash book, the expense list, the stock taking, the points window, the gift list and the report menu, which are
+    // built, in the table's order.
     const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas",
-                            "biaya", "PoinTransaksi", "poinhadiah"};
+                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "laporan"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
@@ -273,7 +274,9 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
     }
     {
         Ribbon ribbon;
-        addShopTab(&ribbon, [&built](const QString& right) { return !built.contains(right, Qt::CaseInsensitive); });
+        addShopTab(&ribbon, [&built](const QString& right) {
+            return std::none_of(built.begin(), built.end(), [&](const QString& key) { return right == shopButton(key)->right; });
+        });
         EXPECT_TRUE(ribbon.buttonKeys().isEmpty());
         EXPECT_FALSE(ribbon.tabKeys().contains(kShopTab));
     }

@@ -69,20 +69,21 @@ TK_BOTH_ENGINES(Operators);
 
 TEST(OperatorFlags, TableOrderGroupsAndBoxes) {
     const auto& flags = rightFlags();
-    ASSERT_EQ(flags.size(), 120);
+    ASSERT_EQ(flags.size(), 129);
     EXPECT_STREQ(flags.first().column, "Golongan");
     EXPECT_STREQ(flags.at(58).column, "StokOpnameC");  // the first group: 59 flags
     EXPECT_STREQ(flags.at(59).column, "laporan");
     EXPECT_STREQ(flags.at(98).column, "laporan39");
     EXPECT_STREQ(flags.at(107).column, "pengaturan");
     EXPECT_STREQ(flags.at(108).column, "TagihanC");  // the rights that windows read, each with its box
-    EXPECT_STREQ(flags.last().column, "Katalog");
+    EXPECT_STREQ(flags.at(119).column, "Katalog");
+    EXPECT_STREQ(flags.last().column, "Laporan48");  // the report menu's entries 40 to 48
     int boxes = 0;
     for (const RightFlag& f : flags)
         boxes += f.box[0] != '\0';
-    EXPECT_EQ(boxes, 112);
+    EXPECT_EQ(boxes, 121);
     FrmOperator dlg;
-    EXPECT_EQ(dlg.findChildren<QCheckBox*>().size(), 112);  // one box for each flag that has one
+    EXPECT_EQ(dlg.findChildren<QCheckBox*>().size(), 121);  // one box for each flag that has one
     EXPECT_EQ(dlg.Password->text(), "Rubah Password");
     EXPECT_EQ(dlg.Pengaturan->text(), "Jendela Pengaturan");
 }
@@ -125,7 +126,7 @@ TEST(OperatorDialog, FitsTheScreenWithTheOtherRightsInTheFrameBesideTheDataPart)
     dlg.show();
     QCoreApplication::processEvents();
     dlg.Pengaturan->setFocus();
-    for (int i = 0; i < 112 - 15; ++i) {
+    for (int i = 0; i < 121 - 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         auto* b = qobject_cast<QCheckBox*>(QApplication::focusWidget());
         ASSERT_NE(b, nullptr) << i;
@@ -136,7 +137,7 @@ TEST(OperatorDialog, FitsTheScreenWithTheOtherRightsInTheFrameBesideTheDataPart)
     EXPECT_EQ(QApplication::focusWidget(), dlg.CmdSimpan);
     dlg.rightsArea->ensureWidgetVisible(dlg.box("Suplier"));
     QTest::keyClick(dlg.CmdSimpan, Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), dlg.box("Laporan39"));
+    EXPECT_EQ(QApplication::focusWidget(), dlg.box("Laporan48"));
     EXPECT_FALSE(dlg.box("Laporan39")->visibleRegion().isEmpty());
 }
 
@@ -469,7 +470,7 @@ TEST_P(Operators, EveryRightCanBeTickedByTheUserSavedAndLoadedBack) {
     for (const RightFlag& f : rightFlags())
         if (f.box[0] != '\0')
             boxed << &f;
-    ASSERT_EQ(boxed.size(), 112);
+    ASSERT_EQ(boxed.size(), 121);
 
     // Clicks every box whose turn it is, as the user would: scrolled into sight, then clicked.
     const auto clickBoxes = [&](FrmOperator& dlg, int turn) {

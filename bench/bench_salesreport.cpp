@@ -1,0 +1,196 @@
+// The sales report over 100,000 sales of three years: one month, and all three years, each with the
+// report's cells and eight totals made. Beside each, the bare side runs the same SQL and makes the
+// same cells and totals.
+#include "benchdb.h"
+#include "core/numbers.h"
+#include "reports/salesreport.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+using namespace tk;
+
+namespace {
+
+constexpr int kSales = 100000;
+const QDate kFirstDay(2012, 1, 1);
+
+using bench::key;
+using bench::skipWithoutServer;
+
+void prepare(Engine engine) {
+    static std::map<int, DbTarget> made;
+    if (const auto it = made.find(int(engine)); it != made.end()) {
+        Db::main().open(it->second);
+        return;
+    }
+    const DbTarget target = bench::freshDatabase(engine, QStringLiteral("bench_salesreport"));
+    Db::main().open(target);
+    Db& db = Db::main();
+    ensureSchema(db);
+    Db::Transaction tr(db);
+    QSqlQuery q(db.handle());
+    q.prepare(QStringLiteral(
+        "INSERT INTO \"PenjualanGlobal\" (\"Faktur\", \"Tanggal\", \"TunaiKredit\", \"JatuhTempo\", \"GrandTotal\", "
+        "\"Laba\", \"ReturRp\", \"ReturLaba\", \"Pembulatan\", \"DiskonRp\", \"Operator\", \"SalesKode\", \"SalesNama\", "
+        "\"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", \"PelangganTelpon\") "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < kSales; ++i) {
+        const QDate day = kFirstDay.addDays(i % 1095);
+        const bool cash = i % 4 != 0;
+        const bool returned = i % 10 == 0;
+        q.addBindValue(QStringLiteral("PJL%1-%2").arg(day.toString(QStringLiteral("yyyyMMdd"))).arg(i / 1095 + 1, 4, 10, QLatin1Char('0')));
+        q.addBindValue(Db::isoText(QDateTime(day, QTime(0, 0))));
+        q.addBindValue(cash ? QStringLiteral("TUNAI") : QStringLiteral("1 Minggu"));
+        q.addBindValue(Db::isoText(QDateTime(day.addDays(cash ? 0 : 7), QTime(0, 0))));
+        q.addBindValue(QString::number(1000 * (i % 97 + 1) + 0.5));
+        q.addBindValue(QString::number(100 * (i % 13)));
+        q.addBindValue(returned ? QVariant(QStringLiteral("500")) : QVariant());
+        q.addBindValue(returned ? QVariant(QStringLiteral("50")) : QVariant());
+        q.addBindValue(QStringLiteral("25"));
+        q.addBindValue(QString::number(i % 5 * 100));
+        q.addBindValue(QStringLiteral("admin"));
+        q.addBindValue(QStringLiteral("S%1").arg(i % 7));
+        q.addBindValue(QStringLiteral("Sales %1").arg(i % 7));
+        q.addBindValue(QStringLiteral("PLG%1").arg(i % 5000, 4, 10, QLatin1Char('0')));
+        q.addBindValue(QStringLiteral("Pelanggan %1").arg(i % 5000));
+        q.addBindValue(QStringLiteral("Jl. Mawar %1").arg(i % 997));
+        q.addBindValue(QStringLiteral("0812%1").arg(i % 5000));
+        if (!q.exec())
+            qFatal("insert failed");
+    }
+    tr.commit();
+    made[int(engine)] = target;
+}
+
+sales::SaleListFilter period(bool month) {
+    sales::SaleListFilter f;
+    f.from = month ? QDate(2013, 6, 1) : kFirstDay;
+    f.to = month ? QDate(2013, 6, 30) : kFirstDay.addDays(1094);
+    return f;
+}
+
+void run(benchmark::State& state, const char* path, bool month) {
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const reports::SalesReport r = reports::salesReport(Db::main(), period(month));
+        QVector<QStringList> cells;
+        cells.reserve(r.rows.size());
+        for (int i = 0; i < r.rows.size(); ++i)
+            cells.append(r.rows[i].cells(i + 1));
+        const QStringList totals = r.totalTexts();
+        rows = cells.size();
+        bench::record(state, key(path, static_cast<Engine>(state.range(0)), "tirtakas"), t.nsecsElapsed() / 1e9);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void Month(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepare(engine);
+    run(state, "sales-report-month", true);
+}
+
+void Years(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepare(engine);
+    run(state, "sales-report-years", false);
+}
+
+// The bare side: the same SQL, every row made into the same sixteen cells, the eight totals summed.
+QString whole(const QVariant& v) {
+    const QString text = v.isNull() ? QString() : v.toString();
+    return text.isEmpty() ? QString() : plainNumber(roundHalfEven(leadingNumber(text)));
+}
+
+void runBare(benchmark::State& state, const char* path, bool month) {
+    const sales::SaleListFilter f = period(month);
+    const QString sql = QStringLiteral(
+        "SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"JatuhTempo\", \"GrandTotal\", \"Laba\", \"ReturRp\", "
+        "\"ReturLaba\", \"Pembulatan\", \"DiskonRp\", \"Operator\", \"SalesKode\", \"SalesNama\", \"SalesTelpon\", "
+        "\"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", \"PelangganTelpon\", \"Keterangan\" "
+        "FROM \"PenjualanGlobal\" WHERE \"Tanggal\" >= ? AND \"Tanggal\" <= ? ORDER BY \"Faktur\"");
+    qsizetype count = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        QSqlQuery q(Db::main().handle());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            qFatal("prepare failed");
+        q.bindValue(0, Db::isoText(QDateTime(f.from, QTime(0, 0))));
+        q.bindValue(1, Db::isoText(QDateTime(f.to, QTime(0, 0))));
+        if (!q.exec())
+            qFatal("query failed");
+        QVector<QStringList> rows;
+        double sums[6] = {};
+        const QString two = QStringLiteral("  ");
+        while (q.next()) {
+            QStringList v{QString::number(rows.size() + 1), q.value(0).toString(),
+                          q.value(1).toDateTime().date().toString(QStringLiteral("dd-MM-yyyy")), q.value(2).toString(),
+                          q.value(3).toDateTime().date().toString(QStringLiteral("dd-MM-yyyy"))};
+            for (int c = 0; c < 6; ++c) {
+                const QString cell = whole(q.value(4 + c));
+                sums[c] += leadingNumber(cell);
+                v << cell;
+            }
+            v << q.value(10).toString() << QStringLiteral("  =>")
+              << q.value(11).toString() + two + q.value(12).toString() + two + q.value(13).toString()
+              << q.value(14).toString() + two + q.value(15).toString() + two + q.value(16).toString() + two + q.value(17).toString()
+              << q.value(18).toString();
+            rows.append(v);
+        }
+        QStringList totals;
+        for (double s : sums)
+            totals << groupDigits(s, u',');
+        totals << groupDigits(sums[0] - sums[2], u',') << groupDigits(sums[1] - sums[3], u',');
+        count = rows.size();
+        bench::record(state, key(path, static_cast<Engine>(state.range(0)), "bare"), t.nsecsElapsed() / 1e9);
+    }
+    state.counters["rows"] = double(count);
+}
+
+void MonthBare(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepare(engine);
+    runBare(state, "sales-report-month", true);
+}
+
+void YearsBare(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepare(engine);
+    runBare(state, "sales-report-years", false);
+}
+
+}  // namespace
+
+#define SALES_REPORT_CASES(engine)                                                                         \
+    BENCHMARK(Month)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK(MonthBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
+    BENCHMARK(Years)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK(YearsBare)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+SALES_REPORT_CASES(Engine::Sqlite)
+SALES_REPORT_CASES(Engine::MySql)
+
+int main(int argc, char** argv) {
+    using bench::Figure;
+    std::vector<Figure> figures;
+    for (Engine e : {Engine::Sqlite, Engine::MySql}) {
+        for (const char* path : {"sales-report-month", "sales-report-years"}) {
+            figures.push_back({Figure::Ratio, path, e, path, path});
+            figures.push_back({Figure::Time, path, e, path});
+        }
+    }
+    return bench::run(argc, argv, figures);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The stock-taking windows: the list of counts `DjStokOpname`, the entry of one count
+// `DjStokOpnameInput` with its goods picker `DjStokOpnameInputBarang`, and the printout of the list.
+#include "db/pengaturan.h"
+#include "print/columnprinter.h"
+#include "stock/stocktaking.h"
+#include "ui/childform.h"
+#include "ui/filteredlistform.h"
+#include "ui/lookupdialog.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tk {
+
+class DjStokOpname : public FilteredListForm {
+    Q_OBJECT
+
+public:
+    DjStokOpname();
+
+    QLabel* TxtJudul;
+    QComboBox* TxtAlasan;
+    QComboBox* TxtOperator;
+    QLabel* TxtTotalGrandTotal;
+
+    const QVector<stock::StockCountRow>& rows() const { return rows_->rows(); }
+
+    void LakukanPencarian() override;
+    void TampilkanUserName();
+    void CetakLAPORAN() override;
+
+protected:
+    QList<ListColumn> columns() const override;
+    void loadFilters() override;
+    void onActivate() override;
+    void tambah() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
+
+private:
+    TypedListSource<stock::StockCountRow>* rows_;
+    bool searching_ = false;
+    QString keyword_;
+};
+
+class DjStokOpnameInput : public OwnedDialog {
+    Q_OBJECT
+
+public:
+    explicit DjStokOpnameInput(QWidget* owner = nullptr);
+
+    QLabel* TxtHeader;
+    QLineEdit* TxtKode;
+    QPushButton* CmdKodeBarang;
+    QLineEdit* TxtNama;
+    QLineEdit* TxtSatuan;
+    QLineEdit* TxtHargaBeli;
+    QLineEdit* TxtStokKomputer;
+    QLineEdit* TxtStokNyata;
+    QLineEdit* TxtSelisih;
+    QLineEdit* TxtTotalSelisih;
+    QComboBox* TxtAlasan;
+    QDateEdit* TxtTanggal;
+    QPushButton* CmdSimpan;
+    QPushButton* CmdKeluar;
+
+    void TampilkanDataBarang();
+    void CmdKodeBarang_Click();
+    void CmdSimpan_Click();
+
+private:
+    void hitungSelisih();  // the difference and its value follow the boxes
+};
+
+class DjStokOpnameInputBarang : public LookupDialog {
+    Q_OBJECT
+
+public:
+    explicit DjStokOpnameInputBarang(QWidget* owner = nullptr);
+
+protected:
+    QList<ListColumn> columns() const override;
+    Rows fetchAll(Db& db) override;
+    Rows fetchSearch(Db& db, const QString& keyword) override;
+    QStringList cells(const Row& row) const override;
+};
+
+// What the printout of the list shows, read from the window.
+struct StockCountSnapshot {
+    HeaderLines header;
+    QVector<QStringList> rows;  // the list's cells 3 to 11: Kode … Alasan
+    QString tgl1, tgl2, total, alasan, operatorFilter, operatorName;
+    std::function<QDateTime()> clock;  // the print time, taken for every page; empty: the system clock
+};
+// Pages of at most 60 rows with the header lines, the title, the heads and a footer of period, total
+// and filters on every page. An empty list prints nothing. Ends the document; true when sent.
+bool printStockCounts(ColumnPrinter& printer, const StockCountSnapshot& snapshot);
+
+void registerStockTakingForms();
+
+}  // namespace tk

@@ -1,0 +1,209 @@
+#include "stock/stocktaking.h"
+
+#include "core/numbers.h"
+#include "db/catalogue.h"
+#include "db/listquery.h"
+#include "db/records.h"
+#include "stock/stockledger.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace tk::stock {
+
+namespace {
+
+const QString kTable = QStringLiteral("StokOpname");
+
+struct CountRecord {
+    QString id, kode, nama, satuan;
+    double hargaBeli = 0, stokKomputer = 0, stokNyata = 0, selisih = 0, totalSelisih = 0;
+    QString alasan;
+    QDateTime tanggal;
+    QString operatorName;
+};
+
+const RecordMap<CountRecord> kCountRecord(kTable, {
+    textField(QStringLiteral("Id"), &CountRecord::id),
+    textField(QStringLiteral("Kode"), &CountRecord::kode),
+    textField(QStringLiteral("Nama"), &CountRecord::nama),
+    textField(QStringLiteral("Satuan"), &CountRecord::satuan),
+    numberField(QStringLiteral("HargaBeli"), &CountRecord::hargaBeli),
+    numberField(QStringLiteral("StokKomputer"), &CountRecord::stokKomputer),
+    numberField(QStringLiteral("StokNyata"), &CountRecord::stokNyata),
+    numberField(QStringLiteral("Selisih"), &CountRecord::selisih),
+    numberField(QStringLiteral("TotalSelisih"), &CountRecord::totalSelisih),
+    textField(QStringLiteral("Alasan"), &CountRecord::alasan),
+    dateTimeField(QStringLiteral("Tanggal"), &CountRecord::tanggal),
+    textField(QStringLiteral("Operator"), &CountRecord::operatorName),
+});
+
+const QStringList kListColumns = {
+    QStringLiteral("Id"),        QStringLiteral("Kode"),         QStringLiteral("Nama"),
+    QStringLiteral("Satuan"),    QStringLiteral("HargaBeli"),    QStringLiteral("StokKomputer"),
+    QStringLiteral("StokNyata"), QStringLiteral("Selisih"),      QStringLiteral("TotalSelisih"),
+    QStringLiteral("Alasan"),    QStringLiteral("Tanggal"),      QStringLiteral("Operator")};
+
+StockCountList listOf(const Rows& rows) {
+    StockCountList list;
+    list.rows.reserve(rows.size());
+    ColumnPositions at(kListColumns);
+    for (const Row& r : rows) {
+        const QVector<int>& c = at.of(r);
+        StockCountRow s{r.text(c[0]), r.text(c[1]), r.text(c[2]), r.text(c[3]), r.text(c[4]),  r.text(c[5]),
+                        r.text(c[6]), r.text(c[7]), r.text(c[8]), r.text(c[9]), r.dateTime(c[10]), r.text(c[11])};
+        list.total += leadingNumber(s.totalSelisih);
+        list.rows.append(std::move(s));
+    }
+    return list;
+}
+
+// The default text of a date and time under the workstation's en-US formats: the date alone at midnight.
+QString defaultDateTimeText(const QDateTime& t) {
+    if (!t.isValid())
+        return QString();
+    const QString day = t.date().toString(QStringLiteral("M/d/yyyy"));
+    if (t.time() == QTime(0, 0))
+        return day;
+    return day + u' ' + QLocale(QLocale::English).toString(t.time(), QStringLiteral("h:mm:ss AP"));
+}
+
+// The `Id` of a count: the moment and the code, with "-n" behind it when the second already holds one.
+QString freeId(Db& db, const QString& base) {
+    QString id = base;
+    for (int n = 2; db.first(QStringLiteral("SELECT \"Id\" FROM ") + quotedTable(kTable) + QStringLiteral(" WHERE \"Id\" = ?") +
+                                 forUpdate(db),
+                             {id});
+         ++n)
+        id = base + u'-' + QString::number(n);
+    return id;
+}
+
+}  // namespace
+
+std::optional<Refusal> checkStockCount(const QString& kode, const QString& nama) {
+    if (kode.isEmpty())
+        return Refusal{QStringLiteral("    Isikan barcode / kode barang   ")};
+    if (nama.isEmpty())
+        return Refusal{QStringLiteral("    data belum terplih    ")};
+    return std::nullopt;
+}
+
+QString countRightRefusedText() {
+    return QStringLiteral("Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
+}
+
+QString stockSetMessage(const StockCount& count) {
+    return QStringLiteral("Data stok (jumlah) barang di set menjadi = ") + plainNumber(count.stokNyata) + u' ' + count.satuan;
+}
+
+QString countSavedMessage() { return QStringLiteral("Data StokOpname berhasil disimpan  "); }
+QString countFailedMessage() { return QStringLiteral("Tidak bisa menyimpan data stok opname   "); }
+
+CountOutcome postStockCount(Db& db, const StockCount& count, const std::function<bool(Db&)>& mayCount) {
+    CountOutcome outcome;
+    const QString kode = count.kode.trimmed();
+    outcome.refusal = runPosting(db, countFailedMessage(), [&]() -> PostingOutcome {
+        if (auto refused = checkStockCount(count.kode, count.nama))
+            return refused;
+        if (mayCount && !mayCount(db))
+            return Refusal{countRightRefusedText()};
+        const double difference = count.selisih();
+        Movement m;
+        m.faktur = count.moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("SO");
+        m.tanggal = QDateTime(count.moment.date(), QTime(0, 0));
+        m.waktu = count.moment;
+        m.nama = count.nama.trimmed();
+        if (count.stokNyata > count.stokKomputer) {
+            m.status = QStringLiteral("Masuk");
+            m.masuk = std::fabs(difference);
+        } else if (count.stokNyata < count.stokKomputer) {
+            m.status = QStringLiteral("Keluar");
+            m.keluar = std::fabs(difference);
+        }
+        m.operatorName = count.operatorName;
+        m.keterangan = QStringLiteral("StokOpname");
+        // The goods row stays locked to the end, so counts of one item take their Ids one after the other.
+        const StockResult stock = changeStock(db, {kode, StockOperation::Set, count.stokNyata, true, m});
+        CountRecord r;
+        r.id = freeId(db, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + kode).trimmed());
+        r.kode = kode;
+        r.nama = count.nama.trimmed();
+        r.satuan = count.satuan.trimmed();
+        r.hargaBeli = count.hargaBeli;
+        r.stokKomputer = count.stokKomputer;
+        r.stokNyata = count.stokNyata;
+        r.selisih = difference;
+        r.totalSelisih = count.totalSelisih();
+        r.alasan = count.alasan.trimmed();
+        r.tanggal = QDateTime(count.tanggal, QTime(0, 0));
+        r.operatorName = count.operatorName;
+        db.exec(kCountRecord.insertSql(), kCountRecord.params(r));
+        outcome.posted = {r.id, stock.oldStock, stock.newStock};
+        return std::nullopt;
+    });
+    return outcome;
+}
+
+QStringList StockCountRow::cells(int number) const {
+    return {QString::number(number), id, kode, nama, satuan, hargaBeli, stokKomputer, stokNyata,
+            selisih, totalSelisih, alasan, defaultDateTimeText(tanggal), operatorName};
+}
+
+QString StockCountList::totalText() const {
+    const double whole = std::round(total);  // a half away from zero
+    return groupDigits(whole, u',');
+}
+
+StockCountList stockCountList(Db& db, const QDate& from, const QDate& to, const QString& alasan, const QString& operatorName) {
+    ListQuery q;
+    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
+            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+    if (!isAllFilter(alasan))
+        q.where(QStringLiteral("\"Alasan\" = ?"), {alasan.trimmed()});
+    if (!isAllFilter(operatorName))
+        q.where(QStringLiteral("\"Operator\" = ?"), {operatorName.trimmed()});
+    return listOf(db.query(selectColumns(kListColumns, kTable) + q.whereClause(), q.params()));
+}
+
+StockCountList searchStockCounts(Db& db, const QString& keyword) {
+    return listOf(db.query(selectColumns(kListColumns, kTable) + QStringLiteral(" WHERE ") +
+                               searchCondition({QStringLiteral("Alasan"), QStringLiteral("Kode"), QStringLiteral("Nama")}),
+                           {likePattern(keyword)}));
+}
+
+namespace {
+
+const QStringList kGoodsColumns = {QStringLiteral("Kode"),   QStringLiteral("Nama"),   QStringLiteral("Kategori"),
+                                   QStringLiteral("Satuan"), QStringLiteral("Jumlah"), QStringLiteral("HargaBeli")};
+
+CountGoods goodsOf(const Row& r) { return {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5)}; }
+
+}  // namespace
+
+Rows countGoods(Db& db, const QString& keyword) {
+    QString sql = selectColumns(kGoodsColumns, QStringLiteral("MASTERBARANG"));
+    QVariantList params;
+    if (!keyword.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") +
+               searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")});
+        params << likePattern(keyword);
+    }
+    return db.query(sql, params);
+}
+
+QStringList countGoodsCells(const Row& r) {
+    return {r.text(0).trimmed(), r.text(1).trimmed(), r.text(2).trimmed(),
+            groupDigits(std::round(r.number(5)), u','), plainNumber(roundHalfEven(r.number(4)))};
+}
+
+std::optional<CountGoods> countGoodsByCode(Db& db, const QString& kode) {
+    const auto r = db.first(selectColumns(kGoodsColumns, QStringLiteral("MASTERBARANG")) + QStringLiteral(" WHERE \"Kode\" = ?"),
+                            {kode.trimmed()});
+    if (!r)
+        return std::nullopt;
+    return goodsOf(*r);
+}
+
+}  // namespace tk::stock

@@ -1,0 +1,294 @@
+// The report menu and the sales report windows on both engines: the rights grey the entries (no hover,
+// no click), each entry opens its window in its way with its preset, an entry whose window is not built
+// stays disabled; the sales report's preset, activation and totals; both printouts once as a real PDF.
+#include "finance/forms/cashbookforms.h"
+#include "finance/forms/payablesforms.h"
+#include "finance/forms/receivablesforms.h"
+#include "masters/forms/mastersformsfixture.h"
+#include "print/forms/printtarget.h"
+#include "reports/forms/reportforms.h"
+#include "support/pdftext.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tk;
+
+namespace {
+
+// A stand-in for the chart window, which is not built yet: its type box and its redraw.
+class ChartStandIn : public ChildForm {
+public:
+    ChartStandIn() {
+        setObjectName("EeLaporanGrafik");
+        TxtJenis = new QComboBox(this);
+        TxtJenis->setObjectName("TxtJenis");
+        TxtJenis->setEditable(true);
+    }
+    QComboBox* TxtJenis;
+    int drawn = 0;
+};
+
+class ReportForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override {
+        registerReportForms();
+        registerPayablesForms();
+        registerReceivablesForms();
+        registerCashBookForms();
+    }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
+            recordings.push_back(std::make_unique<RecordingSurface>(200));
+            printed = recordings.back().get();
+            return std::make_unique<tk::test::KeptSurface>(printed);
+        });
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+        auto sale = [&](const char* faktur, const char* terms, const char* customer, const char* op, const char* grand) {
+            test::seedRow(*db, "PenjualanGlobal", {{"Faktur", faktur}, {"Tanggal", today}, {"TunaiKredit", terms},
+                                                    {"JatuhTempo", today}, {"PelangganKode", customer}, {"Operator", op},
+                                                    {"GrandTotal", grand}, {"Laba", "100"}, {"ReturRp", "50"}});
+        };
+        sale("F1", "TUNAI", "P1", "Ops", "1000");
+        sale("F2", "1 Minggu", "P2", "Kasir", "2000");
+        sale("F3", "TUNAI", "P2", "Kasir", "1500.5");
+        test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P1"}, {"Nama", "Budi"}, {"Alamat", "Jl. A"}, {"Telpon", "0812"}});
+        test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P2"}, {"Nama", "Sari"}});
+        test::seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}});
+    }
+    void TearDown() override {
+        PrintTarget::setFactory({});
+        setReportRefill("EeLaporanGrafik", {});
+        MastersFormsTest::TearDown();
+    }
+    EeLaporan* menu() {
+        auto* m = dynamic_cast<EeLaporan*>(forms.focus("EeLaporan"));
+        settle();
+        return m;
+    }
+    QStringList every(int first, int last) {
+        QStringList r;
+        for (int i = first; i <= last; ++i)
+            r << QString("Laporan%1").arg(i);
+        return r;
+    }
+    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    RecordingSurface* printed = nullptr;
+};
+TK_BOTH_ENGINES(ReportForms);
+
+}  // namespace
+
+TEST_P(ReportForms, EachEntryOpensItsWindowInItsWayWithItsPreset) {
+    forms.registerForm("EeLaporanGrafik", FormKind::Child, [] { return new ChartStandIn; });
+    setReportRefill("EeLaporanGrafik", [](QWidget* w) { ++static_cast<ChartStandIn*>(w)->drawn; });
+    operatorWith(every(1, 48));
+    EeLaporan* m = menu();
+    ASSERT_TRUE(m);
+    struct Case {
+        int entry;
+        const char* form;
+        const char* box;     // empty: no preset
+        const char* preset;
+        bool boxEnabled;
+        bool fresh;          // the open window is replaced by a new one
+    } cases[] = {
+        {1, "EeLaporanKas", "TxtPemasukanPengeluaran", "SEMUA", true, true},
+        {2, "EeLaporanKas", "TxtPemasukanPengeluaran", "PEMASUKAN", false, true},
+        {3, "EeLaporanKas", "TxtPemasukanPengeluaran", "PENGELUARAN", false, true},
+        {7, "EeLaporanJual", "TxtTunaiKredit", "SEMUA", true, true},
+        {8, "EeLaporanJual", "TxtTunaiKredit", "TUNAI", false, true},
+        {9, "EeLaporanJual", "TxtTunaiKredit", "KREDIT", false, true},
+        {10, "EeLaporanBayarHutang", "", "", true, false},
+        {11, "EeLaporanBayarPiutang", "", "", true, false},
+        {13, "EeLaporanHutang", "TxtLunasBelumLunas", "SEMUA", true, true},
+        {14, "EeLaporanHutang", "TxtLunasBelumLunas", "LUNAS", false, true},
+        {15, "EeLaporanHutang", "TxtLunasBelumLunas", "BELUM LUNAS", false, true},
+        {16, "EeLaporanPiutang", "TxtLunasBelumLunas", "SEMUA", true, true},
+        {17, "EeLaporanPiutang", "TxtLunasBelumLunas", "LUNAS", false, true},
+        {18, "EeLaporanPiutang", "TxtLunasBelumLunas", "BELUM LUNAS", false, true},
+        {22, "EeLaporanGrafik", "TxtJenis", "OMZET PENJUALAN", true, true},
+        {23, "EeLaporanGrafik", "TxtJenis", "LABA PENJUALAN", true, true},
+        {24, "EeLaporanGrafik", "TxtJenis", "JUMLAH TANSAKSI PENJUALAN", true, true},  // without the R, as its box lists it
+        {27, "EeLaporanJualPelanggan", "", "", true, true},
+    };
+    for (const Case& c : cases) {
+        QPointer<QWidget> before = forms.focus(c.form);
+        ASSERT_TRUE(before) << c.form;
+        if (auto* box = before->findChild<QComboBox*>(c.box)) {
+            box->setEditText("SEMUA");
+            box->setEnabled(true);
+        }
+        forms.focus("EeLaporan");
+        settle();
+        ReportLink* link = m->entry(c.entry);
+        ASSERT_TRUE(link && link->isEnabled()) << c.entry;
+        QTest::mouseClick(link, Qt::LeftButton);
+        settle();
+        QWidget* after = forms.loaded(c.form);
+        ASSERT_TRUE(after) << c.entry;
+        EXPECT_EQ(before.isNull(), c.fresh) << c.entry;
+        EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow(c.form)) << c.entry;  // in front
+        if (*c.box) {
+            auto* box = after->findChild<QComboBox*>(c.box);
+            ASSERT_TRUE(box) << c.entry;
+            EXPECT_EQ(box->currentText(), c.preset) << c.entry;
+            EXPECT_EQ(box->isEnabled(), c.boxEnabled) << c.entry;
+        }
+    }
+    EXPECT_EQ(static_cast<ChartStandIn*>(forms.loaded("EeLaporanGrafik"))->drawn, 1);  // the chart's own redraw
+    // After the TUNAI entry, the sales report lists the cash sales only.
+    QTest::mouseClick(m->entry(8), Qt::LeftButton);
+    settle();
+    auto* jual = dynamic_cast<EeLaporanJual*>(forms.loaded("EeLaporanJual"));
+    ASSERT_TRUE(jual);
+    EXPECT_EQ(jual->LV1->count(), 2);
+    EXPECT_EQ(jual->TxtHeader->text(), "LAPORAN PENJUALAN TUNAI");
+}
+
+TEST_P(ReportForms, RightsAndUnbuiltWindowsGreyTheEntries) {
+    operatorWith({"Laporan7", "Laporan4", "Laporan12", "Laporan33", "Laporan39"});
+    EeLaporan* m = menu();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->entries().size(), 41);  // 1 to 11, 13 to 33, 40 to 48: no entry 12
+    EXPECT_FALSE(m->entry(12));
+    for (ReportLink* link : m->entries()) {
+        const int n = link->entry().number;
+        EXPECT_EQ(link->isEnabled(), n == 7) << n;  // 4 is granted but its window is not built; 33 opens nothing
+        EXPECT_EQ(link->isVisibleTo(m), n != 33) << n;
+    }
+    // A greyed entry neither turns red nor opens its window.
+    ReportLink* tunai = m->entry(8);
+    QTest::mouseMove(tunai, tunai->rect().center());
+    settle();
+    EXPECT_EQ(tunai->colour(), QColor(0, 0, 255));
+    QTest::mouseClick(tunai, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("EeLaporanJual"));
+    // Hovering the granted one makes it the only red entry; the window's background turns it blue again.
+    ReportLink* all = m->entry(7);
+    QTest::mouseMove(all, all->rect().center());
+    settle();
+    EXPECT_EQ(all->colour(), QColor(255, 0, 0));
+    QTest::mouseMove(m, QPoint(m->width() - 5, twips(500)));
+    settle();
+    EXPECT_EQ(all->colour(), QColor(0, 0, 255));
+    // A right withdrawn shows at the next activation.
+    db->exec("UPDATE \"MASTERUSER\" SET \"laporan7\" = 'False' WHERE \"Nama\" = 'Ops'");
+    forms.focus(kDesktopForm);
+    forms.focus("EeLaporan");
+    settle();
+    EXPECT_FALSE(all->isEnabled());
+}
+
+TEST_P(ReportForms, TheSalesReportKeepsPeriodAndTermsAndResetsThePartiesOnActivation) {
+    operatorWith(every(1, 11));
+    auto* r = dynamic_cast<EeLaporanJual*>(forms.focus("EeLaporanJual"));
+    ASSERT_TRUE(r);
+    settle();
+    EXPECT_EQ(r->LV1->count(), 3);
+    EXPECT_EQ(r->TxtTotalGrandTotal->text(), "4,500");  // 1000 + 2000 + 1500 (1500.5 shows 1500)
+    EXPECT_EQ(r->TxtGrandtotalSetelahRetur->text(), "4,350");
+    r->TxtOperator->setEditText("Kasir");
+    settle();
+    EXPECT_EQ(r->LV1->count(), 2);
+    r->TxtPelangganKode->setEditText("P1");
+    settle();
+    EXPECT_EQ(r->LV1->count(), 0);
+    EXPECT_EQ(r->TxtTotalLaba->text(), "");  // an empty list clears the totals
+    EXPECT_EQ(r->TxtPelangganNama->text(), "Budi");
+    r->TxtTunaiKredit->setEditText("KREDIT");
+    forms.focus(kDesktopForm);
+    forms.focus("EeLaporanJual");
+    settle();
+    EXPECT_EQ(r->TxtOperator->currentText(), "SEMUA");
+    EXPECT_EQ(r->TxtPelangganKode->currentText(), "SEMUA");
+    EXPECT_EQ(r->TxtTunaiKredit->currentText(), "KREDIT");
+    EXPECT_EQ(r->LV1->count(), 1);
+    EXPECT_EQ(r->TxtHeader->text(), "LAPORAN PENJUALAN KREDIT");
+    EXPECT_EQ(r->LV1->text(0, 14), "P2      ");  // code, name, address, telephone joined by two blanks
+}
+
+TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
+    auto* r = dynamic_cast<EeLaporanJual*>(forms.focus("EeLaporanJual"));
+    ASSERT_TRUE(r);
+    settle();
+    r->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    const QStringList lines = printed->lines(0);
+    EXPECT_TRUE(lines.contains(test::at({{1, "GrandTotal:  4,500"}, {35, "Total Retur Rp:  150"}, {70, "GrandTotal:  4,350"},
+                                         {105, "Pembulatan:  0"}})))
+        << lines.join("\n").toStdString();
+
+    auto* p = dynamic_cast<EeLaporanJualPelanggan*>(forms.focus("EeLaporanJualPelanggan"));
+    ASSERT_TRUE(p);
+    settle();
+    p->TxtPelangganKode->setEditText("P2");
+    settle();
+    EXPECT_EQ(p->LV1->count(), 2);
+    EXPECT_EQ(p->TxtTotalGrandTotal->text(), "3,500");
+    printed = nullptr;
+    p->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->lines(0).contains(test::at({{5, "PelangganKode"}, {30, "P2"}, {100, "Total Laba"}, {120, "200"}})));
+
+    // The same printout as a real PDF reads back as the recording.
+    reports::CustomerSalesSnapshot s;
+    s.title = p->TxtHeader->text();
+    s.tgl1 = p->TxtTgl1->text();
+    s.tgl2 = p->TxtTgl2->text();
+    s.pelangganKode = "P2";
+    for (int i = 0; i < p->LV1->count(); ++i) {
+        QStringList cells;
+        for (int c = 1; c <= 8; ++c)
+            cells << p->LV1->text(i, c);
+        s.rows << cells;
+    }
+    s.totalGrandTotal = p->TxtTotalGrandTotal->text();
+    s.totalLaba = p->TxtTotalLaba->text();
+    s.operatorName = "ADM";
+    s.clock = [] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); };
+    tk::test::RecordedPrinter recorded;
+    reports::printCustomerSalesReport(*recorded.printer, s);
+    PrintTarget::setFactory({});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("laporan.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan", path);
+    ASSERT_TRUE(reports::printCustomerSalesReport(*pdf, s));
+    const QStringList pages = tk::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines(0)));
+
+    // And the sales report, its bold lines included.
+    reports::SalesReportSnapshot j;
+    j.tgl1 = r->TxtTgl1->text();
+    j.tgl2 = r->TxtTgl2->text();
+    j.operatorFilter = "SEMUA";
+    j.sales = {"SEMUA", "", "", ""};
+    j.pelanggan = {"SEMUA", "", "", ""};
+    j.title = r->TxtHeader->text();
+    j.rows = r->LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (QLabel* l : r->totalLabels())
+        j.totals << l->text();
+    j.operatorName = "ADM";
+    j.clock = s.clock;
+    tk::test::RecordedPrinter recordedSales;
+    reports::printSalesReport(*recordedSales.printer, j);
+    const QString salesPath = dir.filePath("penjualan.pdf");
+    auto salesPdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Penjualan", salesPath);
+    ASSERT_TRUE(reports::printSalesReport(*salesPdf, j));
+    const QStringList salesPages = tk::test::pdfPages(salesPath);
+    ASSERT_EQ(salesPages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(salesPages[0])), tk::test::simplifiedLines(recordedSales.lines(0)));
+}

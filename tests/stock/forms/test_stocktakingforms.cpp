@@ -1,0 +1,170 @@
+// The stock-taking windows on both engines: the add button by its right, a count typed and saved
+// through the entry form with its two messages, the goods picker, and the printout's pages.
+#include "masters/forms/mastersformsfixture.h"
+#include "stock/forms/stocktakingforms.h"
+#include "support/recordedprinter.h"
+#include "ui/listview.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace tk;
+
+namespace {
+
+class StockTakingForms : public tk::test::MastersFormsTest {
+protected:
+    void registerForms() override { registerStockTakingForms(); }
+    void SetUp() override {
+        MastersFormsTest::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", "12"}, {"Nama", " Sabun "}, {"Satuan", "pcs"}, {"HargaBeli", "2500"},
+                                            {"Jumlah", "10"}});
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", "123"}, {"Nama", "Odol"}, {"Satuan", "tube"}, {"Jumlah", "4"}});
+    }
+    DjStokOpname* list() {
+        auto* l = dynamic_cast<DjStokOpname*>(forms.focus("DjStokOpname"));
+        settle();
+        return l;
+    }
+};
+TK_BOTH_ENGINES(StockTakingForms);
+
+}  // namespace
+
+TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
+    operatorWith({"StokOpnameA"});
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->CmdTambah->isVisible());
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "0");
+    l->CmdTambah->click();
+    settle();
+    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    ASSERT_TRUE(in && in->isVisible());
+    // Typed by hand, 123 shows the goods 12 after its second character; the third lands in the count.
+    QTest::keyClicks(in->TxtKode, "12");
+    EXPECT_EQ(in->TxtNama->text(), "Sabun");
+    EXPECT_EQ(in->TxtStokKomputer->text(), "10");
+    EXPECT_EQ(in->TxtSelisih->text(), "-10");        // the empty count reads as 0
+    EXPECT_EQ(in->TxtTotalSelisih->text(), "-25000");
+    EXPECT_EQ(QApplication::focusWidget(), in->TxtStokNyata);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(in->TxtSelisih->text(), "-3");
+    EXPECT_EQ(in->TxtTotalSelisih->text(), "-7500");
+    in->TxtAlasan->setEditText("Rusak");
+    in->CmdSimpan->click();
+    settle();
+    ASSERT_EQ(script->shown().size(), 2);
+    EXPECT_EQ(script->shown()[0].text, "Data stok (jumlah) barang di set menjadi = 7 pcs");
+    EXPECT_EQ(script->shown()[0].title, "");
+    EXPECT_EQ(script->shown()[1].text, "Data StokOpname berhasil disimpan  ");
+    EXPECT_FALSE(forms.isLoaded("DjStokOpnameInput"));
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->LV1->text(0, 2), "12");
+    EXPECT_EQ(l->LV1->text(0, 10), "Rusak");
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-7,500");
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = '12'").toString(), "7");
+}
+
+TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
+    operatorWith({"StokOpnameA"});
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    l->CmdTambah->click();
+    settle();
+    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    ASSERT_TRUE(in);
+    in->CmdSimpan->click();
+    EXPECT_EQ(script->last().text, "    Isikan barcode / kode barang   ");
+    in->TxtKode->setText("   ");
+    in->CmdSimpan->click();
+    EXPECT_EQ(script->last().text, "    data belum terplih    ");
+    EXPECT_EQ(test::rowCount(*db, "StokOpname"), 0);
+
+    in->CmdKodeBarang_Click();
+    settle();
+    auto* picker = forms.get<DjStokOpnameInputBarang>("DjStokOpnameInputBarang");
+    ASSERT_TRUE(picker && picker->isVisible());
+    ASSERT_EQ(picker->LV1->count(), 2);
+    picker->TxtCari->setText("Odol");
+    QTest::keyClick(picker->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(picker->LV1->count(), 1);
+    picker->choose(0);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("DjStokOpnameInputBarang"));
+    EXPECT_EQ(in->TxtKode->text(), "123");
+    EXPECT_EQ(in->TxtNama->text(), "Odol");
+
+    // The right is read again when the count is saved.
+    db->exec("UPDATE \"MASTERUSER\" SET \"StokOpnameA\" = 'False'");
+    in->CmdSimpan->click();
+    settle();
+    EXPECT_EQ(script->last().text, "Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
+    EXPECT_EQ(test::rowCount(*db, "StokOpname"), 0);
+    in->close();
+    settle();
+    forms.focus(kDesktopForm);
+    list();
+    EXPECT_FALSE(l->CmdTambah->isVisible());  // the next activation hides the button
+    EXPECT_TRUE(l->CmdCetak->isVisible());
+}
+
+TEST(StockTakingPrint, PagesOfSixtyWithTheFooterOnEach) {
+    auto snapshot = [](int n) {
+        StockCountSnapshot s;
+        s.header = test::header({"Toko Air", "", "0811"});
+        for (int i = 1; i <= n; ++i)
+            s.rows << QStringList{QString("K%1").arg(i), "Sabun", "pcs", "2500", "10", "7", "-3", "-7500", "Rusak"};
+        s.tgl1 = "01 March 2024";
+        s.tgl2 = "02 March 2024";
+        s.total = "-7,500";
+        s.alasan = "SEMUA";
+        s.operatorFilter = "ADM";
+        s.operatorName = "ADM";
+        s.clock = [] { return QDateTime(QDate(2024, 3, 2), QTime(10, 0)); };
+        return s;
+    };
+    struct Case {
+        int rows;
+        QList<int> perPage;
+    } cases[] = {{0, {}}, {45, {45}}, {50, {50}}, {60, {60}}, {61, {60, 1}}};
+    for (const Case& c : cases) {
+        test::RecordedPrinter rec(400);
+        ASSERT_TRUE(printStockCounts(*rec.printer, snapshot(c.rows)));
+        ASSERT_EQ(rec.surface->pageCount(), c.perPage.size()) << c.rows;
+        for (int p = 0; p < c.perPage.size(); ++p) {
+            const QStringList lines = rec.lines(p);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Rusak"); }),
+                      c.perPage[p]);
+            EXPECT_TRUE(lines.contains(test::at({{2, "Total Selisih"}, {25, "-7,500"}}))) << c.rows;
+        }
+    }
+    test::RecordedPrinter rec(400);
+    printStockCounts(*rec.printer, snapshot(61));
+    const QStringList page2 = rec.lines(1);
+    const QString rule(145, '_');
+    EXPECT_EQ(page2, (QStringList{
+        test::at({{2, "Toko Air"}}),  // an empty second line takes no line of its own
+        test::at({{2, "0811"}}),
+        "",
+        test::at({{2, "LAPORAN STOK OPNAME/KOREKSI STOK"}}),
+        test::at({{2, rule}}),
+        test::at({{2, "No."}, {9, "Kode"}, {30, "Nama"}, {70, "Satuan"}, {85, "HargaBeli"}, {100, "StokKptr"}, {115, "StokNyata"},
+                  {130, "Selisih"}, {145, "TotalSelisih"}, {160, "Alasan"}}),
+        test::at({{2, rule}}),
+        test::at({{3, "61"}, {9, "K61"}, {30, "Sabun"}, {70, "pcs"}, {85, "2500"}, {100, "10"}, {115, "7"}, {130, "-3"},
+                  {145, "-7500"}, {160, "Rusak"}}),
+        test::at({{2, rule}}),
+        test::at({{2, "MULAI TANGGAL"}, {25, "01 March 2024"}}),
+        test::at({{2, "S/D TANGGAL"}, {25, "02 March 2024"}}),
+        test::at({{2, "Total Selisih"}, {25, "-7,500"}}),
+        test::at({{2, "Alasan"}, {25, "SEMUA"}}),
+        test::at({{2, "Operator"}, {25, "ADM"}}),
+        test::at({{2, rule}}),
+        test::at({{2, "Cetak: 02-03-2024 10:00  Oleh: ADM"}})}));
+}
