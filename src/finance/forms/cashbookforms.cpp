@@ -230,8 +230,29 @@ EeLaporanKas* openCashReport(const QString& direction) {
 // ---------------------------------------------------------------------------------------------
 // FrmKasInput
 
-FrmKasInput::FrmKasInput() {
-    setObjectName(kInput);
+namespace {
+
+CashEntryDesign cashEntryDesign() {
+    CashEntryDesign d;
+    d.input = kInput;
+    d.list = kList;
+    d.categories = kCategories;
+    d.addRight = QStringLiteral("KasA");
+    d.editRight = QStringLiteral("KasB");
+    d.categoryNames = finance::cashCategories;
+    d.autoNumber = finance::autoCashNumber;
+    d.save = [](Db& db, const finance::CashEntryInput& in, const QString& op, const finance::CashRow* editing) {
+        return finance::saveCashEntry(db, in, op, editing);
+    };
+    d.savedMessages = {finance::kCashSaved};
+    d.receiptJob = QStringLiteral("Bukti Kas");
+    d.printReceipt = finance::printCashReceipt;
+    return d;
+}
+
+}  // namespace
+
+FrmKasInput::FrmKasInput() : CashEntryDialog(cashEntryDesign()) {
     Theme::instance().applyBackground(this, Theme::Input);
     setFixedSize(twips(6600), twips(6000));
     const FormBuilder f(this, Look::font(kSansSerif, 9.75));
@@ -266,37 +287,7 @@ FrmKasInput::FrmKasInput() {
         TxtUkuranFont->addItem(QString::fromLatin1(s));
     TxtUkuranFont->setEditText(QStringLiteral("8"));
 
-    connect(TxtPemasukanPengeluaran, &QComboBox::editTextChanged, this, [this] { kindSwitch(); });
-    connect(TxtPemasukanPengeluaran, &QComboBox::activated, this, [this] { kindSwitch(); });
-    connect(CmdKodeAuto, &QPushButton::clicked, this, [this] { CmdKodeAuto_Click(); });
-    connect(CmdKategori, &QPushButton::clicked, this, [] { FormRegistry::instance().focus(kCategories); });
-    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, [this] { CmdSimpanEdit_Click(); });
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakStrukKECIL(); });
-    connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
-}
-
-void FrmKasInput::openForAdd() {
-    editing_.reset();
-    CmdSimpan->show();
-    CmdSimpanEdit->hide();
-    TxtTanggal->setDate(QDate::currentDate());
-    FormRegistry::instance().focus(kInput);
-}
-
-void FrmKasInput::openForEdit(const finance::CashRow& row) {
-    const finance::CashEntryInput in = finance::entryOf(row);
-    TxtTanggal->setDate(in.tanggal);
-    TxtFaktur->setText(in.faktur);
-    TxtPemasukanPengeluaran->setEditText(in.jenis);
-    TxtKategori->setEditText(in.kategori);
-    TxtKeterangan->setPlainText(in.keterangan);
-    TxtPemasukan->setText(in.pemasukan);
-    TxtPengeluaran->setText(in.pengeluaran);
-    CmdSimpan->hide();
-    CmdSimpanEdit->show();
-    editing_ = row;
-    FormRegistry::instance().focus(kInput);
+    wire();
 }
 
 void FrmKasInput::onActivate() {
@@ -304,106 +295,13 @@ void FrmKasInput::onActivate() {
         CmdKodeAuto->hide();
 }
 
-void FrmKasInput::kindSwitch() {
-    const finance::CashKind kind = finance::cashKindOf(TxtPemasukanPengeluaran->currentText());
-    if (kind == finance::CashKind::Other) {
-        TxtKategori->clear();
-        TxtKategori->setEditText(QString());
-        return;
-    }
-    fillCategories(kind);
-    QLineEdit* open = kind == finance::CashKind::Income ? TxtPemasukan : TxtPengeluaran;
-    QLineEdit* closed = kind == finance::CashKind::Income ? TxtPengeluaran : TxtPemasukan;
-    open->setEnabled(true);
-    closed->setEnabled(false);
-    closed->clear();
-    TxtKategori->setFocus();
-}
-
-void FrmKasInput::fillCategories(finance::CashKind kind) {
-    const QString kept = TxtKategori->currentText();
-    QStringList names;
-    withDb(this, [&](Db& db) { names = finance::cashCategories(db, kind); });
-    TxtKategori->clear();
-    TxtKategori->addItems(names);
-    TxtKategori->setEditText(kept);
-}
-
-void FrmKasInput::IsiKATEGORI1() { fillCategories(finance::CashKind::Income); }
-void FrmKasInput::IsiKATEGORI2() { fillCategories(finance::CashKind::Expense); }
-
-void FrmKasInput::CmdKodeAuto_Click() { TxtFaktur->setText(finance::autoCashNumber(QDateTime::currentDateTime())); }
-
-finance::CashEntryInput FrmKasInput::input() const {
-    return {TxtTanggal->date(),          TxtFaktur->text(),    TxtPemasukanPengeluaran->currentText(),
-            TxtKategori->currentText(), TxtKeterangan->toPlainText(), TxtPemasukan->text(), TxtPengeluaran->text()};
-}
-
-void FrmKasInput::CmdSimpan_Click() { save(false); }
-void FrmKasInput::CmdSimpanEdit_Click() { save(true); }
-
-void FrmKasInput::save(bool edit) {
-    QPushButton* button = edit ? CmdSimpanEdit : CmdSimpan;
-    if (!button->isEnabled() || (edit && !editing_) || !rightHeld(this, edit ? QStringLiteral("KasB") : QStringLiteral("KasA")))
-        return;
-    std::optional<finance::CashEntryRefusal> refused;
-    if (!withDb(this, [&](Db& db) {
-            refused = finance::saveCashEntry(db, input(), OperatorAktif, edit ? &*editing_ : nullptr);
-        }))
-        return;
-    if (refused) {
-        Msg::info(this, refused->text);
-        switch (refused->field) {
-        case finance::CashEntryField::Faktur: TxtFaktur->setFocus(); break;
-        case finance::CashEntryField::Jenis: TxtPemasukanPengeluaran->setFocus(); break;
-        case finance::CashEntryField::Kategori: TxtKategori->setFocus(); break;
-        case finance::CashEntryField::Keterangan: TxtKeterangan->setFocus(); break;
-        case finance::CashEntryField::Amount: (TxtPemasukan->isEnabled() ? TxtPemasukan : TxtPengeluaran)->setFocus(); break;
-        }
-        return;
-    }
-    Msg::info(this, QString::fromLatin1(finance::kCashSaved), QString(), Msg::Icon::Information);
-    CmdSimpan->setEnabled(false);
-    CmdSimpanEdit->setEnabled(false);
-    CmdCetak->setEnabled(true);
-    CmdKeluar->setText(QStringLiteral("Selesai"));
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdKodeAuto, CmdKategori, TxtTanggal, TxtFaktur, TxtPemasukanPengeluaran,
-                                                      TxtKategori, TxtKeterangan, TxtPemasukan, TxtPengeluaran})
-        w->setEnabled(false);
-    if (edit)
-        return;
-    QApplication::processEvents();
-    CahDrawer::openConfiguredDrawer();
-}
-
-void FrmKasInput::CetakStrukKECIL() {
-    finance::CashReceiptSnapshot r;
-    if (!withDb(this, [&](Db& db) { r.header = HeaderLines::read(db); }))
-        return;
-    r.fontSize = TxtUkuranFont->currentText();
-    r.tanggal = TxtTanggal->date();
-    r.faktur = TxtFaktur->text();
-    r.jenis = TxtPemasukanPengeluaran->currentText();
-    r.kategori = TxtKategori->currentText();
-    r.keterangan = TxtKeterangan->toPlainText();
-    r.pemasukan = TxtPemasukan->text();
-    r.pengeluaran = TxtPengeluaran->text();
-    r.operatorName = OperatorAktif;
-    r.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Bukti Kas"));
-    const bool sent = finance::printCashReceipt(*printer, r);
-    tellPrintResult(this, sent, printer->destination());
-}
-
-void FrmKasInput::closeEvent(QCloseEvent* event) {
-    ListForm::refillLoaded(kList);
-    OwnedDialog::closeEvent(event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // FrmKasInputKategori
 
-FrmKasInputKategori::FrmKasInputKategori() {
+FrmKasInputKategori::FrmKasInputKategori()
+    : CashCategoryDialog({finance::cashCategories,
+                          [](Db& db, finance::CashKind kind, const QString& name) { finance::addCashCategory(db, kind, name); },
+                          [](Db& db, finance::CashKind kind, const QString& name) { finance::deleteCashCategory(db, kind, name); }}) {
     setObjectName(kCategories);
     setWindowTitle(QStringLiteral("Input kategori"));
     Theme::instance().applyBackground(this, Theme::Input);
@@ -419,60 +317,7 @@ FrmKasInputKategori::FrmKasInputKategori() {
     CmdHapus1 = f.button(QStringLiteral("CmdHapus1"), QStringLiteral("-"), {3060, 3840, 360, 330});
     CmdTambah2 = f.button(QStringLiteral("CmdTambah2"), QStringLiteral("+"), {6240, 3840, 360, 330});
     CmdHapus2 = f.button(QStringLiteral("CmdHapus2"), QStringLiteral("-"), {6660, 3840, 360, 330});
-    connect(CmdTambah1, &QPushButton::clicked, this, [this] { add(finance::CashKind::Income); });
-    connect(CmdTambah2, &QPushButton::clicked, this, [this] { add(finance::CashKind::Expense); });
-    connect(CmdHapus1, &QPushButton::clicked, this, [this] { remove(finance::CashKind::Income); });
-    connect(CmdHapus2, &QPushButton::clicked, this, [this] { remove(finance::CashKind::Expense); });
-}
-
-void FrmKasInputKategori::IsiLV1() {
-    QStringList names;
-    withDb(this, [&](Db& db) { names = finance::cashCategories(db, finance::CashKind::Income); });
-    QVector<QStringList> rows;
-    for (const QString& n : names)
-        rows.append({n});
-    LV1->setRows(rows);
-}
-
-void FrmKasInputKategori::IsiLV2() {
-    QStringList names;
-    withDb(this, [&](Db& db) { names = finance::cashCategories(db, finance::CashKind::Expense); });
-    QVector<QStringList> rows;
-    for (const QString& n : names)
-        rows.append({n});
-    LV2->setRows(rows);
-}
-
-void FrmKasInputKategori::onActivate() {
-    IsiLV1();
-    IsiLV2();
-}
-
-void FrmKasInputKategori::add(finance::CashKind kind) {
-    QLineEdit* box = kind == finance::CashKind::Income ? TxtKategori1 : TxtKategori2;
-    if (box->text().trimmed().isEmpty()) {
-        Msg::info(this, QStringLiteral("Masukkan Kategori"));
-        box->setFocus();
-        return;
-    }
-    if (!withDb(this, [&](Db& db) { finance::addCashCategory(db, kind, box->text()); }))
-        return;
-    kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
-    box->clear();
-}
-
-void FrmKasInputKategori::remove(finance::CashKind kind) {
-    ListView* list = kind == finance::CashKind::Income ? LV1 : LV2;
-    if (list->isEmpty())
-        return;  // no name to delete
-    const QString name = list->selectedText(1);
-    if (!Msg::question(this, QStringLiteral("Hapus ") + name + QStringLiteral("  ?"), QString(), Msg::Icon::Question,
-                       Msg::Button::Yes))
-        return;
-    if (!withDb(this, [&](Db& db) { finance::deleteCashCategory(db, kind, name); }))
-        return;
-    Msg::info(this, QStringLiteral("Kategori berhasil dihapus "), QString(), Msg::Icon::Information);
-    kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
+    wire();
 }
 
 void FrmKasInputKategori::closeEvent(QCloseEvent* event) {

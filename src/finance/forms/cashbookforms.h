@@ -3,6 +3,7 @@
 // share their filters, totals, title and the three printouts; the cash entry dialog (`FrmKasInput`)
 // with its receipt; the category dialog (`FrmKasInputKategori`) and the delete dialog (`FrmKasHapus`).
 #include "finance/cashbook.h"
+#include "finance/forms/cashentrydialog.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 
@@ -78,75 +79,24 @@ public:
     EeLaporanKas();
 };
 
-class FrmKasInput : public OwnedDialog {
+class FrmKasInput : public CashEntryDialog {
     Q_OBJECT
 
 public:
     FrmKasInput();
 
-    QDateEdit* TxtTanggal;
-    QLineEdit* TxtFaktur;
-    QPushButton* CmdKodeAuto;
-    QComboBox* TxtPemasukanPengeluaran;
-    QComboBox* TxtKategori;
-    QPushButton* CmdKategori;
-    QPlainTextEdit* TxtKeterangan;
-    QLineEdit* TxtPemasukan;
-    QLineEdit* TxtPengeluaran;
-    QPushButton* CmdSimpan;
-    QPushButton* CmdSimpanEdit;
-    QPushButton* CmdCetak;
-    QComboBox* TxtUkuranFont;
-    QPushButton* CmdKeluar;
-
-    // A new entry dated today, or an edit of the listed row.
-    void openForAdd();
-    void openForEdit(const finance::CashRow& row);
-
-    void IsiKATEGORI1();
-    void IsiKATEGORI2();
-    void CmdKodeAuto_Click();
-    void CmdSimpan_Click();
-    void CmdSimpanEdit_Click();
-    void CetakStrukKECIL();
-
 protected:
     void onActivate() override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void kindSwitch();
-    void fillCategories(finance::CashKind kind);
-    void save(bool edit);
-    finance::CashEntryInput input() const;
-    std::optional<finance::CashRow> editing_;
 };
 
-class FrmKasInputKategori : public OwnedDialog {
+class FrmKasInputKategori : public CashCategoryDialog {
     Q_OBJECT
 
 public:
     FrmKasInputKategori();
 
-    ListView* LV1;
-    ListView* LV2;
-    QLineEdit* TxtKategori1;
-    QLineEdit* TxtKategori2;
-    QPushButton* CmdTambah1;
-    QPushButton* CmdTambah2;
-    QPushButton* CmdHapus1;
-    QPushButton* CmdHapus2;
-
-    void IsiLV1();
-    void IsiLV2();
-
 protected:
-    void onActivate() override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    void add(finance::CashKind kind);
-    void remove(finance::CashKind kind);
 };
 
 class FrmKasHapus : public OwnedDialog {

@@ -191,8 +191,34 @@ void CdBiaya::rowRemoved(int row) {
 // ---------------------------------------------------------------------------------------------
 // CdBiayaInput
 
-CdBiayaInput::CdBiayaInput() {
-    setObjectName(kInput);
+namespace {
+
+QStringList expenseCategories(Db& db, finance::CashKind kind) {
+    return finance::categoryNames(db, finance::expenseCategoryTable(kind));
+}
+
+CashEntryDesign expenseEntryDesign() {
+    CashEntryDesign d;
+    d.input = kInput;
+    d.list = kList;
+    d.categories = kCategories;
+    d.addRight = QStringLiteral("BiayaA");
+    d.editRight = QStringLiteral("BiayaB");
+    d.categoryNames = expenseCategories;
+    d.autoNumber = finance::autoExpenseNumber;
+    d.save = [](Db& db, const finance::CashEntryInput& in, const QString& op, const finance::CashRow* editing) {
+        return finance::saveExpense(db, in, op, editing);
+    };
+    d.savedMessages = {finance::kExpenseSaved, finance::kExpenseCashSaved};
+    d.receiptJob = QStringLiteral("Bukti Biaya");
+    d.printReceipt = [](ColumnPrinter& p, const finance::CashReceiptSnapshot& r) { return finance::printExpenseReceipt(p, r); };
+    d.focusOnlyWhenShown = true;
+    return d;
+}
+
+}  // namespace
+
+CdBiayaInput::CdBiayaInput() : CashEntryDialog(expenseEntryDesign()) {
     Theme::instance().applyBackground(this, Theme::Input);
     setFixedSize(twips(9840), twips(4320));
     const Look text = Look::font(kSansSerif, 9.75);
@@ -231,144 +257,22 @@ CdBiayaInput::CdBiayaInput() {
     CmdCetak->setEnabled(false);
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {6960, 3600, 1095, 495}, buttons);
 
-    connect(TxtPemasukanPengeluaran, &QComboBox::editTextChanged, this, [this] { kindSwitch(); });
-    connect(TxtPemasukanPengeluaran, &QComboBox::activated, this, [this] { kindSwitch(); });
-    connect(CmdKodeAuto, &QPushButton::clicked, this, [this] { CmdKodeAuto_Click(); });
-    connect(CmdKategori, &QPushButton::clicked, this, [] { FormRegistry::instance().focus(kCategories); });
-    connect(CmdSimpan, &QPushButton::clicked, this, [this] { CmdSimpan_Click(); });
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, [this] { CmdSimpanEdit_Click(); });
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakStrukKECIL(); });
-    connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
+    wire();
     TxtPemasukanPengeluaran->setEditText(QStringLiteral("PENGELUARAN"));
     kindSwitch();
-}
-
-void CdBiayaInput::openForAdd() {
-    editing_.reset();
-    CmdSimpan->show();
-    CmdSimpanEdit->hide();
-    TxtTanggal->setDate(QDate::currentDate());
-    FormRegistry::instance().focus(kInput);
-}
-
-void CdBiayaInput::openForEdit(const finance::CashRow& row) {
-    const finance::CashEntryInput in = finance::entryOf(row);
-    TxtTanggal->setDate(in.tanggal);
-    TxtFaktur->setText(in.faktur);
-    TxtPemasukanPengeluaran->setEditText(in.jenis);
-    TxtKategori->setEditText(in.kategori);
-    TxtKeterangan->setPlainText(in.keterangan);
-    TxtPemasukan->setText(in.pemasukan);
-    TxtPengeluaran->setText(in.pengeluaran);
-    CmdSimpan->hide();
-    CmdSimpanEdit->show();
-    editing_ = row;
-    FormRegistry::instance().focus(kInput);
-}
-
-void CdBiayaInput::kindSwitch() {
-    const finance::CashKind kind = finance::cashKindOf(TxtPemasukanPengeluaran->currentText());
-    if (kind == finance::CashKind::Other) {
-        TxtKategori->clear();
-        TxtKategori->setEditText(QString());
-    } else {
-        fillCategories(kind);
-        QLineEdit* open = kind == finance::CashKind::Income ? TxtPemasukan : TxtPengeluaran;
-        QLineEdit* closed = kind == finance::CashKind::Income ? TxtPengeluaran : TxtPemasukan;
-        open->setEnabled(true);
-        closed->setEnabled(false);
-        closed->clear();
-    }
-    if (isVisible())
-        TxtKategori->setFocus();
-}
-
-void CdBiayaInput::fillCategories(finance::CashKind kind) {
-    const QString kept = TxtKategori->currentText();
-    QStringList names;
-    withDb(this, [&](Db& db) { names = finance::categoryNames(db, finance::expenseCategoryTable(kind)); });
-    TxtKategori->clear();
-    TxtKategori->addItems(names);
-    TxtKategori->setEditText(kept);
-}
-
-void CdBiayaInput::IsiKATEGORI1() { fillCategories(finance::CashKind::Income); }
-void CdBiayaInput::IsiKATEGORI2() { fillCategories(finance::CashKind::Expense); }
-
-void CdBiayaInput::CmdKodeAuto_Click() { TxtFaktur->setText(finance::autoExpenseNumber(QDateTime::currentDateTime())); }
-
-finance::CashEntryInput CdBiayaInput::input() const {
-    return {TxtTanggal->date(),          TxtFaktur->text(),            TxtPemasukanPengeluaran->currentText(),
-            TxtKategori->currentText(), TxtKeterangan->toPlainText(), TxtPemasukan->text(), TxtPengeluaran->text()};
-}
-
-void CdBiayaInput::CmdSimpan_Click() { save(false); }
-void CdBiayaInput::CmdSimpanEdit_Click() { save(true); }
-
-void CdBiayaInput::save(bool edit) {
-    QPushButton* button = edit ? CmdSimpanEdit : CmdSimpan;
-    if (!button->isEnabled() || (edit && !editing_) ||
-        !rightHeld(this, edit ? QStringLiteral("BiayaB") : QStringLiteral("BiayaA")))
-        return;
-    std::optional<finance::CashEntryRefusal> refused;
-    if (!withDb(this, [&](Db& db) { refused = finance::saveExpense(db, input(), OperatorAktif, edit ? &*editing_ : nullptr); }))
-        return;
-    if (refused) {
-        Msg::info(this, refused->text);
-        switch (refused->field) {
-        case finance::CashEntryField::Faktur: TxtFaktur->setFocus(); break;
-        case finance::CashEntryField::Jenis: TxtPemasukanPengeluaran->setFocus(); break;
-        case finance::CashEntryField::Kategori: TxtKategori->setFocus(); break;
-        case finance::CashEntryField::Keterangan: TxtKeterangan->setFocus(); break;
-        case finance::CashEntryField::Amount: (TxtPemasukan->isEnabled() ? TxtPemasukan : TxtPengeluaran)->setFocus(); break;
-        }
-        return;
-    }
-    Msg::info(this, QString::fromLatin1(finance::kExpenseSaved), QString(), Msg::Icon::Information);
-    Msg::info(this, QString::fromLatin1(finance::kExpenseCashSaved), QString(), Msg::Icon::Information);
-    CmdSimpan->setEnabled(false);
-    CmdSimpanEdit->setEnabled(false);
-    CmdCetak->setEnabled(true);
-    CmdKeluar->setText(QStringLiteral("Selesai"));
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdKodeAuto, CmdKategori, TxtTanggal, TxtFaktur, TxtPemasukanPengeluaran,
-                                                      TxtKategori, TxtKeterangan, TxtPemasukan, TxtPengeluaran})
-        w->setEnabled(false);
-    if (edit)
-        return;
-    QApplication::processEvents();
-    CahDrawer::BukaLaci(SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Port"), QStringLiteral("NO")).trimmed(),
-                        SettingsStore::GetSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                                  QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")).trimmed());
-}
-
-void CdBiayaInput::CetakStrukKECIL() {
-    finance::CashReceiptSnapshot r;
-    if (!withDb(this, [&](Db& db) { r.header = HeaderLines::read(db); }))
-        return;
-    r.fontSize = TxtUkuranFont->currentText();
-    r.tanggal = TxtTanggal->date();
-    r.faktur = TxtFaktur->text();
-    r.kategori = TxtKategori->currentText();
-    r.keterangan = TxtKeterangan->toPlainText();
-    r.pemasukan = TxtPemasukan->text();
-    r.pengeluaran = TxtPengeluaran->text();
-    r.operatorName = OperatorAktif;
-    r.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Bukti Biaya"));
-    const bool sent = finance::printExpenseReceipt(*printer, r);
-    tellPrintResult(this, sent, printer->destination());
-}
-
-void CdBiayaInput::closeEvent(QCloseEvent* event) {
-    ListForm::refillLoaded(kList);
-    OwnedDialog::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CdBiayaInputKategori
 
-CdBiayaInputKategori::CdBiayaInputKategori() {
+CdBiayaInputKategori::CdBiayaInputKategori()
+    : CashCategoryDialog({expenseCategories,
+                          [](Db& db, finance::CashKind kind, const QString& name) {
+                              finance::addCategoryName(db, finance::expenseCategoryTable(kind), name);
+                          },
+                          [](Db& db, finance::CashKind kind, const QString& name) {
+                              finance::deleteCategoryName(db, finance::expenseCategoryTable(kind), name);
+                          }}) {
     setObjectName(kCategories);
     setWindowTitle(QStringLiteral("Input kategori"));
     Theme::instance().applyBackground(this, Theme::Input);
@@ -385,54 +289,7 @@ CdBiayaInputKategori::CdBiayaInputKategori() {
     CmdHapus1 = f.button(QStringLiteral("CmdHapus1"), QStringLiteral("-"), {5640, 3360, 375, 375}, buttons);
     for (ListView* list : {LV1, LV2})
         list->setColumns({{QString(), 0}, {QStringLiteral("Kategori Biaya"), 2600}});
-    connect(CmdTambah1, &QPushButton::clicked, this, [this] { add(finance::CashKind::Income); });
-    connect(CmdTambah2, &QPushButton::clicked, this, [this] { add(finance::CashKind::Expense); });
-    connect(CmdHapus1, &QPushButton::clicked, this, [this] { remove(finance::CashKind::Income); });
-    connect(CmdHapus2, &QPushButton::clicked, this, [this] { remove(finance::CashKind::Expense); });
-}
-
-void CdBiayaInputKategori::fill(ListView* list, finance::CashKind kind) {
-    QStringList names;
-    withDb(this, [&](Db& db) { names = finance::categoryNames(db, finance::expenseCategoryTable(kind)); });
-    QVector<QStringList> rows;
-    for (const QString& n : names)
-        rows.append({n});
-    list->setRows(rows);
-}
-
-void CdBiayaInputKategori::IsiLV1() { fill(LV1, finance::CashKind::Income); }
-void CdBiayaInputKategori::IsiLV2() { fill(LV2, finance::CashKind::Expense); }
-
-void CdBiayaInputKategori::onActivate() {
-    IsiLV1();
-    IsiLV2();
-}
-
-void CdBiayaInputKategori::add(finance::CashKind kind) {
-    QLineEdit* box = kind == finance::CashKind::Income ? TxtKategori1 : TxtKategori2;
-    if (box->text().trimmed().isEmpty()) {
-        Msg::info(this, QStringLiteral("Masukkan Kategori"));
-        box->setFocus();
-        return;
-    }
-    if (!withDb(this, [&](Db& db) { finance::addCategoryName(db, finance::expenseCategoryTable(kind), box->text()); }))
-        return;
-    kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
-    box->clear();
-}
-
-void CdBiayaInputKategori::remove(finance::CashKind kind) {
-    ListView* list = kind == finance::CashKind::Income ? LV1 : LV2;
-    if (list->isEmpty())
-        return;  // no name to delete
-    const QString name = list->selectedText(1);
-    if (!Msg::question(this, QStringLiteral("Hapus ") + name + QStringLiteral("  ?"), QString(), Msg::Icon::Question,
-                       Msg::Button::Yes))
-        return;
-    if (!withDb(this, [&](Db& db) { finance::deleteCategoryName(db, finance::expenseCategoryTable(kind), name); }))
-        return;
-    Msg::info(this, QStringLiteral("Kategori berhasil dihapus "), QString(), Msg::Icon::Information);
-    kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
+    wire();
 }
 
 void CdBiayaInputKategori::closeEvent(QCloseEvent* event) {

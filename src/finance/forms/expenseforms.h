@@ -2,6 +2,7 @@
 // The expense windows: the expense list (`CdBiaya`) with its printout, the entry dialog
 // (`CdBiayaInput`) with its receipt, and the category dialog (`CdBiayaInputKategori`).
 #include "finance/expenses.h"
+#include "finance/forms/cashentrydialog.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 
@@ -55,74 +56,22 @@ private:
     finance::ExpenseList totals_;
 };
 
-class CdBiayaInput : public OwnedDialog {
+class CdBiayaInput : public CashEntryDialog {
     Q_OBJECT
 
 public:
     CdBiayaInput();
-
-    QDateEdit* TxtTanggal;
-    QLineEdit* TxtFaktur;
-    QPushButton* CmdKodeAuto;
-    QComboBox* TxtKategori;
-    QPushButton* CmdKategori;
-    QComboBox* TxtPemasukanPengeluaran;
-    QPlainTextEdit* TxtKeterangan;
-    QLineEdit* TxtPengeluaran;
-    QLineEdit* TxtPemasukan;
-    QComboBox* TxtUkuranFont;
-    QPushButton* CmdSimpan;
-    QPushButton* CmdSimpanEdit;
-    QPushButton* CmdCetak;
-    QPushButton* CmdKeluar;
-
-    void openForAdd();
-    void openForEdit(const finance::CashRow& row);
-
-    void IsiKATEGORI1();
-    void IsiKATEGORI2();
-    void CmdKodeAuto_Click();
-    void CmdSimpan_Click();
-    void CmdSimpanEdit_Click();
-    void CetakStrukKECIL();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void kindSwitch();
-    void fillCategories(finance::CashKind kind);
-    void save(bool edit);
-    finance::CashEntryInput input() const;
-    std::optional<finance::CashRow> editing_;
 };
 
-class CdBiayaInputKategori : public OwnedDialog {
+// LV1 (income categories) stands beyond the window's right edge.
+class CdBiayaInputKategori : public CashCategoryDialog {
     Q_OBJECT
 
 public:
     CdBiayaInputKategori();
 
-    ListView* LV1;  // income categories, beyond the window's right edge
-    ListView* LV2;  // expense categories
-    QLineEdit* TxtKategori1;
-    QLineEdit* TxtKategori2;
-    QPushButton* CmdTambah1;
-    QPushButton* CmdTambah2;
-    QPushButton* CmdHapus1;
-    QPushButton* CmdHapus2;
-
-    void IsiLV1();
-    void IsiLV2();
-
 protected:
-    void onActivate() override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    void fill(ListView* list, finance::CashKind kind);
-    void add(finance::CashKind kind);
-    void remove(finance::CashKind kind);
 };
 
 void registerExpenseForms();
