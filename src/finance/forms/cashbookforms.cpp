@@ -15,6 +15,7 @@
 #include "ui/twips.h"
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
+#include "users/login.h"
 #include "users/rights.h"
 
 #include <QApplication>
@@ -108,10 +109,7 @@ void CashListForm::onActivate() {
 
 void CashListForm::TampilkanUserName() {
     QStringList names;
-    read([&](Db& db) {
-        for (const Row& r : db.query(QStringLiteral("SELECT \"Nama\" FROM \"MASTERUSER\"")))
-            names << r.text(0);
-    });
+    read([&](Db& db) { names = operatorNames(db); });
     setFilterItems(TxtOperator, names);
     IsiLV1();
 }
@@ -156,12 +154,7 @@ void CashListForm::print(finance::CashPrint kind) {
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.operatorFilter = TxtOperator->currentText();
-    for (int r = 0; r < LV1->count(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < LV1->columnCount(); ++c)
-            cells << LV1->text(r, c);
-        s.rows.append(cells);
-    }
+    s.rows = listedCells(*LV1);
     s.pemasukan = TxtPemasukan->text();
     s.pengeluaran = TxtPengeluaran->text();
     s.saldo = TxtSaldo->text();
@@ -182,21 +175,11 @@ FrmKas::FrmKas() : CashListForm(kList, 30) {
     setDeletedSelectedText(QStringLiteral("Kas berhasil dihapus "));
 }
 
-void FrmKas::tambah() {
-    auto& forms = FormRegistry::instance();
-    forms.unload(kInput);
-    if (auto* input = forms.get<FrmKasInput>(kInput))
-        input->openForAdd();
-}
+void FrmKas::tambah() { openCashEntry(kInput, nullptr); }
 
 void FrmKas::rubah(const QString&) {
-    const finance::CashRow* row = selectedRow();
-    if (!row)
-        return;
-    auto& forms = FormRegistry::instance();
-    forms.unload(kInput);
-    if (auto* input = forms.get<FrmKasInput>(kInput))
-        input->openForEdit(*row);
+    if (const finance::CashRow* row = selectedRow())
+        openCashEntry(kInput, row);
 }
 
 int FrmKas::hapusData(Db& db, const QString&) {

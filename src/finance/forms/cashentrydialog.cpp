@@ -213,4 +213,25 @@ void CashCategoryDialog::remove(finance::CashKind kind) {
     kind == finance::CashKind::Income ? IsiLV1() : IsiLV2();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The lists
+
+QVector<QStringList> listedCells(const ListView& list) {
+    QVector<QStringList> rows;
+    for (int r = 0; r < list.count(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < list.columnCount(); ++c)
+            cells << list.text(r, c);
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void openCashEntry(const QString& name, const finance::CashRow* row) {
+    auto& forms = FormRegistry::instance();
+    forms.unload(name);
+    if (auto* input = forms.get<CashEntryDialog>(name))
+        row ? input->openForEdit(*row) : input->openForAdd();
+}
+
 }  // namespace tk

@@ -120,4 +120,10 @@ private:
     CashCategoryDesign design_;
 };
 
+// What the cash and expense lists share: the cells their printouts take (every listed row from the
+// column after the number), and opening the entry dialog `name` afresh, for a new entry (no row) or
+// for an edit of the listed row.
+QVector<QStringList> listedCells(const ListView& list);
+void openCashEntry(const QString& name, const finance::CashRow* row);
+
 }  // namespace tk

@@ -15,6 +15,7 @@
 #include "ui/twips.h"
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
+#include "users/login.h"
 #include "users/rights.h"
 
 #include <QApplication>
@@ -111,10 +112,7 @@ void CdBiaya::IsiKATEGORI2() {
 
 void CdBiaya::TampilkanUserName() {
     QStringList names;
-    read([&](Db& db) {
-        for (const Row& r : db.query(QStringLiteral("SELECT \"Nama\" FROM \"MASTERUSER\"")))
-            names << r.text(0);
-    });
+    read([&](Db& db) { names = operatorNames(db); });
     setFilterItems(TxtOperator, names);
     IsiLV1();
 }
@@ -147,12 +145,7 @@ void CdBiaya::CetakLAPORAN() {
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.operatorFilter = TxtOperator->currentText();
-    for (int r = 0; r < LV1->count(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < LV1->columnCount(); ++c)
-            cells << LV1->text(r, c);
-        s.rows.append(cells);
-    }
+    s.rows = listedCells(*LV1);
     s.total = TxtPengeluaran->text();
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
@@ -161,21 +154,11 @@ void CdBiaya::CetakLAPORAN() {
     tellPrintResult(this, sent, printer->destination());
 }
 
-void CdBiaya::tambah() {
-    auto& forms = FormRegistry::instance();
-    forms.unload(kInput);
-    if (auto* input = forms.get<CdBiayaInput>(kInput))
-        input->openForAdd();
-}
+void CdBiaya::tambah() { openCashEntry(kInput, nullptr); }
 
 void CdBiaya::rubah(const QString&) {
-    const finance::CashRow* row = selectedRow();
-    if (!row)
-        return;
-    auto& forms = FormRegistry::instance();
-    forms.unload(kInput);
-    if (auto* input = forms.get<CdBiayaInput>(kInput))
-        input->openForEdit(*row);
+    if (const finance::CashRow* row = selectedRow())
+        openCashEntry(kInput, row);
 }
 
 int CdBiaya::hapusData(Db& db, const QString&) {
