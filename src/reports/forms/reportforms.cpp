@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
+#include "sales/forms/salelistforms.h"
 #include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -385,19 +386,13 @@ void EeLaporanJual::TampilkanPelanggan() {
 void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, columnOf(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
 
 void EeLaporanJual::TampilkanSalesName() {
-    sales::PartyLines p;
-    read([&](Db& db) { p = sales::partyLines(db, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText()); });
-    TxtSalesNama->setText(p.nama);
-    TxtSalesAlamat->setText(p.alamat);
-    TxtSalesTelpon->setText(p.telpon);
+    showPartyLines(this, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText(), TxtSalesNama, TxtSalesAlamat,
+                   TxtSalesTelpon);
 }
 
 void EeLaporanJual::TampilkanPelangganName() {
-    sales::PartyLines p;
-    read([&](Db& db) { p = sales::partyLines(db, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText()); });
-    TxtPelangganNama->setText(p.nama);
-    TxtPelangganAlamat->setText(p.alamat);
-    TxtPelangganTelpon->setText(p.telpon);
+    showPartyLines(this, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText(), TxtPelangganNama,
+                   TxtPelangganAlamat, TxtPelangganTelpon);
 }
 
 void EeLaporanJual::loadFilters() {

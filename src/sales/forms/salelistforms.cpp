@@ -189,20 +189,23 @@ void CcJualTabel::AturKetersediaanTombol() {
     CmdHapus->setVisible(rightGranted(QStringLiteral("PenjualanB3")));
 }
 
-void CcJualTabel::TampilkanSalesName() {
+void showPartyLines(QWidget* parent, const QString& table, const QString& kode, QLabel* nama, QLabel* alamat,
+                    QLabel* telpon) {
     sales::PartyLines p;
-    read([&](Db& db) { p = sales::partyLines(db, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText()); });
-    TxtSalesNama->setText(p.nama);
-    TxtSalesAlamat->setText(p.alamat);
-    TxtSalesTelpon->setText(p.telpon);
+    withDb(parent, [&](Db& db) { p = sales::partyLines(db, table, kode); });
+    nama->setText(p.nama);
+    alamat->setText(p.alamat);
+    telpon->setText(p.telpon);
+}
+
+void CcJualTabel::TampilkanSalesName() {
+    showPartyLines(this, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText(), TxtSalesNama, TxtSalesAlamat,
+                   TxtSalesTelpon);
 }
 
 void CcJualTabel::TampilkanPelangganName() {
-    sales::PartyLines p;
-    read([&](Db& db) { p = sales::partyLines(db, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText()); });
-    TxtPelangganNama->setText(p.nama);
-    TxtPelangganAlamat->setText(p.alamat);
-    TxtPelangganTelpon->setText(p.telpon);
+    showPartyLines(this, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText(), TxtPelangganNama,
+                   TxtPelangganAlamat, TxtPelangganTelpon);
 }
 
 QString CcJualTabel::currentFaktur() const { return LV1->selectedText(1); }

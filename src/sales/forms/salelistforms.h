@@ -83,6 +83,11 @@ public:
 };
 
 // Registers the three windows and the hook of the return windows.
+// Shows the name, address and telephone of the party of `table` ("MASTERSALES", "MASTERPELANGGAN")
+// whose code is `kode` in the three labels, empty when none has it; a failed read is shown.
+void showPartyLines(QWidget* parent, const QString& table, const QString& kode, QLabel* nama, QLabel* alamat,
+                    QLabel* telpon);
+
 void registerSaleListForms();
 
 }  // namespace tk
