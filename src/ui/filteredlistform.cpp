@@ -153,7 +153,8 @@ void FilteredListForm::ukuranDanTataLetak() {
     const int H = height() * kTwipsPerPixel;
     placeTwips(LV1, 120, 1320, std::max(0, W - 500), std::max(0, H - 2500));
     placeTwips(CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(CmdHapus, 240, H - 1000, 735, 375);
+    if (!buttonRow_)
+        placeTwips(CmdHapus, 240, H - 1000, 735, 375);
     const int searchWidth = std::max(0, W / 3 - 1000);
     placeTwips(TxtCari, (W - searchWidth) / 2, H - 1000, searchWidth, 360);
 }

@@ -143,6 +143,9 @@ protected:
     void setTotalLabel(QLabel* label) { TxtTotal = label; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
+    // Lists that add and edit keep the list forms' row of Tambah, Edit and Hapus; the others have
+    // their Hapus alone at the left.
+    void keepButtonRow() { buttonRow_ = true; }
 
     void onLoad() override;
     void layoutForm(int widthTwips, int heightTwips) override;
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
+    bool buttonRow_ = false;
 };
 
 }  // namespace tk

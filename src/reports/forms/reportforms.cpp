@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tk {
 
@@ -128,8 +130,29 @@ ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : QLa
     setFont(fontPt(kSansSerif, 9.75));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab as well: the entry with the focus turns red as under the pointer, and Enter or
+    // Space opens it.
+    setFocusPolicy(Qt::StrongFocus);
     setColour(kBlue);
     adjustSize();
+}
+
+void ReportLink::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    emit hovered();
+}
+
+void ReportLink::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        emit clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 void ReportLink::setColour(const QColor& colour) {
@@ -196,8 +219,19 @@ EeLaporan::EeLaporan() {
         });
         entries_.insert(e.number, link);
     }
+    // Tab goes through the panels as they stand, row by row, and down each panel.
+    QList<ReportLink*> order = entries_.values();
+    std::sort(order.begin(), order.end(), [](const ReportLink* a, const ReportLink* b) {
+        const reports::ReportPanel& pa = reports::reportPanels()[a->entry().panel];
+        const reports::ReportPanel& pb = reports::reportPanels()[b->entry().panel];
+        return std::tie(pa.row, pa.column, a->entry().slot) < std::tie(pb.row, pb.column, b->entry().slot);
+    });
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     CmdKeluar = makeButton(this, "CmdKeluar", QStringLiteral("Keluar"));
     CmdKeluar->setFont(fontPt(QStringLiteral("Tahoma"), 9));
+    if (!order.isEmpty())
+        setTabOrder(order.back(), CmdKeluar);
     placeTwips(CmdKeluar, 9120, 8040, 1095, 375);
     connect(CmdKeluar, &QPushButton::clicked, this, [this] { CmdKeluar_Click(); });
 }

@@ -29,7 +29,8 @@ void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
 
-// One entry of the menu: a label that turns red under the pointer and opens its report on a click.
+// One entry of the menu: a label that turns red under the pointer or with the focus and opens its
+// report on a click, Enter or Space.
 class ReportLink : public QLabel {
     Q_OBJECT
 
@@ -46,6 +47,8 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     reports::ReportEntry entry_;
