@@ -14,6 +14,7 @@
 #include "ui/withdb.h"
 #include "users/rights.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -220,7 +221,8 @@ EeLaporan::EeLaporan() {
         entries_.insert(e.number, link);
     }
     // Tab goes through the panels as they stand, row by row, and down each panel.
-    QList<ReportLink*> order = entries_.values();
+    QList<ReportLink*>& order = tabOrder_;
+    order = entries_.values();
     std::sort(order.begin(), order.end(), [](const ReportLink* a, const ReportLink* b) {
         const reports::ReportPanel& pa = reports::reportPanels()[a->entry().panel];
         const reports::ReportPanel& pb = reports::reportPanels()[b->entry().panel];
@@ -259,6 +261,15 @@ void EeLaporan::AturKetersediaanTombol() {
     for (const reports::ReportEntry& e : reports::reportEntries()) {
         const bool built = e.way != reports::OpenWay::None && reg().isRegistered(e.form);
         entries_[e.number]->setEnabled(read && built && rights.granted(e.right()));
+    }
+    // Coming to the menu, the keyboard starts on its first entry that opens (Keluar when none does).
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        const auto usable = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
+                                         [](const ReportLink* l) { return l->isEnabled() && !l->isHidden(); });
+        if (usable != tabOrder_.cend())
+            (*usable)->setFocus(Qt::OtherFocusReason);
+        else
+            CmdKeluar->setFocus(Qt::OtherFocusReason);
     }
 }
 

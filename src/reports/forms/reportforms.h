@@ -80,6 +80,7 @@ protected:
 
 private:
     QHash<int, ReportLink*> entries_;
+    QList<ReportLink*> tabOrder_;  // panel by panel, row by row, down each panel
 };
 
 class EeLaporanJual : public FilteredListForm {

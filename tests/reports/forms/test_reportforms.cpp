@@ -297,10 +297,10 @@ TEST_P(ReportForms, TheMenuIsUsedFromTheKeyboard) {
     operatorWith({"Laporan7", "Laporan8", "Laporan13", "Laporan16"});
     EeLaporan* m = menu();
     ASSERT_TRUE(m);
-    // Tab goes down the sales panel, then on to the next panel of the grid (payables, then
-    // receivables), passing the greyed entries.
+    // The keyboard starts on the first entry that opens; Tab goes down the sales panel, then on to
+    // the next panel of the grid (payables, then receivables), passing the greyed entries.
     ReportLink* all = m->entry(7);
-    all->setFocus();
+    EXPECT_EQ(m->focusWidget(), all);
     EXPECT_EQ(all->colour(), QColor(255, 0, 0));
     QStringList reached;
     for (int i = 0; i < 3; ++i) {
