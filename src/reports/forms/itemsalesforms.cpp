@@ -1,5 +1,7 @@
 #include "reports/forms/itemsalesforms.h"
 
+#include "reports/forms/reportforms.h"
+
 #include "db/connection.h"
 #include "io/userfiles.h"
 #include "print/forms/printtarget.h"
@@ -49,21 +51,6 @@ void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet
         Msg::warning(parent, cannotOpenMessage(path));
 }
 
-// The period frame of the item reports: the pickers with their texts under them.
-void placeItemPeriod(FilteredListForm* f) {
-    placeTwips(f->Frame1, 120, 480, 4575, 1335);
-    f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    f->Label2->setText(QStringLiteral("S/D TANGGAL"));
-    placeTwips(f->Label1, 120, 240, 1695, 255);
-    placeTwips(f->Label2, 120, 720, 1695, 255);
-    placeTwips(f->TxtTanggal1, 1920, 240, 2415, 375);
-    placeTwips(f->TxtTanggal2, 1920, 720, 2415, 375);
-    placeTwips(f->TxtTgl1, 1920, 240, 2055, 375);
-    placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
-    f->CmdRefresh->hide();
-    f->TxtCari->hide();
-}
-
 QLabel* titleLabel(QLabel* label, const QString& text) {
     label->setObjectName(QStringLiteral("TxtHeader"));
     label->setText(text);
@@ -89,7 +76,7 @@ void placeList(FilteredListForm* f, int W, int H) {
 ItemTallyForm::ItemTallyForm(reports::TallyKind kind, const QString& firstTitle)
     : FilteredListForm(firstTitle, 30), kind_(kind) {
     TxtHeader = titleLabel(Label7, firstTitle);
-    placeItemPeriod(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     LblKeluarMasuk = f.label(QStringLiteral("LblKeluarMasuk"), QStringLiteral("KATEGORI"), {4920, 1200, 1695, 255}, caption);
@@ -230,7 +217,7 @@ EeLaporanJualPerBarang::EeLaporanJualPerBarang() : FilteredListForm(QStringLiter
         report_ = reports::itemSalesReport(db, filter);
         return ListPage<reports::ItemSalesRow>{report_.rows, {}};
     }));
-    placeItemPeriod(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     LblOperator = f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE OBAT"), {4920, 1200, 1695, 255}, caption);
