@@ -49,7 +49,11 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
     try {
         Db::Transaction tx(db);
         // One tally at a time on a MySQL server; BEGIN IMMEDIATE keeps an SQLite file to one already.
-        db.lockForTransaction(kScratch);
+        try {
+            db.lockForTransaction(kScratch);
+        } catch (const DbError&) {
+            throw DbError(kCannotTally, QStringLiteral("workstation lain sedang menghitung rating barang, coba lagi"));
+        }
         try {
             db.exec(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""));
         } catch (const DbError& e) {
@@ -107,7 +111,7 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             tally.listed.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
         tx.commit();
     } catch (const DbError& e) {
-        if (e.message() == kCannotEmpty)
+        if (e.message() == kCannotEmpty || e.message() == kCannotTally)
             throw;
         throw DbError(kCannotTally, e.reason().isEmpty() ? e.message() : e.reason());
     }

@@ -59,11 +59,11 @@ QLabel* titleLabel(QLabel* label, const QString& text) {
     return label;
 }
 
-// The list sized from the window: unchanged where a size would fall below zero.
-void placeList(FilteredListForm* f, int W, int H) {
-    const QRect now = f->LV1->geometry();
-    const int width = W - 500 >= 0 ? W - 500 : now.width() * kTwipsPerPixel;
-    const int height = H - 3100 >= 0 ? H - 3100 : now.height() * kTwipsPerPixel;
+// The list sized from the window (after the base placed it): a size that would fall below zero stays
+// as it was before, `before`.
+void placeList(FilteredListForm* f, const QRect& before, int W, int H) {
+    const int width = W - 500 >= 0 ? W - 500 : before.width() * kTwipsPerPixel;
+    const int height = H - 3100 >= 0 ? H - 3100 : before.height() * kTwipsPerPixel;
     placeTwips(f->LV1, 120, 1920, width, height);
     placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
 }
@@ -187,8 +187,9 @@ void ItemTallyForm::CmdEksport_Click() {
 }
 
 void ItemTallyForm::layoutForm(int W, int H) {
+    const QRect before = LV1->geometry();
     FilteredListForm::layoutForm(W, H);
-    placeList(this, W, H);
+    placeList(this, before, W, H);
     placeTwips(CmdCetak, 120, H - 1000, 2055, 375);
     placeTwips(CmdEksport, 2280, H - 1000, 2055, 375);
 }
@@ -346,8 +347,9 @@ void EeLaporanJualPerBarang::CmdEksport_Click() {
 }
 
 void EeLaporanJualPerBarang::layoutForm(int W, int H) {
+    const QRect before = LV1->geometry();
     FilteredListForm::layoutForm(W, H);
-    placeList(this, W, H);
+    placeList(this, before, W, H);
     placeTwips(FrameCetak, 0, H - 1000, 18135, 735);
 }
 

@@ -11,6 +11,7 @@
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -250,4 +251,56 @@ TEST_P(ItemSalesForms, TheSalesOfOneItemFollowTheBoxAndTheDatesAndPrintTheirPage
     EXPECT_EQ(pdfText.mid(0, 14), recordedText.mid(0, 14));
     EXPECT_TRUE(pdfText.contains("Total total" + QString(76, '-') + " 11,500")) << pdfText.join("\n").toStdString();
     EXPECT_EQ(pdfText.last(), "Halaman--1");
+}
+
+TEST_P(ItemSalesForms, TheMenuOpensTheTwoOtherWindowsAndAFailedTallyKeepsTheList) {
+    auto* menu = dynamic_cast<EeLaporan*>(forms.focus("EeLaporan"));
+    ASSERT_TRUE(menu);
+    settle();
+    struct Case {
+        int entry;
+        const char* form;
+    } cases[] = {{40, "EeLaporanJualJumlahTerjual"}, {41, "EeLaporanJualPerBarang"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(menu->entry(c.entry)->isEnabled()) << c.entry;
+        QTest::mouseClick(menu->entry(c.entry), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(forms.isLoaded(c.form)) << c.form;
+        forms.focus("EeLaporan");
+        settle();
+    }
+
+    auto* q = dynamic_cast<EeLaporanJualJumlahTerjual*>(forms.focus("EeLaporanJualJumlahTerjual"));
+    ASSERT_TRUE(q);
+    settle();
+    q->CmdProses->click();
+    ASSERT_EQ(q->LV1->count(), 3);
+    // The scratch table cannot be emptied: the operator is told, and the list and its export stay.
+    test::failWrites(*db, "RatingBarang_Temp", "DELETE");
+    script->clear();
+    q->TxtTanggal1->setDate(QDate::currentDate().addDays(-90));
+    q->CmdProses->click();
+    test::dropFailure(*db, "RatingBarang_Temp", "DELETE");
+    ASSERT_EQ(script->shown().size(), 2);  // the question, then the failure
+    EXPECT_TRUE(script->last().text.contains("Data rating barang sementara tidak dapat dikosongkan"));
+    EXPECT_EQ(q->LV1->count(), 3);
+    EXPECT_EQ(q->LV1->text(2, 1), "C3");
+    EXPECT_EQ(q->LV1->text(2, 7), "0");  // still the tally of the shorter period
+    EXPECT_EQ(q->CmdProses->text(), "PROSES LIHAT");
+    EXPECT_TRUE(q->CmdProses->isEnabled());
+}
+
+TEST_P(ItemSalesForms, TheListAndTheButtonsFollowTheWindowsSize) {
+    auto* w = dynamic_cast<EeLaporanJualPerBarang*>(forms.focus("EeLaporanJualPerBarang"));
+    ASSERT_TRUE(w);
+    settle();
+    w->resize(twips(15000), twips(9000));
+    settle();
+    EXPECT_EQ(w->LV1->height(), twips(5900));
+    EXPECT_EQ(w->CmdKeluar->y(), twips(8000));
+    EXPECT_EQ(w->FrameCetak->y(), twips(8000));
+    // Lower than 3100 twips: the list keeps its height.
+    w->resize(twips(15000), twips(3000));
+    settle();
+    EXPECT_EQ(w->LV1->height(), twips(5900));
 }
