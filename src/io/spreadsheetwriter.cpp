@@ -129,7 +129,8 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
         widths[column] = std::max(widths[column], longestLine(text));
     };
 
-    const int headerColumns = std::max(kHeaderFormatColumns, int(sheet.header.size()));
+    const int first = sheet.headerRow ? 1 : 0;
+    const int headerColumns = sheet.headerRow ? std::max(kHeaderFormatColumns, int(sheet.header.size())) : 0;
     for (int c = 0; c < headerColumns; ++c) {
         const QString h = sheet.header.value(c);
         writeCell(ws, 0, c, h, bold);
@@ -139,7 +140,7 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
     for (int r = 0; r < sheet.rows.size(); ++r) {
         const SheetRow& cells = sheet.rows[r];
         for (int c = 0; c < cells.size(); ++c) {
-            writeCell(ws, r + 1, c, cells[c], nullptr);
+            writeCell(ws, r + first, c, cells[c], nullptr);
             measure(c, shownText(cells[c]));
         }
     }

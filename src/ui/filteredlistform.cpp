@@ -61,7 +61,8 @@ QComboBox* FilteredListForm::addFilterBox(const QString& name, const Place& plac
     auto refill = [this, changed = std::move(changed)] {
         if (changed)
             changed();
-        IsiLV1();
+        if (!fillOnRequest_)
+            IsiLV1();
     };
     connect(box, &QComboBox::editTextChanged, this, refill);
     connect(box, &QComboBox::activated, this, refill);
@@ -90,7 +91,8 @@ ListFilter FilteredListForm::filter(const QString& keyword) const {
 // The dates as text follow the pickers (the printout reads them), then the list.
 void FilteredListForm::datesChanged() {
     showDates();
-    IsiLV1();
+    if (!fillOnRequest_)
+        IsiLV1();
 }
 
 void FilteredListForm::showDates() {
@@ -111,7 +113,8 @@ void FilteredListForm::onLoad() {
     }
     showDates();
     loadFilters();
-    IsiLV1();
+    if (!fillOnRequest_)
+        IsiLV1();
 }
 
 void FilteredListForm::IsiLV1() { fill(QString()); }

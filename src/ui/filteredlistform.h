@@ -141,6 +141,9 @@ protected:
     static void setFilterItems(QComboBox* box, const QStringList& items);
     // The total label: after every fill it shows the source's total, sized to its text.
     void setTotalLabel(QLabel* label) { TxtTotal = label; }
+    // The list fills only when the form asks for it (its own button): neither loading nor a change of
+    // a date or a filter box fills it then.
+    void setFillOnRequest(bool on) { fillOnRequest_ = on; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
     // Lists that add and edit keep the list forms' row of Tambah, Edit and Hapus; the others have
@@ -166,6 +169,7 @@ private:
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
     bool buttonRow_ = false;
+    bool fillOnRequest_ = false;
 };
 
 }  // namespace tk

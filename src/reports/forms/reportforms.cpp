@@ -74,8 +74,9 @@ void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, P
     tellPrintResult(parent, sent, printer->destination());
 }
 
-// The period frame as both sales reports place it.
-void placePeriod(FilteredListForm* f) {
+}  // namespace
+
+void placeReportPeriod(FilteredListForm* f) {
     placeTwips(f->Frame1, 120, 480, 4575, 1335);
     f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
     f->Label2->setText(QStringLiteral("S/D TANGGAL"));
@@ -88,6 +89,8 @@ void placePeriod(FilteredListForm* f) {
     f->CmdRefresh->hide();
     f->TxtCari->hide();
 }
+
+namespace {
 
 void placeReportButtons(FilteredListForm* f, int W, int H) {
     if (H - 3100 >= 0 && W - 500 >= 0)
@@ -310,7 +313,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
         report_ = reports::salesReport(db, filter);
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
@@ -495,7 +498,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);

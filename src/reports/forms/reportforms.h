@@ -25,6 +25,9 @@ namespace tk {
 
 // The refill a report window runs after the menu preset its filter; by default its list's IsiLV1.
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
+// The period frame of the report windows: "MULAI TANGGAL" and "S/D TANGGAL" with their pickers and
+// the date texts under them; no Refresh button and no search box.
+void placeReportPeriod(FilteredListForm* form);
 // Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward).
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
