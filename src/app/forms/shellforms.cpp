@@ -19,6 +19,7 @@
 #include "ui/twips.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
+#include "backoffice/forms/importforms.h"
 #include "finance/forms/cashbookforms.h"
 #include "finance/forms/expenseforms.h"
 #include "finance/forms/receivablesforms.h"
@@ -762,6 +763,7 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerImportForms();
 }
 
 void showRoad(int road) {
