@@ -17,7 +17,7 @@ struct NamedSheet {
 };
 
 inline QString importFixture() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/import.xls"));
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/import.xls")));
 }
 
 // The sheets of the fixture, cell by cell.

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <functional>
+
 namespace tk {
 
 namespace {
@@ -39,13 +41,26 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
+// Runs work on a file under the hourglass; a file that cannot be read or written is said over
+// `parent`, and gives false.
+bool withFile(QWidget* parent, const std::function<void()>& work) {
+    try {
+        BusyPointer busy;
+        work();
+        return true;
+    } catch (const UserFileError& e) {
+        Msg::error(parent, e.text());
+        return false;
+    }
+}
+
 }  // namespace
 
 FfImport::FfImport(ImportKind kind) : kind_(kind) {
     const ImportDesign& d = importDesign(kind);
     setObjectName(d.form);
     setWindowTitle(QString());
-    resize(twips(14400), twips(8400));
+    resize(twips(15000), twips(8400));
 
     const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
     QFont titleFont = fontPt(QStringLiteral("Arial Black"), 20.25);
@@ -54,7 +69,7 @@ FfImport::FfImport(ImportKind kind) : kind_(kind) {
                        Look().withColour(QColor(0, 0, 192)));
     TxtJudul->setFont(titleFont);
     TxtJudul->adjustSize();
-    Label4 = f.label(QStringLiteral("Label4"), QStringLiteral("PROSES IMPORT DATA EXCEL:"), {240, 720, 0, 0},
+    Label4 = f.label(QStringLiteral("Label4"), QStringLiteral("PROSES IMPORT DATA EXCEL:"), {240, 540, 0, 0},
                      Look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     auto step = [&](const char* numberName, const QString& number, const char* textName, const QString& text, double top) {
@@ -64,30 +79,30 @@ FfImport::FfImport(ImportKind kind) : kind_(kind) {
     };
     std::tie(Label5, Label6) =
         step("Label5", QStringLiteral("1"), "Label6",
-             QStringLiteral("1. Buat dan simpanlah template file Excel untuk di copy paste data anda"), 1140);
+             QStringLiteral("1. Buat dan simpanlah template file Excel untuk di copy paste data anda"), 900);
     std::tie(Label1, Label7) =
         step("Label1", QStringLiteral("2"), "Label7",
-             QStringLiteral("2. Buka file excel anda yang sudah ada data yang akan diimport"), 1620);
+             QStringLiteral("2. Buka file excel anda yang sudah ada data yang akan diimport"), 1320);
     std::tie(Label2, Label8) =
-        step("Label2", QStringLiteral("3"), "Label8", QStringLiteral("3. Pilih Sheet yang berisi data anda"), 2100);
+        step("Label2", QStringLiteral("3"), "Label8", QStringLiteral("3. Pilih Sheet yang berisi data anda"), 1740);
     std::tie(Label3, Label9) =
         step("Label3", QStringLiteral("4"), "Label9",
-             QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"), 2520);
+             QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"), 2100);
     std::tie(Txt4, Label10) =
         step("Txt4", QStringLiteral("5"), "Label10", QStringLiteral("5. Klik Proses untuk memulai Import data."), 7300);
 
-    CmdTemplate = f.button(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), {7320, 1080, 1935, 375}, buttonLook());
-    Frame1 = f.panel(QStringLiteral("Frame1"), {7200, 1500, 6975, 495}, QFrame::NoFrame);
+    CmdTemplate = f.button(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), {8280, 840, 1935, 375}, buttonLook());
+    Frame1 = f.panel(QStringLiteral("Frame1"), {8160, 1260, 6240, 495}, QFrame::NoFrame);
     Frame1->setAutoFillBackground(true);
     Theme::setBackgroundColor(Frame1, QColor(200, 226, 255));
     const FormBuilder inFrame = f.in(Frame1);
     CmdCari = inFrame.button(QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls)"), {120, 60, 2175, 375},
                              buttonLook());
-    txtExcelFile = inFrame.textBox(QStringLiteral("txtExcelFile"), {2400, 60, 4455, 375});
-    cmdNext = f.button(QStringLiteral("cmdNext"), QStringLiteral("Next >"), {7320, 2520, 975, 375}, buttonLook());
-    cmbSheets = f.combo(QStringLiteral("cmbSheets"), {7320, 2040, 3615, 315}, Look(), false);
-    LV1 = f.list(QStringLiteral("LV1"), {480, 2940, 13300, 4900});
-    CmdProses = f.button(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), {4440, 7400, 2415, 375},
+    txtExcelFile = inFrame.textBox(QStringLiteral("txtExcelFile"), {2400, 60, 3720, 375});
+    cmdNext = f.button(QStringLiteral("cmdNext"), QStringLiteral("Next >"), {12000, 1740, 975, 375}, buttonLook());
+    cmbSheets = f.combo(QStringLiteral("cmbSheets"), {8280, 1800, 3615, 315}, Look(), false);
+    LV1 = f.list(QStringLiteral("LV1"), {480, 2400, 13900, 4900});
+    CmdProses = f.button(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), {5160, 7400, 2415, 375},
                          buttonLook());
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {12800, 7400, 1095, 375}, buttonLook());
 
@@ -116,7 +131,7 @@ void FfImport::resizeEvent(QResizeEvent* event) {
     if (background_)
         background_->setGeometry(rect());
     if (H > 3500 && W > 1100)
-        placeTwips(LV1, 480, 2940, W - 1100, H - 3500);
+        placeTwips(LV1, 480, 2400, W - 1100, H - 3500);
     CmdKeluar->move(twips(W - 1600), twips(H - 1000));
     CmdProses->move(CmdProses->x(), twips(H - 1000));
     Txt4->move(Txt4->x(), twips(H - 1100));
@@ -133,13 +148,8 @@ void FfImport::Header() {
 
 void FfImport::TEMPLATE() {
     QString path;
-    try {
-        BusyPointer busy;
-        path = saveImportTemplate(kind_);
-    } catch (const UserFileError& e) {
-        Msg::error(this, e.text());
+    if (!withFile(this, [&] { path = saveImportTemplate(kind_); }))
         return;
-    }
     Msg::info(this, templateMessage(path), QString(), Msg::Icon::Information);
     if (!openWithDefaultProgram(path))
         Msg::warning(this, cannotOpenMessage(path));
@@ -165,13 +175,8 @@ void FfImport::cmdNext_Click() {
 
 bool FfImport::BukaKoneksiExcel(const QString& path) {
     QStringList names;
-    try {
-        BusyPointer busy;
-        names = spreadsheetSheetNames(path);
-    } catch (const UserFileError& e) {
-        Msg::error(this, e.text());
+    if (!withFile(this, [&] { names = spreadsheetSheetNames(path); }))
         return false;
-    }
     // The sheets and rows of the file opened before are no longer there to choose.
     openFile_ = path;
     sheets_ = names;
@@ -192,14 +197,8 @@ void FfImport::ShowExcelFields() {
     const QString sheet = cmbSheets->currentText();
     if (openFile_.isEmpty() || !sheets_.contains(sheet))
         return;
-    try {
-        BusyPointer busy;
-        rows_ = importListRows(kind_, readImportSheet(openFile_, sheet));
-    } catch (const UserFileError& e) {
-        Msg::error(this, e.text());
-        return;
-    }
-    LV1->setRows(rows_);
+    if (withFile(this, [&] { rows_ = importListRows(kind_, readImportSheet(openFile_, sheet)); }))
+        LV1->setRows(rows_);
 }
 
 bool FfImport::mayImport() {

@@ -8,12 +8,14 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "support/fixtures.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -185,6 +187,14 @@ TEST_P(ImportForms, EachWizardOpensByItsNameWithItsTitleAndColumns) {
     }
     auto* labels = open("FfImportEtiket");
     EXPECT_EQ(headings(labels->LV1), (QStringList{"NO", "Kode", "Nama atau isi etiket"}));
+
+    // The list grows with the window and stays above the lower buttons, which keep to its corner.
+    forms.subWindow("FfImportEtiket")->resize(1200, 800);
+    settle();
+    EXPECT_LT(labels->LV1->geometry().bottom(), labels->CmdProses->y());
+    EXPECT_GT(labels->LV1->height(), 400);
+    EXPECT_EQ(labels->CmdKeluar->x(), labels->width() - twips(1600));
+    EXPECT_EQ(labels->CmdKeluar->y(), labels->height() - twips(1000));
 
     // Closing a wizard forgets its file, sheets and list.
     chooseFile(labels, importFixture());
