@@ -1,5 +1,6 @@
 #include "backoffice/forms/importforms.h"
 
+#include "db/connection.h"
 #include "io/userfiles.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -9,9 +10,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
 #include "users/rights.h"
-#include "db/connection.h"
 
 #include <QApplication>
 #include <QComboBox>
