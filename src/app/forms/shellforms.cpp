@@ -19,6 +19,7 @@
 #include "ui/twips.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
+#include "backoffice/forms/importforms.h"
 #include "finance/forms/cashbookforms.h"
 #include "finance/forms/expenseforms.h"
 #include "finance/forms/receivablesforms.h"
@@ -764,6 +765,7 @@ void registerShellForms() {
     registerStockTakingForms();
     registerReportForms();
     registerItemSalesReportForms();
+    registerImportForms();
 }
 
 void showRoad(int road) {
