@@ -11,18 +11,6 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-// A stored date as "dd-MM-yyyy"; SQLite's ISO text is rearranged without a date parser, which would
-// cost more than the rest of a row.
-QString dayCell(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString) {
-        const QString s = stored.toString();
-        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
-            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
-    }
-    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
 QString grouped(double value) { return groupDigits(value, u','); }
 
 // The days `from` to `to`, each bound its midnight: a sale stored later on the last day is left out.
@@ -32,6 +20,17 @@ void period(ListQuery& q, const QDate& from, const QDate& to) {
 }
 
 }  // namespace
+
+// SQLite's ISO text is rearranged without a date parser, which would cost more than the rest of a row.
+QString dayCell(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QString) {
+        const QString s = stored.toString();
+        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
+            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
+    }
+    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 QString salesReportTitle(const QString& tunaiKredit) {
     const QString t = tunaiKredit.trimmed().toLower();

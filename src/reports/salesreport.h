@@ -23,6 +23,9 @@ QString salesReportTitle(const QString& tunaiKredit);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
 
+// A stored date as the report lists show it, "dd-MM-yyyy"; empty when it is no date.
+QString dayCell(const QVariant& stored);
+
 // A whole-number cell: the stored text's leading number rounded half to even, no grouping; empty for
 // an empty value.
 QString wholeCell(const QVariant& stored);

@@ -45,12 +45,16 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
+}  // namespace
+
+void setReportTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Active, QPalette::WindowText, c);
     p.setColor(QPalette::Inactive, QPalette::WindowText, c);
     w->setPalette(p);
 }
+
+namespace {
 
 // The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap headerPicture() {
@@ -71,7 +75,8 @@ void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, P
     tellPrintResult(parent, sent, printer->destination());
 }
 
-// The period frame as both sales reports place it.
+}  // namespace
+
 void placePeriod(FilteredListForm* f) {
     placeTwips(f->Frame1, 120, 480, 4575, 1335);
     f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
@@ -92,8 +97,6 @@ void placeReportButtons(FilteredListForm* f, int W, int H) {
     placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
     placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
-
-}  // namespace
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -134,7 +137,7 @@ ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : QLa
 
 void ReportLink::setColour(const QColor& colour) {
     colour_ = colour;
-    setTextColour(this, colour);
+    setReportTextColour(this, colour);
 }
 
 void ReportLink::mouseMoveEvent(QMouseEvent* event) {
@@ -156,7 +159,7 @@ EeLaporan::EeLaporan() {
     QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
     title.setWeight(QFont::Black);
     Label7->setFont(title);
-    setTextColour(Label7, kTitleBlue);
+    setReportTextColour(Label7, kTitleBlue);
     Label7->move(twips(120), 0);
     Label7->adjustSize();
 
@@ -176,7 +179,7 @@ EeLaporan::EeLaporan() {
         auto* caption = new QLabel(p.title, frame);
         caption->setObjectName(p.titleLabel);
         caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-        setTextColour(caption, kTitleBlue);
+        setReportTextColour(caption, kTitleBlue);
         caption->move(twips(240), twips(120));
         caption->adjustSize();
         panels << frame;
@@ -252,7 +255,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    setReportTextColour(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         sales::SaleListFilter filter;
         filter.from = f.from;
@@ -444,7 +447,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    setReportTextColour(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));
