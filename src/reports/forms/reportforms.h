@@ -8,6 +8,7 @@
 //
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
 #include "reports/reportmenu.h"
+#include "reports/forms/salesfilterreport.h"
 #include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
@@ -86,13 +87,12 @@ private:
     QHash<int, ReportLink*> entries_;
 };
 
-class EeLaporanJual : public FilteredListForm {
+class EeLaporanJual : public SalesFilterReport {
     Q_OBJECT
 
 public:
     EeLaporanJual();
 
-    QLabel* TxtHeader;
     QGroupBox* jcFrames1;
     QGroupBox* jcFrames2;
     QGroupBox* jcFrames3;
@@ -105,34 +105,14 @@ public:
     QLabel* TxtLabaSetelahRetur;
     QLabel* TxtTotalPembulatan;
     QLabel* TxtTotalDiskonRp;
-    QComboBox* TxtTunaiKredit;
-    QComboBox* TxtOperator;
-    QComboBox* TxtSalesKode;
-    QComboBox* TxtPelangganKode;
-    QComboBox* TxtDokterKode;  // never visible
-    QLabel* TxtSalesNama;
-    QLabel* TxtSalesAlamat;
-    QLabel* TxtSalesTelpon;
-    QLabel* TxtPelangganNama;
-    QLabel* TxtPelangganAlamat;
-    QLabel* TxtPelangganTelpon;
 
     void IsiLV1() override;
     void CetakLAPORAN() override;
-    void TampilkanUserName();
-    void TampilkanSales();
-    void TampilkanPelanggan();
-    void TampilkanDokter();
-    void TampilkanSalesName();
-    void TampilkanPelangganName();
     // The eight total labels in the order of SalesReport::totalTexts().
     QList<QLabel*> totalLabels() const;
 
 protected:
     QList<ListColumn> columns() const override;
-    void loadFilters() override;
-    void onActivate() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     reports::SalesReport report_;
