@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "db/listquery.h"
-#include "print/tabularreport.h"
 #include "reports/salesreport.h"
 
 namespace tk::reports {
@@ -75,11 +74,6 @@ namespace {
 
 const QString kRule(119, u'_');
 
-void emptyLine(ColumnPrinter& p) {
-    p.printHere(QStringLiteral(" "));
-    p.endLine();
-}
-
 }  // namespace
 
 bool printCommissionSplit(ColumnPrinter& p, const CommissionSnapshot& s) {
@@ -100,27 +94,25 @@ bool printCommissionSplit(ColumnPrinter& p, const CommissionSnapshot& s) {
         p.print(50, value);
         p.endLine();
     };
-    p.setFont(QStringLiteral("Verdana"), 6);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 6);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     for (;;) {
-        emptyLine(p);
-        emptyLine(p);
+        blankLine(p);
+        blankLine(p);
         p.setFontSize(10);
         p.setBold(true);
         for (const QString& h : header) {
             p.print(3, h);
             p.endLine();
         }
-        emptyLine(p);
+        blankLine(p);
         p.print(3, s.title.toUpper());
         p.endLine();
         line("Periode", s.tgl1 + QStringLiteral(" - ") + s.tgl2);
         line("Total Laba dari Pelanggan UMUM (16%)", rupiah(0));
         line("Total Laba dari Krywn RS (5%)", rupiah(7));
-        emptyLine(p);
+        blankLine(p);
         line("KomisiRS (2%Umum + 2.5%RS)", pair(2, 8));
         line("Kywn Farmasi (3.29%Umum + 2.5%RS)", pair(5, 9));
         line("KomisiDokter (3.5%Umum)", rupiah(1));
@@ -132,7 +124,7 @@ bool printCommissionSplit(ColumnPrinter& p, const CommissionSnapshot& s) {
         p.setFontSize(6);  // back to the list's font before the line ends
         p.setBold(false);
         p.endLine();
-        emptyLine(p);
+        blankLine(p);
         p.print(5, kRule);
         static const QPair<int, const char*> heads[] = {{5, "No."}, {15, "Faktur"}, {40, "Tanggal"},
                                                         {60, "HPP"}, {80, "Laba"},   {100, "Jenis Pel"}};
@@ -171,19 +163,16 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
         p.print(5, text);
         p.endLine();
     };
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    const QDateTime now = s.clock ? QDateTime() : QDateTime::currentDateTime();
     int i = 0;
     while (i < s.rows.size()) {
-        emptyLine(p);
-        emptyLine(p);
-        emptyLine(p);
+        blankLine(p);
+        blankLine(p);
+        blankLine(p);
         for (const QString& h : header)
             atFive(h);
-        emptyLine(p);
+        blankLine(p);
         atFive(s.title.toUpper());
         atFive(kRule);
         p.print(5, QStringLiteral("No."));
@@ -217,8 +206,8 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
         p.print(120, s.totalHpp);
         p.endLine();
         atFive(kRule);
-        atFive(printedByLine(s.clock ? s.clock() : now, s.operatorName));
-        emptyLine(p);
+        atFive(printStamp(s.clock, s.operatorName));
+        blankLine(p);
         if (r >= 50)
             p.newPage();
     }

@@ -1,7 +1,6 @@
 #include "reports/detailreport.h"
 
 #include "db/listquery.h"
-#include "print/tabularreport.h"
 
 namespace tk::reports {
 
@@ -52,28 +51,21 @@ bool printDetailSalesReport(ColumnPrinter& p, const DetailSalesSnapshot& s) {
                                                     {55, "Kode"},   {75, "Nama"},    {120, "Jumlah"},
                                                     {130, "Satuan"}, {140, "HargaBersih"}, {155, "Total"}};
     const QString rule(185, u'-');
-    auto emptyLine = [&p] {
-        p.printHere(QStringLiteral(" "));
-        p.endLine();
-    };
     auto filterLine = [&p](const char* label, const QString& value) {
         p.print(5, QString::fromLatin1(label));
         p.print(30, value);
     };
-    p.setFont(QStringLiteral("Verdana"), 6);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 6);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    const QDateTime now = s.clock ? QDateTime() : QDateTime::currentDateTime();
     int i = 0;
     while (i < s.rows.size()) {
-        emptyLine();
-        emptyLine();
+        blankLine(p);
+        blankLine(p);
         // Each header line at column 5 without ending its line: a line that follows a printed one
         // begins a new line, an empty one takes no line of its own; a blank ends the last one.
         for (const QString& h : header)
             p.print(5, h);
-        emptyLine();
+        blankLine(p);
         p.print(5, s.title.toUpper());
         p.endLine();
         p.print(5, rule);
@@ -98,7 +90,7 @@ bool printDetailSalesReport(ColumnPrinter& p, const DetailSalesSnapshot& s) {
         filterLine("Pelanggan", s.pelanggan.text());
         filterLine("Dokter", s.dokter.text());
         p.print(5, rule);
-        p.print(5, printedByLine(s.clock ? s.clock() : now, s.operatorName));
+        p.print(5, printStamp(s.clock, s.operatorName));
         if (onPage >= 50)
             p.newPage();
     }

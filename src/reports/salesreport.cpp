@@ -137,11 +137,22 @@ QString PartyFilterLine::text() const {
     return kode + dash + nama + dash + alamat + dash + telpon;
 }
 
-namespace {
+void beginReportPrint(ColumnPrinter& p, double points) {
+    p.setFont(QStringLiteral("Verdana"), points);
+    p.setBold(false);
+    p.setColour(Qt::black);
+}
 
-QString stamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
+void blankLine(ColumnPrinter& p) {
+    p.printHere(QStringLiteral(" "));
+    p.endLine();
+}
+
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
     return printedByLine(clock ? clock() : QDateTime::currentDateTime(), operatorName);
 }
+
+namespace {
 
 QString amount(const QString& cell) { return groupDigits(leadingNumber(cell), u'.'); }
 
@@ -158,9 +169,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
                                      {65, 63, "Jth.Tempo", false},  {80, 80, "GrandTotal", true}, {95, 95, "Laba", true},
                                      {110, 110, "ReturRp.", true},  {125, 125, "ReturLaba", true}, {140, 140, "Pembulatan", true},
                                      {155, 155, "DiskonRp", true}};
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
@@ -182,7 +191,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         p.print(25, s.sales.text());
         p.print(1, QStringLiteral("Pelanggan"));
         p.print(25, s.pelanggan.text());
-        p.print(1, stamp(s.clock, s.operatorName));
+        p.print(1, printStamp(s.clock, s.operatorName));
         p.print(1, rule);
         p.print(1, s.title.toUpper());
         p.print(1, rule);
@@ -231,10 +240,6 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     static const QPair<int, const char*> heads[] = {{5, "No."},          {15, "Faktur"},     {35, "Tanggal"},
                                                     {55, "Tunai/Kredit"}, {75, "Jth. Tempo"}, {95, "GrandTotal"},
                                                     {110, "Laba"},       {130, "Kode Pel"},  {145, "Nama Pel"}};
-    auto emptyLine = [&p] {
-        p.printHere(QStringLiteral(" "));
-        p.endLine();
-    };
     auto line = [&p](const QString& text) {
         p.print(5, text);
         p.endLine();
@@ -243,18 +248,16 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.endDoc();
         return true;
     }
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
-        emptyLine();
-        emptyLine();
-        emptyLine();
+        blankLine(p);
+        blankLine(p);
+        blankLine(p);
         for (const QString& h : header)
             line(h);
-        emptyLine();
+        blankLine(p);
         line(s.title.toUpper());
         p.print(5, rule);
         for (const auto& h : heads)
@@ -267,7 +270,7 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
             p.printNumber(5, double(i));
             for (int c = 0; c < 8; ++c)
                 p.print(heads[c + 1].first, cells.value(c));
-            emptyLine();
+            blankLine(p);
             ++onPage;
         }
         p.print(5, rule);
@@ -282,9 +285,9 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.print(100, QStringLiteral("Total Laba"));
         p.print(120, s.totalLaba);
         p.print(5, rule);
-        p.print(5, stamp(s.clock, s.operatorName));
-        emptyLine();
-        emptyLine();
+        p.print(5, printStamp(s.clock, s.operatorName));
+        blankLine(p);
+        blankLine(p);
         if (onPage >= 50)
             p.newPage();
     }

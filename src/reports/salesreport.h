@@ -70,6 +70,13 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
 // ---------------------------------------------------------------------------------------------
 // Printouts
 
+// What the report printouts share: the font they begin in (Verdana at `points`, regular, black), a
+// blank line (a line that holds one blank) and the "Cetak: … Oleh: …" line at the clock's time (the
+// system clock when none is given).
+void beginReportPrint(ColumnPrinter& printer, double points);
+void blankLine(ColumnPrinter& printer);
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName);
+
 struct PartyFilterLine {
     QString kode, nama, alamat, telpon;
     QString text() const;  // "kode - nama - alamat - telpon"

@@ -39,11 +39,7 @@ const AmountPlace kPlaces[] = {
 
 EeLaporanKomisi::EeLaporanKomisi() : FilteredListForm(QStringLiteral("LAPORAN KOMISI-KOMISI"), 30) {
     setObjectName(kForm);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setReportTextColour(TxtHeader, QColor(0, 0, 0xC0));
-    placePeriod(this);
+    TxtHeader = placeTitleAndPeriod(this);
 
     const FormBuilder f = builder();
     FrameUmum = f.panel(QStringLiteral("FrameUmum"), {4920, 240, 5775, 1575}, QFrame::StyledPanel);

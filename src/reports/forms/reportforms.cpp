@@ -77,7 +77,11 @@ void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, P
 
 }  // namespace
 
-void placePeriod(FilteredListForm* f) {
+QLabel* placeTitleAndPeriod(FilteredListForm* f) {
+    QLabel* title = f->Label7;
+    title->setObjectName(QStringLiteral("TxtHeader"));
+    title->move(twips(120), 0);
+    setReportTextColour(title, kTitleBlue);
     placeTwips(f->Frame1, 120, 480, 4575, 1335);
     f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
     f->Label2->setText(QStringLiteral("S/D TANGGAL"));
@@ -89,6 +93,7 @@ void placePeriod(FilteredListForm* f) {
     placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
     f->CmdRefresh->hide();
     f->TxtCari->hide();
+    return title;
 }
 
 void placeReportButtons(FilteredListForm* f, int W, int H) {
@@ -359,16 +364,12 @@ void EeLaporanJual::CetakLAPORAN() {
 
 EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJualPelanggan);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setReportTextColour(TxtHeader, kTitleBlue);
+    TxtHeader = placeTitleAndPeriod(this);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);

@@ -30,11 +30,12 @@ void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
 
-// What the report windows share: the text colour of a label, the period frame placed as the sales
-// reports place it (Refresh and the search box hidden), and the list and the buttons placed for a
-// window of W by H twips.
+// What the report windows share: the text colour of a label; the title label `TxtHeader` (the form's
+// title label, at the top left in dark blue) and the period frame placed as the sales reports place
+// them, Refresh and the search box hidden, which gives the title label; and the list and the buttons
+// placed for a window of W by H twips.
 void setReportTextColour(QWidget* widget, const QColor& colour);
-void placePeriod(FilteredListForm* form);
+QLabel* placeTitleAndPeriod(FilteredListForm* form);
 void placeReportButtons(FilteredListForm* form, int widthTwips, int heightTwips);
 
 // One entry of the menu: a label that turns red under the pointer and opens its report on a click.

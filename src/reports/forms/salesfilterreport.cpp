@@ -12,11 +12,7 @@ namespace tk {
 
 SalesFilterReport::SalesFilterReport(const QString& partyBlank, bool partyLinesShown)
     : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setReportTextColour(TxtHeader, QColor(0, 0, 0xC0));
-    placePeriod(this);
+    TxtHeader = placeTitleAndPeriod(this);
 
     const FormBuilder f = builder();
     const Look caption = Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255));
