@@ -157,8 +157,9 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
         p.endDoc();
         return true;
     }
-    static const int columns[] = {15, 35, 55, 75, 95, 110, 130, 145};
-    static const char* const heads[] = {"Faktur", "Tanggal", "Tunai/Kredit", "Jth. Tempo", "Modal", "GrandTotal", "Laba", "Operator"};
+    static const QPair<int, const char*> heads[] = {{5, "No."},          {15, "Faktur"},     {35, "Tanggal"},
+                                                    {55, "Tunai/Kredit"}, {75, "Jth. Tempo"}, {95, "Modal"},
+                                                    {110, "GrandTotal"},  {130, "Laba"},      {145, "Operator"}};
     auto atFive = [&p](const QString& text) {
         p.print(5, text);
         p.endLine();
@@ -167,19 +168,7 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
-        blankLine(p);
-        blankLine(p);
-        blankLine(p);
-        for (const QString& h : header)
-            atFive(h);
-        blankLine(p);
-        atFive(s.title.toUpper());
-        atFive(kRule);
-        p.print(5, QStringLiteral("No."));
-        for (int c = 0; c < 8; ++c)
-            p.print(columns[c], QString::fromLatin1(heads[c]));
-        p.endLine();
-        atFive(kRule);
+        printSummaryHead(p, header, s.title, kRule, heads);
         int r = 0;
         while (r <= 59 && i < s.rows.size()) {
             // The list has five columns after its number: the heads past "Tanggal" stand over the
@@ -189,7 +178,7 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
             ++r;
             p.printNumber(5, double(i));
             for (int c = 0; c < cells.size() && c < 8; ++c)
-                p.print(columns[c], cells[c]);
+                p.print(heads[c + 1].first, cells[c]);
             p.endLine();
         }
         atFive(kRule);

@@ -152,6 +152,26 @@ QString printStamp(const std::function<QDateTime()>& clock, const QString& opera
     return printedByLine(clock ? clock() : QDateTime::currentDateTime(), operatorName);
 }
 
+void printSummaryHead(ColumnPrinter& p, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads) {
+    auto line = [&p](const QString& text) {
+        p.print(5, text);
+        p.endLine();
+    };
+    blankLine(p);
+    blankLine(p);
+    blankLine(p);
+    for (const QString& h : header)
+        line(h);
+    blankLine(p);
+    line(title.toUpper());
+    line(rule);
+    for (const auto& h : heads)
+        p.print(h.first, QString::fromLatin1(h.second));
+    p.endLine();
+    line(rule);
+}
+
 namespace {
 
 QString amount(const QString& cell) { return groupDigits(leadingNumber(cell), u'.'); }
@@ -240,10 +260,6 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     static const QPair<int, const char*> heads[] = {{5, "No."},          {15, "Faktur"},     {35, "Tanggal"},
                                                     {55, "Tunai/Kredit"}, {75, "Jth. Tempo"}, {95, "GrandTotal"},
                                                     {110, "Laba"},       {130, "Kode Pel"},  {145, "Nama Pel"}};
-    auto line = [&p](const QString& text) {
-        p.print(5, text);
-        p.endLine();
-    };
     if (s.rows.isEmpty()) {  // nothing to print
         p.endDoc();
         return true;
@@ -252,17 +268,7 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
-        blankLine(p);
-        blankLine(p);
-        blankLine(p);
-        for (const QString& h : header)
-            line(h);
-        blankLine(p);
-        line(s.title.toUpper());
-        p.print(5, rule);
-        for (const auto& h : heads)
-            p.print(h.first, QString::fromLatin1(h.second));
-        p.print(5, rule);
+        printSummaryHead(p, header, s.title, rule, heads);
         int onPage = 0;
         while (onPage <= 59 && i < s.rows.size()) {
             const QStringList& cells = s.rows[i];

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <span>
 
 namespace tk::reports {
 
@@ -76,6 +77,11 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
 void beginReportPrint(ColumnPrinter& printer, double points);
 void blankLine(ColumnPrinter& printer);
 QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName);
+// The page head of the reports in the customer sales report's shape: three blank lines, the header
+// lines, a blank line and the title in capitals at column 5, then the column heads (at their
+// columns) between two rules at column 5.
+void printSummaryHead(ColumnPrinter& printer, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads);
 
 struct PartyFilterLine {
     QString kode, nama, alamat, telpon;
