@@ -8,7 +8,7 @@
 #include "reports/forms/detailreportforms.h"
 #include "reports/forms/reportforms.h"
 #include "support/pdftext.h"
-#include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QComboBox>
@@ -33,11 +33,7 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
+        prints = std::make_unique<test::RecordedPrints>();
         today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         test::seedRow(*db, "MASTERSALES", {{"Kode", "S1"}, {"Nama", "Ani"}, {"Alamat", "Jl. Melati"}, {"Telpon", "0813"}});
         test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P1"}, {"Nama", "Budi"}, {"Alamat", "Jl. Mawar"}, {"Telpon", "0812"}});
@@ -45,7 +41,7 @@ protected:
         test::seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", "Toko Air"}, {"Nilai02", "Jl. Mawar"}, {"Nilai03", "0811"}});
     }
     void TearDown() override {
-        PrintTarget::setFactory({});
+        prints.reset();
         MastersFormsTest::TearDown();
     }
     void line(const char* faktur, const char* kode, const char* terms, const char* op, const char* sales, const char* pelanggan) {
@@ -66,9 +62,9 @@ protected:
         settle();
         return forms.loaded(form);
     }
+    RecordingSurface* printed() const { return prints->last; }
     QString today;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    std::unique_ptr<test::RecordedPrints> prints;
 };
 TK_BOTH_ENGINES(LineReportForms);
 
@@ -134,8 +130,8 @@ TEST_P(LineReportForms, TheDetailedReportNarrowsByItsBoxesAndResetsThePartiesOnA
     settle();
     ASSERT_EQ(r->LV1->count(), 2);
     r->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    const QStringList lines = printed->lines(0);
+    ASSERT_TRUE(printed());
+    const QStringList lines = printed()->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{5, "LAPORAN PENJUALAN DETAIL TUNAI"}})));
     EXPECT_TRUE(lines.contains(test::at({{6, "2"}, {15, "F1"}, {37, QDate::currentDate().toString("dd-MM-yyyy")}, {55, "B02"},
                                          {75, "Barang B02"}, {120, "2"}, {130, "pcs"}, {140, "1500"}, {155, "3000"}})));
@@ -179,17 +175,17 @@ TEST_P(LineReportForms, TheCommissionReportNumbersEachKindAndPrintsItsSplit) {
 
     // "Cetak" prints the split, with every row numbered straight through.
     k->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    const QStringList split = printed->lines(0);
+    ASSERT_TRUE(printed());
+    const QStringList split = printed()->lines(0);
     EXPECT_TRUE(split.contains(test::at({{3, "KomisiRS (2%Umum + 2.5%RS)"}, {47, ":"}, {50, "10+4 = Rp. 14"}})));
     EXPECT_TRUE(split.contains(test::at({{6, "5"}, {15, "R3"}, {40, QDate::currentDate().toString("dd-MM-yyyy")}, {60, "1000"},
                                          {80, "2"}, {100, "RS"}})));
     EXPECT_TRUE(split.filter("MULAI TANGGAL").isEmpty());  // the split names no filter and no print time
     // The summary prints the same rows in pages with their foot.
-    printed = nullptr;
+    prints->last = nullptr;
     k->CetakLAPORAN();
-    ASSERT_TRUE(printed);
-    EXPECT_TRUE(printed->lines(0).contains(test::at({{5, "Operator"}, {100, "Total Laba"}, {120, "--"}})));
+    ASSERT_TRUE(printed());
+    EXPECT_TRUE(printed()->lines(0).contains(test::at({{5, "Operator"}, {100, "Total Laba"}, {120, "--"}})));
 
     // A date change refills: a start after the end lists nothing and every amount shows 0.
     k->TxtTanggal1->setDate(QDate::currentDate().addDays(1));
@@ -214,7 +210,7 @@ TEST_P(LineReportForms, TheDetailedReportPrintsTheSameAsARealPdf) {
     s.clock = [] { return QDateTime(QDate(2014, 8, 1), QTime(9, 0)); };
     tk::test::RecordedPrinter recorded(400);
     reports::printDetailSalesReport(*recorded.printer, s);
-    PrintTarget::setFactory({});
+    prints.reset();
     QTemporaryDir dir;
     const QString path = dir.filePath("detail.pdf");
     auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Penjualan Detail", path);
