@@ -54,8 +54,13 @@ EeLaporanKomisi::EeLaporanKomisi() : FilteredListForm(QStringLiteral("LAPORAN KO
         const AmountPlace& at = kPlaces[i];
         const FormBuilder in = f.in(a.staff ? jcFrames1 : FrameUmum);
         const bool sum = a.percent == 0;
-        in.label(QString::fromLatin1(at.titleName), a.title, {at.titleLeft, at.titleTop, 0, 0}, sum ? sumTitle : shareTitle);
-        amounts_ << in.label(a.label, QStringLiteral("--"), {at.valueLeft, at.valueTop, 0, 0}, sum ? sumValue : shareValue);
+        QLabel* title =
+            in.label(QString::fromLatin1(at.titleName), a.title, {at.titleLeft, at.titleTop, 0, 0}, sum ? sumTitle : shareTitle);
+        QLabel* value = in.label(a.label, QStringLiteral("--"), {at.valueLeft, at.valueTop, 0, 0}, sum ? sumValue : shareValue);
+        // A substitute font wider than the designed one must not push the title under its value.
+        if (title->geometry().right() + twips(60) > value->x())
+            value->move(title->geometry().right() + twips(60), value->y());
+        amounts_ << value;
     }
     TxtTotalLabaUMUM = amounts_[0];
     TxtKomisiDokter = amounts_[1];
