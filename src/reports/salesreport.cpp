@@ -11,18 +11,6 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-// A stored date as "dd-MM-yyyy"; SQLite's ISO text is rearranged without a date parser, which would
-// cost more than the rest of a row.
-QString dayCell(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString) {
-        const QString s = stored.toString();
-        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
-            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
-    }
-    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
 QString grouped(double value) { return groupDigits(value, u','); }
 
 // The days `from` to `to`, each bound its midnight: a sale stored later on the last day is left out.
@@ -32,6 +20,17 @@ void period(ListQuery& q, const QDate& from, const QDate& to) {
 }
 
 }  // namespace
+
+// SQLite's ISO text is rearranged without a date parser, which would cost more than the rest of a row.
+QString dayCell(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QString) {
+        const QString s = stored.toString();
+        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
+            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
+    }
+    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 QString salesReportTitle(const QString& tunaiKredit) {
     const QString t = tunaiKredit.trimmed().toLower();
@@ -138,11 +137,42 @@ QString PartyFilterLine::text() const {
     return kode + dash + nama + dash + alamat + dash + telpon;
 }
 
-namespace {
+void beginReportPrint(ColumnPrinter& p, double points) {
+    p.setFont(QStringLiteral("Verdana"), points);
+    p.setBold(false);
+    p.setColour(Qt::black);
+}
 
-QString stamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
+void blankLine(ColumnPrinter& p) {
+    p.printHere(QStringLiteral(" "));
+    p.endLine();
+}
+
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
     return printedByLine(clock ? clock() : QDateTime::currentDateTime(), operatorName);
 }
+
+void printSummaryHead(ColumnPrinter& p, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads) {
+    auto line = [&p](const QString& text) {
+        p.print(5, text);
+        p.endLine();
+    };
+    blankLine(p);
+    blankLine(p);
+    blankLine(p);
+    for (const QString& h : header)
+        line(h);
+    blankLine(p);
+    line(title.toUpper());
+    line(rule);
+    for (const auto& h : heads)
+        p.print(h.first, QString::fromLatin1(h.second));
+    p.endLine();
+    line(rule);
+}
+
+namespace {
 
 QString amount(const QString& cell) { return groupDigits(leadingNumber(cell), u'.'); }
 
@@ -159,9 +189,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
                                      {65, 63, "Jth.Tempo", false},  {80, 80, "GrandTotal", true}, {95, 95, "Laba", true},
                                      {110, 110, "ReturRp.", true},  {125, 125, "ReturLaba", true}, {140, 140, "Pembulatan", true},
                                      {155, 155, "DiskonRp", true}};
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
@@ -183,7 +211,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         p.print(25, s.sales.text());
         p.print(1, QStringLiteral("Pelanggan"));
         p.print(25, s.pelanggan.text());
-        p.print(1, stamp(s.clock, s.operatorName));
+        p.print(1, printStamp(s.clock, s.operatorName));
         p.print(1, rule);
         p.print(1, s.title.toUpper());
         p.print(1, rule);
@@ -232,35 +260,15 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     static const QPair<int, const char*> heads[] = {{5, "No."},          {15, "Faktur"},     {35, "Tanggal"},
                                                     {55, "Tunai/Kredit"}, {75, "Jth. Tempo"}, {95, "GrandTotal"},
                                                     {110, "Laba"},       {130, "Kode Pel"},  {145, "Nama Pel"}};
-    auto emptyLine = [&p] {
-        p.printHere(QStringLiteral(" "));
-        p.endLine();
-    };
-    auto line = [&p](const QString& text) {
-        p.print(5, text);
-        p.endLine();
-    };
     if (s.rows.isEmpty()) {  // nothing to print
         p.endDoc();
         return true;
     }
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
-        emptyLine();
-        emptyLine();
-        emptyLine();
-        for (const QString& h : header)
-            line(h);
-        emptyLine();
-        line(s.title.toUpper());
-        p.print(5, rule);
-        for (const auto& h : heads)
-            p.print(h.first, QString::fromLatin1(h.second));
-        p.print(5, rule);
+        printSummaryHead(p, header, s.title, rule, heads);
         int onPage = 0;
         while (onPage <= 59 && i < s.rows.size()) {
             const QStringList& cells = s.rows[i];
@@ -268,7 +276,7 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
             p.printNumber(5, double(i));
             for (int c = 0; c < 8; ++c)
                 p.print(heads[c + 1].first, cells.value(c));
-            emptyLine();
+            blankLine(p);
             ++onPage;
         }
         p.print(5, rule);
@@ -283,9 +291,9 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.print(100, QStringLiteral("Total Laba"));
         p.print(120, s.totalLaba);
         p.print(5, rule);
-        p.print(5, stamp(s.clock, s.operatorName));
-        emptyLine();
-        emptyLine();
+        p.print(5, printStamp(s.clock, s.operatorName));
+        blankLine(p);
+        blankLine(p);
         if (onPage >= 50)
             p.newPage();
     }

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <span>
 
 namespace tk::reports {
 
@@ -22,6 +23,9 @@ namespace tk::reports {
 QString salesReportTitle(const QString& tunaiKredit);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
+
+// A stored date as the report lists show it, "dd-MM-yyyy"; empty when it is no date.
+QString dayCell(const QVariant& stored);
 
 // A whole-number cell: the stored text's leading number rounded half to even, no grouping; empty for
 // an empty value.
@@ -66,6 +70,18 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
 
 // ---------------------------------------------------------------------------------------------
 // Printouts
+
+// What the report printouts share: the font they begin in (Verdana at `points`, regular, black), a
+// blank line (a line that holds one blank) and the "Cetak: … Oleh: …" line at the clock's time (the
+// system clock when none is given).
+void beginReportPrint(ColumnPrinter& printer, double points);
+void blankLine(ColumnPrinter& printer);
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName);
+// The page head of the reports in the customer sales report's shape: three blank lines, the header
+// lines, a blank line and the title in capitals at column 5, then the column heads (at their
+// columns) between two rules at column 5.
+void printSummaryHead(ColumnPrinter& printer, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads);
 
 struct PartyFilterLine {
     QString kode, nama, alamat, telpon;

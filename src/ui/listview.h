@@ -50,6 +50,8 @@ public:
     void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf);
     // Adds a row at the end, numbered one past the highest number given so far in this fill.
     void appendRow(const QStringList& cells);
+    // The rows appended next are numbered from 1 again (a list of groups, each numbered on its own).
+    void restartNumbers() { lastNumber_ = 0; }
     // Puts a row before row `at` (at the end when `at` is the count) and numbers every row by its
     // position from 1, as a fill of the rows in their new order would.
     void insertRowAt(int at, QStringList cells);
@@ -123,6 +125,8 @@ public:
     bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
     void setRows(QVector<QStringList> rows);
     void addRow(const QStringList& cells);
+    // The rows added next are numbered from 1 again (ListModel::restartNumbers).
+    void restartNumbers() { model_->restartNumbers(); }
     // Puts a row before row `at` and numbers the rows by their positions (ListModel::insertRowAt).
     void insertRow(int at, const QStringList& cells);
     // Rewrites the cells of a row in place (ListModel::replaceRow).

@@ -28,6 +28,8 @@
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/itemsalesforms.h"
 #include "reports/forms/reportforms.h"
+#include "reports/forms/detailreportforms.h"
+#include "reports/forms/commissionforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
@@ -766,6 +768,8 @@ void registerShellForms() {
     registerReportForms();
     registerItemSalesReportForms();
     registerImportForms();
+    registerSalesDetailReportForms();
+    registerCommissionReportForms();
 }
 
 void showRoad(int road) {

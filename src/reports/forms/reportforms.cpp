@@ -48,12 +48,16 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
+}  // namespace
+
+void setReportTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Active, QPalette::WindowText, c);
     p.setColor(QPalette::Inactive, QPalette::WindowText, c);
     w->setPalette(p);
 }
+
+namespace {
 
 // The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap headerPicture() {
@@ -90,7 +94,14 @@ void placeReportPeriod(FilteredListForm* f) {
     f->TxtCari->hide();
 }
 
-namespace {
+QLabel* placeTitleAndPeriod(FilteredListForm* f) {
+    QLabel* title = f->Label7;
+    title->setObjectName(QStringLiteral("TxtHeader"));
+    title->move(twips(120), 0);
+    setReportTextColour(title, kTitleBlue);
+    placeReportPeriod(f);
+    return title;
+}
 
 void placeReportButtons(FilteredListForm* f, int W, int H) {
     if (H - 3100 >= 0 && W - 500 >= 0)
@@ -98,8 +109,6 @@ void placeReportButtons(FilteredListForm* f, int W, int H) {
     placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
     placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
-
-}  // namespace
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -161,7 +170,7 @@ void ReportLink::keyPressEvent(QKeyEvent* event) {
 
 void ReportLink::setColour(const QColor& colour) {
     colour_ = colour;
-    setTextColour(this, colour);
+    setReportTextColour(this, colour);
 }
 
 void ReportLink::mouseMoveEvent(QMouseEvent* event) {
@@ -183,7 +192,7 @@ EeLaporan::EeLaporan() {
     QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
     title.setWeight(QFont::Black);
     Label7->setFont(title);
-    setTextColour(Label7, kTitleBlue);
+    setReportTextColour(Label7, kTitleBlue);
     Label7->move(twips(120), 0);
     Label7->adjustSize();
 
@@ -203,7 +212,7 @@ EeLaporan::EeLaporan() {
         auto* caption = new QLabel(p.title, frame);
         caption->setObjectName(p.titleLabel);
         caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-        setTextColour(caption, kTitleBlue);
+        setReportTextColour(caption, kTitleBlue);
         caption->move(twips(240), twips(120));
         caption->adjustSize();
         panels << frame;
@@ -295,27 +304,13 @@ void EeLaporan::mouseMoveEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // EeLaporanJual
 
-EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
+EeLaporanJual::EeLaporanJual() : SalesFilterReport(QString(34, u' '), false) {
     setObjectName(kJual);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
-        sales::SaleListFilter filter;
-        filter.from = f.from;
-        filter.to = f.to;
-        filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
-        filter.operatorName = f.box(QStringLiteral("TxtOperator"));
-        filter.salesKode = f.box(QStringLiteral("TxtSalesKode"));
-        filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
-        filter.dokterKode = f.box(QStringLiteral("TxtDokterKode"));
-        report_ = reports::salesReport(db, filter);
+        report_ = reports::salesReport(db, saleListFilter(f));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
     const FormBuilder f = builder();
-    const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
         const char* frame;
         const char* caption;
@@ -359,36 +354,6 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
     TxtLabaSetelahRetur = values[5];
     TxtTotalPembulatan = values[6];
     TxtTotalDiskonRp = values[7];
-
-    auto partyChanged = [this] {
-        TampilkanSalesName();
-        TampilkanPelangganName();
-    };
-    f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
-    TxtTunaiKredit = addFilterBox(QStringLiteral("TxtTunaiKredit"), {4800, 1440, 1575, 360},
-                                  {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")});
-    f.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), {6480, 1200, 1695, 255}, caption);
-    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {6480, 1440, 1575, 360}, {});
-    f.label(QStringLiteral("Label3"), QStringLiteral("SALES"), {8160, 1200, 1695, 255}, caption);
-    TxtSalesKode = addFilterBox(QStringLiteral("TxtSalesKode"), {8160, 1440, 1575, 360}, {}, partyChanged);
-    f.label(QStringLiteral("Label4"), QStringLiteral("PELANGGAN"), {9840, 1200, 1695, 255}, caption);
-    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {9840, 1440, 1575, 360}, {}, partyChanged);
-    TxtDokterKode = addFilterBox(QStringLiteral("TxtDokterKode"), {11520, 1440, 1575, 360}, {}, partyChanged);
-    TxtDokterKode->hide();
-    const QString blanks(34, u' ');
-    QLabel** names[] = {&TxtSalesNama, &TxtSalesAlamat, &TxtSalesTelpon, &TxtPelangganNama, &TxtPelangganAlamat, &TxtPelangganTelpon};
-    const char* nameObjects[] = {"TxtSalesNama", "TxtSalesAlamat", "TxtSalesTelpon", "TxtPelangganNama", "TxtPelangganAlamat",
-                                 "TxtPelangganTelpon"};
-    const double nameTops[] = {960, 720, 480};
-    for (int i = 0; i < 6; ++i) {
-        *names[i] = f.label(QString::fromLatin1(nameObjects[i]), blanks, {i < 3 ? 8160.0 : 9840.0, nameTops[i % 3], 1530, 195});
-        (*names[i])->hide();
-    }
-    for (QComboBox* box : {TxtTunaiKredit, TxtOperator})
-        connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
-    CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
-    setRefillOnActivate(false);
-    setOpenMaximized(true);
 }
 
 QList<ListColumn> EeLaporanJual::columns() const {
@@ -426,46 +391,6 @@ QStringList columnOf(FilteredListForm* form, const QString& table, const QString
 }
 }  // namespace
 
-void EeLaporanJual::TampilkanUserName() { setFilterItems(TxtOperator, columnOf(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"))); }
-void EeLaporanJual::TampilkanSales() { setFilterItems(TxtSalesKode, columnOf(this, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"))); }
-void EeLaporanJual::TampilkanPelanggan() {
-    setFilterItems(TxtPelangganKode, columnOf(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
-}
-void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, columnOf(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
-
-void EeLaporanJual::TampilkanSalesName() {
-    showPartyLines(this, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText(), TxtSalesNama, TxtSalesAlamat,
-                   TxtSalesTelpon);
-}
-
-void EeLaporanJual::TampilkanPelangganName() {
-    showPartyLines(this, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText(), TxtPelangganNama,
-                   TxtPelangganAlamat, TxtPelangganTelpon);
-}
-
-void EeLaporanJual::loadFilters() {
-    TampilkanUserName();
-    TampilkanSales();
-    TampilkanPelanggan();
-}
-
-// Activation: the operator, sales-person, doctor and customer boxes back to "SEMUA", then the list.
-void EeLaporanJual::onActivate() {
-    FilteredListForm::onActivate();
-    TampilkanUserName();
-    TampilkanSales();
-    TampilkanDokter();
-    TampilkanPelanggan();
-    TampilkanSalesName();
-    TampilkanPelangganName();
-    IsiLV1();
-}
-
-void EeLaporanJual::layoutForm(int W, int H) {
-    FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
-}
-
 void EeLaporanJual::CetakLAPORAN() {
     reports::SalesReportSnapshot s;
     if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
@@ -474,9 +399,8 @@ void EeLaporanJual::CetakLAPORAN() {
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.operatorFilter = TxtOperator->currentText();
-    s.sales = {TxtSalesKode->currentText(), TxtSalesNama->text(), TxtSalesAlamat->text(), TxtSalesTelpon->text()};
-    s.pelanggan = {TxtPelangganKode->currentText(), TxtPelangganNama->text(), TxtPelangganAlamat->text(),
-                   TxtPelangganTelpon->text()};
+    s.sales = salesLine();
+    s.pelanggan = pelangganLine();
     s.title = TxtHeader->text();
     for (QLabel* l : totalLabels())
         s.totals << l->text();
@@ -489,16 +413,12 @@ void EeLaporanJual::CetakLAPORAN() {
 
 EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJualPelanggan);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    TxtHeader = placeTitleAndPeriod(this);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
