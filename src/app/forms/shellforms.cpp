@@ -4,6 +4,7 @@
 #include "app/forms/settingsforms.h"
 #include "app/forms/shopmenu.h"
 #include "app/startup.h"
+#include "backoffice/forms/backofficeforms.h"
 #include "core/words.h"
 #include "db/connection.h"
 #include "db/pengaturan.h"
@@ -762,6 +763,7 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerBackOfficeForms();
 }
 
 void showRoad(int road) {

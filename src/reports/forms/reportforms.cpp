@@ -45,25 +45,6 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-// The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
-QPixmap headerPicture() {
-    QImage image(159, 25, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient g(0, 0, 159, 0);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(0.5, Qt::white);
-    g.setColorAt(1, QColor(0xD1, 0xDB, 0xF8));
-    painter.fillRect(image.rect(), g);
-    return QPixmap::fromImage(image);
-}
-
 template <class Snapshot, class Print>
 void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
@@ -123,28 +104,10 @@ QWidget* openReport(const reports::ReportEntry& e) {
 // ---------------------------------------------------------------------------------------------
 // The menu
 
-ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : QLabel(entry.caption, parent), entry_(entry) {
-    setObjectName(entry.name());
+ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent)
+    : MenuLink(entry.name(), entry.caption, parent), entry_(entry) {
     setFont(fontPt(kSansSerif, 9.75));
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    setColour(kBlue);
     adjustSize();
-}
-
-void ReportLink::setColour(const QColor& colour) {
-    colour_ = colour;
-    setTextColour(this, colour);
-}
-
-void ReportLink::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    emit hovered();
-}
-
-void ReportLink::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 EeLaporan::EeLaporan() {
@@ -162,7 +125,7 @@ EeLaporan::EeLaporan() {
 
     const double lefts[] = {120, 3600, 7080, 10560};
     const double tops[] = {720, 2520, 4320, 6120};
-    const QPixmap picture = headerPicture();
+    const QPixmap picture = menuHeaderPicture();
     QList<QFrame*> panels;
     for (const reports::ReportPanel& p : reports::reportPanels()) {
         auto* frame = new QFrame(this);
