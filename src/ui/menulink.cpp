@@ -1,11 +1,17 @@
 #include "ui/menulink.h"
 
+#include "ui/twips.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace tk {
+
+namespace {
+const QColor kTitleBlue(0, 0, 0xC0);
+}  // namespace
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -23,6 +29,38 @@ QPixmap menuHeaderPicture() {
     g.setColorAt(1, QColor(0xD1, 0xDB, 0xF8));
     painter.fillRect(image.rect(), g);
     return QPixmap::fromImage(image);
+}
+
+QLabel* menuTitle(QWidget* window, const QString& text) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(QStringLiteral("Label7"));
+    QFont font = fontPt(QStringLiteral("Arial Black"), 26.25, true);
+    font.setWeight(QFont::Black);
+    label->setFont(font);
+    setTextColour(label, kTitleBlue);
+    label->move(twips(120), 0);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* menuPanel(QWidget* parent, const MenuPanel& p, QLabel** title) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(p.frame);
+    placeTwips(frame, p.left, p.top, p.width, p.height);
+    auto* band = new QLabel(frame);
+    band->setObjectName(p.header);
+    band->setPixmap(menuHeaderPicture());
+    band->setScaledContents(true);
+    placeTwips(band, 0, 0, p.bandWidth, p.bandHeight);
+    auto* caption = new QLabel(p.title, frame);
+    caption->setObjectName(p.titleLabel);
+    caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
+    setTextColour(caption, kTitleBlue);
+    caption->move(twips(p.titleLeft), twips(120));
+    caption->adjustSize();
+    if (title)
+        *title = caption;
+    return frame;
 }
 
 MenuLink::MenuLink(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent) {

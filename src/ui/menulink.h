@@ -2,6 +2,7 @@
 // The entries of the menu windows (reports, back office): blue labels with a pointing hand in panels
 // under a header band, which turn red under the pointer and act on a click.
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 
@@ -12,6 +13,21 @@ void setTextColour(QWidget* widget, const QColor& colour);
 
 // The panel header band: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap menuHeaderPicture();
+
+// A menu window's title at 120, 0 twips: Arial Black 26.25 pt of black weight, dark blue, sized to
+// its text.
+QLabel* menuTitle(QWidget* window, const QString& text);
+
+// A menu panel without border, placed in twips, and what lies at its top.
+struct MenuPanel {
+    QString frame, header, titleLabel, title;  // object names and the title's text
+    double left = 0, top = 0, width = 0, height = 0;
+    double bandWidth = 0, bandHeight = 0;  // the header band, stretched, at 0, 0
+    double titleLeft = 120;                // the title stands at titleLeft, 120 on the band
+};
+// Makes the panel with its band and its title (Verdana 12 pt bold, dark blue); `title` receives the
+// title's label when given.
+QFrame* menuPanel(QWidget* parent, const MenuPanel& panel, QLabel** title = nullptr);
 
 class MenuLink : public QLabel {
     Q_OBJECT

@@ -38,30 +38,8 @@ const QString kSettingsRight = QStringLiteral("pengaturan");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-const QColor kTitleBlue(0, 0, 0xC0);
 
 FormRegistry& reg() { return FormRegistry::instance(); }
-
-// A panel without border: its header band and its title over the band.
-QFrame* panel(QWidget* parent, const char* name, const Place& place, double width, double bandHeight,
-              const char* titleName, const QString& title, QLabel** titleLabel, const QColor& background) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    placeTwips(frame, place.left, place.top, place.width, place.height);
-    Theme::setBackgroundColor(frame, background);
-    auto* band = new QLabel(frame);
-    band->setObjectName(QStringLiteral("Header"));
-    band->setPixmap(menuHeaderPicture());
-    band->setScaledContents(true);
-    placeTwips(band, 0, 0, width, bandHeight);
-    *titleLabel = new QLabel(title, frame);
-    (*titleLabel)->setObjectName(QString::fromLatin1(titleName));
-    (*titleLabel)->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-    setTextColour(*titleLabel, kTitleBlue);
-    (*titleLabel)->move(twips(120), twips(120));
-    (*titleLabel)->adjustSize();
-    return frame;
-}
 
 QPushButton* candyButton(QWidget* parent, const char* name, const QString& caption, const Place& place) {
     return FormBuilder(parent).button(QString::fromLatin1(name), caption, place, Look::font(QStringLiteral("Tahoma"), 9));
@@ -163,20 +141,11 @@ FrmBackOffice::FrmBackOffice() {
     setObjectName(kMenu);
     setOpenMaximized(true);
     setMouseTracking(true);
-    Label7 = new QLabel(QStringLiteral("BACK OFFICE"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
-    title.setWeight(QFont::Black);
-    Label7->setFont(title);
-    setTextColour(Label7, kTitleBlue);
-    Label7->move(twips(120), 0);
-    Label7->adjustSize();
-
-    const QColor panelColour(216, 229, 248);
-    Frame1 = panel(this, "Frame1", {120, 720, 3360, 2175}, 3360, 555, "Label2", QStringLiteral("Import Data dari Excel"),
-                   &Label2, panelColour);
-    Frame2 = panel(this, "Frame2", {3600, 720, 3360, 4335}, 3360, 555, "Label16", QStringLiteral("Eksport ke Excel"),
-                   &Label16, panelColour);
+    Label7 = menuTitle(this, QStringLiteral("BACK OFFICE"));
+    Frame1 = menuPanel(this, {"Frame1", "Header", "Label2", QStringLiteral("Import Data dari Excel"), 120, 720, 3360, 2175, 3360, 555},
+                       &Label2);
+    Frame2 = menuPanel(this, {"Frame2", "Header", "Label16", QStringLiteral("Eksport ke Excel"), 3600, 720, 3360, 4335, 3360, 555},
+                       &Label16);
     auto addEntry = [this](QFrame* frame, const QString& name, const QString& caption, int slot, double width,
                            const std::function<void()>& action) {
         auto* link = new MenuLink(name, caption, frame);
@@ -223,6 +192,8 @@ FrmBackOffice::FrmBackOffice() {
 
 void FrmBackOffice::onLoad() {
     Theme::instance().applyBackground(this, Theme::Transaksi);
+    Theme::setBackgroundColor(Frame1, QColor(216, 229, 248));
+    Theme::setBackgroundColor(Frame2, QColor(216, 229, 248));
     Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
     withDb(this, [](Db&) { BukaKoneksi(); });
     AturKetersediaanTombol();
@@ -386,8 +357,9 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner) : OwnedDialog(owner) 
     // Shown to the operators who reach this window, who hold `pengaturan`; each click checks it again.
     CmdBackup = pictureButton("CmdBackup", {120, 600, 1335, 975}, true, QStringLiteral("Backup Database"));
     Command2 = pictureButton("Command2", {1680, 600, 1335, 975}, false, QStringLiteral("Restore Database"));
-    Frame1 = panel(this, "Frame1", {3840, 0, 2760, 1695}, 2760, 435, "Label5", QStringLiteral("Clear Database"), &Label5,
-                   QColor(0x8E, 0xB0, 0xDA));
+    Frame1 = menuPanel(this, {"Frame1", "Header", "Label5", QStringLiteral("Clear Database"), 3840, 0, 2760, 1695, 2760, 435},
+                       &Label5);
+    Theme::setBackgroundColor(Frame1, QColor(0x8E, 0xB0, 0xDA));
     Label5->resize(twips(2295), twips(375));
     int slot = 0;
     for (const backoffice::ClearEntry& e : backoffice::clearEntries()) {

@@ -114,36 +114,14 @@ EeLaporan::EeLaporan() {
     setObjectName(kMenu);
     setOpenMaximized(true);
     setMouseTracking(true);
-    Label7 = new QLabel(QStringLiteral("LAPORAN"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
-    title.setWeight(QFont::Black);
-    Label7->setFont(title);
-    setTextColour(Label7, kTitleBlue);
-    Label7->move(twips(120), 0);
-    Label7->adjustSize();
+    Label7 = menuTitle(this, QStringLiteral("LAPORAN"));
 
     const double lefts[] = {120, 3600, 7080, 10560};
     const double tops[] = {720, 2520, 4320, 6120};
-    const QPixmap picture = menuHeaderPicture();
     QList<QFrame*> panels;
-    for (const reports::ReportPanel& p : reports::reportPanels()) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(p.frame);
-        placeTwips(frame, lefts[p.column], tops[p.row], 3375, 1695);
-        auto* header = new QLabel(frame);
-        header->setObjectName(p.header);
-        header->setPixmap(picture);
-        header->setScaledContents(true);
-        placeTwips(header, 0, 0, 3360, 555);
-        auto* caption = new QLabel(p.title, frame);
-        caption->setObjectName(p.titleLabel);
-        caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-        setTextColour(caption, kTitleBlue);
-        caption->move(twips(240), twips(120));
-        caption->adjustSize();
-        panels << frame;
-    }
+    for (const reports::ReportPanel& p : reports::reportPanels())
+        panels << menuPanel(this, {p.frame, p.header, p.titleLabel, p.title, lefts[p.column], tops[p.row], 3375, 1695, 3360,
+                                   555, 240});
     for (const reports::ReportEntry& e : reports::reportEntries()) {
         auto* link = new ReportLink(e, panels[e.panel]);
         link->move(twips(120), twips(600 + 360 * e.slot));
