@@ -134,6 +134,10 @@ TEST_P(DatabaseFile, RestoringAGoodBackupKeepsTheReplacedFileBeside) {
     // The restored database takes postings.
     customer("AFTER");
     EXPECT_EQ(customers(), (QStringList{"AFTER", "LIVE", "OLD"}));
+    // The kept file undoes the restore.
+    const RestoreResult undo = restoreDatabase(*db, r.keptFile, kMoment.addSecs(60));
+    ASSERT_TRUE(undo.restored) << undo.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "NEW"}));
 }
 
 TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefused) {
