@@ -93,12 +93,15 @@ bool flushToDisk(const QString& path) {
     return ok;
 }
 
-// Renames `from` to `to`, replacing a file of that name at once (never leaving neither).
+// Renames `from` to `to`, replacing a file of that name at once (never leaving neither), and makes
+// the new name last on the disk.
 bool replaceFile(const QString& from, const QString& to, QString* reason) {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *reason = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    flushToDisk(QFileInfo(to).absolutePath());
+    return true;
 }
 
 // Copies the SQLite file `source` into the empty file `scratch` as one consistent snapshot; the

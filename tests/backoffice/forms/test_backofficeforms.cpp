@@ -7,6 +7,7 @@
 #include "backoffice/forms/backofficeforms.h"
 #include "io/spreadsheetreader.h"
 #include "io/userfiles.h"
+#include "masters/forms/labelforms.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "ui/twips.h"
 
@@ -29,7 +30,10 @@ protected:
     QTemporaryDir tmp;
     QStringList opened;
 
-    void registerForms() override { registerBackOfficeForms(); }
+    void registerForms() override {
+        registerBackOfficeForms();
+        registerLabelForms();
+    }
     void SetUp() override {
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
@@ -218,13 +222,22 @@ TEST_P(BackOfficeForms, KeluarBringsTheDesktopForwardAndLeavesTheOpenedWindowsOp
     FrmBackOffice* m = menu();
     ASSERT_TRUE(m);
     m->CmdKodeOtomatis->click();
+    m->CmdBarcode->click();
+    m->CmdBarcode2->click();
     settle();
     ASSERT_TRUE(forms.isLoaded("FrmKodeOtomatis"));
+    // The label sheet is a window of its own in front of the main window; the single label a child window.
+    ASSERT_TRUE(forms.isLoaded("FrmBarcode2"));
+    EXPECT_TRUE(forms.loaded("FrmBarcode2")->isWindow());
+    EXPECT_EQ(forms.loaded("FrmBarcode2")->parentWidget(), main.get());
+    ASSERT_TRUE(forms.isLoaded("FrmBarcode"));
+    EXPECT_NE(forms.subWindow("FrmBarcode"), nullptr);
     forms.focus("FrmBackOffice");
     m->CmdKeluar->click();
     settle();
     EXPECT_FALSE(forms.isLoaded("FrmBackOffice"));
     EXPECT_TRUE(forms.isLoaded("FrmKodeOtomatis"));
+    EXPECT_TRUE(forms.isLoaded("FrmBarcode"));
     EXPECT_TRUE(forms.isLoaded(kDesktopForm));
 }
 
