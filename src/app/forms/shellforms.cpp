@@ -4,6 +4,7 @@
 #include "app/forms/settingsforms.h"
 #include "app/forms/shopmenu.h"
 #include "app/startup.h"
+#include "backoffice/forms/backofficeforms.h"
 #include "core/words.h"
 #include "db/connection.h"
 #include "db/pengaturan.h"
@@ -770,6 +771,7 @@ void registerShellForms() {
     registerImportForms();
     registerSalesDetailReportForms();
     registerCommissionReportForms();
+    registerBackOfficeForms();
 }
 
 void showRoad(int road) {

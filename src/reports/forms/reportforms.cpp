@@ -48,29 +48,6 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-}  // namespace
-
-void setReportTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-namespace {
-
-// The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
-QPixmap headerPicture() {
-    QImage image(159, 25, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient g(0, 0, 159, 0);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(0.5, Qt::white);
-    g.setColorAt(1, QColor(0xD1, 0xDB, 0xF8));
-    painter.fillRect(image.rect(), g);
-    return QPixmap::fromImage(image);
-}
-
 template <class Snapshot, class Print>
 void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
@@ -98,7 +75,7 @@ QLabel* placeTitleAndPeriod(FilteredListForm* f) {
     QLabel* title = f->Label7;
     title->setObjectName(QStringLiteral("TxtHeader"));
     title->move(twips(120), 0);
-    setReportTextColour(title, kTitleBlue);
+    setTextColour(title, kTitleBlue);
     placeReportPeriod(f);
     return title;
 }
@@ -138,85 +115,24 @@ QWidget* openReport(const reports::ReportEntry& e) {
 // ---------------------------------------------------------------------------------------------
 // The menu
 
-ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : QLabel(entry.caption, parent), entry_(entry) {
-    setObjectName(entry.name());
+ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent)
+    : MenuLink(entry.name(), entry.caption, parent), entry_(entry) {
     setFont(fontPt(kSansSerif, 9.75));
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    // Reached by Tab as well: the entry with the focus turns red as under the pointer, and Enter or
-    // Space opens it.
-    setFocusPolicy(Qt::StrongFocus);
-    setColour(kBlue);
     adjustSize();
-}
-
-void ReportLink::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    emit hovered();
-}
-
-void ReportLink::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        event->accept();
-        emit clicked();
-        return;
-    default:
-        QLabel::keyPressEvent(event);
-    }
-}
-
-void ReportLink::setColour(const QColor& colour) {
-    colour_ = colour;
-    setReportTextColour(this, colour);
-}
-
-void ReportLink::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    emit hovered();
-}
-
-void ReportLink::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 EeLaporan::EeLaporan() {
     setObjectName(kMenu);
     setOpenMaximized(true);
     setMouseTracking(true);
-    Label7 = new QLabel(QStringLiteral("LAPORAN"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
-    title.setWeight(QFont::Black);
-    Label7->setFont(title);
-    setReportTextColour(Label7, kTitleBlue);
-    Label7->move(twips(120), 0);
-    Label7->adjustSize();
+    Label7 = menuTitle(this, QStringLiteral("LAPORAN"));
 
     const double lefts[] = {120, 3600, 7080, 10560};
     const double tops[] = {720, 2520, 4320, 6120};
-    const QPixmap picture = headerPicture();
     QList<QFrame*> panels;
-    for (const reports::ReportPanel& p : reports::reportPanels()) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(p.frame);
-        placeTwips(frame, lefts[p.column], tops[p.row], 3375, 1695);
-        auto* header = new QLabel(frame);
-        header->setObjectName(p.header);
-        header->setPixmap(picture);
-        header->setScaledContents(true);
-        placeTwips(header, 0, 0, 3360, 555);
-        auto* caption = new QLabel(p.title, frame);
-        caption->setObjectName(p.titleLabel);
-        caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-        setReportTextColour(caption, kTitleBlue);
-        caption->move(twips(240), twips(120));
-        caption->adjustSize();
-        panels << frame;
-    }
+    for (const reports::ReportPanel& p : reports::reportPanels())
+        panels << menuPanel(this, {p.frame, p.header, p.titleLabel, p.title, lefts[p.column], tops[p.row], 3375, 1695, 3360,
+                                   555, 240});
     for (const reports::ReportEntry& e : reports::reportEntries()) {
         auto* link = new ReportLink(e, panels[e.panel]);
         link->move(twips(120), twips(600 + 360 * e.slot));

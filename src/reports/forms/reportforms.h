@@ -12,6 +12,7 @@
 #include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
+#include "ui/menulink.h"
 
 #include <QHash>
 #include <QLabel>
@@ -33,38 +34,23 @@ void placeReportPeriod(FilteredListForm* form);
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
 
-// What the report windows share: the text colour of a label; the title label `TxtHeader` (the form's
-// title label, at the top left in dark blue) and the period frame placed as the sales reports place
-// them, Refresh and the search box hidden, which gives the title label; and the list and the buttons
-// placed for a window of W by H twips.
-void setReportTextColour(QWidget* widget, const QColor& colour);
+// What the report windows share: the title label `TxtHeader` (the form's title label, at the top
+// left in dark blue) and the period frame placed as the sales reports place them, Refresh and the
+// search box hidden, which gives the title label; and the list and the buttons placed for a window
+// of W by H twips.
 QLabel* placeTitleAndPeriod(FilteredListForm* form);
 void placeReportButtons(FilteredListForm* form, int widthTwips, int heightTwips);
 
-// One entry of the menu: a label that turns red under the pointer or with the focus and opens its
-// report on a click, Enter or Space.
-class ReportLink : public QLabel {
+// One entry of the menu: a menu entry that opens its report.
+class ReportLink : public MenuLink {
     Q_OBJECT
 
 public:
     ReportLink(const reports::ReportEntry& entry, QWidget* parent);
     const reports::ReportEntry& entry() const { return entry_; }
-    void setColour(const QColor& colour);
-    QColor colour() const { return colour_; }
-
-signals:
-    void hovered();
-    void clicked();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     reports::ReportEntry entry_;
-    QColor colour_;
 };
 
 class EeLaporan : public ChildForm {
