@@ -25,6 +25,7 @@
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "reports/forms/goodsreportforms.h"
 #include "reports/forms/reportforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
@@ -762,6 +763,7 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerGoodsReportForms();
 }
 
 void showRoad(int road) {
