@@ -130,6 +130,9 @@ public:
     void LakukanPencarian() override;
     virtual void CetakLAPORAN() {}
     void ukuranDanTataLetak();  // places the controls that move with the window
+    // The date frame as the reports place it: at 120 and `top`, "MULAI TANGGAL" and "S/D TANGGAL" beside
+    // their pickers, the dates as text under them.
+    void placePeriodFrame(double top);
 
     // The filter as the controls stand, with the keyword.
     ListFilter filter(const QString& keyword = QString()) const;
