@@ -28,6 +28,7 @@
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/itemsalesforms.h"
+#include "reports/forms/goodsreportforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/detailreportforms.h"
 #include "reports/forms/commissionforms.h"
@@ -772,6 +773,7 @@ void registerShellForms() {
     registerSalesDetailReportForms();
     registerCommissionReportForms();
     registerBackOfficeForms();
+    registerGoodsReportForms();
 }
 
 void showRoad(int road) {

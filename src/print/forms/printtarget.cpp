@@ -45,6 +45,8 @@ public:
         return true;
     }
 
+    void requestA4Paper() override { printer_->setPageSize(QPageSize(QPageSize::A4)); }
+
     double columns(const QString& text, const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());
         return fm.horizontalAdvance(text) / average(font, fm);
