@@ -14,8 +14,21 @@ namespace tk::reports {
 
 namespace {
 
-const QString kScratch = QStringLiteral("RatingBarang_Temp");
 const QString kLines = QStringLiteral("PenjualanDetail");
+const QString kPurchaseLines = QStringLiteral("PembelianDetail");
+
+// The counter rows a tally reads and the scratch table it rebuilds: the sales counters for the
+// goods ranking and the quantity sold, the purchase counters for the quantity bought.
+struct TallyTables {
+    QString counters, scratch;
+};
+TallyTables tallyTables(TallyKind kind) {
+    if (kind == TallyKind::QuantityBought)
+        return {QStringLiteral("RatingBeliBarang"), QStringLiteral("RatingBeliBarang_Temp")};
+    return {QStringLiteral("RatingBarang"), QStringLiteral("RatingBarang_Temp")};
+}
+// The quantity windows write the stock and narrow by supplier; the ranking does neither.
+bool isQuantity(TallyKind kind) { return kind != TallyKind::Ranking; }
 const QString kCannotEmpty = QStringLiteral("Data rating barang sementara tidak dapat dikosongkan");
 const QString kCannotTally = QStringLiteral("Rating barang tidak dapat dihitung");
 
@@ -38,7 +51,7 @@ QVariant figure(const QString& text) {
 }  // namespace
 
 QStringList TallyRow::cells(TallyKind kind) const {
-    if (kind == TallyKind::Ranking)
+    if (!isQuantity(kind))
         return {kode, nama, kategori, shown(rating1), shown(rating2)};
     return {kode, nama, kategori, suplierKode, suplierNama, whole(rating1), whole(rating2), whole(stokAkhir)};
 }
@@ -46,16 +59,18 @@ QStringList TallyRow::cells(TallyKind kind) const {
 ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& to, const QString& kategori,
                        const QString& suplierKode) {
     ItemTally tally;
+    const TallyTables tables = tallyTables(kind);
+    const QString scratch = quotedTable(tables.scratch);
     try {
         Db::Transaction tx(db);
         // One tally at a time on a MySQL server; BEGIN IMMEDIATE keeps an SQLite file to one already.
         try {
-            db.lockForTransaction(kScratch);
+            db.lockForTransaction(tables.scratch);
         } catch (const DbError&) {
             throw DbError(kCannotTally, QStringLiteral("workstation lain sedang menghitung rating barang, coba lagi"));
         }
         try {
-            db.exec(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""));
+            db.exec(QStringLiteral("DELETE FROM ") + scratch);
         } catch (const DbError& e) {
             throw DbError(kCannotEmpty, e.reason());
         }
@@ -70,7 +85,8 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         };
         QHash<QString, Count> counts;
         for (const Row& r : db.query(QStringLiteral("SELECT b.\"Kode\", r.\"Rating2\" FROM \"MASTERBARANG\" b "
-                                                    "JOIN \"RatingBarang\" r ON r.\"Kode\" = b.\"Kode\"") +
+                                                    "JOIN ") +
+                                         quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") +
                                          q.whereClause(),
                                      q.params())) {
             Count& c = counts[r.text(0)];
@@ -82,14 +98,14 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
                                                    QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
                                                    QStringLiteral("Jumlah")},
                                                   QStringLiteral("MASTERBARANG")));
-        const QString insert = QStringLiteral(
-            "INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", "
-            "\"Rating1\", \"Rating2\", \"StokAkhir\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        const QString insert = QStringLiteral("INSERT INTO ") + scratch +
+                               QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", "
+                                              "\"Rating1\", \"Rating2\", \"StokAkhir\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         tally.stored.reserve(goods.size());
         for (const Row& g : goods) {
             const Count c = counts.value(g.text(0));
             TallyRow row{g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines), plainNumber(c.units),
-                         kind == TallyKind::QuantitySold ? plainNumber(leadingNumber(g.text(5))) : QString()};
+                         isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()};
             db.exec(insert, {row.kode, row.nama, row.kategori, row.suplierKode, row.suplierNama, row.rating1, row.rating2,
                              row.stokAkhir.isEmpty() ? QVariant() : QVariant(row.stokAkhir)});
             tally.stored.append(row);
@@ -99,13 +115,13 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         ListQuery boxes;
         if (!isAllFilter(kategori))
             boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
-        if (kind == TallyKind::QuantitySold && !isAllFilter(suplierKode))
+        if (isQuantity(kind) && !isAllFilter(suplierKode))
             boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
         for (const Row& r : db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
                                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
                                                     QStringLiteral("Rating1"), QStringLiteral("Rating2"),
                                                     QStringLiteral("StokAkhir")},
-                                                   kScratch) +
+                                                   tables.scratch) +
                                          boxes.whereClause(),
                                      boxes.params()))
             tally.listed.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
@@ -196,25 +212,23 @@ QStringList itemDetails(Db& db, const QString& kode) {
     return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed()};
 }
 
-Sheet itemSalesSheet(Db& db, const ItemSalesFilter& filter) {
-    const TableDef* table = findTable(kLines);
-    const QStringList columns = table->columnNames();
-    // The figures of a sales line; codes, names and the operator stay text whatever they hold.
-    static const QSet<QString> figures = {QStringLiteral("Jumlah"),      QStringLiteral("JumlahRetur"),
-                                          QStringLiteral("HargaBeli"),   QStringLiteral("HargaJual"),
-                                          QStringLiteral("Diskon"),      QStringLiteral("HargaBersih"),
-                                          QStringLiteral("Total"),       QStringLiteral("Laba"),
-                                          QStringLiteral("LabaPerUnit"), QStringLiteral("PoinNominal")};
+namespace {
+
+// Every column of the chosen lines of `table`, in table order, no head row: dates as text, the
+// columns of `figures` as number cells, the others as stored.
+Sheet linesSheet(Db& db, const QString& table, const QSet<QString>& figures, const ItemSalesFilter& filter) {
+    const TableDef* def = findTable(table);
+    const QStringList columns = def->columnNames();
     const ListQuery q = itemSalesConditions(filter);
     Sheet sheet;
     sheet.headerRow = false;
-    for (const Row& r : db.query(selectColumns(columns, kLines) + q.whereClause(), q.params())) {
+    for (const Row& r : db.query(selectColumns(columns, table) + q.whereClause(), q.params())) {
         SheetRow cells;
         cells.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             if (r.value(c).isNull())
                 cells.append(QVariant());
-            else if (table->columns[c].type == ColumnType::Date)
+            else if (def->columns[c].type == ColumnType::Date)
                 cells.append(Db::isoText(r.dateTime(c)));
             else if (figures.contains(columns[c]))
                 cells.append(figure(r.text(c)));
@@ -224,6 +238,58 @@ Sheet itemSalesSheet(Db& db, const ItemSalesFilter& filter) {
         sheet.rows.append(cells);
     }
     return sheet;
+}
+
+}  // namespace
+
+Sheet itemSalesSheet(Db& db, const ItemSalesFilter& filter) {
+    // The figures of a sales line; codes, names and the operator stay text whatever they hold.
+    static const QSet<QString> figures = {QStringLiteral("Jumlah"),      QStringLiteral("JumlahRetur"),
+                                          QStringLiteral("HargaBeli"),   QStringLiteral("HargaJual"),
+                                          QStringLiteral("Diskon"),      QStringLiteral("HargaBersih"),
+                                          QStringLiteral("Total"),       QStringLiteral("Laba"),
+                                          QStringLiteral("LabaPerUnit"), QStringLiteral("PoinNominal")};
+    return linesSheet(db, kLines, figures, filter);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Purchases of one item
+
+QStringList ItemPurchaseReport::totalTexts() const {
+    QStringList out;
+    for (double t : totals)
+        out << (rows.isEmpty() ? QString() : groupedTotal(t));
+    return out;
+}
+
+ItemPurchaseReport itemPurchaseReport(Db& db, const ItemSalesFilter& filter) {
+    // The lines carry no `TotalISI` in this catalogue: its cell stays empty and adds 0.
+    const bool hasIsi = findTable(kPurchaseLines)->columnNames().contains(QStringLiteral("TotalISI"));
+    QStringList columns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
+                           QStringLiteral("Nama"), QStringLiteral("Jumlah")};
+    if (hasIsi)
+        columns << QStringLiteral("TotalISI");
+    const ListQuery q = itemSalesConditions(filter);
+    ItemPurchaseReport report;
+    for (const Row& r : db.query(selectColumns(columns, kPurchaseLines) + q.whereClause(), q.params())) {
+        ItemSalesRow row;
+        row.values = {r.text(0), shortDate(r.dateTime(1)), r.text(2), r.text(3), r.text(4), hasIsi ? r.text(5) : QString()};
+        report.totals[0] += leadingNumber(row.values[4]);
+        report.totals[1] += leadingNumber(row.values[5]);
+        report.rows.append(row);
+    }
+    return report;
+}
+
+Sheet itemPurchaseSheet(Db& db, const ItemSalesFilter& filter) {
+    // Every stored figure of a purchase line; the invoice, code, name, unit and operator stay text.
+    static const QSet<QString> texts = {QStringLiteral("Faktur"), QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                        QStringLiteral("Satuan"), QStringLiteral("Operator")};
+    QSet<QString> figures;
+    for (const QString& c : findTable(kPurchaseLines)->columnNames())
+        if (!texts.contains(c))
+            figures.insert(c);
+    return linesSheet(db, kPurchaseLines, figures, filter);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,12 +338,16 @@ struct PrintedColumn {
 bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
     static const PrintedColumn ranking[] = {{15, "Kode", 0, 0},     {40, "Nama", 1, 0},     {80, "Kategori", 2, 0},
                                             {100, "Jml Trs", 3, 0}, {120, "Jumlah Item Terjual", 4, 0}};
-    static const PrintedColumn quantity[] = {{15, "Kode", 0, 0},           {40, "Nama", 1, 30},
-                                             {80, "Kategori", 2, 15},      {100, "Kode Suplier", 3, 15},
-                                             {120, "Nama Suplier", 4, 20}, {145, "n-Trs", 5, 0},
-                                             {155, "n-Terjual", 6, 0},     {170, "StokAkhir", 7, 0}};
+    static const PrintedColumn sold[] = {{15, "Kode", 0, 0},           {40, "Nama", 1, 30},
+                                         {80, "Kategori", 2, 15},      {100, "Kode Suplier", 3, 15},
+                                         {120, "Nama Suplier", 4, 20}, {145, "n-Trs", 5, 0},
+                                         {155, "n-Terjual", 6, 0},     {170, "StokAkhir", 7, 0}};
+    static const PrintedColumn bought[] = {{15, "Kode", 0, 0},           {40, "Nama", 1, 30},
+                                           {80, "Kategori", 2, 15},      {100, "Kode Suplier", 3, 15},
+                                           {120, "Nama Suplier", 4, 20}, {145, "n-Trs", 5, 0},
+                                           {155, "n-Dibeli", 6, 0},      {170, "StokAkhir", 7, 0}};
     const bool isRanking = s.kind == TallyKind::Ranking;
-    const PrintedColumn* columns = isRanking ? ranking : quantity;
+    const PrintedColumn* columns = isRanking ? ranking : s.kind == TallyKind::QuantityBought ? bought : sold;
     const int columnCount = isRanking ? 5 : 8;
     const int perPage = isRanking ? 60 : 80;
     const QString rule(isRanking ? 130 : 140, u'_');
@@ -285,6 +355,9 @@ bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
         p.endDoc();
         return true;
     }
+    // The quantity lists go on A4; the ranking leaves the paper as the printer has it.
+    if (!isRanking)
+        p.requestA4Paper();
     p.setFont(QStringLiteral("Verdana"), isRanking ? 8 : 6);
     p.setBold(false);
     p.setColour(Qt::black);
@@ -325,25 +398,26 @@ bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
     return p.endDoc();
 }
 
-bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
-    static const PrintedColumn columns[] = {{13, "Faktur", 0, 0},  {37, "Tanggal", 1, 0}, {53, "Kode", 2, 15},
-                                            {70, "Nama", 3, 15},   {90, "Jumlah", 4, -1}, {100, "Satuan", 5, 6},
-                                            {110, "T.HPP", 6, -1}, {120, "T.PPN", 7, -1}, {130, "T.LABA", 8, -1},
-                                            {140, "T.DISK", 9, -1}, {150, "TOTAL", 11, -1}};
-    const QString rule(125, u'_');
+namespace {
+
+// The page of the lines of one item: the period and the item under the title, the lines between
+// rules, the totals of the whole list, the page's number.
+struct LinesLayout {
+    const PrintedColumn* columns;
+    int columnCount;
+    int ruleLength;
+    QStringList totalTexts;  // each followed at column 90 by its total label
+};
+
+// Pages of at most 60 rows; a page of 50 rows or more is followed by a new page. An empty list
+// prints nothing. Ends the document.
+bool printItemLines(ColumnPrinter& p, const ItemSalesSnapshot& s, const LinesLayout& layout) {
+    const QString rule(layout.ruleLength, u'_');
     if (s.rows.isEmpty()) {
         p.endDoc();
         return true;
     }
-    const QString dash = QStringLiteral("-");
-    const QString totalTexts[6] = {
-        QStringLiteral("Total Unit Jumlah Barang Terjual") + dash.repeated(51),
-        QStringLiteral("Total HPP") + dash.repeated(34) + QString::number(s.rows.size()) +
-            QStringLiteral(" record--------------------------------"),
-        QStringLiteral("Total PPN") + dash.repeated(77),
-        QStringLiteral("Total Laba") + dash.repeated(76),
-        QStringLiteral("Total Disk Item") + dash.repeated(71),
-        QStringLiteral("Total total") + dash.repeated(76)};
+    p.requestA4Paper();
     p.setFont(QStringLiteral("Verdana"), 7);
     p.setBold(false);
     p.setItalic(false);
@@ -359,8 +433,8 @@ bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
         labelLine(p, QStringLiteral("Kategori"), s.kategori);
         lineAt(p, 5, rule);
         p.print(5, QStringLiteral("No."));
-        for (const PrintedColumn& c : columns)
-            p.print(c.column, QString::fromLatin1(c.head));
+        for (int c = 0; c < layout.columnCount; ++c)
+            p.print(layout.columns[c].column, QString::fromLatin1(layout.columns[c].head));
         p.endLine();
         lineAt(p, 5, rule);
         int onPage = 0;
@@ -368,7 +442,8 @@ bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
             const QStringList& cells = s.rows[i];
             ++i;
             p.printNumber(5, double(i));
-            for (const PrintedColumn& c : columns) {
+            for (int k = 0; k < layout.columnCount; ++k) {
+                const PrintedColumn& c = layout.columns[k];
                 const QString cell = cells.value(c.cell);
                 // A figure prints as a whole number in the regional grouping; a blank cell prints 0.
                 p.print(c.column, c.length < 0 ? groupedTotal(leadingNumber(cell)) : c.length ? cell.left(c.length) : cell);
@@ -377,8 +452,8 @@ bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
             ++onPage;
         }
         lineAt(p, 5, rule);
-        for (int t = 0; t < 6; ++t) {
-            p.print(5, totalTexts[t]);
+        for (int t = 0; t < layout.totalTexts.size(); ++t) {
+            p.print(5, layout.totalTexts[t]);
             lineAt(p, 90, s.totals.value(t));
         }
         lineAt(p, 5, rule);
@@ -391,6 +466,39 @@ bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
             p.newPage();
     }
     return p.endDoc();
+}
+
+// The row count line of the totals: `label`, hyphens, the count, " record", hyphens.
+QString recordLine(const QString& label, int before, int rows, int after) {
+    const QString dash = QStringLiteral("-");
+    return label + dash.repeated(before) + QString::number(rows) + QStringLiteral(" record") + dash.repeated(after);
+}
+
+}  // namespace
+
+bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
+    static const PrintedColumn columns[] = {{13, "Faktur", 0, 0},  {37, "Tanggal", 1, 0}, {53, "Kode", 2, 15},
+                                            {70, "Nama", 3, 15},   {90, "Jumlah", 4, -1}, {100, "Satuan", 5, 6},
+                                            {110, "T.HPP", 6, -1}, {120, "T.PPN", 7, -1}, {130, "T.LABA", 8, -1},
+                                            {140, "T.DISK", 9, -1}, {150, "TOTAL", 11, -1}};
+    const QString dash = QStringLiteral("-");
+    const LinesLayout layout{columns, 11, 125,
+                             {QStringLiteral("Total Unit Jumlah Barang Terjual") + dash.repeated(51),
+                              recordLine(QStringLiteral("Total HPP"), 34, s.rows.size(), 32),
+                              QStringLiteral("Total PPN") + dash.repeated(77),
+                              QStringLiteral("Total Laba") + dash.repeated(76),
+                              QStringLiteral("Total Disk Item") + dash.repeated(71),
+                              QStringLiteral("Total total") + dash.repeated(76)}};
+    return printItemLines(p, s, layout);
+}
+
+bool printItemPurchases(ColumnPrinter& p, const ItemSalesSnapshot& s) {
+    static const PrintedColumn columns[] = {{13, "Faktur", 0, 0}, {37, "Tanggal", 1, 0}, {53, "Kode", 2, 15},
+                                            {70, "Nama", 3, 15},  {90, "Jumlah", 4, -1}, {100, "TotalIsi", 5, 6}};
+    const LinesLayout layout{columns, 6, 90,
+                             {QStringLiteral("Total Unit Jumlah Barang Terbeli") + QStringLiteral("-").repeated(51),
+                              recordLine(QStringLiteral("Total Isi"), 35, s.rows.size(), 33)}};
+    return printItemLines(p, s, layout);
 }
 
 }  // namespace tk::reports

@@ -17,8 +17,10 @@
 
 namespace tk::reports {
 
-// The two windows that tally: the goods ranking and the quantity sold.
-enum class TallyKind { Ranking, QuantitySold };
+// The windows that tally: the goods ranking and the quantity sold count the sales counters
+// (`RatingBarang` into `RatingBarang_Temp`), the quantity bought the purchase counters
+// (`RatingBeliBarang` into `RatingBeliBarang_Temp`).
+enum class TallyKind { Ranking, QuantitySold, QuantityBought };
 
 // One row of the scratch table `RatingBarang_Temp` as a tally writes it: texts as stored.
 struct TallyRow {
@@ -28,8 +30,8 @@ struct TallyRow {
     QString stokAkhir; // the stock at tally time (quantity sold); empty for the ranking
 
     // The list cells after the running number: the ranking shows Kode, Nama, Kategori and the two
-    // counts as they are; the quantity-sold list adds the supplier columns and the stock, every
-    // count rounded to a whole number (a half to the even neighbour).
+    // counts as they are; the quantity lists (sold, bought) add the supplier columns and the stock,
+    // every count rounded to a whole number (a half to the even neighbour).
     QStringList cells(TallyKind kind) const;
 };
 
@@ -89,6 +91,24 @@ QStringList itemDetails(Db& db, const QString& kode);
 Sheet itemSalesSheet(Db& db, const ItemSalesFilter& filter);
 
 // ---------------------------------------------------------------------------------------------
+// Purchases of one item (the item box and the period as for the sales of one item)
+
+struct ItemPurchaseReport {
+    // Faktur, Tanggal (the short form), Kode, Nama, Jumlah as stored, TotalIsi (empty: purchase lines
+    // keep no such column).
+    QVector<ItemSalesRow> rows;
+    // The sums of the leading numbers of Jumlah and TotalIsi.
+    double totals[2] = {0, 0};
+    // The two label texts, whole numbers grouped with ","; both empty when no line is listed.
+    QStringList totalTexts() const;
+};
+
+// The purchase lines of the period for the item box, in the order the database gives them. Throws DbError.
+ItemPurchaseReport itemPurchaseReport(Db& db, const ItemSalesFilter& filter);
+// Every column of the chosen purchase lines, in table order, no head row. Throws DbError.
+Sheet itemPurchaseSheet(Db& db, const ItemSalesFilter& filter);
+
+// ---------------------------------------------------------------------------------------------
 // Printouts, copies of what the windows show
 
 struct TallySnapshot {
@@ -99,18 +119,21 @@ struct TallySnapshot {
     QString operatorName;
     std::function<QDateTime()> clock;  // taken for every page; empty: the system clock
 };
-// Pages of 60 (ranking) or 80 (quantity sold) rows, each with the header lines, title, heads and the
+// Pages of 60 (ranking) or 80 (quantity sold or bought) rows, each with the header lines, title, heads and the
 // "Cetak: … Oleh: …" foot; an empty list prints nothing. Ends the document; true when sent or empty.
 bool printItemTally(ColumnPrinter& printer, const TallySnapshot& snapshot);
 
 struct ItemSalesSnapshot {
     HeaderLines header;
     QString title, tgl1, tgl2, kode, nama, kategori;
-    QVector<QStringList> rows;  // the list's cells 1 to 12
-    QStringList totals;         // the six total labels
+    QVector<QStringList> rows;  // the list's cells from 1
+    QStringList totals;         // the total labels
 };
 // Pages of at most 60 rows, each closing with the six totals and "Halaman--" and its number; a page
 // of 50 rows or more is followed by a new page. An empty list prints nothing. Ends the document.
 bool printItemSales(ColumnPrinter& printer, const ItemSalesSnapshot& snapshot);
+
+// The purchases of one item on the same pages: its two totals and the row count under the lines.
+bool printItemPurchases(ColumnPrinter& printer, const ItemSalesSnapshot& snapshot);
 
 }  // namespace tk::reports

@@ -324,6 +324,7 @@ TEST(ItemSalesPrintouts, TallyPagesBreakAtSixtyAndEightyRowsAndRepeatHeadAndFoot
         test::RecordedPrinter r(200);
         EXPECT_TRUE(printItemTally(*r.printer, s));
         ASSERT_EQ(r.surface->pageCount(), c.pages);
+        EXPECT_EQ(r.surface->a4Requested(), c.kind != TallyKind::Ranking);  // the ranking keeps the printer's paper
         const QString stamp = test::at({{5, "Cetak: 05-01-2026 14:07  Oleh: ADM"}});
         EXPECT_EQ(pagesWith(*r.surface, stamp), c.pages);
         EXPECT_EQ(pagesWith(*r.surface, "LAPORAN RATING BARANG"), c.pages);
@@ -371,6 +372,7 @@ TEST(ItemSalesPrintouts, OneItemPagesCarryTheTotalsAndTheirNumber) {
         test::RecordedPrinter r(200);
         EXPECT_TRUE(printItemSales(*r.printer, s));
         ASSERT_EQ(r.surface->pageCount(), c.pages);
+        EXPECT_TRUE(r.surface->a4Requested());
         for (int p = 0; p < c.pages; ++p) {
             const QStringList lines = r.lines(p);
             EXPECT_TRUE(lines.contains(test::at({{5, "Halaman--" + QString::number(p + 1)}})));

@@ -29,6 +29,8 @@ namespace {
 const QString kRanking = QStringLiteral("EeLaporanRatingBarang");
 const QString kQuantity = QStringLiteral("EeLaporanJualJumlahTerjual");
 const QString kPerItem = QStringLiteral("EeLaporanJualPerBarang");
+const QString kBought = QStringLiteral("EeLaporanBeliJumlahDibeli");
+const QString kPurchasesPerItem = QStringLiteral("EeLaporanBeliPerBarang");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QString kIdle = QStringLiteral("PROSES LIHAT");
 const QColor kBlue(0, 0, 255);
@@ -99,10 +101,15 @@ ItemTallyForm::ItemTallyForm(reports::TallyKind kind, const QString& firstTitle)
 QList<ListColumn> ItemTallyForm::columns() const {
     QList<ListColumn> c = {{QStringLiteral("No"), 600}, {QStringLiteral("Kode"), 1500}, {QStringLiteral("Nama"), 2500},
                            {QStringLiteral("Kategori"), 2200}};
-    if (kind_ == reports::TallyKind::QuantitySold)
+    const bool quantity = kind_ != reports::TallyKind::Ranking;
+    if (quantity)
         c << ListColumn{QStringLiteral("SuplierKode"), 2200} << ListColumn{QStringLiteral("SuplierNama"), 2200};
-    c << ListColumn{QStringLiteral("Jumlah Transaksi"), 2200} << ListColumn{QStringLiteral("Jumlah Item Terjual"), 2200};
-    if (kind_ == reports::TallyKind::QuantitySold)
+    c << ListColumn{QStringLiteral("Jumlah Transaksi"), 2200};
+    if (kind_ == reports::TallyKind::QuantityBought)
+        c << ListColumn{QStringLiteral("Jumlah Item Dibeli (total isi)"), 3200};
+    else
+        c << ListColumn{QStringLiteral("Jumlah Item Terjual"), 2200};
+    if (quantity)
         c << ListColumn{QStringLiteral("Stok Akhir"), 2200};
     return c;
 }
@@ -160,8 +167,9 @@ void ItemTallyForm::IsiLV1() {
     for (const reports::TallyRow& r : tally_.listed)
         rows.append(r.cells(kind_));
     LV1->setRows(std::move(rows));
-    TxtHeader->setText(kind_ == reports::TallyKind::Ranking ? QStringLiteral("LAPORAN RATING BARANG")
-                                                            : QStringLiteral("LAPORAN JUMLAH OBAT TERJUAL"));
+    TxtHeader->setText(kind_ == reports::TallyKind::Ranking         ? QStringLiteral("LAPORAN RATING BARANG")
+                       : kind_ == reports::TallyKind::QuantityBought ? QStringLiteral("LAPORAN JUMLAH OBAT DIBELI")
+                                                                     : QStringLiteral("LAPORAN JUMLAH OBAT TERJUAL"));
     TxtHeader->adjustSize();
 }
 
@@ -183,7 +191,8 @@ void ItemTallyForm::CetakLAPORAN() {
 
 void ItemTallyForm::CmdEksport_Click() {
     const QVector<reports::TallyRow> rows = tally_.stored;
-    exportSheet(this, QStringLiteral("RatingBarang"), [&rows](Db&) { return reports::tallySheet(rows); });
+    exportSheet(this, kind_ == reports::TallyKind::QuantityBought ? QStringLiteral("RatingBeliBarang") : QStringLiteral("RatingBarang"),
+                [&rows](Db&) { return reports::tallySheet(rows); });
 }
 
 void ItemTallyForm::layoutForm(int W, int H) {
@@ -208,15 +217,15 @@ EeLaporanJualJumlahTerjual::EeLaporanJualJumlahTerjual()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Sales of one item
+// The lines of one item
 
-EeLaporanJualPerBarang::EeLaporanJualPerBarang() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN PER OBAT"), 30) {
-    setObjectName(kPerItem);
-    TxtHeader = titleLabel(Label7, QStringLiteral("LAPORAN PENJUALAN PER OBAT"));
+ItemLinesForm::ItemLinesForm(Design design) : FilteredListForm(design.title, 30), design_(std::move(design)) {
+    setObjectName(design_.form);
+    TxtHeader = titleLabel(Label7, design_.title);
     setSource(std::make_unique<TypedListSource<reports::ItemSalesRow>>([this](Db& db, const ListFilter& f) {
-        reports::ItemSalesFilter filter{f.from, f.to, f.box(QStringLiteral("TxtBarangKode"))};
-        report_ = reports::itemSalesReport(db, filter);
-        return ListPage<reports::ItemSalesRow>{report_.rows, {}};
+        Lines lines = design_.read(db, reports::ItemSalesFilter{f.from, f.to, f.box(QStringLiteral("TxtBarangKode"))});
+        totalTexts_ = lines.totals;
+        return ListPage<reports::ItemSalesRow>{lines.rows, {}};
     }));
     placeReportPeriod(this);
     const FormBuilder f = builder();
@@ -243,24 +252,12 @@ EeLaporanJualPerBarang::EeLaporanJualPerBarang() : FilteredListForm(QStringLiter
 
     const Look totalCaption = Look::font(kSansSerif, 9.75).withColour(kTitleBlue).right();
     const Look figure = Look::font(kSansSerif, 9.75, true).withColour(kTitleBlue);
-    const char* totalCaptions[] = {"T.Jumlah", "T.HPP", "T.PPN", "T.Laba", "T.Diskon", "T.Total"};
-    const char* totalCaptionNames[] = {"Label11", "Label3", "Label5", "Label7", "Label9", "Label15"};
-    const char* totalNames[] = {"TxtTotalJumlah", "TxtTotalHPP", "TxtTotalPPN", "TxtTotalLABA", "TxtTotalDiskonITEM",
-                                "TxtTotalTotal"};
-    QLabel* totals[6];
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < design_.totals.size(); ++i) {
+        const auto& t = design_.totals[i];
         const double top = 480 + 240 * i;
-        f.label(QString::fromLatin1(totalCaptionNames[i]), QString::fromLatin1(totalCaptions[i]), {11200, top, 1200, 240},
-                totalCaption);
-        totals[i] = f.label(QString::fromLatin1(totalNames[i]), QStringLiteral("--"), {i == 0 ? 12555.0 : 12600.0, top, 2400, 240},
-                            figure);
+        f.label(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]), {11200, top, 1200, 240}, totalCaption);
+        totals_ << f.label(QString::fromLatin1(t[2]), QStringLiteral("--"), {i == 0 ? 12555.0 : 12600.0, top, 2400, 240}, figure);
     }
-    TxtTotalJumlah = totals[0];
-    TxtTotalHPP = totals[1];
-    TxtTotalPPN = totals[2];
-    TxtTotalLABA = totals[3];
-    TxtTotalDiskonITEM = totals[4];
-    TxtTotalTotal = totals[5];
 
     FrameCetak = f.panel(QStringLiteral("FrameCetak"), {0, 2640, 18135, 735}, QFrame::NoFrame);
     CmdCetak->setParent(FrameCetak);
@@ -274,25 +271,13 @@ EeLaporanJualPerBarang::EeLaporanJualPerBarang() : FilteredListForm(QStringLiter
     setOpenMaximized(true);
 }
 
-QList<ListColumn> EeLaporanJualPerBarang::columns() const {
-    return {{QStringLiteral("No"), 600},       {QStringLiteral("Faktur"), 1900},  {QStringLiteral("Tanggal"), 1300},
-            {QStringLiteral("Kode"), 1800},    {QStringLiteral("Nama"), 3000},    {QStringLiteral("Jumlah"), 1300},
-            {QStringLiteral("Satuan"), 1300},  {QStringLiteral("T.HPP"), 1300},   {QStringLiteral("T.PPN"), 1300},
-            {QStringLiteral("T.Margin"), 1300}, {QStringLiteral("T.Diskon"), 1300}, {QString(), 0},
-            {QStringLiteral("Total"), 1300}};
-}
-
-QList<QLabel*> EeLaporanJualPerBarang::totalLabels() const {
-    return {TxtTotalJumlah, TxtTotalHPP, TxtTotalPPN, TxtTotalLABA, TxtTotalDiskonITEM, TxtTotalTotal};
-}
-
-reports::ItemSalesFilter EeLaporanJualPerBarang::itemFilter() const {
+reports::ItemSalesFilter ItemLinesForm::itemFilter() const {
     return {TxtTanggal1->date(), TxtTanggal2->date(), TxtBarangKode->currentText()};
 }
 
 // The item box lists every goods code after "SEMUA" and opens empty: the first fill lists nothing
 // until a code or "SEMUA" is typed or picked.
-void EeLaporanJualPerBarang::TampilkanUserName() {
+void ItemLinesForm::TampilkanUserName() {
     QStringList codes;
     withDb(this, [&](Db& db) { codes = sales::columnValues(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode")); });
     setFilterItems(TxtBarangKode, codes);
@@ -300,9 +285,9 @@ void EeLaporanJualPerBarang::TampilkanUserName() {
     TxtBarangKode->setEditText(QString());
 }
 
-void EeLaporanJualPerBarang::loadFilters() { TampilkanUserName(); }
+void ItemLinesForm::loadFilters() { TampilkanUserName(); }
 
-void EeLaporanJualPerBarang::TampilkanDataPelangganTerpilih() {
+void ItemLinesForm::TampilkanDataPelangganTerpilih() {
     QStringList details;
     if (!withDb(this, [&](Db& db) { details = reports::itemDetails(db, TxtBarangKode->currentText()); }))
         return;
@@ -311,46 +296,102 @@ void EeLaporanJualPerBarang::TampilkanDataPelangganTerpilih() {
     TxtBarangKategori->setText(details.value(2));
 }
 
-void EeLaporanJualPerBarang::IsiLV1() {
+void ItemLinesForm::IsiLV1() {
     TampilkanDataPelangganTerpilih();
-    report_ = {};
+    totalTexts_.clear();
     FilteredListForm::IsiLV1();
-    const QStringList texts = report_.totalTexts();
-    const QList<QLabel*> labels = totalLabels();
-    for (int i = 0; i < labels.size(); ++i) {
-        labels[i]->setText(texts.value(i));
-        labels[i]->adjustSize();
+    for (int i = 0; i < totals_.size(); ++i) {
+        totals_[i]->setText(totalTexts_.value(i));
+        totals_[i]->adjustSize();
     }
-    TxtHeader->setText(QStringLiteral("LAPORAN PENJUALAN PER-OBAT"));
+    TxtHeader->setText(design_.fillTitle);
     TxtHeader->adjustSize();
 }
 
-void EeLaporanJualPerBarang::CetakLAPORAN() {
+void ItemLinesForm::CetakLAPORAN() {
     reports::ItemSalesSnapshot s;
     if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
-    s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    QList<int> cells;
+    for (int c = 1; c < design_.columns.size(); ++c)
+        cells << c;
+    s.rows = LV1->texts(cells);
     s.title = TxtHeader->text();
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.kode = TxtBarangKode->currentText();
     s.nama = TxtBarangNama->text();
     s.kategori = TxtBarangKategori->text();
-    for (QLabel* l : totalLabels())
+    for (QLabel* l : totals_)
         s.totals << l->text();
-    printReport(this, QStringLiteral("Laporan Penjualan Per Barang"), [&s](ColumnPrinter& p) { return reports::printItemSales(p, s); });
+    printReport(this, design_.printTitle, [this, &s](ColumnPrinter& p) { return design_.print(p, s); });
 }
 
-void EeLaporanJualPerBarang::CmdEksport_Click() {
+void ItemLinesForm::CmdEksport_Click() {
     const reports::ItemSalesFilter filter = itemFilter();
-    exportSheet(this, QStringLiteral("PenjualanPerBarang"), [&filter](Db& db) { return reports::itemSalesSheet(db, filter); });
+    exportSheet(this, design_.exportStem, [this, &filter](Db& db) { return design_.sheet(db, filter); });
 }
 
-void EeLaporanJualPerBarang::layoutForm(int W, int H) {
+void ItemLinesForm::layoutForm(int W, int H) {
     const QRect before = LV1->geometry();
     FilteredListForm::layoutForm(W, H);
     placeList(this, before, W, H);
     placeTwips(FrameCetak, 0, H - 1000, 18135, 735);
+}
+
+EeLaporanJualPerBarang::EeLaporanJualPerBarang()
+    : ItemLinesForm({kPerItem,
+                     QStringLiteral("LAPORAN PENJUALAN PER OBAT"),
+                     QStringLiteral("LAPORAN PENJUALAN PER-OBAT"),
+                     QStringLiteral("Laporan Penjualan Per Barang"),
+                     QStringLiteral("PenjualanPerBarang"),
+                     {{QStringLiteral("No"), 600},       {QStringLiteral("Faktur"), 1900},  {QStringLiteral("Tanggal"), 1300},
+                      {QStringLiteral("Kode"), 1800},    {QStringLiteral("Nama"), 3000},    {QStringLiteral("Jumlah"), 1300},
+                      {QStringLiteral("Satuan"), 1300},  {QStringLiteral("T.HPP"), 1300},   {QStringLiteral("T.PPN"), 1300},
+                      {QStringLiteral("T.Margin"), 1300}, {QStringLiteral("T.Diskon"), 1300}, {QString(), 0},
+                      {QStringLiteral("Total"), 1300}},
+                     {{"Label11", "T.Jumlah", "TxtTotalJumlah"},
+                      {"Label3", "T.HPP", "TxtTotalHPP"},
+                      {"Label5", "T.PPN", "TxtTotalPPN"},
+                      {"Label7", "T.Laba", "TxtTotalLABA"},
+                      {"Label9", "T.Diskon", "TxtTotalDiskonITEM"},
+                      {"Label15", "T.Total", "TxtTotalTotal"}},
+                     [](Db& db, const reports::ItemSalesFilter& f) {
+                         const reports::ItemSalesReport r = reports::itemSalesReport(db, f);
+                         return Lines{r.rows, r.totalTexts()};
+                     },
+                     reports::itemSalesSheet, reports::printItemSales}) {
+    const QList<QLabel*>& t = totalLabels();
+    TxtTotalJumlah = t[0];
+    TxtTotalHPP = t[1];
+    TxtTotalPPN = t[2];
+    TxtTotalLABA = t[3];
+    TxtTotalDiskonITEM = t[4];
+    TxtTotalTotal = t[5];
+}
+
+EeLaporanBeliPerBarang::EeLaporanBeliPerBarang()
+    : ItemLinesForm({kPurchasesPerItem,
+                     QStringLiteral("LAPORAN PEMBELIAN PER OBAT"),
+                     QStringLiteral("LAPORAN PEMBELIAN PER-OBAT"),
+                     QStringLiteral("Laporan Pembelian Per Barang"),
+                     QStringLiteral("PembelianPerBarang"),
+                     {{QStringLiteral("No"), 600},     {QStringLiteral("Faktur"), 1900}, {QStringLiteral("Tanggal"), 1300},
+                      {QStringLiteral("Kode"), 1800},  {QStringLiteral("Nama"), 3000},   {QStringLiteral("Jumlah"), 1300},
+                      {QStringLiteral("TotalIsi"), 1300}},
+                     {{"Label11", "T.Jumlah", "TxtTotalJumlah"}, {"Label3", "T. TotalIsi", "TxtTotalIsi"}},
+                     [](Db& db, const reports::ItemSalesFilter& f) {
+                         const reports::ItemPurchaseReport r = reports::itemPurchaseReport(db, f);
+                         return Lines{r.rows, r.totalTexts()};
+                     },
+                     reports::itemPurchaseSheet, reports::printItemPurchases}) {
+    TxtTotalJumlah = totalLabels()[0];
+    TxtTotalIsi = totalLabels()[1];
+}
+
+EeLaporanBeliJumlahDibeli::EeLaporanBeliJumlahDibeli()
+    : ItemTallyForm(reports::TallyKind::QuantityBought, QStringLiteral("LAPORAN JUMLAH DIBELI")) {
+    setObjectName(kBought);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -360,6 +401,8 @@ void registerItemSalesReportForms() {
     reg.registerForm(kRanking, FormKind::Child, [] { return new EeLaporanRatingBarang; });
     reg.registerForm(kQuantity, FormKind::Child, [] { return new EeLaporanJualJumlahTerjual; });
     reg.registerForm(kPerItem, FormKind::Child, [] { return new EeLaporanJualPerBarang; });
+    reg.registerForm(kBought, FormKind::Child, [] { return new EeLaporanBeliJumlahDibeli; });
+    reg.registerForm(kPurchasesPerItem, FormKind::Child, [] { return new EeLaporanBeliPerBarang; });
 }
 
 }  // namespace tk

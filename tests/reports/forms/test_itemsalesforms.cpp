@@ -1,7 +1,9 @@
 // The item sales windows on both engines: the ranking opens afresh from the report menu with an empty
 // list and fills only on "PROSES LIHAT" after its question; the quantity-sold list rounds its counts
 // and exports its own tally even after the other window tallied; the sales of one item follows its
-// box and dates with six totals, and prints with its page number once as a real PDF.
+// box and dates with six totals, and prints with its page number once as a real PDF; the quantity
+// bought tallies the purchase counters on request and the purchases of one item follow their box and
+// dates with two totals.
 #include "io/spreadsheetreader.h"
 #include "io/userfiles.h"
 #include "masters/forms/mastersformsfixture.h"
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -81,6 +84,31 @@ protected:
         for (int i = 0; i < lv->count(); ++i)
             out << lv->text(i, c);
         return out;
+    }
+    // Purchases of today and of 60 days ago, with their counter rows as the purchase posting writes them.
+    void seedPurchases() {
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+        const QString longAgo = QDate::currentDate().addDays(-60).toString("yyyy-MM-dd 00:00:00");
+        auto bought = [&](const char* faktur, const char* kode, const QString& tanggal, const char* jumlah) {
+            test::seedRow(*db, "RatingBeliBarang", {{"Kode", kode}, {"Tanggal", tanggal}, {"Rating1", "1"}, {"Rating2", jumlah}});
+            test::seedRow(*db, "PembelianDetail", {{"Faktur", faktur}, {"Tanggal", tanggal}, {"Kode", kode}, {"Nama", "N"},
+                                                   {"Jumlah", jumlah}});
+        };
+        bought("INV-1", "A1", today, "1500");
+        bought("INV-2", "B2", today, "3");
+        bought("INV-3", "B2", today, "4");
+        bought("INV-4", "A1", longAgo, "7");
+        operatorWith({"Laporan47", "Laporan48"});
+    }
+    // The window of a report menu entry, opened by a click on the entry.
+    QWidget* openEntry(int number) {
+        auto* menu = dynamic_cast<EeLaporan*>(forms.focus("EeLaporan"));
+        settle();
+        if (!menu || !menu->entry(number)->isEnabled())
+            return nullptr;
+        QTest::mouseClick(menu->entry(number), Qt::LeftButton);
+        settle();
+        return forms.loaded(reports::reportEntry(number)->form);
     }
     QTemporaryDir files;
     QStringList opened;
@@ -303,4 +331,72 @@ TEST_P(ItemSalesForms, TheListAndTheButtonsFollowTheWindowsSize) {
     w->resize(twips(15000), twips(3000));
     settle();
     EXPECT_EQ(w->LV1->height(), twips(5900));
+}
+
+TEST_P(ItemSalesForms, TheQuantityBoughtTalliesThePurchasesOnRequest) {
+    seedPurchases();
+    auto* w = dynamic_cast<EeLaporanBeliJumlahDibeli*>(openEntry(47));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->TxtHeader->text(), "LAPORAN JUMLAH DIBELI");
+    EXPECT_EQ(w->LV1->count(), 0);  // empty until the first run
+    EXPECT_EQ(w->LV1->model()->headerData(7, Qt::Horizontal).toString(), "Jumlah Item Dibeli (total isi)");
+
+    script->answerQuestion(false);
+    w->CmdProses->click();
+    EXPECT_EQ(w->LV1->count(), 0);
+    w->CmdProses->click();
+    EXPECT_TRUE(script->last().text.startsWith("Jika jumlah data cukup banyak"));
+    EXPECT_EQ(script->last().defaultButton, Msg::Button::Yes);
+    EXPECT_EQ(w->TxtHeader->text(), "LAPORAN JUMLAH OBAT DIBELI");
+    ASSERT_EQ(w->LV1->count(), 3);  // every goods item, the one never bought too
+    EXPECT_EQ(w->LV1->texts({1, 6, 7, 8}),
+              (QVector<QStringList>{{"A1", "1", "1500", "4"}, {"B2", "2", "7", "4"}, {"C3", "0", "0", "4"}}));
+
+    w->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->lines(0).contains(test::at({{5, "LAPORAN JUMLAH OBAT DIBELI"}})));
+    w->CmdEksport->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith("RatingBeliBarang"));
+    EXPECT_EQ(readSpreadsheet(opened[0]).size(), 3);
+}
+
+TEST_P(ItemSalesForms, ThePurchasesOfOneItemFollowTheBoxAndTheDates) {
+    seedPurchases();
+    auto* w = dynamic_cast<EeLaporanBeliPerBarang*>(openEntry(48));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->TxtBarangKode->currentText(), "");
+    EXPECT_EQ(w->LV1->count(), 0);
+    EXPECT_EQ(w->TxtTotalJumlah->text(), "");  // empty totals, not 0
+
+    w->TxtBarangKode->setFocus();
+    QTest::keyClicks(w->TxtBarangKode, "a1");
+    settle();
+    ASSERT_EQ(w->LV1->count(), 1);
+    EXPECT_EQ(w->TxtBarangNama->text(), "Nama A1");
+    EXPECT_EQ(w->TxtBarangKategori->text(), "OBAT");
+    EXPECT_EQ(w->TxtHeader->text(), "LAPORAN PEMBELIAN PER-OBAT");
+    EXPECT_EQ(w->LV1->texts({1, 3, 5, 6})[0], (QStringList{"INV-1", "A1", "1500", ""}));
+    EXPECT_EQ(w->TxtTotalJumlah->text(), "1,500");
+    EXPECT_EQ(w->TxtTotalIsi->text(), "0");
+
+    w->TxtTanggal1->setDate(QDate::currentDate().addDays(-90));
+    settle();
+    EXPECT_EQ(w->LV1->count(), 2);
+    EXPECT_EQ(w->TxtTotalJumlah->text(), "1,507");
+
+    w->TxtBarangKode->setEditText(" semua ");
+    settle();
+    EXPECT_EQ(w->LV1->count(), 4);
+    EXPECT_EQ(w->TxtBarangNama->text(), "");
+
+    w->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    const QStringList lines = printed->lines(0);
+    EXPECT_TRUE(lines.contains(test::at({{5, "Halaman--1"}})));
+    EXPECT_TRUE(lines.contains(test::at({{5, "Total Unit Jumlah Barang Terbeli" + QString(51, '-')}, {90, "1,514"}})))
+        << lines.join("\n").toStdString();
+    w->CmdEksport->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(readSpreadsheet(opened[0]).size(), 4);
 }
