@@ -3,7 +3,9 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
+#include "print/pagedrows.h"
 #include "print/tabularreport.h"
+#include "reports/reportfilters.h"
 
 namespace tk::reports {
 
@@ -103,12 +105,8 @@ QStringList CustomerSalesReport::totalTexts() const {
     return {grouped(grandTotal), grouped(laba)};
 }
 
-CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
-                                        const QString& pelangganKode) {
-    static const QStringList columns = {QStringLiteral("Faktur"),     QStringLiteral("Tanggal"),
-                                        QStringLiteral("TunaiKredit"), QStringLiteral("JatuhTempo"),
-                                        QStringLiteral("GrandTotal"), QStringLiteral("Laba"),
-                                        QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
+ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
+                                  const QString& pelangganKode) {
     ListQuery q;
     period(q, from, to);
     const QString t = tunaiKredit.trimmed();
@@ -116,10 +114,19 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
         q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});
     else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
         q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
-    else if (!isAllFilter(t))
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {t});
-    if (!isAllFilter(pelangganKode))
-        q.where(QStringLiteral("\"PelangganKode\" = ?"), {pelangganKode.trimmed()});
+    else
+        equalUnlessAll(q, QStringLiteral("TunaiKredit"), t);
+    equalUnlessAll(q, QStringLiteral("PelangganKode"), pelangganKode);
+    return q;
+}
+
+CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
+                                        const QString& pelangganKode) {
+    static const QStringList columns = {QStringLiteral("Faktur"),     QStringLiteral("Tanggal"),
+                                        QStringLiteral("TunaiKredit"), QStringLiteral("JatuhTempo"),
+                                        QStringLiteral("GrandTotal"), QStringLiteral("Laba"),
+                                        QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
+    const ListQuery q = customerSalesConditions(from, to, tunaiKredit, pelangganKode);
     CustomerSalesReport report;
     for (const Row& r : db.query(selectColumns(columns, kSales) + q.whereClause(), q.params())) {
         const QString grand = wholeCell(r.value(4));
@@ -163,8 +170,9 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
     p.setBold(false);
     p.setColour(Qt::black);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         p.setBold(true);
         p.print(55, QStringLiteral("LAPORAN PENJUALAN"));
         if (!header.isEmpty()) {
@@ -191,20 +199,16 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         for (const Column& c : columns)
             p.print(c.head, QString::fromLatin1(c.text));
         p.print(1, rule);
-        int onPage = 0;
-        while (onPage <= 59 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(1, double(i));
-            for (int c = 0; c < 10; ++c)
-                p.print(columns[c].cell, columns[c].amount ? amount(cells.value(c)) : cells.value(c));
-            p.endLine();
-            ++onPage;
-        }
-        p.print(1, rule);
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(1, double(i + 1));
+        for (int c = 0; c < 10; ++c)
+            p.print(columns[c].cell, columns[c].amount ? amount(cells.value(c)) : cells.value(c));
+        p.endLine();
+    };
+    pages.closing = [&](int) { p.print(1, rule); };
+    printPagedRows(p, pages);
     const QStringList& t = s.totals;
     p.setBold(true);
     p.print(1, QStringLiteral("Sebelum Retur"));
@@ -248,8 +252,9 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     p.setBold(false);
     p.setColour(Qt::black);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         emptyLine();
         emptyLine();
         emptyLine();
@@ -261,16 +266,15 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         for (const auto& h : heads)
             p.print(h.first, QString::fromLatin1(h.second));
         p.print(5, rule);
-        int onPage = 0;
-        while (onPage <= 59 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(5, double(i));
-            for (int c = 0; c < 8; ++c)
-                p.print(heads[c + 1].first, cells.value(c));
-            emptyLine();
-            ++onPage;
-        }
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int c = 0; c < 8; ++c)
+            p.print(heads[c + 1].first, cells.value(c));
+        emptyLine();
+    };
+    pages.closing = [&](int) {
         p.print(5, rule);
         p.print(5, QStringLiteral("MULAI TANGGAL"));
         p.print(30, s.tgl1);
@@ -286,9 +290,8 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.print(5, stamp(s.clock, s.operatorName));
         emptyLine();
         emptyLine();
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

@@ -26,6 +26,8 @@
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/reportforms.h"
+#include "reports/forms/salespercustomerforms.h"
+#include "reports/forms/expirysupplierforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
@@ -762,6 +764,8 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerSalesPerCustomerReportForms();
+    registerExpiryAndSupplierReportForms();
 }
 
 void showRoad(int road) {

@@ -64,15 +64,17 @@ QPixmap headerPicture() {
     return QPixmap::fromImage(image);
 }
 
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
+void placeReportButtons(FilteredListForm* f, int W, int H) {
+    if (H - 3100 >= 0 && W - 500 >= 0)
+        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
+    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
+    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
 
+}  // namespace
+
 // The period frame as both sales reports place it.
-void placePeriod(FilteredListForm* f) {
+void placeReportPeriod(FilteredListForm* f) {
     placeTwips(f->Frame1, 120, 480, 4575, 1335);
     f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
     f->Label2->setText(QStringLiteral("S/D TANGGAL"));
@@ -86,14 +88,25 @@ void placePeriod(FilteredListForm* f) {
     f->TxtCari->hide();
 }
 
-void placeReportButtons(FilteredListForm* f, int W, int H) {
-    if (H - 3100 >= 0 && W - 500 >= 0)
-        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
-    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
+void followReportSize(FilteredListForm* f, const QRect& before, int W, int H, int listTop, int heightOffset,
+                      const QList<QWidget*>& bottomRow) {
+    QRect list = before;
+    list.moveTopLeft(QPoint(twips(120), twips(listTop)));
+    if (W - 500 >= 0)
+        list.setWidth(twips(W - 500));
+    if (H - heightOffset >= 0)
+        list.setHeight(twips(H - heightOffset));
+    f->LV1->setGeometry(list);
+    f->CmdKeluar->move(twips(W - 1600), twips(H - 1000));
+    for (QWidget* w : bottomRow)
+        w->move(w->x(), twips(H - 1000));
 }
 
-}  // namespace
+QStringList reportBoxItems(QWidget* form, const QString& table, const QString& column) {
+    QStringList values;
+    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
+    return values;
+}
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -265,7 +278,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
         report_ = reports::salesReport(db, filter);
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
@@ -370,20 +383,12 @@ void EeLaporanJual::IsiLV1() {
     TxtHeader->adjustSize();
 }
 
-namespace {
-QStringList columnOf(FilteredListForm* form, const QString& table, const QString& column) {
-    QStringList values;
-    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
-    return values;
-}
-}  // namespace
-
-void EeLaporanJual::TampilkanUserName() { setFilterItems(TxtOperator, columnOf(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"))); }
-void EeLaporanJual::TampilkanSales() { setFilterItems(TxtSalesKode, columnOf(this, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"))); }
+void EeLaporanJual::TampilkanUserName() { setFilterItems(TxtOperator, reportBoxItems(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"))); }
+void EeLaporanJual::TampilkanSales() { setFilterItems(TxtSalesKode, reportBoxItems(this, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"))); }
 void EeLaporanJual::TampilkanPelanggan() {
-    setFilterItems(TxtPelangganKode, columnOf(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
+    setFilterItems(TxtPelangganKode, reportBoxItems(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
 }
-void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, columnOf(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
+void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, reportBoxItems(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
 
 void EeLaporanJual::TampilkanSalesName() {
     showPartyLines(this, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText(), TxtSalesNama, TxtSalesAlamat,
@@ -433,7 +438,7 @@ void EeLaporanJual::CetakLAPORAN() {
     for (QLabel* l : totalLabels())
         s.totals << l->text();
     s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,7 +455,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -479,7 +484,7 @@ QList<ListColumn> EeLaporanJualPelanggan::columns() const {
 }
 
 void EeLaporanJualPelanggan::TampilkanPelanggan() {
-    setFilterItems(TxtPelangganKode, columnOf(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
+    setFilterItems(TxtPelangganKode, reportBoxItems(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
 }
 
 void EeLaporanJualPelanggan::loadFilters() { TampilkanPelanggan(); }
@@ -512,7 +517,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     s.totalGrandTotal = TxtTotalGrandTotal->text();
     s.totalLaba = TxtTotalLaba->text();
     s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
