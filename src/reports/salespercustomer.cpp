@@ -17,14 +17,7 @@ QStringList SalesPerCustomer::totalTexts() const {
 }
 
 QString salesPerCustomerTitle(const QString& tunaiKredit) {
-    const QString t = tunaiKredit.trimmed().toLower();
-    if (t == QLatin1String("semua"))
-        return QStringLiteral("LAPORAN PENJUALAN PER-PELANGGAN");
-    if (t == QLatin1String("tunai"))
-        return QStringLiteral("LAPORAN PENJUALAN TUNAI PER-PELANGGAN");
-    if (t == QLatin1String("kredit"))
-        return QStringLiteral("LAPORAN PENJUALAN KREDIT PER-PELANGGAN");
-    return QString();
+    return salesReportTitle(tunaiKredit, QStringLiteral(" PER-PELANGGAN"));
 }
 
 SalesPerCustomer salesPerCustomer(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
@@ -94,6 +87,7 @@ QString amountText(const QString& cell) { return reportTotalText(leadingNumber(c
 // `totals` once (alone on a fresh page after a page of 50 rows or more).
 bool printPages(ColumnPrinter& p, const SalesPerCustomerSnapshot& s, const QString& title,
                 const QVector<AmountColumn>& amounts, const std::function<void()>& totals) {
+    p.setPageSize(QPageSize::A4);  // the print quality stays as the printer has it
     p.setFont(QStringLiteral("Verdana"), 7);
     p.setColour(Qt::black);
     p.setBold(false);

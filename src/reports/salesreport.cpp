@@ -35,14 +35,16 @@ void period(ListQuery& q, const QDate& from, const QDate& to) {
 
 }  // namespace
 
-QString salesReportTitle(const QString& tunaiKredit) {
+QString salesReportTitle(const QString& tunaiKredit) { return salesReportTitle(tunaiKredit, QString()); }
+
+QString salesReportTitle(const QString& tunaiKredit, const QString& suffix) {
     const QString t = tunaiKredit.trimmed().toLower();
     if (t == QLatin1String("semua"))
-        return QStringLiteral("LAPORAN PENJUALAN");
+        return QStringLiteral("LAPORAN PENJUALAN") + suffix;
     if (t == QLatin1String("tunai"))
-        return QStringLiteral("LAPORAN PENJUALAN TUNAI");
+        return QStringLiteral("LAPORAN PENJUALAN TUNAI") + suffix;
     if (t == QLatin1String("kredit"))
-        return QStringLiteral("LAPORAN PENJUALAN KREDIT");
+        return QStringLiteral("LAPORAN PENJUALAN KREDIT") + suffix;
     return QString();
 }
 

@@ -21,6 +21,8 @@ namespace tk::reports {
 // The title of the sales report for its cash / credit box: "LAPORAN PENJUALAN", "… TUNAI", "… KREDIT",
 // empty for any other text.
 QString salesReportTitle(const QString& tunaiKredit);
+// The same title with `suffix` behind it ("LAPORAN PENJUALAN TUNAI" + suffix); empty for any other text.
+QString salesReportTitle(const QString& tunaiKredit, const QString& suffix);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
 

@@ -41,6 +41,7 @@ bool printSupplierStock(ColumnPrinter& p, const SupplierStockSnapshot& s) {
         p.print(24, QStringLiteral(":"));
         p.print(26, value);
     };
+    p.setPageSize(QPageSize::A4);  // the print quality stays as the printer has it
     p.setFont(QStringLiteral("Verdana"), 8);
     p.setBold(false);
     p.setColour(Qt::black);

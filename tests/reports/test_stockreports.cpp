@@ -194,6 +194,7 @@ TEST(StockReportsPrint, ExpiryPagesCarryTheFullHeadingAndClosingBlock) {
     }
     test::RecordedPrinter rec(200);
     printExpiryReport(*rec.printer, expiry(61));
+    EXPECT_FALSE(rec.surface->pageSize());  // the paper stays as the printer has it
     const QString rule(175, '-');
     const QStringList second = rec.lines(1);
     EXPECT_EQ(second, (QStringList{
@@ -259,6 +260,7 @@ TEST(StockReportsPrint, SupplierStockPagesOfEightyWithTheSupplierBlock) {
     }
     test::RecordedPrinter rec(200);
     printSupplierStock(*rec.printer, supplierSnapshot(81));
+    EXPECT_EQ(rec.surface->pageSize(), QPageSize::A4);
     const QString rule(107, '_');
     EXPECT_EQ(rec.lines(1), (QStringList{
         "", "",

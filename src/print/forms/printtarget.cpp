@@ -82,6 +82,8 @@ public:
         return inches.size() * kTwipsPerInch;
     }
 
+    bool setPageSize(QPageSize::PageSizeId size) override { return printer_->setPageSize(QPageSize(size)); }
+
     void newPage() override { printer_->newPage(); }
 
     bool end() override { return painter_.isActive() && painter_.end(); }

@@ -23,15 +23,6 @@ const QString kStokPerSuplier = QStringLiteral("EeLaporanStokPerSuplier");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kBlue(0, 0, 255);
 
-// The window's title label, `TxtHeader`, at its place.
-QLabel* titleLabel(QLabel* label, const QString& caption, double left, double top) {
-    label->setObjectName(QStringLiteral("TxtHeader"));
-    label->setText(caption);
-    label->move(twips(left), twips(top));
-    label->adjustSize();
-    return label;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -39,7 +30,7 @@ QLabel* titleLabel(QLabel* label, const QString& caption, double left, double to
 
 EeLaporanBarangExpired::EeLaporanBarangExpired() : FilteredListForm(QStringLiteral("LAPORAN BARANG EXPIRED"), 1095) {
     setObjectName(kExpired);
-    TxtHeader = titleLabel(Label7, QStringLiteral("LAPORAN BARANG EXPIRED"), 4800, 120);
+    TxtHeader = reportTitleLabel(Label7, 4800, 120, false);
     setSource(std::make_unique<TypedListSource<reports::ExpiryRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::expiryReport(db, f.from, f.to, f.box(QStringLiteral("TxtKategori")),
                                         f.box(QStringLiteral("TxtSuplierKode")));
@@ -114,7 +105,7 @@ void EeLaporanBarangExpired::CetakLAPORAN() {
 
 EeLaporanStokPerSuplier::EeLaporanStokPerSuplier() : FilteredListForm(QStringLiteral("LAPORAN STOK PER SUPLIER"), 0) {
     setObjectName(kStokPerSuplier);
-    TxtHeader = titleLabel(Label7, QStringLiteral("LAPORAN STOK PER SUPLIER"), 120, 0);
+    TxtHeader = reportTitleLabel(Label7, 120, 0, false);
     setSource(std::make_unique<TypedListSource<reports::SupplierStockRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::supplierStock(db, f.box(QStringLiteral("TxtSuplierKode")));
         return ListPage<reports::SupplierStockRow>{report_.rows, report_.totalText()};
@@ -166,13 +157,8 @@ void EeLaporanStokPerSuplier::TampilkanSuplier() {
 void EeLaporanStokPerSuplier::loadFilters() { TampilkanSuplier(); }
 
 void EeLaporanStokPerSuplier::TampilkanDataSuplierTerpilih() {
-    reports::ChosenParty c;
-    if (!read([&](Db& db) { c = reports::chosenParty(db, QStringLiteral("MASTERSUPLIER"), TxtSuplierKode->currentText()); }))
-        c = {TxtSuplierKode->currentText(), QString(), QString(), QString()};
-    TxtSuplierKode2->setText(c.kode);
-    TxtSuplierNama->setText(c.nama);
-    TxtSuplierAlamat->setText(c.alamat);
-    TxtSuplierTelpon->setText(c.telpon);
+    showChosenParty(this, QStringLiteral("MASTERSUPLIER"), TxtSuplierKode->currentText(), TxtSuplierKode2,
+                    TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon);
 }
 
 void EeLaporanStokPerSuplier::IsiLV1() {

@@ -1,5 +1,7 @@
 #include "reports/forms/reportforms.h"
 
+#include "reports/reportfilters.h"
+
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
 #include "sales/forms/salelistforms.h"
@@ -100,6 +102,25 @@ void followReportSize(FilteredListForm* f, const QRect& before, int W, int H, in
     f->CmdKeluar->move(twips(W - 1600), twips(H - 1000));
     for (QWidget* w : bottomRow)
         w->move(w->x(), twips(H - 1000));
+}
+
+void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
+                     QLabel* alamat, QLabel* telpon) {
+    reports::ChosenParty c{boxText, QString(), QString(), QString()};
+    withDb(form, [&](Db& db) { c = reports::chosenParty(db, table, boxText); });
+    kode->setText(c.kode);
+    nama->setText(c.nama);
+    alamat->setText(c.alamat);
+    telpon->setText(c.telpon);
+}
+
+QLabel* reportTitleLabel(QLabel* label, double left, double top, bool blue) {
+    label->setObjectName(QStringLiteral("TxtHeader"));
+    label->move(twips(left), twips(top));
+    if (blue)
+        setTextColour(label, kTitleBlue);
+    label->adjustSize();
+    return label;
 }
 
 QStringList reportBoxItems(QWidget* form, const QString& table, const QString& column) {
@@ -262,10 +283,7 @@ void EeLaporan::mouseMoveEvent(QMouseEvent* event) {
 
 EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJual);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    TxtHeader = reportTitleLabel(Label7, 120, 0, true);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         sales::SaleListFilter filter;
         filter.from = f.from;
@@ -446,10 +464,7 @@ void EeLaporanJual::CetakLAPORAN() {
 
 EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJualPelanggan);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    TxtHeader = reportTitleLabel(Label7, 120, 0, true);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));

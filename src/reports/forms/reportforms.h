@@ -42,6 +42,13 @@ void placeReportPeriod(FilteredListForm* form);
 void followReportSize(FilteredListForm* form, const QRect& list, int W, int H, int listTop, int heightOffset,
                       const QList<QWidget*>& bottomRow);
 QStringList reportBoxItems(QWidget* form, const QString& table, const QString& column);
+// The four labels beside a code box: the customer or supplier that `boxText` names (see
+// reports::chosenParty); a failed read shows its error and leaves the box's text as the code.
+void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
+                     QLabel* alamat, QLabel* telpon);
+// Makes the form's title label its `TxtHeader`, at `left`, `top` twips, in the reports' title blue
+// when `blue`; gives it.
+QLabel* reportTitleLabel(QLabel* label, double left, double top, bool blue);
 template <class Snapshot, class Print>
 void printReport(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);

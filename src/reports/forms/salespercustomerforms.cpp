@@ -24,9 +24,7 @@ const QColor kBlue(0, 0, 255);
 
 EeLaporanJualPerPelanggan::EeLaporanJualPerPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kForm);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
+    TxtHeader = reportTitleLabel(Label7, 120, 0, false);
     setSource(std::make_unique<TypedListSource<reports::SalesPerCustomerRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::salesPerCustomer(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                             f.box(QStringLiteral("TxtPelangganKode")));
@@ -138,13 +136,8 @@ void EeLaporanJualPerPelanggan::TampilkanUserName() {
 void EeLaporanJualPerPelanggan::loadFilters() { TampilkanUserName(); }
 
 void EeLaporanJualPerPelanggan::TampilkanDataPelangganTerpilih() {
-    reports::ChosenParty c;
-    if (!read([&](Db& db) { c = reports::chosenParty(db, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText()); }))
-        c = {TxtPelangganKode->currentText(), QString(), QString(), QString()};
-    TxtPelangganKode2->setText(c.kode);
-    TxtPelangganNama->setText(c.nama);
-    TxtPelangganAlamat->setText(c.alamat);
-    TxtPelangganTelpon->setText(c.telpon);
+    showChosenParty(this, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText(), TxtPelangganKode2,
+                    TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
 }
 
 void EeLaporanJualPerPelanggan::IsiLV1() {

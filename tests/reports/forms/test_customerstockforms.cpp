@@ -6,6 +6,7 @@
 #include "reports/forms/expirysupplierforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/salespercustomerforms.h"
+#include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace tk;
 
@@ -298,4 +300,28 @@ TEST_P(CustomerStockForms, TheLayoutFollowsTheWindowsSize) {
         EXPECT_EQ(w->LV1->height(), twips(H - c.heightOffset)) << c.form;
         EXPECT_EQ(bottom->y(), twips(low - 1000)) << c.form;
     }
+}
+
+// The expiry printout of 61 rows as a real PDF: two pages that read back as the recording's.
+TEST(CustomerStockPdf, TheExpiryPrintoutReadsBackFromARealPdf) {
+    reports::ExpirySnapshot s;
+    s.header = test::header({"Toko Air", "Jl. Mawar", "0811"});
+    s.title = "Laporan Barang Expired";
+    s.tgl1 = "19 July 2011";
+    s.tgl2 = "18 July 2014";
+    s.total = "732";
+    for (int i = 1; i <= 61; ++i)
+        s.rows << QStringList{QString("K%1").arg(i), "Air Mineral", "MINUMAN", "S1", "Sumber", "18-Jul-2014", "12", "btl"};
+    s.operatorName = "ADM";
+    s.clock = [] { return QDateTime(QDate(2014, 7, 18), QTime(14, 5)); };
+    tk::test::RecordedPrinter recorded(200);
+    ASSERT_TRUE(reports::printExpiryReport(*recorded.printer, s));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("expired.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Barang Expired", path);
+    ASSERT_TRUE(reports::printExpiryReport(*pdf, s));
+    const QStringList pages = tk::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 2);
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[p])), tk::test::simplifiedLines(recorded.lines(p))) << p;
 }
