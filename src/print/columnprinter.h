@@ -20,7 +20,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -55,9 +54,8 @@ public:
     virtual bool drawPicture(const QRectF& twips, const QImage& image) { return false; }
     // The printable area of a page in twips; an empty size when the surface has no paper size.
     virtual QSizeF printableTwips() const { return QSizeF(); }
-    // Asks for a paper size before the document begins; false when the device refuses it (it then
-    // keeps its own).
-    virtual bool setPageSize(QPageSize::PageSizeId size) { return false; }
+    // Asks for A4 paper before the document begins; a surface that cannot take it keeps its own.
+    virtual void requestA4Paper() {}
     virtual void newPage() = 0;
     // Ends the document and sends it on; false when that failed.
     virtual bool end() = 0;
@@ -94,9 +92,11 @@ public:
     // corner, apart from the lines of text. False when it could not be drawn.
     bool placePicture(const QRectF& twips, const QImage& image);
     QSizeF printableTwips() const { return surface_ ? surface_->printableTwips() : QSizeF(); }
-    // The paper for the document, asked before anything is printed; a size the device refuses is
-    // skipped (false) and the printout goes on.
-    bool setPageSize(QPageSize::PageSizeId size) { return surface_ && !started_ && surface_->setPageSize(size); }
+    // A4 paper for this document, asked before anything is printed; refused, the printer's own stays.
+    void requestA4Paper() {
+        if (surface_ && !started_)
+            surface_->requestA4Paper();
+    }
     // Moves the print position to a column as placing a text there would, printing nothing: to that
     // column of the current line, or of the next line when the position is already beyond it.
     void moveTo(int column);
@@ -167,12 +167,8 @@ public:
     bool drawPicture(const QRectF& twips, const QImage& image) override;
     QSizeF printableTwips() const override { return printable_; }
     void setPrintableTwips(const QSizeF& area) { printable_ = area; }
-    bool setPageSize(QPageSize::PageSizeId size) override {
-        pageSize_ = size;
-        return true;
-    }
-    // The paper size asked for, if any.
-    std::optional<QPageSize::PageSizeId> pageSize() const { return pageSize_; }
+    void requestA4Paper() override { a4_ = true; }
+    bool a4Requested() const { return a4_; }
     void newPage() override;
     bool end() override;
 
@@ -196,7 +192,7 @@ private:
     QVector<Item> items_;
     QVector<Picture> pictures_;
     QSizeF printable_;
-    std::optional<QPageSize::PageSizeId> pageSize_;
+    bool a4_ = false;
 };
 
 }  // namespace tk

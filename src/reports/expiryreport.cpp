@@ -1,11 +1,9 @@
 #include "reports/expiryreport.h"
 
-#include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
-#include "print/pagedrows.h"
-#include "print/tabularreport.h"
-#include "reports/reportfilters.h"
+#include "reports/columnpages.h"
+#include "reports/reportframe.h"
 
 #include <QLocale>
 
@@ -22,8 +20,8 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
     ListQuery q;
     q.where(QStringLiteral("\"Expired\" >= ? AND \"Expired\" <= ?"),
             {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-    equalUnlessAll(q, QStringLiteral("Kategori"), kategori);
-    equalUnlessAll(q, QStringLiteral("SuplierKode"), suplierKode);
+    filterByBox(q, QStringLiteral("Kategori"), kategori);
+    filterByBox(q, QStringLiteral("SuplierKode"), suplierKode);
     const Rows rows = db.query(selectColumns(columns, QStringLiteral("MASTERBARANG")) + q.whereClause(), q.params());
     const QLocale english(QLocale::English);
     ExpiryReport report;
@@ -31,7 +29,7 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
     for (const Row& r : rows) {
         const QDate expired = r.date(5);
         const QString jumlah = r.text(6);
-        report.jumlah += leadingNumber(jumlah);
+        report.jumlah += reportNumber(jumlah);
         report.rows.append({{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4),
                              expired.isValid() ? english.toString(expired, QStringLiteral("dd-MMM-yyyy")) : QString(),
                              jumlah, r.text(7)}});
@@ -39,71 +37,34 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
     return report;
 }
 
-namespace {
-
-// An item at a column, moving there even when it is empty (so an empty header value still moves the
-// next one to a line of its own only when the print position is already beyond the column).
-void at(ColumnPrinter& p, int column, const QString& text) {
-    p.moveTo(column);
-    p.print(column, text);
-}
-
-void endWithBlank(ColumnPrinter& p) {
-    p.printHere(QStringLiteral(" "));
-    p.endLine();
-}
-
-}  // namespace
-
 bool printExpiryReport(ColumnPrinter& p, const ExpirySnapshot& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
-    const QString rule(175, u'-');
-    static const QPair<int, const char*> heads[] = {{5, "No."},          {15, "Kode"},         {35, "Nama"},
-                                                    {65, "Kategori"},    {80, "SuplierKode"}, {95, "SuplierNama"},
-                                                    {110, "Expired"},    {130, "Jumlah"},      {140, "Satuan"}};
-    static const int widths[8] = {-1, 25, 8, 10, 10, -1, -1, -1};  // characters printed of each cell; -1: whole
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
-    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    PagedRows pages;
-    pages.count = int(s.rows.size());
-    pages.heading = [&] {
-        endWithBlank(p);
-        endWithBlank(p);
-        for (const QString& h : header)
-            at(p, 5, h);
-        endWithBlank(p);
-        at(p, 5, s.title.toUpper());
-        p.endLine();
-        at(p, 5, rule);
-        for (const auto& [column, head] : heads)
-            at(p, column, QString::fromLatin1(head));
-        at(p, 5, rule);
+    ColumnPages d;
+    d.fontFamily = QStringLiteral("Verdana");
+    d.fontSize = 7;
+    d.left = 5;
+    d.blankLinesAtTop = 2;
+    d.emptyHeaderLineMoves = true;
+    d.blankLinesAfterHeader = 1;  // closes the third header line
+    d.title = s.title.toUpper();
+    d.rule = QString(175, u'-');
+    d.numberColumn = 5;
+    d.heads = {{5, QStringLiteral("No.")},          {15, QStringLiteral("Kode")},        {35, QStringLiteral("Nama")},
+               {65, QStringLiteral("Kategori")},    {80, QStringLiteral("SuplierKode")}, {95, QStringLiteral("SuplierNama")},
+               {110, QStringLiteral("Expired")},    {130, QStringLiteral("Jumlah")},     {140, QStringLiteral("Satuan")}};
+    d.cells = {{15, 0}, {35, 1, 25}, {65, 2, 8}, {80, 3, 10}, {95, 4, 10}, {110, 5}, {130, 6}, {140, 7}};
+    d.rowsPerPage = 60;
+    d.newPageAfter = 50;
+    // Every page closes with the period and the total of the whole list.
+    d.beforeStamp = [&](ColumnPrinter& printer) {
+        printer.print(5, QStringLiteral("MULAI TANGGAL"));
+        printer.print(30, s.tgl1);
+        printer.print(5, QStringLiteral("S/D TANGGAL"));
+        printer.print(30, s.tgl2);
+        printer.print(100, QStringLiteral("Total Jumlah"));
+        printer.print(120, s.total);
+        printer.print(5, d.rule);
     };
-    pages.row = [&](int i) {
-        const QStringList& cells = s.rows[i];
-        p.printNumber(5, double(i + 1));
-        for (int c = 0; c < 8; ++c)
-            at(p, heads[c + 1].first, widths[c] < 0 ? cells.value(c) : cells.value(c).left(widths[c]));
-        endWithBlank(p);
-    };
-    pages.closing = [&](int) {
-        at(p, 5, rule);
-        at(p, 5, QStringLiteral("MULAI TANGGAL"));
-        at(p, 30, s.tgl1);
-        at(p, 5, QStringLiteral("S/D TANGGAL"));
-        at(p, 30, s.tgl2);
-        at(p, 100, QStringLiteral("Total Jumlah"));
-        at(p, 120, s.total);
-        at(p, 5, rule);
-        at(p, 5, printedByLine(s.clock ? s.clock() : QDateTime::currentDateTime(), s.operatorName));
-    };
-    printPagedRows(p, pages);
-    return p.endDoc();
+    return printColumnPages(p, d, s.header, s.rows, s.operatorName, s.clock);
 }
 
 }  // namespace tk::reports

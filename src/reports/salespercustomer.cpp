@@ -1,9 +1,8 @@
 #include "reports/salespercustomer.h"
 
-#include "core/numbers.h"
 #include "db/catalogue.h"
 #include "print/pagedrows.h"
-#include "reports/reportfilters.h"
+#include "reports/reportframe.h"
 #include "reports/salesreport.h"
 #include "sales/salelist.h"
 
@@ -38,7 +37,7 @@ SalesPerCustomer salesPerCustomer(Db& db, const QDate& from, const QDate& to, co
           << r.text(QStringLiteral("TunaiKredit")) << sales::dateTimeText(r.dateTime(QStringLiteral("JatuhTempo")));
         for (int a = 0; a < kSalesAmounts; ++a) {
             const QString cell = r.text(QString::fromLatin1(amounts[a]));
-            report.sums[a] += leadingNumber(cell);
+            report.sums[a] += reportNumber(cell);
             v << cell;
         }
         v << r.text(QStringLiteral("Operator"));
@@ -81,13 +80,13 @@ void blankLine(ColumnPrinter& p) {
     p.endLine();
 }
 
-QString amountText(const QString& cell) { return reportTotalText(leadingNumber(cell)); }
+QString amountText(const QString& cell) { return reportTotalText(reportNumber(cell)); }
 
 // Pages of at most 60 rows under the heading block, each closed by a rule and a blank line; then
 // `totals` once (alone on a fresh page after a page of 50 rows or more).
 bool printPages(ColumnPrinter& p, const SalesPerCustomerSnapshot& s, const QString& title,
                 const QVector<AmountColumn>& amounts, const std::function<void()>& totals) {
-    p.setPageSize(QPageSize::A4);  // the print quality stays as the printer has it
+    p.requestA4Paper();  // the print quality stays as the printer has it
     p.setFont(QStringLiteral("Verdana"), 7);
     p.setColour(Qt::black);
     p.setBold(false);

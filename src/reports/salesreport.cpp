@@ -5,7 +5,7 @@
 #include "db/listquery.h"
 #include "print/pagedrows.h"
 #include "print/tabularreport.h"
-#include "reports/reportfilters.h"
+#include "reports/reportframe.h"
 
 namespace tk::reports {
 
@@ -117,8 +117,8 @@ ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QStr
     else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
         q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
     else
-        equalUnlessAll(q, QStringLiteral("TunaiKredit"), t);
-    equalUnlessAll(q, QStringLiteral("PelangganKode"), pelangganKode);
+        filterByBox(q, QStringLiteral("TunaiKredit"), t);
+    filterByBox(q, QStringLiteral("PelangganKode"), pelangganKode);
     return q;
 }
 

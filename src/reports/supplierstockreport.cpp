@@ -1,10 +1,8 @@
 #include "reports/supplierstockreport.h"
 
-#include "core/numbers.h"
 #include "db/listquery.h"
-#include "print/pagedrows.h"
-#include "print/tabularreport.h"
-#include "reports/reportfilters.h"
+#include "reports/columnpages.h"
+#include "reports/reportframe.h"
 
 namespace tk::reports {
 
@@ -14,82 +12,48 @@ SupplierStock supplierStock(Db& db, const QString& suplierKode) {
     static const QStringList columns = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
                                         QStringLiteral("Jumlah"), QStringLiteral("Satuan")};
     ListQuery q;
-    equalUnlessAll(q, QStringLiteral("SuplierKode"), suplierKode);
+    filterByBox(q, QStringLiteral("SuplierKode"), suplierKode);
     const Rows rows = db.query(selectColumns(columns, QStringLiteral("MASTERBARANG")) + q.whereClause(), q.params());
     SupplierStock report;
     report.rows.reserve(rows.size());
     for (const Row& r : rows) {
         const QString jumlah = r.text(3);
-        report.jumlah += leadingNumber(jumlah);
+        report.jumlah += reportNumber(jumlah);
         report.rows.append({{r.text(0), r.text(1), r.text(2), jumlah, r.text(4)}});
     }
     return report;
 }
 
 bool printSupplierStock(ColumnPrinter& p, const SupplierStockSnapshot& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
-    const QString rule(107, u'_');
-    auto blankLine = [&p] {
-        p.printHere(QStringLiteral(" "));
-        p.endLine();
-    };
-    auto field = [&p](const char* label, const QString& value) {
-        p.print(5, QString::fromLatin1(label));
-        p.print(24, QStringLiteral(":"));
-        p.print(26, value);
-    };
-    p.setPageSize(QPageSize::A4);  // the print quality stays as the printer has it
-    p.setFont(QStringLiteral("Verdana"), 8);
-    p.setBold(false);
-    p.setColour(Qt::black);
-    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    PagedRows pages;
-    pages.count = int(s.rows.size());
-    pages.perPage = 80;
-    pages.heading = [&] {
-        blankLine();
-        blankLine();
-        for (const QString& h : header) {  // an empty value still takes its line
-            p.print(5, h);
-            p.endLine();
+    ColumnPages d;
+    d.fontFamily = QStringLiteral("Verdana");
+    d.fontSize = 8;
+    d.a4 = true;  // the print quality stays as the printer has it
+    d.left = 5;
+    d.blankLinesAtTop = 2;
+    d.headerLinesOwnLines = true;  // an empty header value still takes its line
+    d.blankLinesAfterHeader = 1;
+    d.title = s.title.toUpper();
+    d.afterTitle = [&](ColumnPrinter& printer) {
+        const QPair<QString, QString> block[] = {{QStringLiteral("Kode Suplier"), s.suplierKode},
+                                                 {QStringLiteral("Nama Suplier"), s.nama},
+                                                 {QStringLiteral("Alamat Suplier"), s.alamat},
+                                                 {QStringLiteral("Telp. Suplier"), s.telpon}};
+        for (const auto& [label, value] : block) {
+            printer.print(5, label);
+            printer.print(24, QStringLiteral(":"));
+            printer.print(26, value);
         }
-        blankLine();
-        p.print(5, s.title.toUpper());
-        p.endLine();
-        field("Kode Suplier", s.suplierKode);
-        field("Nama Suplier", s.nama);
-        field("Alamat Suplier", s.alamat);
-        field("Telp. Suplier", s.telpon);
-        p.print(5, rule);
-        p.print(5, QStringLiteral("No."));
-        p.print(15, QStringLiteral("Kode"));
-        p.print(40, QStringLiteral("Nama"));
-        p.print(80, QStringLiteral("Kategori"));
-        p.print(110, QStringLiteral("Stok"));
-        p.print(125, QStringLiteral("Satuan"));
-        p.print(5, rule);
     };
-    pages.row = [&](int i) {
-        const QStringList& cells = s.rows[i];
-        p.printNumber(5, double(i + 1));
-        p.print(15, cells.value(0));
-        p.print(40, cells.value(1).left(36));
-        p.print(80, cells.value(2).left(20));
-        p.print(110, cells.value(3));
-        p.print(125, cells.value(4).left(10));
-        blankLine();
-    };
-    pages.closing = [&](int) {
-        p.print(5, rule);
-        p.print(5, printedByLine(s.clock ? s.clock() : QDateTime::currentDateTime(), s.operatorName));
-        blankLine();
-        blankLine();
-    };
-    printPagedRows(p, pages);
-    return p.endDoc();
+    d.rule = QString(107, u'_');
+    d.numberColumn = 5;
+    d.heads = {{5, QStringLiteral("No.")},       {15, QStringLiteral("Kode")}, {40, QStringLiteral("Nama")},
+               {80, QStringLiteral("Kategori")}, {110, QStringLiteral("Stok")}, {125, QStringLiteral("Satuan")}};
+    d.cells = {{15, 0}, {40, 1, 36}, {80, 2, 20}, {110, 3}, {125, 4, 10}};
+    d.rowsPerPage = 80;
+    d.newPageAfter = 50;
+    d.blankLineAfterStamp = true;
+    return printColumnPages(p, d, s.header, s.rows, s.operatorName, s.clock);
 }
 
 }  // namespace tk::reports

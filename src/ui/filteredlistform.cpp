@@ -104,14 +104,20 @@ void FilteredListForm::onLoad() {
     ListForm::onLoad();  // Header, colours, rights
     Theme::setBackgroundColor(Frame1, palette().color(QPalette::Window));
     read([](Db&) { BukaKoneksi(); });
-    {
+    if (hasPeriod_) {
         const QSignalBlocker b1(TxtTanggal1), b2(TxtTanggal2);
         TxtTanggal1->setDate(QDate::currentDate().addDays(-daysBack_));
         TxtTanggal2->setDate(QDate::currentDate());
+        showDates();
     }
-    showDates();
     loadFilters();
-    IsiLV1();
+    if (fillAtLoad_)
+        IsiLV1();
+}
+
+void FilteredListForm::setWithoutPeriod() {
+    hasPeriod_ = false;
+    Frame1->hide();
 }
 
 void FilteredListForm::IsiLV1() { fill(QString()); }
@@ -128,7 +134,11 @@ void FilteredListForm::fill(const QString& keyword) {
     source_->clear();
     if (!read([&](Db& db) { source_->read(db, filter(keyword)); }))
         source_->clear();
-    LV1->setRows(source_->cells());
+    const QVector<int> numbers = source_->numbers();
+    if (numbers.isEmpty())
+        LV1->setRows(source_->cells());
+    else
+        LV1->setRows(source_->cells(), numbers);
     if (TxtTotal) {
         TxtTotal->setText(source_->total());
         TxtTotal->adjustSize();

@@ -11,7 +11,8 @@
 //
 // What the base does:
 //  - Loading: the start date `daysBack` days before today, the end date today, the dates as text, the
-//    connection, then loadFilters() (the subclass fills its filter boxes) and the first fill.
+//    connection, then loadFilters() (the subclass fills its filter boxes) and the first fill (unless
+//    setFillAtLoad(false)). A list without a period (setWithoutPeriod) hides the dates.
 //  - `IsiLV1` reads the rows for the dates, the filter boxes and no keyword; `LakukanPencarian` for
 //    the search box's keyword ("Cari..." searches nothing). A read that fails shows its error and
 //    leaves the list empty. Every change of a date or a filter box, and Refresh, fills again.
@@ -53,6 +54,9 @@ public:
     virtual QVector<QStringList> cells() const = 0;
     // The total as its label shows it.
     virtual QString total() const = 0;
+    // The running number of every row, when the rows carry their own (a list that passes over rows
+    // of its read and numbers the others by where they stood); empty: numbered 1, 2, 3.
+    virtual QVector<int> numbers() const { return {}; }
     virtual void removeAt(int row) = 0;
 };
 
@@ -86,6 +90,16 @@ public:
         return out;
     }
     QString total() const override { return page_.total; }
+    // Rows with a `number` member are listed under that number.
+    QVector<int> numbers() const override {
+        QVector<int> out;
+        if constexpr (requires(const R& r) { int(r.number); }) {
+            out.reserve(page_.rows.size());
+            for (const R& r : page_.rows)
+                out.append(int(r.number));
+        }
+        return out;
+    }
     void removeAt(int row) override {
         if (row >= 0 && row < page_.rows.size())
             page_.rows.remove(row);
@@ -143,6 +157,11 @@ protected:
     void setTotalLabel(QLabel* label) { TxtTotal = label; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
+    // Whether loading ends with a fill (default yes); a form whose activation fills turns it off.
+    void setFillAtLoad(bool on) { fillAtLoad_ = on; }
+    // A list without a period: the date frame is hidden and loading sets no dates.
+    void setWithoutPeriod();
+    bool hasPeriod() const { return hasPeriod_; }
 
     void onLoad() override;
     void layoutForm(int widthTwips, int heightTwips) override;
@@ -162,6 +181,8 @@ private:
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
+    bool fillAtLoad_ = true;
+    bool hasPeriod_ = true;
 };
 
 }  // namespace tk

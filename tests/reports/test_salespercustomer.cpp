@@ -166,7 +166,7 @@ TEST(SalesPerCustomerPrint, PagesOfSixtyAndTheTotalsOnceAfterTheRows) {
 TEST(SalesPerCustomerPrint, TheSingleAmountPrintoutLaysOutItsPage) {
     test::RecordedPrinter rec(200);
     ASSERT_TRUE(printSalesPerCustomerAmount(*rec.printer, snapshot(2), SalesAmount::Hpp));
-    EXPECT_EQ(rec.surface->pageSize(), QPageSize::A4);
+    EXPECT_TRUE(rec.surface->a4Requested());
     const QString rule(119, '_');
     const QString dash(34, '-');
     EXPECT_EQ(rec.lines(0), (QStringList{

@@ -2,7 +2,7 @@
 // cells and totals, the chosen supplier's labels; both printouts on the recording back end with their
 // page breaks.
 #include "reports/expiryreport.h"
-#include "reports/reportfilters.h"
+#include "reports/chosenparty.h"
 #include "reports/supplierstockreport.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
@@ -194,7 +194,7 @@ TEST(StockReportsPrint, ExpiryPagesCarryTheFullHeadingAndClosingBlock) {
     }
     test::RecordedPrinter rec(200);
     printExpiryReport(*rec.printer, expiry(61));
-    EXPECT_FALSE(rec.surface->pageSize());  // the paper stays as the printer has it
+    EXPECT_FALSE(rec.surface->a4Requested());  // the paper stays as the printer has it
     const QString rule(175, '-');
     const QStringList second = rec.lines(1);
     EXPECT_EQ(second, (QStringList{
@@ -260,7 +260,7 @@ TEST(StockReportsPrint, SupplierStockPagesOfEightyWithTheSupplierBlock) {
     }
     test::RecordedPrinter rec(200);
     printSupplierStock(*rec.printer, supplierSnapshot(81));
-    EXPECT_EQ(rec.surface->pageSize(), QPageSize::A4);
+    EXPECT_TRUE(rec.surface->a4Requested());
     const QString rule(107, '_');
     EXPECT_EQ(rec.lines(1), (QStringList{
         "", "",

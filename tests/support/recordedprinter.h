@@ -27,7 +27,7 @@ public:
     }
     bool drawPicture(const QRectF& twips, const QImage& image) override { return kept_->drawPicture(twips, image); }
     QSizeF printableTwips() const override { return kept_->printableTwips(); }
-    bool setPageSize(QPageSize::PageSizeId size) override { return kept_->setPageSize(size); }
+    void requestA4Paper() override { kept_->requestA4Paper(); }
     void newPage() override { kept_->newPage(); }
     bool end() override { return kept_->end(); }
 

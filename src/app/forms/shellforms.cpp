@@ -25,6 +25,7 @@
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "reports/forms/goodsreportforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/salespercustomerforms.h"
 #include "reports/forms/expirysupplierforms.h"
@@ -764,6 +765,7 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerGoodsReportForms();
     registerSalesPerCustomerReportForms();
     registerExpiryAndSupplierReportForms();
 }

@@ -45,6 +45,8 @@ public:
         return true;
     }
 
+    void requestA4Paper() override { printer_->setPageSize(QPageSize(QPageSize::A4)); }
+
     double columns(const QString& text, const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());
         return fm.horizontalAdvance(text) / average(font, fm);
@@ -81,8 +83,6 @@ public:
         const QRectF inches = printer_->pageLayout().paintRect(QPageLayout::Inch);
         return inches.size() * kTwipsPerInch;
     }
-
-    bool setPageSize(QPageSize::PageSizeId size) override { return printer_->setPageSize(QPageSize(size)); }
 
     void newPage() override { printer_->newPage(); }
 

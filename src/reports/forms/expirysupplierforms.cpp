@@ -1,7 +1,5 @@
 #include "reports/forms/expirysupplierforms.h"
 
-#include "reports/forms/reportforms.h"
-#include "reports/reportfilters.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -9,8 +7,6 @@
 #include "users/rights.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,58 +24,32 @@ const QColor kBlue(0, 0, 255);
 // ---------------------------------------------------------------------------------------------
 // EeLaporanBarangExpired
 
-EeLaporanBarangExpired::EeLaporanBarangExpired() : FilteredListForm(QStringLiteral("LAPORAN BARANG EXPIRED"), 1095) {
-    setObjectName(kExpired);
-    TxtHeader = reportTitleLabel(Label7, 4800, 120, false);
-    setSource(std::make_unique<TypedListSource<reports::ExpiryRow>>([this](Db& db, const ListFilter& f) {
-        report_ = reports::expiryReport(db, f.from, f.to, f.box(QStringLiteral("TxtKategori")),
-                                        f.box(QStringLiteral("TxtSuplierKode")));
-        return ListPage<reports::ExpiryRow>{report_.rows, report_.totalText()};
-    }, QStringLiteral("0")));
-    placeReportPeriod(this);
-    Frame1->move(twips(120), twips(120));
+EeLaporanBarangExpired::EeLaporanBarangExpired() : ReportWindow(kExpired, QStringLiteral("LAPORAN BARANG EXPIRED")) {
+    TxtHeader->move(twips(4800), twips(120));
+    setSource(std::make_unique<TypedListSource<reports::ExpiryRow>>(
+        [this](Db& db, const ListFilter& f) {
+            report_ = reports::expiryReport(db, f.from, f.to, f.box(QStringLiteral("TxtKategori")),
+                                            f.box(QStringLiteral("TxtSuplierKode")));
+            return ListPage<reports::ExpiryRow>{report_.rows, report_.totalText()};
+        },
+        QStringLiteral("0")));
+    placePeriod(120);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("Label3"), QStringLiteral("KATEGORI"), {4920, 840, 1695, 255}, caption);
-    TxtKategori = addFilterBox(QStringLiteral("TxtKategori"), {4920, 1080, 1815, 360}, {});
+    TxtKategori = addReportBox(QStringLiteral("TxtKategori"), {4920, 1080, 1815, 360});
     f.label(QStringLiteral("Label4"), QStringLiteral("SUPLIER"), {6840, 840, 1695, 255}, caption);
-    TxtSuplierKode = addFilterBox(QStringLiteral("TxtSuplierKode"), {6840, 1080, 1815, 360}, {});
+    TxtSuplierKode = addReportBox(QStringLiteral("TxtSuplierKode"), {6840, 1080, 1815, 360});
     f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL JUMLAH"), {8760, 840, 1515, 240}, caption);
     TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("TOTAL"), {8760, 1080, 900, 270},
                                  Look::font(QStringLiteral("Verdana"), 12, true).withColour(kBlue));
     setTotalLabel(TxtTotalGrandTotal);
-    CmdCetak->setText(QStringLiteral("Cetak"));
-    placeTwips(CmdCetak, 4920, 2520, 1095, 375);
-    setRefillOnActivate(false);
-    setOpenMaximized(true);
 }
 
 QList<ListColumn> EeLaporanBarangExpired::columns() const {
     return {{QStringLiteral("No"), 800},          {QStringLiteral("Kode"), 1500},        {QStringLiteral("Nama"), 2500},
             {QStringLiteral("Kategori"), 1500},    {QStringLiteral("SuplierKode"), 1500}, {QStringLiteral("SuplierNama"), 2500},
             {QStringLiteral("Expired"), 1500},     {QStringLiteral("Jumlah"), 1500},      {QStringLiteral("Satuan"), 1500}};
-}
-
-void EeLaporanBarangExpired::TampilkanUserName() {
-    setFilterItems(TxtSuplierKode, reportBoxItems(this, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")));
-}
-
-void EeLaporanBarangExpired::IsiKategori() {
-    setFilterItems(TxtKategori, reportBoxItems(this, QStringLiteral("Kategori"), QStringLiteral("Kategori")));
-}
-
-// Every activation puts both boxes back to "SEMUA" and lists the period afresh.
-void EeLaporanBarangExpired::onActivate() {
-    FilteredListForm::onActivate();
-    TampilkanUserName();
-    IsiKategori();
-    IsiLV1();
-}
-
-void EeLaporanBarangExpired::layoutForm(int W, int H) {
-    const QRect list = LV1->geometry();
-    FilteredListForm::layoutForm(W, H);
-    followReportSize(this, list, W, H, 1560, 2700, {CmdCetak});
 }
 
 reports::ExpirySnapshot EeLaporanBarangExpired::snapshot() const {
@@ -95,31 +65,23 @@ reports::ExpirySnapshot EeLaporanBarangExpired::snapshot() const {
 
 void EeLaporanBarangExpired::CetakLAPORAN() {
     reports::ExpirySnapshot s = snapshot();
-    if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
-        return;
-    printReport(this, QStringLiteral("Laporan Barang Expired"), s, reports::printExpiryReport);
+    s.header = reportHeader();
+    printReport(QStringLiteral("Laporan Barang Expired"), [&](ColumnPrinter& p) { return reports::printExpiryReport(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // EeLaporanStokPerSuplier
 
-EeLaporanStokPerSuplier::EeLaporanStokPerSuplier() : FilteredListForm(QStringLiteral("LAPORAN STOK PER SUPLIER"), 0) {
-    setObjectName(kStokPerSuplier);
-    TxtHeader = reportTitleLabel(Label7, 120, 0, false);
+EeLaporanStokPerSuplier::EeLaporanStokPerSuplier() : ReportWindow(kStokPerSuplier, QStringLiteral("LAPORAN STOK PER SUPLIER")) {
     setSource(std::make_unique<TypedListSource<reports::SupplierStockRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::supplierStock(db, f.box(QStringLiteral("TxtSuplierKode")));
         return ListPage<reports::SupplierStockRow>{report_.rows, report_.totalText()};
     }));
-    // No period: the window lists the stock as it stands.
-    Frame1->hide();
-    CmdRefresh->hide();
-    TxtCari->hide();
     const FormBuilder f = builder();
     f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE SUPLIER"), {120, 1440, 1455, 255},
             Look::font(kSansSerif, 9.75).withColour(kBlue));
-    TxtSuplierKode = addFilterBox(QStringLiteral("TxtSuplierKode"), {1680, 1320, 2775, 420}, {});
+    TxtSuplierKode = addReportBox(QStringLiteral("TxtSuplierKode"), {1680, 1320, 2775, 420});
     TxtSuplierKode->setFont(fontPt(kSansSerif, 12));
-    connect(TxtSuplierKode, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
     const char* captions[] = {"Kode Suplier", "Nama Suplier", "Alamat Suplier", "Telpon Suplier", "Total Stok Persuplier"};
     const double captionLefts[] = {5790, 5715, 5640, 5625, 5130};
     const char* names[] = {"TxtSuplierKode2", "TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon", "TxtTotalStok"};
@@ -137,24 +99,12 @@ EeLaporanStokPerSuplier::EeLaporanStokPerSuplier() : FilteredListForm(QStringLit
     TxtSuplierTelpon = values[3];
     TxtTotalStok = values[4];
     setTotalLabel(TxtTotalStok);
-    CmdCetak->setText(QStringLiteral("Cetak"));
-    placeTwips(CmdCetak, 1680, 2520, 1095, 375);
-    setRefillOnActivate(true);
-    setOpenMaximized(true);
 }
 
 QList<ListColumn> EeLaporanStokPerSuplier::columns() const {
     return {{QStringLiteral("No"), 600},       {QStringLiteral("Kode"), 1500},   {QStringLiteral("Nama"), 2500},
             {QStringLiteral("Kategori"), 1500}, {QStringLiteral("Jumlah"), 1500}, {QStringLiteral("Satuan"), 1500}};
 }
-
-void EeLaporanStokPerSuplier::TampilkanSuplier() {
-    setFilterItems(TxtSuplierKode, reportBoxItems(this, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")));
-    const QSignalBlocker block(TxtSuplierKode);
-    TxtSuplierKode->setEditText(QString());
-}
-
-void EeLaporanStokPerSuplier::loadFilters() { TampilkanSuplier(); }
 
 void EeLaporanStokPerSuplier::TampilkanDataSuplierTerpilih() {
     showChosenParty(this, QStringLiteral("MASTERSUPLIER"), TxtSuplierKode->currentText(), TxtSuplierKode2,
@@ -163,14 +113,9 @@ void EeLaporanStokPerSuplier::TampilkanDataSuplierTerpilih() {
 
 void EeLaporanStokPerSuplier::IsiLV1() {
     TampilkanDataSuplierTerpilih();
-    FilteredListForm::IsiLV1();
+    ReportWindow::IsiLV1();
     TxtHeader->setText(QStringLiteral("LAPORAN STOK PER SUPLIER"));
-}
-
-void EeLaporanStokPerSuplier::layoutForm(int W, int H) {
-    const QRect list = LV1->geometry();
-    FilteredListForm::layoutForm(W, H);
-    followReportSize(this, list, W, H, 1920, 3100, {CmdCetak});
+    TxtHeader->adjustSize();
 }
 
 reports::SupplierStockSnapshot EeLaporanStokPerSuplier::snapshot() const {
@@ -187,9 +132,8 @@ reports::SupplierStockSnapshot EeLaporanStokPerSuplier::snapshot() const {
 
 void EeLaporanStokPerSuplier::CetakLAPORAN() {
     reports::SupplierStockSnapshot s = snapshot();
-    if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
-        return;
-    printReport(this, QStringLiteral("Laporan Stok Per Suplier"), s, reports::printSupplierStock);
+    s.header = reportHeader();
+    printReport(QStringLiteral("Laporan Stok Per Suplier"), [&](ColumnPrinter& p) { return reports::printSupplierStock(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // supplier beside the supplier's details with the sum of their stock. Each prints what it shows.
 #include "reports/expiryreport.h"
 #include "reports/supplierstockreport.h"
-#include "ui/filteredlistform.h"
+#include "reports/forms/reportwindow.h"
 
 #include <QLabel>
 
@@ -12,38 +12,32 @@ class QComboBox;
 
 namespace tk {
 
-class EeLaporanBarangExpired : public FilteredListForm {
+class EeLaporanBarangExpired : public ReportWindow {
     Q_OBJECT
 
 public:
     EeLaporanBarangExpired();
 
-    QLabel* TxtHeader;
     QComboBox* TxtKategori;
     QComboBox* TxtSuplierKode;
     QLabel* TxtTotalGrandTotal;
 
     void CetakLAPORAN() override;
-    void TampilkanUserName();  // the supplier box: "SEMUA" and every supplier code, "SEMUA" in it
-    void IsiKategori();        // the category box: "SEMUA" and every category, "SEMUA" in it
     reports::ExpirySnapshot snapshot() const;
 
 protected:
     QList<ListColumn> columns() const override;
-    void onActivate() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     reports::ExpiryReport report_;
 };
 
-class EeLaporanStokPerSuplier : public FilteredListForm {
+class EeLaporanStokPerSuplier : public ReportWindow {
     Q_OBJECT
 
 public:
     EeLaporanStokPerSuplier();
 
-    QLabel* TxtHeader;
     QComboBox* TxtSuplierKode;
     QLabel* TxtSuplierKode2;
     QLabel* TxtSuplierNama;
@@ -53,14 +47,11 @@ public:
 
     void IsiLV1() override;
     void CetakLAPORAN() override;
-    void TampilkanSuplier();  // the supplier box: "SEMUA" and every supplier code, then empty
     void TampilkanDataSuplierTerpilih();
     reports::SupplierStockSnapshot snapshot() const;
 
 protected:
     QList<ListColumn> columns() const override;
-    void loadFilters() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     reports::SupplierStock report_;

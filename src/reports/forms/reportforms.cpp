@@ -1,7 +1,5 @@
 #include "reports/forms/reportforms.h"
 
-#include "reports/reportfilters.h"
-
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
 #include "sales/forms/salelistforms.h"
@@ -66,17 +64,15 @@ QPixmap headerPicture() {
     return QPixmap::fromImage(image);
 }
 
-void placeReportButtons(FilteredListForm* f, int W, int H) {
-    if (H - 3100 >= 0 && W - 500 >= 0)
-        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
-    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
+template <class Snapshot, class Print>
+void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    const bool sent = print(*printer, snapshot);
+    tellPrintResult(parent, sent, printer->destination());
 }
 
-}  // namespace
-
 // The period frame as both sales reports place it.
-void placeReportPeriod(FilteredListForm* f) {
+void placePeriod(FilteredListForm* f) {
     placeTwips(f->Frame1, 120, 480, 4575, 1335);
     f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
     f->Label2->setText(QStringLiteral("S/D TANGGAL"));
@@ -90,44 +86,14 @@ void placeReportPeriod(FilteredListForm* f) {
     f->TxtCari->hide();
 }
 
-void followReportSize(FilteredListForm* f, const QRect& before, int W, int H, int listTop, int heightOffset,
-                      const QList<QWidget*>& bottomRow) {
-    QRect list = before;
-    list.moveTopLeft(QPoint(twips(120), twips(listTop)));
-    if (W - 500 >= 0)
-        list.setWidth(twips(W - 500));
-    if (H - heightOffset >= 0)
-        list.setHeight(twips(H - heightOffset));
-    f->LV1->setGeometry(list);
-    f->CmdKeluar->move(twips(W - 1600), twips(H - 1000));
-    for (QWidget* w : bottomRow)
-        w->move(w->x(), twips(H - 1000));
+void placeReportButtons(FilteredListForm* f, int W, int H) {
+    if (H - 3100 >= 0 && W - 500 >= 0)
+        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
+    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
+    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
 
-void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
-                     QLabel* alamat, QLabel* telpon) {
-    reports::ChosenParty c{boxText, QString(), QString(), QString()};
-    withDb(form, [&](Db& db) { c = reports::chosenParty(db, table, boxText); });
-    kode->setText(c.kode);
-    nama->setText(c.nama);
-    alamat->setText(c.alamat);
-    telpon->setText(c.telpon);
-}
-
-QLabel* reportTitleLabel(QLabel* label, double left, double top, bool blue) {
-    label->setObjectName(QStringLiteral("TxtHeader"));
-    label->move(twips(left), twips(top));
-    if (blue)
-        setTextColour(label, kTitleBlue);
-    label->adjustSize();
-    return label;
-}
-
-QStringList reportBoxItems(QWidget* form, const QString& table, const QString& column) {
-    QStringList values;
-    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
-    return values;
-}
+}  // namespace
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -283,7 +249,10 @@ void EeLaporan::mouseMoveEvent(QMouseEvent* event) {
 
 EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJual);
-    TxtHeader = reportTitleLabel(Label7, 120, 0, true);
+    TxtHeader = Label7;
+    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
+    TxtHeader->move(twips(120), 0);
+    setTextColour(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         sales::SaleListFilter filter;
         filter.from = f.from;
@@ -296,7 +265,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
         report_ = reports::salesReport(db, filter);
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
+    placePeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
@@ -401,12 +370,20 @@ void EeLaporanJual::IsiLV1() {
     TxtHeader->adjustSize();
 }
 
-void EeLaporanJual::TampilkanUserName() { setFilterItems(TxtOperator, reportBoxItems(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"))); }
-void EeLaporanJual::TampilkanSales() { setFilterItems(TxtSalesKode, reportBoxItems(this, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"))); }
-void EeLaporanJual::TampilkanPelanggan() {
-    setFilterItems(TxtPelangganKode, reportBoxItems(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
+namespace {
+QStringList columnOf(FilteredListForm* form, const QString& table, const QString& column) {
+    QStringList values;
+    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
+    return values;
 }
-void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, reportBoxItems(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
+}  // namespace
+
+void EeLaporanJual::TampilkanUserName() { setFilterItems(TxtOperator, columnOf(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"))); }
+void EeLaporanJual::TampilkanSales() { setFilterItems(TxtSalesKode, columnOf(this, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"))); }
+void EeLaporanJual::TampilkanPelanggan() {
+    setFilterItems(TxtPelangganKode, columnOf(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
+}
+void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, columnOf(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
 
 void EeLaporanJual::TampilkanSalesName() {
     showPartyLines(this, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText(), TxtSalesNama, TxtSalesAlamat,
@@ -456,7 +433,7 @@ void EeLaporanJual::CetakLAPORAN() {
     for (QLabel* l : totalLabels())
         s.totals << l->text();
     s.operatorName = OperatorAktif;
-    printReport(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
+    printOut(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,13 +441,16 @@ void EeLaporanJual::CetakLAPORAN() {
 
 EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJualPelanggan);
-    TxtHeader = reportTitleLabel(Label7, 120, 0, true);
+    TxtHeader = Label7;
+    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
+    TxtHeader->move(twips(120), 0);
+    setTextColour(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
+    placePeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -499,7 +479,7 @@ QList<ListColumn> EeLaporanJualPelanggan::columns() const {
 }
 
 void EeLaporanJualPelanggan::TampilkanPelanggan() {
-    setFilterItems(TxtPelangganKode, reportBoxItems(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
+    setFilterItems(TxtPelangganKode, columnOf(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
 }
 
 void EeLaporanJualPelanggan::loadFilters() { TampilkanPelanggan(); }
@@ -532,7 +512,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     s.totalGrandTotal = TxtTotalGrandTotal->text();
     s.totalLaba = TxtTotalLaba->text();
     s.operatorName = OperatorAktif;
-    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
+    printOut(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------

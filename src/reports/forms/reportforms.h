@@ -7,12 +7,10 @@
 // window whose refill is not its list's `IsiLV1` (the chart's `GambarGrafik`) registers it:
 //
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
-#include "print/forms/printtarget.h"
 #include "reports/reportmenu.h"
 #include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
-#include "ui/printnotice.h"
 
 #include <QHash>
 #include <QLabel>
@@ -30,31 +28,6 @@ void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
 // Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward).
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
-
-// What the report windows share: the period frame placed as the sales reports place it (the pickers
-// with their texts under them, no Refresh and no search box), the items of a filter box (every value
-// of a table's column), and a printout on the system printer, its result told to the operator.
-void placeReportPeriod(FilteredListForm* form);
-// The layout of a report window of W by H twips: the list at 120, `listTop`, W - 500 wide and
-// H - `heightOffset` high (a size that would be negative is not applied: it stays as in `list`, the
-// list's place before), the close button at W - 1600, H - 1000, and each of `bottomRow` at top
-// H - 1000 with its left edge kept.
-void followReportSize(FilteredListForm* form, const QRect& list, int W, int H, int listTop, int heightOffset,
-                      const QList<QWidget*>& bottomRow);
-QStringList reportBoxItems(QWidget* form, const QString& table, const QString& column);
-// The four labels beside a code box: the customer or supplier that `boxText` names (see
-// reports::chosenParty); a failed read shows its error and leaves the box's text as the code.
-void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
-                     QLabel* alamat, QLabel* telpon);
-// Makes the form's title label its `TxtHeader`, at `left`, `top` twips, in the reports' title blue
-// when `blue`; gives it.
-QLabel* reportTitleLabel(QLabel* label, double left, double top, bool blue);
-template <class Snapshot, class Print>
-void printReport(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
-}
 
 // One entry of the menu: a label that turns red under the pointer and opens its report on a click.
 class ReportLink : public QLabel {

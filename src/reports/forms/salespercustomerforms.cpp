@@ -1,7 +1,5 @@
 #include "reports/forms/salespercustomerforms.h"
 
-#include "reports/forms/reportforms.h"
-#include "reports/reportfilters.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -22,26 +20,20 @@ const QColor kBlue(0, 0, 255);
 
 }  // namespace
 
-EeLaporanJualPerPelanggan::EeLaporanJualPerPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
-    setObjectName(kForm);
-    TxtHeader = reportTitleLabel(Label7, 120, 0, false);
+EeLaporanJualPerPelanggan::EeLaporanJualPerPelanggan() : ReportWindow(kForm, QStringLiteral("LAPORAN PENJUALAN")) {
     setSource(std::make_unique<TypedListSource<reports::SalesPerCustomerRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::salesPerCustomer(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                             f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesPerCustomerRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
-    Label1->resize(twips(1605), twips(240));
+    placePeriod(480);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1410, 240}, caption);
-    TxtTunaiKredit = addFilterBox(QStringLiteral("TxtTunaiKredit"), {4800, 1440, 1455, 360},
-                                  {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")});
+    TxtTunaiKredit = addReportBox(QStringLiteral("TxtTunaiKredit"), {4800, 1440, 1455, 360});
+    setFilterItems(TxtTunaiKredit, {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")});
     f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE PELANGGAN"), {6360, 1200, 1845, 240}, caption);
-    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {6360, 1440, 2175, 360}, {});
-    // A pick from either list refills, then leaves the focus on the close button.
-    for (QComboBox* box : {TxtTunaiKredit, TxtPelangganKode})
-        connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
+    TxtPelangganKode = addReportBox(QStringLiteral("TxtPelangganKode"), {6360, 1440, 2175, 360});
 
     // The customer: captions right-aligned to 9345, the values from 9525.
     const char* captions[] = {"Kode", "Nama", "Alamat", "Telpon"};
@@ -109,8 +101,6 @@ EeLaporanJualPerPelanggan::EeLaporanJualPerPelanggan() : FilteredListForm(QStrin
         connect(*p.button, &QPushButton::clicked, this, [this, amount] { cetak(amount); });
     }
     CmdKeluar->raise();
-    setRefillOnActivate(true);
-    setOpenMaximized(true);
 }
 
 QList<ListColumn> EeLaporanJualPerPelanggan::columns() const {
@@ -126,15 +116,6 @@ QList<QLabel*> EeLaporanJualPerPelanggan::totalLabels() const {
             TxtTotalGrandTotal};
 }
 
-// The customer box holds "SEMUA" and every customer code, and opens empty.
-void EeLaporanJualPerPelanggan::TampilkanUserName() {
-    setFilterItems(TxtPelangganKode, reportBoxItems(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
-    const QSignalBlocker block(TxtPelangganKode);
-    TxtPelangganKode->setEditText(QString());
-}
-
-void EeLaporanJualPerPelanggan::loadFilters() { TampilkanUserName(); }
-
 void EeLaporanJualPerPelanggan::TampilkanDataPelangganTerpilih() {
     showChosenParty(this, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText(), TxtPelangganKode2,
                     TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
@@ -143,7 +124,7 @@ void EeLaporanJualPerPelanggan::TampilkanDataPelangganTerpilih() {
 void EeLaporanJualPerPelanggan::IsiLV1() {
     TampilkanDataPelangganTerpilih();
     report_ = {};
-    FilteredListForm::IsiLV1();
+    ReportWindow::IsiLV1();
     const QStringList texts = report_.totalTexts();
     const QList<QLabel*> labels = totalLabels();
     for (int i = 0; i < labels.size(); ++i) {
@@ -152,12 +133,6 @@ void EeLaporanJualPerPelanggan::IsiLV1() {
     }
     TxtHeader->setText(reports::salesPerCustomerTitle(TxtTunaiKredit->currentText()));
     TxtHeader->adjustSize();
-}
-
-void EeLaporanJualPerPelanggan::layoutForm(int W, int H) {
-    const QRect list = LV1->geometry();
-    FilteredListForm::layoutForm(W, H);
-    followReportSize(this, list, W, H, 1920, 3100, {FrameCetak});
 }
 
 reports::SalesPerCustomerSnapshot EeLaporanJualPerPelanggan::snapshot() const {
@@ -178,15 +153,10 @@ reports::SalesPerCustomerSnapshot EeLaporanJualPerPelanggan::snapshot() const {
 
 void EeLaporanJualPerPelanggan::cetak(std::optional<reports::SalesAmount> amount) {
     reports::SalesPerCustomerSnapshot s = snapshot();
-    if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
-        return;
-    const QString title = QStringLiteral("Laporan Penjualan Per-Pelanggan");
-    if (amount)
-        printReport(this, title, s, [a = *amount](ColumnPrinter& p, const reports::SalesPerCustomerSnapshot& snap) {
-            return reports::printSalesPerCustomerAmount(p, snap, a);
-        });
-    else
-        printReport(this, title, s, reports::printSalesPerCustomer);
+    s.header = reportHeader();
+    printReport(QStringLiteral("Laporan Penjualan Per-Pelanggan"), [&](ColumnPrinter& p) {
+        return amount ? reports::printSalesPerCustomerAmount(p, s, *amount) : reports::printSalesPerCustomer(p, s);
+    });
 }
 
 void registerSalesPerCustomerReportForms() {

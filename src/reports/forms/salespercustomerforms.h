@@ -3,7 +3,7 @@
 // customer or one customer code, cash, credit or both, the chosen customer's details, seven totals,
 // and seven printouts of what it shows.
 #include "reports/salespercustomer.h"
-#include "ui/filteredlistform.h"
+#include "reports/forms/reportwindow.h"
 
 #include <QLabel>
 
@@ -15,13 +15,12 @@ class QPushButton;
 
 namespace tk {
 
-class EeLaporanJualPerPelanggan : public FilteredListForm {
+class EeLaporanJualPerPelanggan : public ReportWindow {
     Q_OBJECT
 
 public:
     EeLaporanJualPerPelanggan();
 
-    QLabel* TxtHeader;
     QComboBox* TxtTunaiKredit;
     QComboBox* TxtPelangganKode;
     QLabel* TxtPelangganKode2;
@@ -46,7 +45,6 @@ public:
 
     void IsiLV1() override;
     void TampilkanDataPelangganTerpilih();
-    void TampilkanUserName();
     // The seven total labels in SalesAmount order.
     QList<QLabel*> totalLabels() const;
     // What the printouts copy: the list, the labels and the period as they stand.
@@ -54,8 +52,6 @@ public:
 
 protected:
     QList<ListColumn> columns() const override;
-    void loadFilters() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     // Prints the full printout (no amount) or the one of `amount`.
