@@ -54,6 +54,12 @@ void printRow(ColumnPrinter& p, const ColumnPages& d, const QStringList& cells, 
 
 }  // namespace
 
+void printLabelledLine(ColumnPrinter& p, const QString& label, const QString& value) {
+    p.print(5, label);
+    p.print(24, QStringLiteral(":"));
+    p.print(26, value);
+}
+
 bool printColumnPages(ColumnPrinter& p, const ColumnPages& d, const HeaderLines& header,
                       const QVector<QStringList>& rows, const QString& operatorName,
                       const std::function<QDateTime()>& clock) {

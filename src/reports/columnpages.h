@@ -56,6 +56,9 @@ struct ColumnPages {
     std::function<void(ColumnPrinter&)> beforeStamp;  // lines between the closing rule and the stamp line
 };
 
+// A labelled line of a printout's heading: the label at column 5, ":" at 24 and the value at 26.
+void printLabelledLine(ColumnPrinter& printer, const QString& label, const QString& value);
+
 // Prints the rows and ends the document; true when it was sent, or when there was nothing to print.
 bool printColumnPages(ColumnPrinter& printer, const ColumnPages& pages, const HeaderLines& header,
                       const QVector<QStringList>& rows, const QString& operatorName,

@@ -18,8 +18,7 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
                                         QStringLiteral("SuplierNama"), QStringLiteral("Expired"),
                                         QStringLiteral("Jumlah"),      QStringLiteral("Satuan")};
     ListQuery q;
-    q.where(QStringLiteral("\"Expired\" >= ? AND \"Expired\" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+    filterByDays(q, QStringLiteral("Expired"), from, to);
     filterByBox(q, QStringLiteral("Kategori"), kategori);
     filterByBox(q, QStringLiteral("SuplierKode"), suplierKode);
     const Rows rows = db.query(selectColumns(columns, QStringLiteral("MASTERBARANG")) + q.whereClause(), q.params());

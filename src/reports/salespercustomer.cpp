@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "print/pagedrows.h"
+#include "reports/columnpages.h"
 #include "reports/reportframe.h"
 #include "reports/salesreport.h"
 #include "sales/salelist.h"
@@ -91,11 +92,7 @@ bool printPages(ColumnPrinter& p, const SalesPerCustomerSnapshot& s, const QStri
     p.setColour(Qt::black);
     p.setBold(false);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    auto field = [&p](const char* label, const QString& value) {
-        p.print(5, QString::fromLatin1(label));
-        p.print(24, QStringLiteral(":"));
-        p.print(26, value);
-    };
+    auto field = [&p](const char* label, const QString& value) { printLabelledLine(p, QString::fromLatin1(label), value); };
     PagedRows pages;
     pages.count = int(s.rows.size());
     pages.heading = [&] {

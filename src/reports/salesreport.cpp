@@ -27,12 +27,6 @@ QString dayCell(const QVariant& stored) {
 
 QString grouped(double value) { return groupDigits(value, u','); }
 
-// The days `from` to `to`, each bound its midnight: a sale stored later on the last day is left out.
-void period(ListQuery& q, const QDate& from, const QDate& to) {
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-}
-
 }  // namespace
 
 QString salesReportTitle(const QString& tunaiKredit) { return salesReportTitle(tunaiKredit, QString()); }
@@ -110,7 +104,7 @@ QStringList CustomerSalesReport::totalTexts() const {
 ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
                                   const QString& pelangganKode) {
     ListQuery q;
-    period(q, from, to);
+    filterByDays(q, QStringLiteral("Tanggal"), from, to);
     const QString t = tunaiKredit.trimmed();
     if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
         q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});

@@ -39,11 +39,8 @@ bool printSupplierStock(ColumnPrinter& p, const SupplierStockSnapshot& s) {
                                                  {QStringLiteral("Nama Suplier"), s.nama},
                                                  {QStringLiteral("Alamat Suplier"), s.alamat},
                                                  {QStringLiteral("Telp. Suplier"), s.telpon}};
-        for (const auto& [label, value] : block) {
-            printer.print(5, label);
-            printer.print(24, QStringLiteral(":"));
-            printer.print(26, value);
-        }
+        for (const auto& [label, value] : block)
+            printLabelledLine(printer, label, value);
     };
     d.rule = QString(107, u'_');
     d.numberColumn = 5;
