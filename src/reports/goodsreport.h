@@ -31,12 +31,12 @@ struct GoodsList {
 GoodsList goodsList(Db& db, const QString& kategoriBox, const QString& suplierBox);
 inline const char kGoodsListTitle[] = "LAPORAN DATA BARANG";
 
-// One goods row below its minimum stock: cells 1 to 7, Kode … Jumlah, as stored; `number` is its place
-// among all the rows read.
+// One goods row below its minimum stock: cells 1 to 7, Kode … Jumlah, as stored; `readPosition` is its
+// place among all the rows read, from 1, and the list numbers it so.
 struct StockLimitRow {
-    int number = 0;
+    int readPosition = 0;
     QStringList values;
-    QStringList cells(int) const { return QStringList{QString::number(number)} + values; }
+    QStringList cells(int) const { return QStringList{QString::number(readPosition)} + values; }
 };
 
 // The goods of the boxes whose minimum stock is above the stock on hand, and those whose minimum or

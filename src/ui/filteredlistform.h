@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <concepts>
 #include <memory>
 
 class QComboBox;
@@ -90,13 +91,13 @@ public:
         return out;
     }
     QString total() const override { return page_.total; }
-    // Rows with a `number` member are listed under that number.
+    // Rows with an int `readPosition` (their place among the rows read) are listed under it.
     QVector<int> numbers() const override {
         QVector<int> out;
-        if constexpr (requires(const R& r) { int(r.number); }) {
+        if constexpr (requires(const R& r) { { r.readPosition } -> std::convertible_to<const int&>; }) {
             out.reserve(page_.rows.size());
             for (const R& r : page_.rows)
-                out.append(int(r.number));
+                out.append(r.readPosition);
         }
         return out;
     }
@@ -130,6 +131,9 @@ public:
     void LakukanPencarian() override;
     virtual void CetakLAPORAN() {}
     void ukuranDanTataLetak();  // places the controls that move with the window
+    // The date frame as the reports place it: at 120 and `top`, "MULAI TANGGAL" and "S/D TANGGAL" beside
+    // their pickers, the dates as text under them.
+    void placePeriodFrame(double top);
 
     // The filter as the controls stand, with the keyword.
     ListFilter filter(const QString& keyword = QString()) const;

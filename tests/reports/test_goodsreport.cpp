@@ -30,7 +30,7 @@ protected:
     static QStringList codes(const QVector<StockLimitRow>& rows) {
         QStringList out;
         for (const StockLimitRow& r : rows)
-            out << QString::number(r.number) + ":" + r.values[0];
+            out << QString::number(r.readPosition) + ":" + r.values[0];
         return out;
     }
 };

@@ -73,15 +73,7 @@ void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, P
 
 // The period frame as both sales reports place it.
 void placePeriod(FilteredListForm* f) {
-    placeTwips(f->Frame1, 120, 480, 4575, 1335);
-    f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    f->Label2->setText(QStringLiteral("S/D TANGGAL"));
-    placeTwips(f->Label1, 120, 240, 1695, 255);
-    placeTwips(f->Label2, 120, 720, 1695, 255);
-    placeTwips(f->TxtTanggal1, 1920, 240, 2415, 375);
-    placeTwips(f->TxtTanggal2, 1920, 720, 2415, 375);
-    placeTwips(f->TxtTgl1, 1920, 240, 2055, 375);
-    placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
+    f->placePeriodFrame(480);
     f->CmdRefresh->hide();
     f->TxtCari->hide();
 }

@@ -216,3 +216,22 @@ TEST_P(ReportWindowFrame, TheLayoutFollowsTheWindowAndKeepsWhatCannotBeTaken) {
         settle();
     }
 }
+
+TEST_P(ReportWindowFrame, ComingBackFromAnotherApplicationIsNoActivation) {
+    FrameWindow* w = open("EeLaporanBarangStokLimit");
+    ASSERT_TRUE(w);
+    const int rows = historyRows();
+    const int fills = w->fills;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    settle();
+    EXPECT_EQ(historyRows(), rows);
+    EXPECT_EQ(w->fills, fills);
+    // The desktop and back is one.
+    switchAwayAndBack("EeLaporanBarangStokLimit");
+    EXPECT_EQ(historyRows(), rows + 1);
+}
