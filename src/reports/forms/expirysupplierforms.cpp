@@ -34,6 +34,7 @@ EeLaporanBarangExpired::EeLaporanBarangExpired() : ReportWindow(kExpired, QStrin
         },
         QStringLiteral("0")));
     placePeriod(120);
+    refillOnDateClick(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("Label3"), QStringLiteral("KATEGORI"), {4920, 840, 1695, 255}, caption);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,33 @@ void showChosenParty(QWidget* form, const QString& table, const QString& boxText
     nama->setText(c.nama);
     alamat->setText(c.alamat);
     telpon->setText(c.telpon);
+}
+
+namespace {
+
+// Refills the form's list when a watched date picker, or the text box inside it, is clicked.
+class DateClickRefill : public QObject {
+public:
+    explicit DateClickRefill(FilteredListForm* form) : QObject(form), form_(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            form_->IsiLV1();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FilteredListForm* form_;
+};
+
+}  // namespace
+
+void refillOnDateClick(FilteredListForm* form) {
+    auto* filter = new DateClickRefill(form);
+    for (QDateEdit* picker : {form->TxtTanggal1, form->TxtTanggal2}) {
+        picker->installEventFilter(filter);
+        for (QWidget* inner : picker->findChildren<QWidget*>())
+            inner->installEventFilter(filter);
+    }
 }
 
 ReportWindow::ReportWindow(const QString& window, const QString& title)

@@ -44,6 +44,9 @@ namespace tk {
 void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
                      QLabel* alamat, QLabel* telpon);
 
+// A click on either date picker of the form refills its list, as a change of the date does.
+void refillOnDateClick(FilteredListForm* form);
+
 class ReportWindow : public FilteredListForm {
     Q_OBJECT
 

@@ -27,6 +27,7 @@ EeLaporanJualPerPelanggan::EeLaporanJualPerPelanggan() : ReportWindow(kForm, QSt
         return ListPage<reports::SalesPerCustomerRow>{report_.rows, {}};
     }));
     placePeriod(480);
+    refillOnDateClick(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1410, 240}, caption);

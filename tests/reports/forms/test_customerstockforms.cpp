@@ -132,6 +132,20 @@ TEST_P(CustomerStockForms, SalesPerCustomerOpensOnTodaysSalesWithoutACustomerAnd
     EXPECT_EQ(w->LV1->count(), 0);
     EXPECT_EQ(w->TxtPelangganKode2->text(), "P9");
     EXPECT_EQ(w->TxtTotalGrandTotal->text(), "");  // an empty list empties the totals
+    // A click on a date picker reads the sales again.
+    w->TxtPelangganKode->setEditText("P2");
+    settle();
+    ASSERT_EQ(w->LV1->count(), 1);
+    test::seedRow(*db, "PenjualanGlobal", {{"Faktur", "F5"}, {"Tanggal", today.toString("yyyy-MM-dd 00:00:00")},
+                                            {"TunaiKredit", "Custom"}, {"PelangganKode", "P2"}});
+    auto* dayText = w->TxtTanggal2->findChild<QLineEdit*>();
+    ASSERT_TRUE(dayText);
+    QTest::mouseClick(dayText, Qt::LeftButton, {}, QPoint(3, dayText->height() / 2));
+    settle();
+    ASSERT_EQ(w->TxtTanggal2->date(), today);
+    EXPECT_EQ(column(w->LV1, 1), (QStringList{"F4", "F5"}));
+    w->TxtPelangganKode->setEditText("P9");
+    settle();
     // The period keeps its days across activations; the boxes keep their texts.
     w->TxtTanggal1->setDate(today.addDays(-1));
     forms.focus(kDesktopForm);
