@@ -60,6 +60,16 @@ void printLabelledLine(ColumnPrinter& p, const QString& label, const QString& va
     p.print(26, value);
 }
 
+void printPeriodLines(ColumnPrinter& p, const QString& tgl1, const QString& tgl2, const QString& totalLabel,
+                      const QString& total) {
+    p.print(5, QStringLiteral("MULAI TANGGAL"));
+    p.print(30, tgl1);
+    p.print(5, QStringLiteral("S/D TANGGAL"));
+    p.print(30, tgl2);
+    p.print(100, totalLabel);
+    p.print(120, total);
+}
+
 bool printColumnPages(ColumnPrinter& p, const ColumnPages& d, const HeaderLines& header,
                       const QVector<QStringList>& rows, const QString& operatorName,
                       const std::function<QDateTime()>& clock) {

@@ -59,6 +59,11 @@ struct ColumnPages {
 // A labelled line of a printout's heading: the label at column 5, ":" at 24 and the value at 26.
 void printLabelledLine(ColumnPrinter& printer, const QString& label, const QString& value);
 
+// The period lines of a printout's closing block: "MULAI TANGGAL" at 5 and the first day at 30, then
+// "S/D TANGGAL" at 5, the last day at 30, `totalLabel` at 100 and `total` at 120.
+void printPeriodLines(ColumnPrinter& printer, const QString& tgl1, const QString& tgl2, const QString& totalLabel,
+                      const QString& total);
+
 // Prints the rows and ends the document; true when it was sent, or when there was nothing to print.
 bool printColumnPages(ColumnPrinter& printer, const ColumnPages& pages, const HeaderLines& header,
                       const QVector<QStringList>& rows, const QString& operatorName,

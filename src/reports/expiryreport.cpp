@@ -55,12 +55,7 @@ bool printExpiryReport(ColumnPrinter& p, const ExpirySnapshot& s) {
     d.newPageAfter = 50;
     // Every page closes with the period and the total of the whole list.
     d.beforeStamp = [&](ColumnPrinter& printer) {
-        printer.print(5, QStringLiteral("MULAI TANGGAL"));
-        printer.print(30, s.tgl1);
-        printer.print(5, QStringLiteral("S/D TANGGAL"));
-        printer.print(30, s.tgl2);
-        printer.print(100, QStringLiteral("Total Jumlah"));
-        printer.print(120, s.total);
+        printPeriodLines(printer, s.tgl1, s.tgl2, QStringLiteral("Total Jumlah"), s.total);
         printer.print(5, d.rule);
     };
     return printColumnPages(p, d, s.header, s.rows, s.operatorName, s.clock);

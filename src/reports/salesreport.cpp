@@ -4,6 +4,7 @@
 #include "db/catalogue.h"
 #include "db/listquery.h"
 #include "print/pagedrows.h"
+#include "reports/columnpages.h"
 #include "print/tabularreport.h"
 #include "reports/reportframe.h"
 
@@ -272,12 +273,7 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     };
     pages.closing = [&](int) {
         p.print(5, rule);
-        p.print(5, QStringLiteral("MULAI TANGGAL"));
-        p.print(30, s.tgl1);
-        p.print(5, QStringLiteral("S/D TANGGAL"));
-        p.print(30, s.tgl2);
-        p.print(100, QStringLiteral("Total GrandTotal"));
-        p.print(120, s.totalGrandTotal);
+        printPeriodLines(p, s.tgl1, s.tgl2, QStringLiteral("Total GrandTotal"), s.totalGrandTotal);
         p.print(5, QStringLiteral("PelangganKode"));
         p.print(30, s.pelangganKode);
         p.print(100, QStringLiteral("Total Laba"));
