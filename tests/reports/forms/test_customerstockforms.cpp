@@ -6,6 +6,7 @@
 #include "reports/forms/expirysupplierforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/salespercustomerforms.h"
+#include "reports/salespercustomer.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
@@ -338,4 +339,28 @@ TEST(CustomerStockPdf, TheExpiryPrintoutReadsBackFromARealPdf) {
     ASSERT_EQ(pages.size(), 2);
     for (int p = 0; p < 2; ++p)
         EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[p])), tk::test::simplifiedLines(recorded.lines(p))) << p;
+}
+
+// On paper the seven totals of the full sales-per-customer printout stand beside their texts: the
+// hyphens are narrower than the average character that the columns count in.
+TEST(CustomerStockPdf, TheFullSalesPerCustomerTotalsStandOnTheirLinesOnPaper) {
+    reports::SalesPerCustomerSnapshot s;
+    s.title = "LAPORAN PENJUALAN PER-PELANGGAN";
+    s.tgl1 = s.tgl2 = "18 July 2014";
+    s.tunaiKredit = s.pelangganKode = "SEMUA";
+    s.rows << QStringList{"F1", "7/18/2014", "TUNAI", "7/18/2014", "100", "", "20", "", "", "", "120"};
+    s.totals = {"100", "0", "20", "0", "0", "0", "120"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("perpelanggan.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Penjualan Per-Pelanggan", path);
+    ASSERT_TRUE(reports::printSalesPerCustomer(*pdf, s));
+    const QStringList pages = tk::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = tk::test::pdfLines(pages[0]);
+    for (const char* text : {"Total PPN", "Total Laba", "Total Disk Item", "Total Disk Faktur", "Total Biaya Resep",
+                             "Total GrandTotal"}) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(text); });
+        ASSERT_NE(line, lines.end()) << text;
+        EXPECT_FALSE(line->endsWith('-')) << text << ": " << line->toStdString();  // its value follows on the line
+    }
 }
