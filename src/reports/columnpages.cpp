@@ -1,5 +1,6 @@
 #include "reports/columnpages.h"
 
+#include "print/pagedrows.h"
 #include "print/tabularreport.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ void printHeading(ColumnPrinter& p, const ColumnPages& d, const HeaderLines& hea
     for (int i = 0; i < d.blankLinesAtTop; ++i)
         blankLine(p);
     for (const QString& line : header.headerLines(HeaderLines::Form::Trimmed, 3)) {
+        if (d.emptyHeaderLineMoves)
+            p.moveTo(d.left);
         p.print(d.left, line);
         if (d.headerLinesOwnLines)
             p.endLine();
@@ -25,6 +28,8 @@ void printHeading(ColumnPrinter& p, const ColumnPages& d, const HeaderLines& hea
     for (int i = 0; i < d.blankLinesAfterHeader; ++i)
         blankLine(p);
     p.print(d.left, d.title);
+    if (d.afterTitle)
+        d.afterTitle(p);
     p.print(d.left, d.rule);
     for (const PageHead& h : d.heads)
         p.print(h.column, h.text);
@@ -49,6 +54,22 @@ void printRow(ColumnPrinter& p, const ColumnPages& d, const QStringList& cells, 
 
 }  // namespace
 
+void printLabelledLine(ColumnPrinter& p, const QString& label, const QString& value) {
+    p.print(5, label);
+    p.print(24, QStringLiteral(":"));
+    p.print(26, value);
+}
+
+void printPeriodLines(ColumnPrinter& p, const QString& tgl1, const QString& tgl2, const QString& totalLabel,
+                      const QString& total) {
+    p.print(5, QStringLiteral("MULAI TANGGAL"));
+    p.print(30, tgl1);
+    p.print(5, QStringLiteral("S/D TANGGAL"));
+    p.print(30, tgl2);
+    p.print(100, totalLabel);
+    p.print(120, total);
+}
+
 bool printColumnPages(ColumnPrinter& p, const ColumnPages& d, const HeaderLines& header,
                       const QVector<QStringList>& rows, const QString& operatorName,
                       const std::function<QDateTime()>& clock) {
@@ -62,26 +83,23 @@ bool printColumnPages(ColumnPrinter& p, const ColumnPages& d, const HeaderLines&
     p.setColour(Qt::black);
     if (d.a4)
         p.requestA4Paper();
-    const int count = int(rows.size());
-    const int perPage = std::max(1, d.rowsPerPage);
-    int i = 0;
-    while (i < count) {
-        printHeading(p, d, header);
-        int k = 0;
-        while (k < perPage && i < count) {
-            printRow(p, d, rows[i], i + 1);
-            ++k;
-            ++i;
-        }
+    PagedRows pages;
+    pages.count = int(rows.size());
+    pages.perPage = std::max(1, d.rowsPerPage);
+    pages.breakAt = d.newPageAfter;
+    pages.heading = [&] { printHeading(p, d, header); };
+    pages.row = [&](int i) { printRow(p, d, rows[i], i + 1); };
+    pages.closing = [&](int) {
         p.print(d.left, d.rule);
+        if (d.beforeStamp)
+            d.beforeStamp(p);
         p.print(d.left, printedByLine(clock ? clock() : QDateTime::currentDateTime(), operatorName));
         if (d.blankLineAfterStamp) {
             blankLine(p);
             blankLine(p);
         }
-        if (k >= d.newPageAfter)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

@@ -3,7 +3,10 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
+#include "print/pagedrows.h"
+#include "reports/columnpages.h"
 #include "print/tabularreport.h"
+#include "reports/reportframe.h"
 
 namespace tk::reports {
 
@@ -12,12 +15,6 @@ namespace {
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
 QString grouped(double value) { return groupDigits(value, u','); }
-
-// The days `from` to `to`, each bound its midnight: a sale stored later on the last day is left out.
-void period(ListQuery& q, const QDate& from, const QDate& to) {
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-}
 
 }  // namespace
 
@@ -32,14 +29,16 @@ QString dayCell(const QVariant& stored) {
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-QString salesReportTitle(const QString& tunaiKredit) {
+QString salesReportTitle(const QString& tunaiKredit) { return salesReportTitle(tunaiKredit, QString()); }
+
+QString salesReportTitle(const QString& tunaiKredit, const QString& suffix) {
     const QString t = tunaiKredit.trimmed().toLower();
     if (t == QLatin1String("semua"))
-        return QStringLiteral("LAPORAN PENJUALAN");
+        return QStringLiteral("LAPORAN PENJUALAN") + suffix;
     if (t == QLatin1String("tunai"))
-        return QStringLiteral("LAPORAN PENJUALAN TUNAI");
+        return QStringLiteral("LAPORAN PENJUALAN TUNAI") + suffix;
     if (t == QLatin1String("kredit"))
-        return QStringLiteral("LAPORAN PENJUALAN KREDIT");
+        return QStringLiteral("LAPORAN PENJUALAN KREDIT") + suffix;
     return QString();
 }
 
@@ -102,23 +101,28 @@ QStringList CustomerSalesReport::totalTexts() const {
     return {grouped(grandTotal), grouped(laba)};
 }
 
+ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
+                                  const QString& pelangganKode) {
+    ListQuery q;
+    filterByDays(q, QStringLiteral("Tanggal"), from, to);
+    const QString t = tunaiKredit.trimmed();
+    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
+        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});
+    else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
+        q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
+    else
+        filterByBox(q, QStringLiteral("TunaiKredit"), t);
+    filterByBox(q, QStringLiteral("PelangganKode"), pelangganKode);
+    return q;
+}
+
 CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
                                         const QString& pelangganKode) {
     static const QStringList columns = {QStringLiteral("Faktur"),     QStringLiteral("Tanggal"),
                                         QStringLiteral("TunaiKredit"), QStringLiteral("JatuhTempo"),
                                         QStringLiteral("GrandTotal"), QStringLiteral("Laba"),
                                         QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
-    ListQuery q;
-    period(q, from, to);
-    const QString t = tunaiKredit.trimmed();
-    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});
-    else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
-        q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
-    else if (!isAllFilter(t))
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {t});
-    if (!isAllFilter(pelangganKode))
-        q.where(QStringLiteral("\"PelangganKode\" = ?"), {pelangganKode.trimmed()});
+    const ListQuery q = customerSalesConditions(from, to, tunaiKredit, pelangganKode);
     CustomerSalesReport report;
     for (const Row& r : db.query(selectColumns(columns, kSales) + q.whereClause(), q.params())) {
         const QString grand = wholeCell(r.value(4));
@@ -191,8 +195,9 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
                                      {155, 155, "DiskonRp", true}};
     beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         p.setBold(true);
         p.print(55, QStringLiteral("LAPORAN PENJUALAN"));
         if (!header.isEmpty()) {
@@ -219,20 +224,16 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         for (const Column& c : columns)
             p.print(c.head, QString::fromLatin1(c.text));
         p.print(1, rule);
-        int onPage = 0;
-        while (onPage <= 59 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(1, double(i));
-            for (int c = 0; c < 10; ++c)
-                p.print(columns[c].cell, columns[c].amount ? amount(cells.value(c)) : cells.value(c));
-            p.endLine();
-            ++onPage;
-        }
-        p.print(1, rule);
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(1, double(i + 1));
+        for (int c = 0; c < 10; ++c)
+            p.print(columns[c].cell, columns[c].amount ? amount(cells.value(c)) : cells.value(c));
+        p.endLine();
+    };
+    pages.closing = [&](int) { p.print(1, rule); };
+    printPagedRows(p, pages);
     const QStringList& t = s.totals;
     p.setBold(true);
     p.print(1, QStringLiteral("Sebelum Retur"));
@@ -266,26 +267,19 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     }
     beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
-        printSummaryHead(p, header, s.title, rule, heads);
-        int onPage = 0;
-        while (onPage <= 59 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(5, double(i));
-            for (int c = 0; c < 8; ++c)
-                p.print(heads[c + 1].first, cells.value(c));
-            blankLine(p);
-            ++onPage;
-        }
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] { printSummaryHead(p, header, s.title, rule, heads); };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int c = 0; c < 8; ++c)
+            p.print(heads[c + 1].first, cells.value(c));
+        blankLine(p);
+    };
+    pages.closing = [&](int) {
         p.print(5, rule);
-        p.print(5, QStringLiteral("MULAI TANGGAL"));
-        p.print(30, s.tgl1);
-        p.print(5, QStringLiteral("S/D TANGGAL"));
-        p.print(30, s.tgl2);
-        p.print(100, QStringLiteral("Total GrandTotal"));
-        p.print(120, s.totalGrandTotal);
+        printPeriodLines(p, s.tgl1, s.tgl2, QStringLiteral("Total GrandTotal"), s.totalGrandTotal);
         p.print(5, QStringLiteral("PelangganKode"));
         p.print(30, s.pelangganKode);
         p.print(100, QStringLiteral("Total Laba"));
@@ -294,9 +288,8 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.print(5, printStamp(s.clock, s.operatorName));
         blankLine(p);
         blankLine(p);
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

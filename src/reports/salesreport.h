@@ -3,6 +3,7 @@
 // customer with the eight totals before and after returns; the sales of a period per customer with
 // the totals of grand total and profit; and their printouts, copies of what the windows show.
 #include "db/db.h"
+#include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
 #include "sales/salelist.h"
@@ -21,6 +22,8 @@ namespace tk::reports {
 // The title of the sales report for its cash / credit box: "LAPORAN PENJUALAN", "… TUNAI", "… KREDIT",
 // empty for any other text.
 QString salesReportTitle(const QString& tunaiKredit);
+// The same title with `suffix` behind it ("LAPORAN PENJUALAN TUNAI" + suffix); empty for any other text.
+QString salesReportTitle(const QString& tunaiKredit, const QString& suffix);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
 
@@ -61,6 +64,13 @@ struct CustomerSalesReport {
     double grandTotal = 0, laba = 0;
     QStringList totalTexts() const;  // the two label texts; empty when no sale is listed
 };
+
+// The conditions of the per-customer sales reports on `PenjualanGlobal`: the days `from` to `to`, each
+// bound at its midnight; the cash / credit box ("TUNAI" the cash sales, "KREDIT" every sale with terms
+// other than "TUNAI", "SEMUA" all, any other text exactly those terms) and the customer box (its code
+// unless it says "SEMUA"; an empty box asks for the sales without a customer). Every value is bound.
+ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
+                                  const QString& pelangganKode);
 
 // The sales of the days `from` to `to`: "TUNAI" the cash sales, "KREDIT" every other, any other word
 // exactly that word, "SEMUA" all; the customer box narrows to the code unless it holds "SEMUA".

@@ -32,6 +32,8 @@
 #include "reports/forms/reportforms.h"
 #include "reports/forms/detailreportforms.h"
 #include "reports/forms/commissionforms.h"
+#include "reports/forms/salespercustomerforms.h"
+#include "reports/forms/expirysupplierforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
@@ -774,6 +776,8 @@ void registerShellForms() {
     registerCommissionReportForms();
     registerBackOfficeForms();
     registerGoodsReportForms();
+    registerSalesPerCustomerReportForms();
+    registerExpiryAndSupplierReportForms();
 }
 
 void showRoad(int road) {

@@ -2,13 +2,16 @@
 
 #include "db/db.h"
 #include "print/forms/printtarget.h"
+#include "reports/chosenparty.h"
 #include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "users/rights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,43 @@ int daysBackOf(const QString& window) {
 }
 
 }  // namespace
+
+void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
+                     QLabel* alamat, QLabel* telpon) {
+    reports::ChosenParty c{boxText, QString(), QString(), QString()};
+    withDb(form, [&](Db& db) { c = reports::chosenParty(db, table, boxText); });
+    kode->setText(c.kode);
+    nama->setText(c.nama);
+    alamat->setText(c.alamat);
+    telpon->setText(c.telpon);
+}
+
+namespace {
+
+// Refills the form's list when a watched date picker, or the text box inside it, is clicked.
+class DateClickRefill : public QObject {
+public:
+    explicit DateClickRefill(FilteredListForm* form) : QObject(form), form_(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            form_->IsiLV1();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FilteredListForm* form_;
+};
+
+}  // namespace
+
+void refillOnDateClick(FilteredListForm* form) {
+    auto* filter = new DateClickRefill(form);
+    for (QDateEdit* picker : {form->TxtTanggal1, form->TxtTanggal2}) {
+        picker->installEventFilter(filter);
+        for (QWidget* inner : picker->findChildren<QWidget*>())
+            inner->installEventFilter(filter);
+    }
+}
 
 ReportWindow::ReportWindow(const QString& window, const QString& title)
     : FilteredListForm(title, daysBackOf(window)) {

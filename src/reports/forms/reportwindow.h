@@ -39,6 +39,14 @@ class QPushButton;
 
 namespace tk {
 
+// The four labels beside a code box: the customer or supplier that `boxText` names (see
+// reports::chosenParty); a failed read shows its error and leaves the box's text as the code.
+void showChosenParty(QWidget* form, const QString& table, const QString& boxText, QLabel* kode, QLabel* nama,
+                     QLabel* alamat, QLabel* telpon);
+
+// A click on either date picker of the form refills its list, as a change of the date does.
+void refillOnDateClick(FilteredListForm* form);
+
 class ReportWindow : public FilteredListForm {
     Q_OBJECT
 
