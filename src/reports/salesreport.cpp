@@ -11,38 +11,9 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-// A stored date as "dd-MM-yyyy"; SQLite's ISO text is rearranged without a date parser, which would
-// cost more than the rest of a row.
-QString dayCell(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString) {
-        const QString s = stored.toString();
-        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
-            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
-    }
-    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-QString grouped(double value) { return groupDigits(value, u','); }
-
-// The days `from` to `to`, each bound its midnight: a sale stored later on the last day is left out.
-void period(ListQuery& q, const QDate& from, const QDate& to) {
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-}
-
 }  // namespace
 
-QString salesReportTitle(const QString& tunaiKredit) {
-    const QString t = tunaiKredit.trimmed().toLower();
-    if (t == QLatin1String("semua"))
-        return QStringLiteral("LAPORAN PENJUALAN");
-    if (t == QLatin1String("tunai"))
-        return QStringLiteral("LAPORAN PENJUALAN TUNAI");
-    if (t == QLatin1String("kredit"))
-        return QStringLiteral("LAPORAN PENJUALAN KREDIT");
-    return QString();
-}
+QString salesReportTitle(const QString& tunaiKredit) { return cashCreditTitle(QStringLiteral("LAPORAN PENJUALAN"), tunaiKredit); }
 
 QString customerSalesReportTitle(const QString& tunaiKredit) {
     if (isAllFilter(tunaiKredit))
@@ -50,19 +21,12 @@ QString customerSalesReportTitle(const QString& tunaiKredit) {
     return salesReportTitle(tunaiKredit);
 }
 
-QString wholeCell(const QVariant& stored) {
-    const QString text = stored.isNull() ? QString() : stored.toString();
-    if (text.isEmpty())
-        return QString();
-    return plainNumber(roundHalfEven(leadingNumber(text)));
-}
-
 QStringList SalesReport::totalTexts() const {
     if (rows.isEmpty())
         return QStringList(8, QString());
     const SalesTotals& t = totals;
-    return {grouped(t.grandTotal), grouped(t.laba),       grouped(t.returRp),          grouped(t.returLaba),
-            grouped(t.pembulatan), grouped(t.diskon),     grouped(t.grandTotalAfter()), grouped(t.labaAfter())};
+    return {groupedTotal(t.grandTotal), groupedTotal(t.laba),       groupedTotal(t.returRp),          groupedTotal(t.returLaba),
+            groupedTotal(t.pembulatan), groupedTotal(t.diskon),     groupedTotal(t.grandTotalAfter()), groupedTotal(t.labaAfter())};
 }
 
 SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
@@ -100,7 +64,7 @@ SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
 QStringList CustomerSalesReport::totalTexts() const {
     if (rows.isEmpty())
         return {QString(), QString()};
-    return {grouped(grandTotal), grouped(laba)};
+    return {groupedTotal(grandTotal), groupedTotal(laba)};
 }
 
 CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
@@ -110,14 +74,8 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
                                         QStringLiteral("GrandTotal"), QStringLiteral("Laba"),
                                         QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
     ListQuery q;
-    period(q, from, to);
-    const QString t = tunaiKredit.trimmed();
-    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});
-    else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
-        q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
-    else if (!isAllFilter(t))
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {t});
+    periodCondition(q, from, to);
+    cashCreditCondition(q, tunaiKredit);
     if (!isAllFilter(pelangganKode))
         q.where(QStringLiteral("\"PelangganKode\" = ?"), {pelangganKode.trimmed()});
     CustomerSalesReport report;

@@ -5,6 +5,7 @@
 #include "db/db.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
+#include "reports/periodreport.h"
 #include "sales/salelist.h"
 
 #include <QDate>

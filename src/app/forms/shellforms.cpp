@@ -26,6 +26,8 @@
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/reportforms.h"
+#include "reports/forms/pricechangeforms.h"
+#include "reports/forms/purchasereportforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
@@ -762,6 +764,8 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerPurchaseReportForms();
+    registerPriceChangeReportForms();
 }
 
 void showRoad(int road) {

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
+#include "reports/forms/periodreportform.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/salelist.h"
 #include "ui/formbuilder.h"
@@ -62,35 +63,6 @@ QPixmap headerPicture() {
     g.setColorAt(1, QColor(0xD1, 0xDB, 0xF8));
     painter.fillRect(image.rect(), g);
     return QPixmap::fromImage(image);
-}
-
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
-// The period frame as both sales reports place it.
-void placePeriod(FilteredListForm* f) {
-    placeTwips(f->Frame1, 120, 480, 4575, 1335);
-    f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    f->Label2->setText(QStringLiteral("S/D TANGGAL"));
-    placeTwips(f->Label1, 120, 240, 1695, 255);
-    placeTwips(f->Label2, 120, 720, 1695, 255);
-    placeTwips(f->TxtTanggal1, 1920, 240, 2415, 375);
-    placeTwips(f->TxtTanggal2, 1920, 720, 2415, 375);
-    placeTwips(f->TxtTgl1, 1920, 240, 2055, 375);
-    placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
-    f->CmdRefresh->hide();
-    f->TxtCari->hide();
-}
-
-void placeReportButtons(FilteredListForm* f, int W, int H) {
-    if (H - 3100 >= 0 && W - 500 >= 0)
-        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
-    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
 
 }  // namespace
@@ -265,7 +237,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
         report_ = reports::salesReport(db, filter);
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    PeriodReportForm::placePeriodFrame(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
@@ -415,7 +387,7 @@ void EeLaporanJual::onActivate() {
 
 void EeLaporanJual::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
+    PeriodReportForm::placeReportControls(this, W, H);
 }
 
 void EeLaporanJual::CetakLAPORAN() {
@@ -433,7 +405,7 @@ void EeLaporanJual::CetakLAPORAN() {
     for (QLabel* l : totalLabels())
         s.totals << l->text();
     s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,7 +422,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    PeriodReportForm::placePeriodFrame(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -497,7 +469,7 @@ void EeLaporanJualPelanggan::IsiLV1() {
 
 void EeLaporanJualPelanggan::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
+    PeriodReportForm::placeReportControls(this, W, H);
 }
 
 void EeLaporanJualPelanggan::CetakLAPORAN() {
@@ -512,7 +484,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     s.totalGrandTotal = TxtTotalGrandTotal->text();
     s.totalLaba = TxtTotalLaba->text();
     s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
