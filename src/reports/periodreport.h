@@ -8,7 +8,8 @@
 // running number, the report's closing lines and the foot line; a page of 50 rows or more ends with a
 // new page (a last one adds no blank page). An empty list prints no page at all.
 //
-//     PeriodPrint p;
+//     PeriodPrint p;                         // the stamp of the window's snapshot, then what the report prints
+//     static_cast<PeriodStamp&>(p) = snapshot;
 //     p.layout = {7, Paper::PrinterDefault, QString(119, '_'), 60, 3, HeaderStyle::OwnLines, 2};
 //     p.title = "LAPORAN PEMBELIAN";
 //     p.heads = {{5, "No."}, {15, "Faktur"}, {35, "Tanggal"}};
@@ -80,10 +81,18 @@ struct PeriodPrintLayout {
     int blanksAfterFoot = 2;    // the first one ends the foot line
 };
 
-struct PeriodPrint {
-    PeriodPrintLayout layout;
+// What every printout of the frame takes from its window besides the rows: the shop's header lines,
+// the title, the two dates as text, and who prints when.
+struct PeriodStamp {
     HeaderLines header;               // no row: no header lines
     QString title;                    // as the window shows it; printed in upper case
+    QString tgl1, tgl2;               // the period as the window shows it ("dd MMMM yyyy")
+    QString operatorName;             // the logged-in operator, after "Oleh: "
+    std::function<QDateTime()> clock;  // the print time, taken for every page; empty: the system clock
+};
+
+struct PeriodPrint : PeriodStamp {
+    PeriodPrintLayout layout;
     // The report's lines between the title and the first rule (period and filter lines), or nothing.
     std::function<void(ColumnPrinter&)> headLines;
     QVector<ReportColumn> heads;      // the column heads, "No." first; the cells go at the others' columns
@@ -92,8 +101,6 @@ struct PeriodPrint {
     std::function<void(ColumnPrinter&, int page)> closing;
     // The foot line at column 5 of a page (1-based); empty: "Cetak: … Oleh: …" with the operator.
     std::function<QString(int page)> foot;
-    QString operatorName;
-    std::function<QDateTime()> clock;  // the print time, taken for every page; empty: the system clock
 };
 
 // Prints the pages and ends the document. True when it was sent, or when an empty list had nothing to send.

@@ -66,9 +66,8 @@ QString priceChangeExportMessage(const QString& path) { return QStringLiteral("D
 
 bool printPriceChangeReport(ColumnPrinter& printer, const PriceChangeSnapshot& s) {
     PeriodPrint p;
+    static_cast<PeriodStamp&>(p) = s;
     p.layout = {6, Paper::PrinterDefault, QString(200, u'-'), 60, 2, HeaderStyle::RunOn, 0};
-    p.header = s.header;
-    p.title = s.title;
     p.heads = {{5, QStringLiteral("No.")},         {15, QStringLiteral("Faktur")},    {50, QStringLiteral("Tanggal")},
                {67, QStringLiteral("Kode")},       {87, QStringLiteral("Nama")},      {130, QStringLiteral("Naik/Turun")},
                {145, QStringLiteral("HPP Lama")},  {160, QStringLiteral("HPP Baru")}};
@@ -80,8 +79,6 @@ bool printPriceChangeReport(ColumnPrinter& printer, const PriceChangeSnapshot& s
         labelLine(c, QStringLiteral("S/D TANGGAL"), 30, s.tgl2);
         c.print(5, rule);
     };
-    p.operatorName = s.operatorName;
-    p.clock = s.clock;
     return printPeriodReport(printer, p);
 }
 

@@ -37,12 +37,8 @@ QString exportPriceChanges(Db& db, const QDate& from, const QDate& to, const QSt
 // The information that names the written file.
 QString priceChangeExportMessage(const QString& path);
 
-struct PriceChangeSnapshot {
-    HeaderLines header;
-    QString title, tgl1, tgl2;
+struct PriceChangeSnapshot : PeriodStamp {
     QVector<QStringList> rows;  // the list's cells 1 to 7: Faktur … HPP baru
-    QString operatorName;
-    std::function<QDateTime()> clock;
 };
 // 6 points on the printer's own paper, 60 rows a page, every page closing with the period. An empty list
 // prints nothing. True when sent.

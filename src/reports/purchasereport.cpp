@@ -79,13 +79,10 @@ QVector<QStringList> purchaseCells(const QVector<QStringList>& rows) {
 
 PeriodPrint purchasePrint(const PurchaseReportSnapshot& s, const PeriodPrintLayout& layout) {
     PeriodPrint p;
+    static_cast<PeriodStamp&>(p) = s;
     p.layout = layout;
-    p.header = s.header;
-    p.title = s.title;
     p.heads = purchaseHeads();
     p.rows = purchaseCells(s.rows);
-    p.operatorName = s.operatorName;
-    p.clock = s.clock;
     return p;
 }
 

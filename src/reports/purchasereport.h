@@ -53,15 +53,11 @@ SupplierDetails supplierDetails(Db& db, const QString& boxText);
 // ---------------------------------------------------------------------------------------------
 // Printouts
 
-struct PurchaseReportSnapshot {
-    HeaderLines header;
-    QString title, tgl1, tgl2;
+struct PurchaseReportSnapshot : PeriodStamp {
     QString operatorFilter;     // the operator box as shown (the purchase report)
     SupplierDetails supplier;   // the supplier box's text as shown, then the panel (the purchases per supplier)
     QVector<QStringList> rows;  // the list's cells 1 to 8
     QString total;              // the total label's text
-    QString operatorName;
-    std::function<QDateTime()> clock;
 };
 
 // The purchase report: 7 points on the printer's own paper, 60 rows a page; every page closes with the

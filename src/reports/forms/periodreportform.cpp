@@ -2,6 +2,7 @@
 
 #include "ui/formbuilder.h"
 #include "ui/twips.h"
+#include "users/rights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -70,8 +71,14 @@ void PeriodReportForm::setTitle(const QString& text) {
     TxtHeader->adjustSize();
 }
 
-bool PeriodReportForm::readHeader(HeaderLines& header) {
-    return read([&](Db& db) { header = HeaderLines::read(db); });
+bool PeriodReportForm::stamp(reports::PeriodStamp& s) {
+    if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
+        return false;
+    s.title = TxtHeader->text();
+    s.tgl1 = TxtTgl1->text();
+    s.tgl2 = TxtTgl2->text();
+    s.operatorName = OperatorAktif;
+    return true;
 }
 
 void PeriodReportForm::layoutForm(int W, int H) {

@@ -23,6 +23,7 @@
 //  - `CmdCetak` prints at once; `CmdKeluar` gives the desktop the focus and closes the window.
 #include "db/pengaturan.h"
 #include "print/forms/printtarget.h"
+#include "reports/periodreport.h"
 #include "ui/filteredlistform.h"
 #include "ui/printnotice.h"
 
@@ -54,8 +55,10 @@ protected:
                                ClickFocus focus = ClickFocus::ToKeluar, std::function<void()> changed = {});
     // The title's text, the label sized to it.
     void setTitle(const QString& text);
-    // The shop's header lines for a printout; false (the failure shown) when they cannot be read.
-    bool readHeader(HeaderLines& header);
+    // What a printout takes from the window besides its rows: the shop's header lines (read now), the
+    // title, the two dates as text and the logged-in operator. False (the failure shown) when the header
+    // lines cannot be read.
+    bool stamp(reports::PeriodStamp& stamp);
 
     void layoutForm(int widthTwips, int heightTwips) override;
 };

@@ -6,7 +6,6 @@
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
-#include "users/rights.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,13 +47,9 @@ void EeLaporanPerubahanHarga::IsiLV1() {
 
 void EeLaporanPerubahanHarga::CetakLAPORAN() {
     reports::PriceChangeSnapshot s;
-    if (!readHeader(s.header))
+    if (!stamp(s))
         return;
-    s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7});
-    s.operatorName = OperatorAktif;
     printReport(this, QStringLiteral("Laporan Perubahan Harga"), s, reports::printPriceChangeReport);
 }
 

@@ -5,7 +5,6 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
-#include "users/rights.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,6 +32,23 @@ QStringList lookup(FilteredListForm* form, const QString& table, const QString& 
     return values;
 }
 
+// The purchases of the period narrowed by the cash / credit box and by `partyBox`, the operator box or
+// the supplier box, with their total.
+std::unique_ptr<TypedListSource<reports::ReportRow>> purchaseSource(const QString& partyBox) {
+    return std::make_unique<TypedListSource<reports::ReportRow>>([partyBox](Db& db, const ListFilter& f) {
+        reports::PurchaseReportFilter filter;
+        filter.from = f.from;
+        filter.to = f.to;
+        filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
+        if (partyBox == QLatin1String("TxtSuplierKode"))
+            filter.suplierKode = f.box(partyBox);
+        else
+            filter.operatorName = f.box(partyBox);
+        const reports::PurchaseReport r = reports::purchaseReport(db, filter);
+        return ListPage<reports::ReportRow>{r.rows, r.totalText()};
+    });
+}
+
 // The list's cells 1 to 8 of every row, the printout's copy of what the window shows.
 QVector<QStringList> listedPurchases(const ListView* list) { return list->texts({1, 2, 3, 4, 5, 6, 7, 8}); }
 
@@ -42,15 +58,7 @@ QVector<QStringList> listedPurchases(const ListView* list) { return list->texts(
 // EeLaporanBeli
 
 EeLaporanBeli::EeLaporanBeli() : PeriodReportForm(QStringLiteral("EeLaporanBeli"), QStringLiteral("LAPORAN PENJUALAN"), 0) {
-    setSource(std::make_unique<TypedListSource<reports::ReportRow>>([](Db& db, const ListFilter& f) {
-        reports::PurchaseReportFilter filter;
-        filter.from = f.from;
-        filter.to = f.to;
-        filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
-        filter.operatorName = f.box(QStringLiteral("TxtOperator"));
-        const reports::PurchaseReport r = reports::purchaseReport(db, filter);
-        return ListPage<reports::ReportRow>{r.rows, r.totalText()};
-    }));
+    setSource(purchaseSource(QStringLiteral("TxtOperator")));
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     LblTunaiKredit = f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -76,15 +84,11 @@ void EeLaporanBeli::IsiLV1() {
 
 void EeLaporanBeli::CetakLAPORAN() {
     reports::PurchaseReportSnapshot s;
-    if (!readHeader(s.header))
+    if (!stamp(s))
         return;
-    s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.operatorFilter = TxtOperator->currentText();
     s.rows = listedPurchases(LV1);
     s.total = TxtTotalGrandTotal->text();
-    s.operatorName = OperatorAktif;
     printReport(this, QStringLiteral("Laporan Pembelian"), s, reports::printPurchaseReport);
 }
 
@@ -93,15 +97,7 @@ void EeLaporanBeli::CetakLAPORAN() {
 
 EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier()
     : PeriodReportForm(QStringLiteral("EeLaporanBeliPerSuplier"), QStringLiteral("LAPORAN PEMBELIAN PERSUPLIER"), 30) {
-    setSource(std::make_unique<TypedListSource<reports::ReportRow>>([](Db& db, const ListFilter& f) {
-        reports::PurchaseReportFilter filter;
-        filter.from = f.from;
-        filter.to = f.to;
-        filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
-        filter.suplierKode = f.box(QStringLiteral("TxtSuplierKode"));
-        const reports::PurchaseReport r = reports::purchaseReport(db, filter);
-        return ListPage<reports::ReportRow>{r.rows, r.totalText()};
-    }));
+    setSource(purchaseSource(QStringLiteral("TxtSuplierKode")));
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -152,15 +148,11 @@ void EeLaporanBeliPerSuplier::IsiLV1() {
 
 void EeLaporanBeliPerSuplier::CetakLAPORAN() {
     reports::PurchaseReportSnapshot s;
-    if (!readHeader(s.header))
+    if (!stamp(s))
         return;
-    s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.supplier = {TxtSuplierKode->currentText(), TxtSuplierNama->text(), TxtSuplierAlamat->text(), TxtSuplierTelpon->text()};
     s.rows = listedPurchases(LV1);
     s.total = TxtTotalGrandTotal->text();
-    s.operatorName = OperatorAktif;
     printReport(this, QStringLiteral("Laporan Pembelian Per Suplier"), s, reports::printSupplierPurchaseReport);
 }
 

@@ -10,7 +10,7 @@
 #include "reports/forms/pricechangeforms.h"
 #include "reports/forms/purchasereportforms.h"
 #include "reports/forms/reportforms.h"
-#include "support/pdftext.h"
+#include "support/pdfprint.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -169,6 +169,11 @@ TEST_P(PeriodReportForms, TheMenuOpensThePurchaseReportsAndThePriceChanges) {
                  {5, "TUNAI", false, "B1 B3", "LAPORAN PEMBELIAN TUNAI"},
                  {6, "KREDIT", false, "B2", "LAPORAN PEMBELIAN KREDIT"}};
     for (const Case& c : cases) {
+        // An open window is reloaded: its period and operator box start afresh.
+        if (auto* open = dynamic_cast<EeLaporanBeli*>(forms.loaded("EeLaporanBeli"))) {
+            open->TxtTanggal1->setDate(QDate::currentDate().addDays(-5));
+            open->TxtOperator->setEditText("Kasir");
+        }
         forms.focus("EeLaporan");
         settle();
         ASSERT_TRUE(m->entry(c.entry)->isEnabled()) << c.entry;
@@ -180,6 +185,8 @@ TEST_P(PeriodReportForms, TheMenuOpensThePurchaseReportsAndThePriceChanges) {
         EXPECT_EQ(r->TxtTunaiKredit->currentText(), c.preset) << c.entry;
         EXPECT_EQ(r->TxtTunaiKredit->isEnabled(), c.enabled) << c.entry;
         EXPECT_TRUE(r->TxtOperator->isEnabled()) << c.entry;
+        EXPECT_EQ(r->TxtOperator->currentText(), "SEMUA") << c.entry;
+        EXPECT_EQ(r->TxtTanggal1->date(), QDate::currentDate()) << c.entry;
         EXPECT_EQ(column(r->LV1, 1), c.listed) << c.entry;
         EXPECT_EQ(r->TxtHeader->text(), c.title) << c.entry;
     }
@@ -316,14 +323,6 @@ TEST_P(PeriodReportForms, ThePurchaseReportPrintsWhatItShowsAndOnceAsARealPdf) {
     s.total = "1,000";
     s.operatorName = "ADM";
     s.clock = [] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); };
-    tk::test::RecordedPrinter recorded;
-    reports::printPurchaseReport(*recorded.printer, s);
     PrintTarget::setFactory({});
-    QTemporaryDir dir;
-    const QString path = dir.filePath("pembelian.pdf");
-    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Pembelian", path);
-    ASSERT_TRUE(reports::printPurchaseReport(*pdf, s));
-    const QStringList pages = tk::test::pdfPages(path);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines(0)));
+    tk::test::expectPdfReadsAsRecorded("Laporan Pembelian", [&s](ColumnPrinter& p) { return reports::printPurchaseReport(p, s); });
 }
