@@ -1,6 +1,5 @@
 #include "reports/forms/purchasereportforms.h"
 
-#include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -25,12 +24,6 @@ QList<ListColumn> purchaseColumns() {
 }
 
 const QStringList kCashCredit = {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")};
-
-QStringList lookup(FilteredListForm* form, const QString& table, const QString& column) {
-    QStringList values;
-    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
-    return values;
-}
 
 // The purchases of the period narrowed by the cash / credit box and by `partyBox`, the operator box or
 // the supplier box, with their total.
@@ -74,7 +67,7 @@ EeLaporanBeli::EeLaporanBeli() : PeriodReportForm(QStringLiteral("EeLaporanBeli"
 QList<ListColumn> EeLaporanBeli::columns() const { return purchaseColumns(); }
 
 void EeLaporanBeli::TampilkanUserName() {
-    setFilterItems(TxtOperator, lookup(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama")));
+    fillLookupBox(TxtOperator, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"));
 }
 
 void EeLaporanBeli::IsiLV1() {
@@ -123,7 +116,7 @@ EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier()
 QList<ListColumn> EeLaporanBeliPerSuplier::columns() const { return purchaseColumns(); }
 
 void EeLaporanBeliPerSuplier::TampilkanUserName() {
-    setFilterItems(TxtSuplierKode, lookup(this, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")));
+    fillLookupBox(TxtSuplierKode, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode"));
     const QSignalBlocker block(TxtSuplierKode);
     TxtSuplierKode->setEditText(QString());
 }
