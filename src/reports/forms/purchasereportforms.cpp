@@ -51,7 +51,7 @@ QVector<QStringList> listedPurchases(const ListView* list) { return list->texts(
 // EeLaporanBeli
 
 EeLaporanBeli::EeLaporanBeli() : PeriodReportForm(QStringLiteral("EeLaporanBeli"), QStringLiteral("LAPORAN PENJUALAN"), 0) {
-    setSource(purchaseSource(QStringLiteral("TxtOperator")));
+    purchases_ = setSource(purchaseSource(QStringLiteral("TxtOperator")));
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     LblTunaiKredit = f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -61,7 +61,6 @@ EeLaporanBeli::EeLaporanBeli() : PeriodReportForm(QStringLiteral("EeLaporanBeli"
     const Look figure = Look::font(kSansSerif, 13.5, true).withColour(kBlue).right();
     Label5 = f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL GRANDTOTAL"), {9570, 600, 2100, 240}, caption.right());
     TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("GRANDTOTAL"), {11445, 600, 2100, 360}, figure);
-    setTotalLabel(TxtTotalGrandTotal);
 }
 
 QList<ListColumn> EeLaporanBeli::columns() const { return purchaseColumns(); }
@@ -72,6 +71,7 @@ void EeLaporanBeli::TampilkanUserName() {
 
 void EeLaporanBeli::IsiLV1() {
     FilteredListForm::IsiLV1();
+    TxtTotalGrandTotal->setText(purchases_->total());
     setTitle(reports::purchaseReportTitle(TxtTunaiKredit->currentText()));
 }
 
@@ -90,7 +90,7 @@ void EeLaporanBeli::CetakLAPORAN() {
 
 EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier()
     : PeriodReportForm(QStringLiteral("EeLaporanBeliPerSuplier"), QStringLiteral("LAPORAN PEMBELIAN PERSUPLIER"), 30) {
-    setSource(purchaseSource(QStringLiteral("TxtSuplierKode")));
+    purchases_ = setSource(purchaseSource(QStringLiteral("TxtSuplierKode")));
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -106,11 +106,10 @@ EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier()
     for (int i = 0; i < 4; ++i) {
         const double top = 240 + 270 * i;
         f.label(QString(), QString::fromLatin1(captions[i]), {9240, top, 1575, 255}, plain);
-        *panel[i] = f.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {10920, top, 0, 0}, bold);
+        *panel[i] = f.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {11400, top, 0, 0}, bold);
     }
-    f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL GRANDTOTAL"), {4800, 240, 1935, 255}, plain);
-    TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("--"), {6840, 240, 0, 0}, bold);
-    setTotalLabel(TxtTotalGrandTotal);
+    f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL GRANDTOTAL"), {9240, 1440, 0, 0}, plain);
+    TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("--"), {11400, 1440, 0, 0}, bold);
 }
 
 QList<ListColumn> EeLaporanBeliPerSuplier::columns() const { return purchaseColumns(); }
@@ -136,6 +135,8 @@ void EeLaporanBeliPerSuplier::TampilkanDataSuplierTerpilih() {
 void EeLaporanBeliPerSuplier::IsiLV1() {
     TampilkanDataSuplierTerpilih();
     FilteredListForm::IsiLV1();
+    TxtTotalGrandTotal->setText(purchases_->total());
+    TxtTotalGrandTotal->adjustSize();
     setTitle(reports::supplierPurchaseReportTitle(TxtTunaiKredit->currentText()));
 }
 
