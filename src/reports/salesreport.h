@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <functional>
+#include <span>
 
 namespace tk::reports {
 
@@ -24,15 +25,10 @@ QString salesReportTitle(const QString& tunaiKredit);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
 
-// A whole-number cell: the stored text's leading number rounded half to even, no grouping; empty for
-// an empty value.
-QString wholeCell(const QVariant& stored);
+// dayCell() and wholeCell(), the cells of these lists, are the period reports' (reports/periodreport.h).
 
 // One listed sale: the list's cells after the running number.
-struct SalesReportRow {
-    QStringList values;
-    QStringList cells(int number) const { return QStringList{QString::number(number)} + values; }
-};
+using SalesReportRow = ReportRow;
 
 // The eight totals in the order of their labels: grand total, profit, returned amount, returned
 // profit, rounding, discount, grand total after returns, profit after returns.
@@ -67,6 +63,17 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
 
 // ---------------------------------------------------------------------------------------------
 // Printouts
+
+// What the report printouts share: the font they begin in (Verdana at `points`, regular, black), a
+// blank line (blankLine(), reports/periodreport.h) and the "Cetak: … Oleh: …" line at the clock's time
+// (the system clock when none is given).
+void beginReportPrint(ColumnPrinter& printer, double points);
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName);
+// The page head of the reports in the customer sales report's shape: three blank lines, the header
+// lines, a blank line and the title in capitals at column 5, then the column heads (at their
+// columns) between two rules at column 5.
+void printSummaryHead(ColumnPrinter& printer, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads);
 
 struct PartyFilterLine {
     QString kode, nama, alamat, telpon;
