@@ -21,6 +21,17 @@ void period(ListQuery& q, const QDate& from, const QDate& to) {
 
 }  // namespace
 
+// SQLite's ISO text is rearranged without a date parser, which would cost more than the rest of a row.
+QString dayCell(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QString) {
+        const QString s = stored.toString();
+        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
+            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
+    }
+    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
 QString salesReportTitle(const QString& tunaiKredit) {
     const QString t = tunaiKredit.trimmed().toLower();
     if (t == QLatin1String("semua"))
@@ -36,6 +47,13 @@ QString customerSalesReportTitle(const QString& tunaiKredit) {
     if (isAllFilter(tunaiKredit))
         return QStringLiteral("LAPORAN PENJUALAN PER PELANGGAN");
     return salesReportTitle(tunaiKredit);
+}
+
+QString wholeCell(const QVariant& stored) {
+    const QString text = stored.isNull() ? QString() : stored.toString();
+    if (text.isEmpty())
+        return QString();
+    return plainNumber(roundHalfEven(leadingNumber(text)));
 }
 
 QStringList SalesReport::totalTexts() const {
@@ -123,6 +141,11 @@ void beginReportPrint(ColumnPrinter& p, double points) {
     p.setFont(QStringLiteral("Verdana"), points);
     p.setBold(false);
     p.setColour(Qt::black);
+}
+
+void blankLine(ColumnPrinter& p) {
+    p.printHere(QStringLiteral(" "));
+    p.endLine();
 }
 
 QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
