@@ -30,6 +30,8 @@
 #include "reports/forms/itemsalesforms.h"
 #include "reports/forms/goodsreportforms.h"
 #include "reports/forms/reportforms.h"
+#include "reports/forms/pricechangeforms.h"
+#include "reports/forms/purchasereportforms.h"
 #include "reports/forms/detailreportforms.h"
 #include "reports/forms/commissionforms.h"
 #include "reports/forms/salespercustomerforms.h"
@@ -770,6 +772,8 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerPurchaseReportForms();
+    registerPriceChangeReportForms();
     registerItemSalesReportForms();
     registerImportForms();
     registerSalesDetailReportForms();

@@ -1,0 +1,109 @@
+#include "reports/periodreport.h"
+
+#include "core/numbers.h"
+
+#include <algorithm>
+
+namespace tk::reports {
+
+void periodCondition(ListQuery& q, const QDate& from, const QDate& to, const QString& column) {
+    const QString quoted = QLatin1Char('"') + column + QLatin1Char('"');
+    q.where(quoted + QStringLiteral(" >= ? AND ") + quoted + QStringLiteral(" <= ?"),
+            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+}
+
+void cashCreditCondition(ListQuery& q, const QString& box, const QString& column) {
+    const QString t = box.trimmed();
+    const QString quoted = QLatin1Char('"') + column + QLatin1Char('"');
+    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
+        q.where(quoted + QStringLiteral(" = ?"), {QStringLiteral("TUNAI")});
+    else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
+        q.where(quoted + QStringLiteral(" <> ?"), {QStringLiteral("TUNAI")});
+    else if (!isAllFilter(t))
+        q.where(quoted + QStringLiteral(" = ?"), {t});
+}
+
+QString cashCreditTitle(const QString& base, const QString& box) {
+    const QString t = box.trimmed();
+    if (isAllFilter(t))
+        return base;
+    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
+        return base + QStringLiteral(" TUNAI");
+    if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
+        return base + QStringLiteral(" KREDIT");
+    return QString();
+}
+
+QString groupedTotal(double value) { return groupDigits(value, u','); }
+
+// ---------------------------------------------------------------------------------------------
+
+void labelLine(ColumnPrinter& p, const QString& label, int valueColumn, const QString& value) {
+    p.print(5, label);
+    p.print(valueColumn, value);
+}
+
+namespace {
+
+void printHeader(ColumnPrinter& p, const PeriodPrint& r) {
+    const QStringList lines = r.header.headerLines(HeaderLines::Form::Trimmed);
+    for (const QString& line : lines) {
+        p.print(5, line);
+        if (r.layout.headerStyle == HeaderStyle::OwnLines)
+            p.endLine();
+    }
+    blankLine(p);
+}
+
+}  // namespace
+
+bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
+    if (r.rows.isEmpty()) {  // nothing to print: no page at all
+        p.endDoc();
+        return true;
+    }
+    const PeriodPrintLayout& l = r.layout;
+    if (l.a4)
+        p.requestA4Paper();
+    p.setFont(QStringLiteral("Verdana"), l.fontSize);
+    p.setColour(Qt::black);
+    p.setBold(false);
+    const int perPage = std::max(1, l.rowsPerPage);
+    int i = 0;  // rows printed so far
+    int page = 0;
+    while (i < r.rows.size()) {
+        ++page;
+        int onPage = 0;
+        for (int b = 0; b < l.blanksAtTop; ++b)
+            blankLine(p);
+        printHeader(p, r);
+        p.print(5, r.title.toUpper());
+        p.endLine();
+        if (r.headLines)
+            r.headLines(p);
+        p.print(5, l.rule);
+        for (const ReportColumn& h : r.heads)
+            p.print(h.column, h.head);
+        p.print(5, l.rule);
+        while (onPage < perPage && i < r.rows.size()) {
+            const QStringList& cells = r.rows[i];
+            ++i;
+            p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i));
+            for (int c = 1; c < r.heads.size(); ++c)
+                p.print(r.heads[c].column, cells.value(c - 1));
+            blankLine(p);
+            ++onPage;
+        }
+        if (r.closing)
+            r.closing(p, page);
+        p.print(5, r.foot ? r.foot(page)
+                          : printedByLine(r.clock ? r.clock() : QDateTime::currentDateTime(), r.operatorName));
+        for (int b = 0; b < l.blanksAfterFoot; ++b)
+            blankLine(p);
+        if (onPage >= 50)
+            p.newPage();
+    }
+    return p.endDoc();
+}
+
+}  // namespace tk::reports
