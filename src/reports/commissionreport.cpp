@@ -164,6 +164,7 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
         p.print(5, text);
         p.endLine();
     };
+    p.requestA4Paper();
     beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;

@@ -170,6 +170,7 @@ TEST(CommissionPrint, TheSummaryPrintsPagesOfSixtyWithHeadAndFoot) {
         test::RecordedPrinter rec(400);
         ASSERT_TRUE(printCommissionSummary(*rec.printer, snapshot(c.rows, 0))) << c.rows;
         ASSERT_EQ(rec.surface->pageCount(), c.perPage.size()) << c.rows;
+        EXPECT_EQ(rec.surface->a4Requested(), c.rows > 0);
         for (int p = 0; p < c.perPage.size(); ++p) {
             const QStringList lines = rec.lines(p);
             EXPECT_EQ(lines.filter("01-07-2014").size(), c.perPage[p]) << c.rows << " page " << p;
