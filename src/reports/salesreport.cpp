@@ -4,6 +4,7 @@
 #include "db/catalogue.h"
 #include "db/listquery.h"
 #include "print/tabularreport.h"
+#include "reports/periodreport.h"
 
 namespace tk::reports {
 
@@ -11,25 +12,7 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-// A stored date as "dd-MM-yyyy"; SQLite's ISO text is rearranged without a date parser, which would
-// cost more than the rest of a row.
-QString dayCell(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString) {
-        const QString s = stored.toString();
-        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
-            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
-    }
-    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
 QString grouped(double value) { return groupDigits(value, u','); }
-
-// The days `from` to `to`, each bound its midnight: a sale stored later on the last day is left out.
-void period(ListQuery& q, const QDate& from, const QDate& to) {
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-}
 
 }  // namespace
 
@@ -110,7 +93,7 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
                                         QStringLiteral("GrandTotal"), QStringLiteral("Laba"),
                                         QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
     ListQuery q;
-    period(q, from, to);
+    periodCondition(q, from, to);
     const QString t = tunaiKredit.trimmed();
     if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
         q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});

@@ -5,6 +5,7 @@
 #include "db/db.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
+#include "reports/periodreport.h"
 #include "sales/salelist.h"
 
 #include <QDate>
@@ -27,11 +28,8 @@ QString customerSalesReportTitle(const QString& tunaiKredit);
 // an empty value.
 QString wholeCell(const QVariant& stored);
 
-// One listed sale: the list's cells after the running number.
-struct SalesReportRow {
-    QStringList values;
-    QStringList cells(int number) const { return QStringList{QString::number(number)} + values; }
-};
+// One listed sale.
+using SalesReportRow = ReportRow;
 
 // The eight totals in the order of their labels: grand total, profit, returned amount, returned
 // profit, rounding, discount, grand total after returns, profit after returns.

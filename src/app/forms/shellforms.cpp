@@ -26,6 +26,7 @@
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/reportforms.h"
+#include "reports/forms/stockprofitforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
@@ -762,6 +763,7 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerStockProfitReportForms();
 }
 
 void showRoad(int road) {

@@ -45,13 +45,6 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
 // The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap headerPicture() {
     QImage image(159, 25, QImage::Format_RGB32);
@@ -64,11 +57,13 @@ QPixmap headerPicture() {
     return QPixmap::fromImage(image);
 }
 
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
+}  // namespace
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, c);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    w->setPalette(p);
 }
 
 // The period frame as both sales reports place it.
@@ -93,8 +88,6 @@ void placeReportButtons(FilteredListForm* f, int W, int H) {
     placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
 
-}  // namespace
-
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
 QWidget* openReport(const reports::ReportEntry& e) {
@@ -113,8 +106,8 @@ QWidget* openReport(const reports::ReportEntry& e) {
         box->setEditText(e.preset);
         box->setEnabled(e.boxEnabled);
     }
-    if (refills().contains(e.form))
-        refills()[e.form](w);
+    if (const auto refill = refills().value(e.form))
+        refill(w);
     else if (auto* list = dynamic_cast<ListForm*>(w))
         list->IsiLV1();
     return reg().focus(e.form);

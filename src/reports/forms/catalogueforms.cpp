@@ -1,0 +1,276 @@
+#include "reports/forms/catalogueforms.h"
+
+#include "db/connection.h"
+#include "print/forms/printtarget.h"
+#include "reports/pricecatalogue.h"
+#include "ui/formbuilder.h"
+#include "ui/messages.h"
+#include "ui/printnotice.h"
+#include "ui/theme.h"
+#include "ui/twips.h"
+#include "ui/withdb.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+namespace tk {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kDarkBlue(0, 0, 0xC0);
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, c);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+QFont heavy(const QString& family, double points) {
+    QFont f = fontPt(family, points);
+    f.setWeight(QFont::Black);
+    return f;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top, const QFont& font,
+                const QColor& colour) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    setTextColour(l, colour);
+    l->move(twips(left), twips(top));
+    l->adjustSize();
+    return l;
+}
+
+}  // namespace
+
+void HoverLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit hovered();
+}
+
+void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+FrmKatalog::FrmKatalog() {
+    setObjectName(QStringLiteral("FrmKatalog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Full screen, with an empty title and no buttons of its own: "CLOSE" closes it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QString());
+    setWindowState(Qt::WindowMaximized);
+    setMouseTracking(true);
+
+    Label7 = caption(this, "Label7", QStringLiteral("KATALOG HARGA"), 120, 0, heavy(QStringLiteral("Arial Black"), 24), kRed);
+    TxtHeader01 = caption(this, "TxtHeader01", QStringLiteral("NAMA TOKO"), 6825, 120, heavy(QStringLiteral("Arial Black"), 26.25),
+                          kDarkBlue);
+    TxtHeader02 = caption(this, "TxtHeader02", QStringLiteral("Alamat Toko"), 6840, 720, heavy(QStringLiteral("Arial Black"), 15.75),
+                          kDarkBlue);
+    TxtHeader03 = caption(this, "TxtHeader03", QStringLiteral("Telpon Toko"), 6840, 1080, heavy(QStringLiteral("Arial Black"), 15.75),
+                          kDarkBlue);
+    Label1 = caption(this, "Label1", QStringLiteral("Keyword"), 120, 1080, fontPt(QStringLiteral("Verdana"), 15.75), kDarkBlue);
+    const FormBuilder f(this);
+    TxtCari = f.textBox(QStringLiteral("TxtCari"), {1560, 1080, 3225, 420}, Look::font(QStringLiteral("MS Sans Serif"), 13.5));
+    CmdCari = f.button(QStringLiteral("CmdCari"), QStringLiteral("Search"), {4800, 1080, 735, 375});
+    CmdSemua = f.button(QStringLiteral("CmdSemua"), QStringLiteral("All"), {5640, 1080, 495, 375});
+    CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("C"), {6240, 1080, 375, 375});
+
+    LV1 = new QTableWidget(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setFont(fontPt(QStringLiteral("Algerian"), 24));
+    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->verticalHeader()->hide();
+    LV1->setShowGrid(false);
+    // The list hands the focus on at once, so the characters of a scan always reach the search box.
+    LV1->setFocusPolicy(Qt::NoFocus);
+    QPalette lp = LV1->palette();
+    lp.setColor(QPalette::Text, kBlue);
+    lp.setColor(QPalette::Base, Qt::white);
+    LV1->setPalette(lp);
+    placeTwips(LV1, 120, 1800, 14055, 4815);
+
+    Ket1 = caption(this, "Ket1",
+                   QStringLiteral("Ketikkan kata kunci data barang yang Anda cari lalu tekan ENTER atau klik tombol Search atau "
+                                  "bisa juga langsung Scan pada barcode barang."),
+                   120, 7440, fontPt(QStringLiteral("Verdana"), 8.25), kDarkBlue);
+    TxtFullScreen = new HoverLabel(QStringLiteral("CLOSE"), this);
+    TxtFullScreen->setObjectName(QStringLiteral("TxtFullScreen"));
+    TxtFullScreen->setFont(fontPt(QStringLiteral("Verdana"), 9.75));
+    TxtFullScreen->setAlignment(Qt::AlignCenter);
+    TxtFullScreen->setMouseTracking(true);
+    placeTwips(TxtFullScreen, 13440, 0, 1545, 240);
+    setCloseColour(kDarkBlue);
+
+    Header();
+    TxtCari->installEventFilter(this);
+    connect(CmdCari, &QPushButton::clicked, this, [this] { CmdCari_Click(); });
+    connect(CmdSemua, &QPushButton::clicked, this, [this] { CmdSemua_Click(); });
+    connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
+    connect(TxtFullScreen, &HoverLabel::hovered, this, [this] {
+        BiruSemuaTombol();
+        setCloseColour(kRed);
+    });
+    connect(TxtFullScreen, &HoverLabel::clicked, this, [this] { close(); });
+}
+
+void FrmKatalog::Header() {
+    LV1->setColumnCount(3);
+    LV1->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Nama")});
+    LV1->setColumnHidden(0, true);
+    LV1->setColumnHidden(1, true);
+    LV1->setColumnWidth(2, twips(11000));
+}
+
+void FrmKatalog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    // Loading: the theme's colour (RGB 160, 190, 230 when the ribbon gives none), the connection, the shop lines.
+    Theme::setBackgroundColor(this, QColor(160, 190, 230));
+    const QColor ribbon = Theme::instance().ribbonBackColor();
+    if (ribbon.isValid())
+        Theme::setBackgroundColor(this, ribbon);
+    withDb(this, [](Db&) { BukaKoneksi(); });
+    MenampilkanHeaderFooter();
+    activated();
+}
+
+void FrmKatalog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_)
+        activated();
+}
+
+void FrmKatalog::activated() {
+    MenampilkanHeaderFooter();
+    TxtCari->setFocus();
+}
+
+void FrmKatalog::MenampilkanHeaderFooter() {
+    std::optional<Row> row;
+    if (!withDb(this, [&](Db& db) {
+            row = db.first(QStringLiteral("SELECT * FROM ") + quotedTable(QStringLiteral("Pengaturan")) +
+                               QStringLiteral(" WHERE \"Jenis\" = ?"),
+                           {QStringLiteral("Header")});
+        }))
+        return;
+    if (!row)
+        return;  // the lines keep their texts
+    const QPair<QLabel*, QString> lines[] = {{TxtHeader01, QStringLiteral("Nilai01")},
+                                             {TxtHeader02, QStringLiteral("Nilai02")},
+                                             {TxtHeader03, QStringLiteral("Nilai03")}};
+    for (const auto& [label, column] : lines) {
+        const QVariant v = row->value(column);
+        if (v.isNull())
+            continue;
+        label->setText(label == TxtHeader01 ? v.toString().toUpper() : v.toString());
+        label->adjustSize();
+    }
+}
+
+void FrmKatalog::LakukanPencarian() {
+    const QString keyword = TxtCari->text();
+    TxtCari->clear();
+    TxtCari->setFocus();
+    QVector<reports::CatalogueLine> lines;
+    const bool read = withDb(this, [&](Db& db) { lines = reports::catalogueLines(db, keyword); });
+    LV1->clearContents();
+    LV1->setRowCount(0);
+    if (!read)
+        return;
+    LV1->setRowCount(int(lines.size()));
+    QFont bold = LV1->font();
+    bold.setBold(true);
+    for (int i = 0; i < lines.size(); ++i) {
+        const reports::CatalogueLine& l = lines[i];
+        const QString texts[] = {QString::number(l.number), l.kode, l.text};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            if (l.name && c > 0) {
+                item->setForeground(kRed);
+                item->setFont(bold);
+            }
+            LV1->setItem(i, c, item);
+        }
+    }
+    LV1->resizeRowsToContents();
+}
+
+QStringList FrmKatalog::lines() const {
+    QStringList out;
+    for (int i = 0; i < LV1->rowCount(); ++i)
+        out << (LV1->item(i, 2) ? LV1->item(i, 2)->text() : QString());
+    return out;
+}
+
+void FrmKatalog::CmdCari_Click() {
+    if (TxtCari->text().trimmed().isEmpty()) {
+        TxtCari->setFocus();
+        return;
+    }
+    LakukanPencarian();
+}
+
+void FrmKatalog::CmdSemua_Click() {
+    TxtCari->clear();
+    LakukanPencarian();
+}
+
+void FrmKatalog::CmdCetak_Click() {
+    if (!Msg::question(this, QStringLiteral("Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  "), QString(),
+                       Msg::Icon::Question, Msg::Button::No))
+        return;
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Katalog"));
+    const bool sent = reports::printCatalogue(*printer, lines());
+    tellPrintResult(this, sent, printer->destination());
+}
+
+void FrmKatalog::BiruSemuaTombol() { setCloseColour(kBlue); }
+
+void FrmKatalog::setCloseColour(const QColor& colour) { setTextColour(TxtFullScreen, colour); }
+
+// Over the window's own surface, not a control.
+void FrmKatalog::mouseMoveEvent(QMouseEvent* event) {
+    if (!childAt(event->position().toPoint()))
+        BiruSemuaTombol();
+    QWidget::mouseMoveEvent(event);
+}
+
+// Enter in the search box searches, unless the box holds only blanks.
+bool FrmKatalog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtCari && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!TxtCari->text().trimmed().isEmpty())
+                LakukanPencarian();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmKatalog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int W = event->size().width() * kTwipsPerPixel;
+    const int H = event->size().height() * kTwipsPerPixel;
+    const int listWidth = W - 500 >= 0 ? W - 500 : LV1->width() * kTwipsPerPixel;
+    const int listHeight = H - 3000 >= 0 ? H - 3000 : LV1->height() * kTwipsPerPixel;
+    placeTwips(LV1, 120, 1720, listWidth, listHeight);
+    Ket1->move(Ket1->x(), twips(H - 1000));
+    TxtFullScreen->move(twips(W) - TxtFullScreen->width(), TxtFullScreen->y());
+}
+
+}  // namespace tk
