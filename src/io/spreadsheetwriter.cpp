@@ -84,12 +84,15 @@ void check(const Sheet& sheet) {
                 throw UserFileError(kCannotWrite,
                                     QStringLiteral("teks di sel %1 lebih panjang dari %2 huruf").arg(cellName(r, c)).arg(kMaxText));
     };
-    QVector<QVariant> header;
-    for (const QString& h : sheet.header)
-        header.append(h);
-    checkRow(0, header);
+    const int first = sheet.headerRow ? 1 : 0;
+    if (sheet.headerRow) {
+        QVector<QVariant> header;
+        for (const QString& h : sheet.header)
+            header.append(h);
+        checkRow(0, header);
+    }
     for (int r = 0; r < sheet.rows.size(); ++r)
-        checkRow(r + 1, sheet.rows[r]);
+        checkRow(r + first, sheet.rows[r]);
 }
 
 void expect(lxw_error error, int row, int column) {
@@ -129,7 +132,8 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
         widths[column] = std::max(widths[column], longestLine(text));
     };
 
-    const int headerColumns = std::max(kHeaderFormatColumns, int(sheet.header.size()));
+    const int first = sheet.headerRow ? 1 : 0;
+    const int headerColumns = sheet.headerRow ? std::max(kHeaderFormatColumns, int(sheet.header.size())) : 0;
     for (int c = 0; c < headerColumns; ++c) {
         const QString h = sheet.header.value(c);
         writeCell(ws, 0, c, h, bold);
@@ -139,7 +143,7 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
     for (int r = 0; r < sheet.rows.size(); ++r) {
         const SheetRow& cells = sheet.rows[r];
         for (int c = 0; c < cells.size(); ++c) {
-            writeCell(ws, r + 1, c, cells[c], nullptr);
+            writeCell(ws, r + first, c, cells[c], nullptr);
             measure(c, shownText(cells[c]));
         }
     }

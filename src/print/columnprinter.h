@@ -32,12 +32,17 @@
 
 namespace tk {
 
+// The paper a document asks for: the printer's own, or A4 at the printer's lowest (draft) quality.
+enum class Paper { PrinterDefault, A4Draft };
+
 // The surface the printer draws on: a paper printer, a PDF file, or a recording for tests.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
     // Begins the document; false when the device cannot be used (then nothing is printed).
     virtual bool begin() = 0;
+    // The paper for the document, asked before it begins; a surface that cannot choose keeps its own.
+    virtual void setPaper(Paper paper) {}
     // Width of `text` in columns of `font` (the font's average character width).
     virtual double columns(const QString& text, const QFont& font) = 0;
     // Width of one column of `font` in the surface's own unit (the same unit for every font), so
@@ -75,6 +80,8 @@ public:
     void setBold(bool on);
     void setItalic(bool on);
     void setColour(const QColor& colour);
+    // The paper of the document; only before the first item is placed (later it changes nothing).
+    void setPaper(Paper paper);
 
     // Text at a column of the current line (see the rules above). Leaves the line open.
     void print(int column, const QString& text);
@@ -154,11 +161,13 @@ public:
 
     explicit RecordingSurface(int linesPerPage = 66);
     bool begin() override;
+    void setPaper(Paper paper) override { paper_ = paper; }
     double columns(const QString& text, const QFont& font) override;
     double lineShare(const QFont& font) override;
     void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override;
     bool drawPicture(const QRectF& twips, const QImage& image) override;
     QSizeF printableTwips() const override { return printable_; }
+    Paper paper() const { return paper_; }
     void setPrintableTwips(const QSizeF& area) { printable_ = area; }
     void newPage() override;
     bool end() override;
@@ -183,6 +192,7 @@ private:
     QVector<Item> items_;
     QVector<Picture> pictures_;
     QSizeF printable_;
+    Paper paper_ = Paper::PrinterDefault;
 };
 
 }  // namespace tk

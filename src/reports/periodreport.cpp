@@ -1,13 +1,37 @@
 #include "reports/periodreport.h"
 
-#include "print/tabularreport.h"
+#include "core/numbers.h"
+
+#include <algorithm>
 
 namespace tk::reports {
 
 void periodCondition(ListQuery& q, const QDate& from, const QDate& to, const QString& column) {
-    const QString c = quoteIdentifier(column);
-    q.where(c + QStringLiteral(" >= ? AND ") + c + QStringLiteral(" <= ?"),
+    const QString quoted = QLatin1Char('"') + column + QLatin1Char('"');
+    q.where(quoted + QStringLiteral(" >= ? AND ") + quoted + QStringLiteral(" <= ?"),
             {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+}
+
+void cashCreditCondition(ListQuery& q, const QString& box, const QString& column) {
+    const QString t = box.trimmed();
+    const QString quoted = QLatin1Char('"') + column + QLatin1Char('"');
+    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
+        q.where(quoted + QStringLiteral(" = ?"), {QStringLiteral("TUNAI")});
+    else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
+        q.where(quoted + QStringLiteral(" <> ?"), {QStringLiteral("TUNAI")});
+    else if (!isAllFilter(t))
+        q.where(quoted + QStringLiteral(" = ?"), {t});
+}
+
+QString cashCreditTitle(const QString& base, const QString& box) {
+    const QString t = box.trimmed();
+    if (isAllFilter(t))
+        return base;
+    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
+        return base + QStringLiteral(" TUNAI");
+    if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
+        return base + QStringLiteral(" KREDIT");
+    return QString();
 }
 
 // SQLite's ISO text is rearranged without a date parser, which would cost more than the rest of a row.
@@ -21,6 +45,22 @@ QString dayCell(const QVariant& stored) {
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
+QString wholeCell(const QVariant& stored) {
+    const QString text = stored.isNull() ? QString() : stored.toString();
+    if (text.isEmpty())
+        return QString();
+    return plainNumber(roundHalfEven(leadingNumber(text)));
+}
+
+QString groupedTotal(double value) { return groupDigits(value, u','); }
+
+// ---------------------------------------------------------------------------------------------
+
+void blankLine(ColumnPrinter& p) {
+    p.printHere(QStringLiteral(" "));
+    p.endLine();
+}
+
 void placeAt(ColumnPrinter& p, int column, const QString& text) {
     if (text.isEmpty())
         p.moveTo(column);
@@ -28,52 +68,73 @@ void placeAt(ColumnPrinter& p, int column, const QString& text) {
         p.print(column, text);
 }
 
-void blankLine(ColumnPrinter& p) {
-    p.printHere(QStringLiteral(" "));
-    p.endLine();
+void labelLine(ColumnPrinter& p, const QString& label, int valueColumn, const QString& value) {
+    p.print(5, label);
+    p.print(valueColumn, value);
 }
 
-bool printPeriodPages(ColumnPrinter& p, const PeriodPageFrame& f) {
-    if (f.rowCount <= 0) {  // nothing to print: the document ends at once
+namespace {
+
+void printHeader(ColumnPrinter& p, const PeriodPrint& r) {
+    const QStringList lines = r.header.headerLines(HeaderLines::Form::Trimmed);
+    for (const QString& line : lines) {
+        p.print(5, line);
+        if (r.layout.headerStyle == HeaderStyle::OwnLines)
+            p.endLine();
+    }
+    blankLine(p);
+}
+
+}  // namespace
+
+bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
+    if (r.rows.isEmpty()) {  // nothing to print: no page at all
         p.endDoc();
         return true;
     }
-    p.setFont(QStringLiteral("Verdana"), f.fontSize);
-    p.setBold(false);
+    const PeriodPrintLayout& l = r.layout;
+    p.setPaper(l.paper);
+    p.setFont(QStringLiteral("Verdana"), l.fontSize);
     p.setColour(Qt::black);
-    const QStringList header = f.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
+    p.setBold(false);
+    const int perPage = std::max(1, l.rowsPerPage);
+    QVector<int> columns = r.cellColumns;
+    if (columns.isEmpty())
+        for (int c = 1; c < r.heads.size(); ++c)
+            columns.append(r.heads[c].column);
+    int i = 0;  // rows printed so far
     int page = 0;
-    while (i < f.rowCount) {
+    while (i < r.rows.size()) {
         ++page;
-        for (int b = 0; b < f.blanksAtTop; ++b)
-            blankLine(p);
-        for (const QString& h : header) {
-            placeAt(p, 5, h);
-            if (!f.runOnHeader)
-                p.endLine();
-        }
-        blankLine(p);
-        p.print(5, f.title.toUpper());
-        p.endLine();
-        if (f.head)
-            f.head(p);
         int onPage = 0;
-        while (onPage < f.rowsPerPage && i < f.rowCount) {
-            if (f.numbered)
-                p.printNumber(5, double(i + 1));
-            f.cells(p, i);
+        for (int b = 0; b < l.blanksAtTop; ++b)
+            blankLine(p);
+        printHeader(p, r);
+        p.print(5, r.title.toUpper());
+        p.endLine();
+        if (r.headLines)
+            r.headLines(p);
+        p.print(5, l.rule);
+        for (const ReportColumn& h : r.heads)
+            p.print(h.column, h.head);
+        p.print(5, l.rule);
+        while (onPage < perPage && i < r.rows.size()) {
+            const QStringList& cells = r.rows[i];
+            ++i;
+            if (r.numbered)
+                p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i));
+            for (int c = 0; c < columns.size(); ++c)
+                placeAt(p, columns[c], cells.value(c));
             blankLine(p);
             ++onPage;
-            ++i;
         }
-        if (f.closing)
-            f.closing(p);
-        if (f.foot)
-            f.foot(p, page);
-        else
-            p.print(5, printedByLine(f.clock ? f.clock() : QDateTime::currentDateTime(), f.operatorName));
-        for (int b = 0; b < f.blanksAfterFoot; ++b)
+        if (r.closing)
+            r.closing(p, page);
+        p.setItalic(r.footItalic);
+        p.print(5, r.foot ? r.foot(page)
+                          : printedByLine(r.clock ? r.clock() : QDateTime::currentDateTime(), r.operatorName));
+        p.setItalic(false);
+        for (int b = 0; b < l.blanksAfterFoot; ++b)
             blankLine(p);
         if (onPage >= 50)
             p.newPage();

@@ -1,64 +1,121 @@
 #pragma once
-// What the period reports share: the period as bound bounds, the date cell, and the page frame of
-// their printouts.
+// What the period reports share (the purchase reports, the price changes, stock in and out, profit and
+// loss, gross profit): the period and the cash / credit condition of their queries, the cells they show,
+// and the page frame of their printouts.
 //
-// The page frame: every page repeats the blanks at the top, the shop's three header lines, the title,
-// the report's head block, then holds its share of the rows, the report's closing lines and the foot
-// line ("Cetak: … Oleh: …", or the report's own), then the blanks after the foot. A page of 50 rows or
-// more asks for a new page after it; since the printer begins a page only when something follows,
-// the request after the last page adds no blank page. An empty list prints nothing.
+// The page frame prints, page by page, the blank lines at the top, the shop's three header lines, the
+// title, the report's own head lines, the column heads between two rules, up to a page's rows with their
+// running number, the report's closing lines and the foot line; a page of 50 rows or more ends with a
+// new page (a last one adds no blank page). An empty list prints no page at all. An empty cell prints
+// nothing but still moves to its column.
+//
+//     PeriodPrint p;                         // the stamp of the window's snapshot, then what the report prints
+//     static_cast<PeriodStamp&>(p) = snapshot;
+//     p.layout = {7, Paper::PrinterDefault, QString(119, '_'), 60, 3, HeaderStyle::OwnLines, 2};
+//     p.title = "LAPORAN PEMBELIAN";
+//     p.heads = {{5, "No."}, {15, "Faktur"}, {35, "Tanggal"}};
+//     p.rows = {{"F1", "18-07-2014"}};
+//     p.closing = [](ColumnPrinter& printer, int page) { printer.print(5, "MULAI TANGGAL"); };
+//     printPeriodReport(printer, p);
 #include "db/db.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
+#include "print/tabularreport.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include <functional>
 
 namespace tk::reports {
 
-// One listed row of a report: the list's cells after the running number.
+// One listed row: the list's cells after the running number.
 struct ReportRow {
     QStringList values;
     QStringList cells(int number) const { return QStringList{QString::number(number)} + values; }
 };
 
-// "Tanggal" from midnight of `from` to midnight of `to`, both bound as ISO text: a row stored later
-// on the last day is left out, a row at any time on the first day is in.
+// The days `from` to `to` on `column`: each bound is its day's midnight, both included, bound as
+// date parameters; a row stored later on the last day than midnight falls outside.
 void periodCondition(ListQuery& q, const QDate& from, const QDate& to, const QString& column = QStringLiteral("Tanggal"));
 
-// A stored date as "dd-MM-yyyy", empty when there is none.
+// The cash / credit box on `column` (the box's text trimmed, any case): "SEMUA" nothing, "TUNAI" the
+// cash rows, "KREDIT" every row whose value is not "TUNAI" (a row without a value is not kept), any
+// other text the rows holding that text.
+void cashCreditCondition(ListQuery& q, const QString& box, const QString& column = QStringLiteral("TunaiKredit"));
+
+// A title that follows the cash / credit box: `base` for "SEMUA", `base` + " TUNAI" or + " KREDIT",
+// empty for any other text (the box's text trimmed, any case).
+QString cashCreditTitle(const QString& base, const QString& box);
+
+// A stored date as "dd-MM-yyyy"; empty when it holds none.
 QString dayCell(const QVariant& stored);
 
-// A text placed at a column, or, for an empty text, only the move to that column: an empty cell
-// still moves the line on when the line is past its column.
-void placeAt(ColumnPrinter& p, int column, const QString& text);
-// A single blank that closes the open line, or leaves an empty line when the line is closed.
-void blankLine(ColumnPrinter& p);
+// A whole-number cell: the stored text's leading number rounded half to even, no grouping ("0" for a text
+// that begins with no number); empty for a missing or empty value.
+QString wholeCell(const QVariant& stored);
 
-struct PeriodPageFrame {
+// A total label's text: the value rounded half to even, grouped in thousands with ",".
+QString groupedTotal(double value);
+
+// ---------------------------------------------------------------------------------------------
+// The page frame of the printouts
+
+enum class HeaderStyle {
+    OwnLines,  // each header line ends its line, then one empty line
+    RunOn,     // each at column 5 without ending its line (an empty one takes no line), then the line closes
+};
+
+// What differs between the printouts of the frame.
+struct PeriodPrintLayout {
     double fontSize = 7;
-    int blanksAtTop = 3;
-    bool runOnHeader = false;  // the header values continue one another instead of ending their lines
+    Paper paper = Paper::PrinterDefault;
+    QString rule;               // the rule text, placed at column 5
     int rowsPerPage = 60;
-    int blanksAfterFoot = 2;
-    bool numbered = true;      // the running number at column 5 before each row's cells
-    HeaderLines header;
-    QString title;             // printed in upper case
-    int rowCount = 0;
-    std::function<void(ColumnPrinter&)> head;                // after the title
-    std::function<void(ColumnPrinter&, int row)> cells;     // the cells of a row (0-based), left open
-    std::function<void(ColumnPrinter&)> closing;             // after the rows
-    std::function<void(ColumnPrinter&, int page)> foot;      // empty: the "Cetak: … Oleh: …" line
-    QString operatorName;
+    int blanksAtTop = 3;
+    HeaderStyle headerStyle = HeaderStyle::OwnLines;
+    int blanksAfterFoot = 2;    // the first one ends the foot line
+};
+
+// What every printout of the frame takes from its window besides the rows: the shop's header lines,
+// the title, the two dates as text, and who prints when.
+struct PeriodStamp {
+    HeaderLines header;               // no row: no header lines
+    QString title;                    // as the window shows it; printed in upper case
+    QString tgl1, tgl2;               // the period as the window shows it ("dd MMMM yyyy")
+    QString operatorName;             // the logged-in operator, after "Oleh: "
     std::function<QDateTime()> clock;  // the print time, taken for every page; empty: the system clock
 };
 
-// Prints the pages and ends the document; true when sent, and for an empty list, which prints nothing.
-bool printPeriodPages(ColumnPrinter& printer, const PeriodPageFrame& frame);
+struct PeriodPrint : PeriodStamp {
+    PeriodPrintLayout layout;
+    // The report's lines between the title and the first rule (period and filter lines), or nothing.
+    std::function<void(ColumnPrinter&)> headLines;
+    QVector<ReportColumn> heads;      // the column heads, "No." first; the cells go at the others' columns
+    QVector<QStringList> rows;        // the printed cells after the running number
+    bool numbered = true;             // false: no running number before a row's cells
+    QVector<int> cellColumns;         // where the cells go when there are no heads to place them
+    // The closing lines of every page, between the last row and the foot line (rules included).
+    std::function<void(ColumnPrinter&, int page)> closing;
+    // The foot line at column 5 of a page (1-based); empty: "Cetak: … Oleh: …" with the operator.
+    std::function<QString(int page)> foot;
+    bool footItalic = false;
+};
+
+// Prints the pages and ends the document. True when it was sent, or when an empty list had nothing to send.
+bool printPeriodReport(ColumnPrinter& printer, const PeriodPrint& print);
+
+// Ends the printer's line with a single blank: an open line closes, a closed one is left empty.
+void blankLine(ColumnPrinter& printer);
+// A text at a column; an empty one only moves there, so that it still starts the next line when the
+// line is past its column.
+void placeAt(ColumnPrinter& printer, int column, const QString& text);
+// A label at column 5 and its value at column `valueColumn`, both left open.
+void labelLine(ColumnPrinter& printer, const QString& label, int valueColumn, const QString& value);
 
 }  // namespace tk::reports

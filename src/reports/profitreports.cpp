@@ -94,81 +94,50 @@ GrossProfit grossProfit(Db& db, const QDate& from, const QDate& to) {
 // ---------------------------------------------------------------------------------------------
 
 bool printProfitAndLoss(ColumnPrinter& printer, const ProfitAndLossSnapshot& s) {
-    const QString rule(80, u'_');
-    PeriodPageFrame f;
-    f.fontSize = 10;
-    f.blanksAtTop = 1;
-    f.runOnHeader = true;
-    f.rowsPerPage = 60;
-    f.blanksAfterFoot = 0;
-    f.numbered = false;
-    f.header = s.header;
-    f.title = s.title;
-    f.rowCount = int(s.rows.size());
-    f.operatorName = s.operatorName;
-    f.clock = s.clock;
-    f.head = [&](ColumnPrinter& p) {
-        blankLine(p);
-        p.print(5, QStringLiteral("MULAI TANGGAL"));
-        placeAt(p, 30, s.tgl1);
-        p.print(5, QStringLiteral("S/D TANGGAL"));
-        placeAt(p, 30, s.tgl2);
-        p.print(5, rule);
-        p.moveTo(5);
-        p.print(5, rule);
+    PeriodPrint p;
+    static_cast<PeriodStamp&>(p) = s;
+    p.layout = {10, Paper::PrinterDefault, QString(80, u'_'), 60, 1, HeaderStyle::RunOn, 0};
+    // No column heads and no running numbers: the label, "Rp" and the amount of each row.
+    p.numbered = false;
+    p.cellColumns = {5, 80, 90};
+    for (const QStringList& cells : s.rows)
+        p.rows << QStringList{cells.value(0), cells.value(1), cells.value(4)};
+    p.headLines = [&s](ColumnPrinter& c) {
+        blankLine(c);
+        c.print(5, QStringLiteral("MULAI TANGGAL"));
+        placeAt(c, 30, s.tgl1);
+        c.print(5, QStringLiteral("S/D TANGGAL"));
+        placeAt(c, 30, s.tgl2);
     };
-    f.cells = [&](ColumnPrinter& p, int row) {
-        const QStringList& cells = s.rows[row];
-        placeAt(p, 5, cells.value(0));
-        placeAt(p, 80, cells.value(1));
-        placeAt(p, 90, cells.value(4));
-    };
-    f.closing = [&](ColumnPrinter& p) { p.print(5, rule); };
-    return printPeriodPages(printer, f);
+    const QString rule = p.layout.rule;
+    p.closing = [rule](ColumnPrinter& c, int) { c.print(5, rule); };
+    return printPeriodReport(printer, p);
 }
 
 bool printGrossProfit(ColumnPrinter& printer, const GrossProfitSnapshot& s) {
-    const QString rule(100, u'_');
     const QString n = QString::number(s.rows.size());
-    auto amount = [](const QString& cell) { return groupDigits(leadingNumber(cell), u','); };
-    PeriodPageFrame f;
-    f.fontSize = 8;
-    f.blanksAtTop = 2;
-    f.rowsPerPage = 60;
-    f.blanksAfterFoot = 1;
-    f.header = s.header;
-    f.title = s.title;
-    f.rowCount = int(s.rows.size());
-    f.head = [&](ColumnPrinter& p) {
-        p.print(5, QStringLiteral("Periode  :  ") + s.tgl1 + QStringLiteral(" - ") + s.tgl2);
-        p.print(5, rule);
-        const QPair<int, const char*> heads[] = {{5, "No."}, {15, "Faktur"}, {40, "Tanggal"}, {60, "HPP"}, {80, "Laba"}, {100, "Jenis Pel"}};
-        for (const auto& [column, head] : heads)
-            p.print(column, QString::fromLatin1(head));
-        p.print(5, rule);
+    auto amount = [](const QString& cell) { return groupedTotal(leadingNumber(cell)); };
+    PeriodPrint p;
+    static_cast<PeriodStamp&>(p) = s;
+    p.layout = {8, Paper::A4Draft, QString(100, u'_'), 60, 2, HeaderStyle::OwnLines, 1};
+    p.heads = {{5, QStringLiteral("No.")}, {15, QStringLiteral("Faktur")}, {40, QStringLiteral("Tanggal")},
+               {60, QStringLiteral("HPP")}, {80, QStringLiteral("Laba")},     {100, QStringLiteral("Jenis Pel")}};
+    for (const QStringList& cells : s.rows)
+        p.rows << QStringList{cells.value(0), cells.value(1), amount(cells.value(2)), amount(cells.value(3)), cells.value(4)};
+    p.headLines = [&s](ColumnPrinter& c) { c.print(5, QStringLiteral("Periode  :  ") + s.tgl1 + QStringLiteral(" - ") + s.tgl2); };
+    const QString rule = p.layout.rule;
+    p.closing = [&s, rule, n, amount](ColumnPrinter& c, int) {
+        c.print(5, rule);
+        c.print(5, QStringLiteral("Total HPP") + QString(15, u'-') + n + QStringLiteral(" record") + QString(15, u'-'));
+        c.print(60, amount(s.totalHpp));
+        c.print(5, QStringLiteral("Total Laba Kotor") + QString(35, u'-'));
+        c.print(60, amount(s.totalLaba));
+        c.print(5, rule);
     };
-    f.cells = [&](ColumnPrinter& p, int row) {
-        const QStringList& cells = s.rows[row];
-        placeAt(p, 15, cells.value(0));
-        placeAt(p, 40, cells.value(1));
-        p.print(60, amount(cells.value(2)));
-        p.print(80, amount(cells.value(3)));
-        placeAt(p, 100, cells.value(4));
-    };
-    f.closing = [&](ColumnPrinter& p) {
-        p.print(5, rule);
-        p.print(5, QStringLiteral("Total HPP") + QString(15, u'-') + n + QStringLiteral(" record") + QString(15, u'-'));
-        p.print(60, amount(s.totalHpp));
-        p.print(5, QStringLiteral("Total Laba Kotor") + QString(35, u'-'));
-        p.print(60, amount(s.totalLaba));
-        p.print(5, rule);
-    };
-    f.foot = [](ColumnPrinter& p, int page) {
-        p.setItalic(true);
-        p.print(5, QStringLiteral("Halaman--") + QString::number(page));
-        p.setItalic(false);
-    };
-    return printPeriodPages(printer, f);
+    // The page number in italics in place of the print stamp.
+    p.foot = [](int page) { return QStringLiteral("Halaman--") + QString::number(page); };
+    p.footItalic = true;
+    return printPeriodReport(printer, p);
 }
 
 }  // namespace tk::reports

@@ -49,21 +49,15 @@ GrossProfit grossProfit(Db& db, const QDate& from, const QDate& to);
 // ---------------------------------------------------------------------------------------------
 // Printouts
 
-struct ProfitAndLossSnapshot {
-    HeaderLines header;
-    QString title, tgl1, tgl2;
+struct ProfitAndLossSnapshot : PeriodStamp {
     QVector<QStringList> rows;  // the list's cells 1 to 6
-    QString operatorName;
-    std::function<QDateTime()> clock;
 };
 // One page: the header lines run on, the title, the period, two rules, the statement, a rule and the
 // print stamp. Ends the document; true when sent.
 bool printProfitAndLoss(ColumnPrinter& printer, const ProfitAndLossSnapshot& snapshot);
 
-struct GrossProfitSnapshot {
-    HeaderLines header;
-    QString title, tgl1, tgl2;
-    QVector<QStringList> rows;  // the list's cells 1 to 5: Faktur … JenisPelanggan
+struct GrossProfitSnapshot : PeriodStamp {
+    QVector<QStringList> rows;    // the list's cells 1 to 5: Faktur … JenisPelanggan
     QString totalHpp, totalLaba;  // as the labels show them
 };
 // Pages of 60 sales; every page ends with the totals of the whole list and its page number. An empty

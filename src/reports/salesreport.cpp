@@ -4,7 +4,6 @@
 #include "db/catalogue.h"
 #include "db/listquery.h"
 #include "print/tabularreport.h"
-#include "reports/periodreport.h"
 
 namespace tk::reports {
 
@@ -12,20 +11,9 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-QString grouped(double value) { return groupDigits(value, u','); }
-
 }  // namespace
 
-QString salesReportTitle(const QString& tunaiKredit) {
-    const QString t = tunaiKredit.trimmed().toLower();
-    if (t == QLatin1String("semua"))
-        return QStringLiteral("LAPORAN PENJUALAN");
-    if (t == QLatin1String("tunai"))
-        return QStringLiteral("LAPORAN PENJUALAN TUNAI");
-    if (t == QLatin1String("kredit"))
-        return QStringLiteral("LAPORAN PENJUALAN KREDIT");
-    return QString();
-}
+QString salesReportTitle(const QString& tunaiKredit) { return cashCreditTitle(QStringLiteral("LAPORAN PENJUALAN"), tunaiKredit); }
 
 QString customerSalesReportTitle(const QString& tunaiKredit) {
     if (isAllFilter(tunaiKredit))
@@ -33,19 +21,12 @@ QString customerSalesReportTitle(const QString& tunaiKredit) {
     return salesReportTitle(tunaiKredit);
 }
 
-QString wholeCell(const QVariant& stored) {
-    const QString text = stored.isNull() ? QString() : stored.toString();
-    if (text.isEmpty())
-        return QString();
-    return plainNumber(roundHalfEven(leadingNumber(text)));
-}
-
 QStringList SalesReport::totalTexts() const {
     if (rows.isEmpty())
         return QStringList(8, QString());
     const SalesTotals& t = totals;
-    return {grouped(t.grandTotal), grouped(t.laba),       grouped(t.returRp),          grouped(t.returLaba),
-            grouped(t.pembulatan), grouped(t.diskon),     grouped(t.grandTotalAfter()), grouped(t.labaAfter())};
+    return {groupedTotal(t.grandTotal), groupedTotal(t.laba),       groupedTotal(t.returRp),          groupedTotal(t.returLaba),
+            groupedTotal(t.pembulatan), groupedTotal(t.diskon),     groupedTotal(t.grandTotalAfter()), groupedTotal(t.labaAfter())};
 }
 
 SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
@@ -83,7 +64,7 @@ SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
 QStringList CustomerSalesReport::totalTexts() const {
     if (rows.isEmpty())
         return {QString(), QString()};
-    return {grouped(grandTotal), grouped(laba)};
+    return {groupedTotal(grandTotal), groupedTotal(laba)};
 }
 
 CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
@@ -94,13 +75,7 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
                                         QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
     ListQuery q;
     periodCondition(q, from, to);
-    const QString t = tunaiKredit.trimmed();
-    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});
-    else if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
-        q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
-    else if (!isAllFilter(t))
-        q.where(QStringLiteral("\"TunaiKredit\" = ?"), {t});
+    cashCreditCondition(q, tunaiKredit);
     if (!isAllFilter(pelangganKode))
         q.where(QStringLiteral("\"PelangganKode\" = ?"), {pelangganKode.trimmed()});
     CustomerSalesReport report;

@@ -24,10 +24,6 @@ QString salesReportTitle(const QString& tunaiKredit);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
 
-// A whole-number cell: the stored text's leading number rounded half to even, no grouping; empty for
-// an empty value.
-QString wholeCell(const QVariant& stored);
-
 // One listed sale.
 using SalesReportRow = ReportRow;
 

@@ -95,7 +95,6 @@ namespace {
 
 struct Cell {
     int list;    // 0-based in the snapshot's row: Faktur … Keterangan
-    int column;  // print column
     int length;  // characters printed; 0: the whole cell
 };
 
@@ -103,7 +102,7 @@ struct Layout {
     double fontSize;
     int rule;
     int rowsPerPage;
-    QVector<QPair<int, const char*>> heads;
+    QVector<ReportColumn> heads;  // "No." and then one head per cell
     QVector<Cell> cells;
     int hyphensBefore, hyphensAfter;
     bool masuk, keluar;  // which total lines
@@ -114,18 +113,17 @@ const Layout& layoutOf(StockPrint which) {
                                {{5, "No."}, {15, "Faktur"}, {40, "Tanggal"}, {55, "Kode"}, {75, "Nama"}, {105, "StokLama"},
                                 {120, "Masuk"}, {135, "Keluar"}, {150, "StokBaru"}, {165, "Operator"}, {180, "Status"},
                                 {195, "Keterangan"}},
-                               {{0, 15, 0}, {1, 40, 0}, {2, 55, 0}, {3, 75, 20}, {4, 105, 0}, {5, 120, 0}, {6, 135, 0},
-                                {7, 150, 10}, {8, 165, 0}, {9, 180, 0}, {10, 195, 10}},
+                               {{0, 0}, {1, 0}, {2, 0}, {3, 20}, {4, 0}, {5, 0}, {6, 0}, {7, 10}, {8, 0}, {9, 0}, {10, 10}},
                                34, 33, true, true};
     static const Layout in = {7, 120, 60,
                               {{5, "No."}, {15, "Faktur"}, {40, "Tanggal"}, {55, "Kode"}, {75, "Nama"}, {105, "Masuk"},
                                {120, "Keterangan"}},
-                              {{0, 15, 0}, {1, 40, 0}, {2, 55, 0}, {3, 75, 20}, {5, 105, 0}, {10, 120, 0}},
+                              {{0, 0}, {1, 0}, {2, 0}, {3, 20}, {5, 0}, {10, 0}},
                               35, 34, true, false};
     static const Layout out = {7, 120, 60,
                                {{5, "No."}, {15, "Faktur"}, {40, "Tanggal"}, {55, "Kode"}, {75, "Nama"}, {105, "Keluar"},
                                 {120, "Keterangan"}},
-                               {{0, 15, 0}, {1, 40, 0}, {2, 55, 0}, {3, 75, 20}, {6, 105, 0}, {10, 120, 0}},
+                               {{0, 0}, {1, 0}, {2, 0}, {3, 20}, {6, 0}, {10, 0}},
                                35, 34, false, true};
     return which == StockPrint::In ? in : which == StockPrint::Out ? out : all;
 }
@@ -134,55 +132,44 @@ const Layout& layoutOf(StockPrint which) {
 
 bool printStockMovements(ColumnPrinter& printer, const StockMovementSnapshot& s, StockPrint which) {
     const Layout& l = layoutOf(which);
-    const QString rule(l.rule, u'_');
     const QString n = QString::number(s.rows.size());
-    auto totalLine = [&](ColumnPrinter& p, const char* word, const QString& total) {
-        p.print(5, QString::fromLatin1(word) + QString(l.hyphensBefore, u'-') + n + QStringLiteral(" record") +
-                       QString(l.hyphensAfter, u'-'));
-        placeAt(p, 105, total);
-    };
-    PeriodPageFrame f;
-    f.fontSize = l.fontSize;
-    f.blanksAtTop = 3;
-    f.rowsPerPage = l.rowsPerPage;
-    f.blanksAfterFoot = 2;
-    f.header = s.header;
-    f.title = s.title;
-    f.rowCount = int(s.rows.size());
-    f.operatorName = s.operatorName;
-    f.clock = s.clock;
-    f.head = [&](ColumnPrinter& p) {
+    PeriodPrint p;
+    static_cast<PeriodStamp&>(p) = s;
+    p.layout = {l.fontSize, Paper::A4Draft, QString(l.rule, u'_'), l.rowsPerPage, 3, HeaderStyle::OwnLines, 2};
+    p.heads = l.heads;
+    for (const QStringList& cells : s.rows) {
+        QStringList printed;
+        for (const Cell& c : l.cells)
+            printed << (c.length ? cells.value(c.list).left(c.length) : cells.value(c.list));
+        p.rows << printed;
+    }
+    p.headLines = [&s](ColumnPrinter& c) {
         const QPair<const char*, QString> filters[] = {{"Periode", s.tgl1 + QStringLiteral(" - ") + s.tgl2},
                                                        {"Kode Barang", s.barangKode},
                                                        {"Nama Barang", s.barangNama},
                                                        {"Kategori", s.barangKategori},
                                                        {"Operator", s.operatorFilter}};
         for (const auto& [label, value] : filters) {
-            p.print(5, QString::fromLatin1(label));
-            p.print(24, QStringLiteral(":"));
-            placeAt(p, 26, value);
-        }
-        p.print(5, rule);
-        for (const auto& [column, head] : l.heads)
-            p.print(column, QString::fromLatin1(head));
-        p.print(5, rule);
-    };
-    f.cells = [&](ColumnPrinter& p, int row) {
-        const QStringList& cells = s.rows[row];
-        for (const Cell& c : l.cells) {
-            const QString text = cells.value(c.list);
-            placeAt(p, c.column, c.length ? text.left(c.length) : text);
+            c.print(5, QString::fromLatin1(label));
+            c.print(24, QStringLiteral(":"));
+            placeAt(c, 26, value);
         }
     };
-    f.closing = [&](ColumnPrinter& p) {
-        p.print(5, rule);
+    const QString rule = p.layout.rule;
+    auto totalLine = [&l, n](ColumnPrinter& c, const char* word, const QString& total) {
+        c.print(5, QString::fromLatin1(word) + QString(l.hyphensBefore, u'-') + n + QStringLiteral(" record") +
+                       QString(l.hyphensAfter, u'-'));
+        placeAt(c, 105, total);
+    };
+    p.closing = [&s, &l, rule, totalLine](ColumnPrinter& c, int) {
+        c.print(5, rule);
         if (l.masuk)
-            totalLine(p, "Total Masuk", s.totalMasuk);
+            totalLine(c, "Total Masuk", s.totalMasuk);
         if (l.keluar)
-            totalLine(p, "Total Keluar", s.totalKeluar);
-        p.print(5, rule);
+            totalLine(c, "Total Keluar", s.totalKeluar);
+        c.print(5, rule);
     };
-    return printPeriodPages(printer, f);
+    return printPeriodReport(printer, p);
 }
 
 }  // namespace tk::reports

@@ -52,16 +52,11 @@ StockPrint stockPrintFor(const QString& keluarMasuk);
 // "LAPORAN BARANG KELUAR-MASUK", "LAPORAN BARANG MASUK", "LAPORAN BARANG KELUAR"; empty for any other text.
 QString stockMovementTitle(const QString& keluarMasuk);
 
-// What a printout copies from the window.
-struct StockMovementSnapshot {
-    HeaderLines header;
-    QString title;                    // as the window shows it
-    QString tgl1, tgl2;               // the period texts
+// What a printout copies from the window besides its stamp.
+struct StockMovementSnapshot : PeriodStamp {
     QString barangKode, barangNama, barangKategori, operatorFilter;
     QVector<QStringList> rows;        // the list's cells 1 to 11: Faktur … Keterangan
     QString totalMasuk, totalKeluar;  // as the two labels show them
-    QString operatorName;
-    std::function<QDateTime()> clock;
 };
 
 // Prints the list in the layout of `which` (All: every column and both totals; In / Out: the quantity

@@ -111,7 +111,8 @@ void FilteredListForm::onLoad() {
     }
     showDates();
     loadFilters();
-    IsiLV1();
+    if (fillAtLoad_)
+        IsiLV1();
 }
 
 void FilteredListForm::IsiLV1() { fill(QString()); }

@@ -11,7 +11,8 @@
 //
 // What the base does:
 //  - Loading: the start date `daysBack` days before today, the end date today, the dates as text, the
-//    connection, then loadFilters() (the subclass fills its filter boxes) and the first fill.
+//    connection, then loadFilters() (the subclass fills its filter boxes) and the first fill (or the
+//    first fill at the first activation, see setFillAtLoad).
 //  - `IsiLV1` reads the rows for the dates, the filter boxes and no keyword; `LakukanPencarian` for
 //    the search box's keyword ("Cari..." searches nothing). A read that fails shows its error and
 //    leaves the list empty. Every change of a date or a filter box, and Refresh, fills again.
@@ -143,6 +144,9 @@ protected:
     void setTotalLabel(QLabel* label) { TxtTotal = label; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
+    // Whether loading ends with the first fill (default yes); a form filled at every activation
+    // leaves it to its first activation.
+    void setFillAtLoad(bool on) { fillAtLoad_ = on; }
 
     void onLoad() override;
     void layoutForm(int widthTwips, int heightTwips) override;
@@ -162,6 +166,7 @@ private:
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
+    bool fillAtLoad_ = true;
 };
 
 }  // namespace tk

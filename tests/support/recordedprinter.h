@@ -19,6 +19,7 @@ class KeptSurface : public PrintSurface {
 public:
     explicit KeptSurface(RecordingSurface* kept) : kept_(kept) {}
     bool begin() override { return kept_->begin(); }
+    void setPaper(Paper paper) override { kept_->setPaper(paper); }
     double columns(const QString& text, const QFont& font) override { return kept_->columns(text, font); }
     double columnWidth(const QFont& font) override { return kept_->columnWidth(font); }
     double lineShare(const QFont& font) override { return kept_->lineShare(font); }

@@ -26,6 +26,8 @@
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/reportforms.h"
+#include "reports/forms/pricechangeforms.h"
+#include "reports/forms/purchasereportforms.h"
 #include "reports/forms/stockprofitforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
@@ -764,6 +766,8 @@ void registerShellForms() {
     registerStockTakingForms();
     registerReportForms();
     registerStockProfitReportForms();
+    registerPurchaseReportForms();
+    registerPriceChangeReportForms();
 }
 
 void showRoad(int road) {

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
+#include "reports/forms/periodreportform.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/salelist.h"
 #include "ui/formbuilder.h"
@@ -45,6 +46,13 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, c);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
 // The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap headerPicture() {
     QImage image(159, 25, QImage::Format_RGB32);
@@ -58,35 +66,6 @@ QPixmap headerPicture() {
 }
 
 }  // namespace
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-// The period frame as both sales reports place it.
-void placePeriod(FilteredListForm* f) {
-    placeTwips(f->Frame1, 120, 480, 4575, 1335);
-    f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    f->Label2->setText(QStringLiteral("S/D TANGGAL"));
-    placeTwips(f->Label1, 120, 240, 1695, 255);
-    placeTwips(f->Label2, 120, 720, 1695, 255);
-    placeTwips(f->TxtTanggal1, 1920, 240, 2415, 375);
-    placeTwips(f->TxtTanggal2, 1920, 720, 2415, 375);
-    placeTwips(f->TxtTgl1, 1920, 240, 2055, 375);
-    placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
-    f->CmdRefresh->hide();
-    f->TxtCari->hide();
-}
-
-void placeReportButtons(FilteredListForm* f, int W, int H) {
-    if (H - 3100 >= 0 && W - 500 >= 0)
-        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
-    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
-}
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -258,7 +237,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
         report_ = reports::salesReport(db, filter);
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    PeriodReportForm::placePeriodFrame(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
@@ -408,7 +387,7 @@ void EeLaporanJual::onActivate() {
 
 void EeLaporanJual::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
+    PeriodReportForm::placeReportControls(this, W, H);
 }
 
 void EeLaporanJual::CetakLAPORAN() {
@@ -426,7 +405,7 @@ void EeLaporanJual::CetakLAPORAN() {
     for (QLabel* l : totalLabels())
         s.totals << l->text();
     s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,7 +422,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placePeriod(this);
+    PeriodReportForm::placePeriodFrame(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -490,7 +469,7 @@ void EeLaporanJualPelanggan::IsiLV1() {
 
 void EeLaporanJualPelanggan::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
+    PeriodReportForm::placeReportControls(this, W, H);
 }
 
 void EeLaporanJualPelanggan::CetakLAPORAN() {
@@ -505,7 +484,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     s.totalGrandTotal = TxtTotalGrandTotal->text();
     s.totalLaba = TxtTotalLaba->text();
     s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,12 +7,10 @@
 // window whose refill is not its list's `IsiLV1` (the chart's `GambarGrafik`) registers it:
 //
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
-#include "print/forms/printtarget.h"
 #include "reports/reportmenu.h"
 #include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
-#include "ui/printnotice.h"
 
 #include <QHash>
 #include <QLabel>
@@ -27,19 +25,6 @@ namespace tk {
 
 // The refill a report window runs after the menu preset its filter; by default its list's IsiLV1.
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
-// What the report windows share: a label's text colour; the period frame at its place (120, 480) with
-// the captions "MULAI TANGGAL" and "S/D TANGGAL", without Refresh and search box; the list, exit and
-// print buttons for a window of W by H twips; a printout on the system printer and what it tells.
-void setTextColour(QWidget* widget, const QColor& colour);
-void placePeriod(FilteredListForm* form);
-void placeReportButtons(FilteredListForm* form, int widthTwips, int heightTwips);
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
 // Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward).
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);

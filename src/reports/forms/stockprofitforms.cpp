@@ -25,37 +25,13 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
 
-// The title label of a period window: the list form's title, named and coloured as the reports have it.
-QLabel* titleLabel(FilteredListForm* f) {
-    QLabel* title = f->Label7;
-    title->setObjectName(QStringLiteral("TxtHeader"));
-    title->move(twips(120), 0);
-    setTextColour(title, kTitleBlue);
-    return title;
-}
-
-// The period window's common set-up: the period frame in its place, filled on every activation, maximised.
-void setUpPeriodWindow(FilteredListForm* f) {
-    placePeriod(f);
-    f->CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
-    f->setRefillOnActivate(true);
-    f->setOpenMaximized(true);
-}
-
-HeaderLines headerOf(FilteredListForm* f, bool* read) {
-    HeaderLines header;
-    *read = withDb(f, [&](Db& db) { header = HeaderLines::read(db); });
-    return header;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // EeLaporanKeluarMasuk
 
-EeLaporanKeluarMasuk::EeLaporanKeluarMasuk() : FilteredListForm(QStringLiteral("LAPORAN BARANG KELUAR-MASUK"), 0) {
-    setObjectName(QStringLiteral("EeLaporanKeluarMasuk"));
-    TxtHeader = titleLabel(this);
+EeLaporanKeluarMasuk::EeLaporanKeluarMasuk()
+    : PeriodReportForm(QStringLiteral("EeLaporanKeluarMasuk"), QStringLiteral("LAPORAN BARANG KELUAR-MASUK"), 0) {
     setSource(std::make_unique<TypedListSource<reports::StockMovementRow>>([this](Db& db, const ListFilter& f) {
         reports::StockMovementFilter filter;
         filter.from = f.from;
@@ -66,16 +42,15 @@ EeLaporanKeluarMasuk::EeLaporanKeluarMasuk() : FilteredListForm(QStringLiteral("
         report_ = reports::stockMovements(db, filter);
         return ListPage<reports::StockMovementRow>{report_.rows, {}};
     }));
-    setUpPeriodWindow(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     LblKeluarMasuk = f.label(QStringLiteral("LblKeluarMasuk"), QStringLiteral("KELUAR/MASUK"), {4800, 600, 1695, 255}, caption);
-    TxtKeluarMasuk = addFilterBox(QStringLiteral("TxtKeluarMasuk"), {4800, 840, 1575, 360},
+    TxtKeluarMasuk = addReportFilter(QStringLiteral("TxtKeluarMasuk"), {4800, 840, 1575, 360},
                                   {QStringLiteral("MASUK"), QStringLiteral("KELUAR")});
     LblOperator = f.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), {6480, 600, 1695, 255}, caption);
-    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {6480, 840, 1575, 360}, {});
+    TxtOperator = addReportFilter(QStringLiteral("TxtOperator"), {6480, 840, 1575, 360}, {});
     LblBarangKode = f.label(QStringLiteral("LblBarangKode"), QStringLiteral("KODE BARANG"), {8160, 600, 1695, 255}, caption);
-    TxtBarangKode = addFilterBox(QStringLiteral("TxtBarangKode"), {8160, 840, 1575, 360}, {});
+    TxtBarangKode = addReportFilter(QStringLiteral("TxtBarangKode"), {8160, 840, 1575, 360}, {});
     const Look goods = Look::font(kSansSerif, 9.75).withColour(kTitleBlue);
     TxtBarangKode2 = f.label(QStringLiteral("TxtBarangKode2"), QStringLiteral("--"), {9840, 600, 0, 0}, goods);
     TxtBarangNama = f.label(QStringLiteral("TxtBarangNama"), QStringLiteral("--"), {9840, 840, 0, 0}, goods);
@@ -97,8 +72,6 @@ EeLaporanKeluarMasuk::EeLaporanKeluarMasuk() : FilteredListForm(QStringLiteral("
     CmdCetakKeluar->hide();
     connect(CmdCetakMasuk, &QPushButton::clicked, this, [this] { CmdCetakMasuk_Click(); });
     connect(CmdCetakKeluar, &QPushButton::clicked, this, [this] { CmdCetakKeluar_Click(); });
-    for (QComboBox* box : {TxtKeluarMasuk, TxtOperator, TxtBarangKode})
-        connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
 }
 
 QList<ListColumn> EeLaporanKeluarMasuk::columns() const {
@@ -140,14 +113,13 @@ void EeLaporanKeluarMasuk::TampilkanDataPelangganTerpilih() {
 void EeLaporanKeluarMasuk::IsiLV1() {
     TampilkanDataPelangganTerpilih();
     report_ = {};
-    FilteredListForm::IsiLV1();
+    PeriodReportForm::IsiLV1();
     TxtMasuk->setText(report_.masukText());
     TxtKeluar->setText(report_.keluarText());
     TxtMasuk->adjustSize();
     TxtKeluar->adjustSize();
     const QString direction = TxtKeluarMasuk->currentText();
-    TxtHeader->setText(reports::stockMovementTitle(direction));
-    TxtHeader->adjustSize();
+    setTitle(reports::stockMovementTitle(direction));
     const reports::StockPrint which = reports::stockPrintFor(direction);
     if (which == reports::StockPrint::Other)
         return;  // the button shown before stays
@@ -157,8 +129,7 @@ void EeLaporanKeluarMasuk::IsiLV1() {
 }
 
 void EeLaporanKeluarMasuk::layoutForm(int W, int H) {
-    FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
+    PeriodReportForm::layoutForm(W, H);
     placeTwips(CmdCetakMasuk, 4800, H - 1000, 1815, 375);
     placeTwips(CmdCetakKeluar, 4800, H - 1000, 1815, 375);
 }
@@ -169,13 +140,8 @@ void EeLaporanKeluarMasuk::CmdCetakKeluar_Click() { print(reports::StockPrint::O
 
 void EeLaporanKeluarMasuk::print(reports::StockPrint which) {
     reports::StockMovementSnapshot s;
-    bool read = false;
-    s.header = headerOf(this, &read);
-    if (!read)
+    if (!stamp(s))
         return;
-    s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.barangKode = TxtBarangKode->currentText();
     s.barangNama = TxtBarangNama->text();
     s.barangKategori = TxtBarangKategori->text();
@@ -183,8 +149,7 @@ void EeLaporanKeluarMasuk::print(reports::StockPrint which) {
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     s.totalMasuk = TxtMasuk->text();
     s.totalKeluar = TxtKeluar->text();
-    s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Barang Keluar Masuk"), s,
+    printReport(this, QStringLiteral("Laporan Barang Keluar Masuk"), s,
              [which](ColumnPrinter& p, const reports::StockMovementSnapshot& snapshot) {
                  return reports::printStockMovements(p, snapshot, which);
              });
@@ -193,16 +158,13 @@ void EeLaporanKeluarMasuk::print(reports::StockPrint which) {
 // ---------------------------------------------------------------------------------------------
 // EeLaporanLabaRugi
 
-EeLaporanLabaRugi::EeLaporanLabaRugi() : FilteredListForm(QStringLiteral("LAPORAN LABA RUGI"), 30) {
-    setObjectName(QStringLiteral("EeLaporanLabaRugi"));
-    TxtHeader = titleLabel(this);
+EeLaporanLabaRugi::EeLaporanLabaRugi() : PeriodReportForm(QStringLiteral("EeLaporanLabaRugi"), QStringLiteral("LAPORAN LABA RUGI"), 30) {
     setSource(std::make_unique<TypedListSource<reports::ReportRow>>([](Db& db, const ListFilter& f) {
         QVector<reports::ReportRow> rows;
         for (const QStringList& cells : reports::profitAndLoss(db, f.from, f.to).rows())
             rows.append({cells});
         return ListPage<reports::ReportRow>{rows, {}};
     }));
-    setUpPeriodWindow(this);
 }
 
 QList<ListColumn> EeLaporanLabaRugi::columns() const {
@@ -213,37 +175,28 @@ QList<ListColumn> EeLaporanLabaRugi::columns() const {
 
 // The list keeps its width of 12015 twips.
 void EeLaporanLabaRugi::layoutForm(int W, int H) {
-    FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
+    PeriodReportForm::layoutForm(W, H);
     if (H - 3100 >= 0)
         placeTwips(LV1, 120, 1920, 12015, H - 3100);
 }
 
 void EeLaporanLabaRugi::CetakLAPORAN() {
     reports::ProfitAndLossSnapshot s;
-    bool read = false;
-    s.header = headerOf(this, &read);
-    if (!read)
+    if (!stamp(s))
         return;
-    s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6});
-    s.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Laporan Laba Rugi"), s, reports::printProfitAndLoss);
+    printReport(this, QStringLiteral("Laporan Laba Rugi"), s, reports::printProfitAndLoss);
 }
 
 // ---------------------------------------------------------------------------------------------
 // EeLaporanLabaKotor
 
-EeLaporanLabaKotor::EeLaporanLabaKotor() : FilteredListForm(QStringLiteral("LAPORAN RUGI LABA KOTOR"), 30) {
-    setObjectName(QStringLiteral("EeLaporanLabaKotor"));
-    TxtHeader = titleLabel(this);
+EeLaporanLabaKotor::EeLaporanLabaKotor()
+    : PeriodReportForm(QStringLiteral("EeLaporanLabaKotor"), QStringLiteral("LAPORAN RUGI LABA KOTOR"), 30) {
     setSource(std::make_unique<TypedListSource<reports::GrossProfitRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::grossProfit(db, f.from, f.to);
         return ListPage<reports::GrossProfitRow>{report_.rows, {}};
     }));
-    setUpPeriodWindow(this);
     const FormBuilder f = builder();
     const QColor red(192, 0, 0), green(0, 128, 0);
     Label15 = f.label(QStringLiteral("Label15"), QStringLiteral("TotalHPP"), {6120, 1200, 0, 0},
@@ -262,31 +215,21 @@ QList<ListColumn> EeLaporanLabaKotor::columns() const {
 
 void EeLaporanLabaKotor::IsiLV1() {
     report_ = {};
-    FilteredListForm::IsiLV1();
+    PeriodReportForm::IsiLV1();
     TxtTotalHPP->setText(report_.hppText());
     TxtTotalLaba->setText(report_.labaText());
     TxtTotalHPP->adjustSize();
     TxtTotalLaba->adjustSize();
 }
 
-void EeLaporanLabaKotor::layoutForm(int W, int H) {
-    FilteredListForm::layoutForm(W, H);
-    placeReportButtons(this, W, H);
-}
-
 void EeLaporanLabaKotor::CetakLaporanDetail() {
     reports::GrossProfitSnapshot s;
-    bool read = false;
-    s.header = headerOf(this, &read);
-    if (!read)
+    if (!stamp(s))
         return;
-    s.title = TxtHeader->text();
-    s.tgl1 = TxtTgl1->text();
-    s.tgl2 = TxtTgl2->text();
     s.rows = LV1->texts({1, 2, 3, 4, 5});
     s.totalHpp = TxtTotalHPP->text();
     s.totalLaba = TxtTotalLaba->text();
-    printOut(this, QStringLiteral("Laporan Rugi Laba Kotor"), s, reports::printGrossProfit);
+    printReport(this, QStringLiteral("Laporan Rugi Laba Kotor"), s, reports::printGrossProfit);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // date or a filter box.
 #include "reports/profitreports.h"
 #include "reports/stockmovements.h"
-#include "ui/filteredlistform.h"
+#include "reports/forms/periodreportform.h"
 
 class QComboBox;
 class QLabel;
@@ -13,13 +13,12 @@ class QPushButton;
 
 namespace tk {
 
-class EeLaporanKeluarMasuk : public FilteredListForm {
+class EeLaporanKeluarMasuk : public PeriodReportForm {
     Q_OBJECT
 
 public:
     EeLaporanKeluarMasuk();
 
-    QLabel* TxtHeader;
     QLabel* LblKeluarMasuk;
     QComboBox* TxtKeluarMasuk;
     QLabel* LblOperator;
@@ -54,13 +53,12 @@ private:
     reports::StockMovements report_;
 };
 
-class EeLaporanLabaRugi : public FilteredListForm {
+class EeLaporanLabaRugi : public PeriodReportForm {
     Q_OBJECT
 
 public:
     EeLaporanLabaRugi();
 
-    QLabel* TxtHeader;
 
     void CetakLAPORAN() override;
 
@@ -69,13 +67,12 @@ protected:
     void layoutForm(int widthTwips, int heightTwips) override;
 };
 
-class EeLaporanLabaKotor : public FilteredListForm {
+class EeLaporanLabaKotor : public PeriodReportForm {
     Q_OBJECT
 
 public:
     EeLaporanLabaKotor();
 
-    QLabel* TxtHeader;
     QLabel* Label15;
     QLabel* TxtTotalHPP;
     QLabel* Label11;
@@ -87,7 +84,6 @@ public:
 
 protected:
     QList<ListColumn> columns() const override;
-    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     reports::GrossProfit report_;

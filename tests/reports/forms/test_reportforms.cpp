@@ -7,7 +7,7 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "reports/forms/reportforms.h"
-#include "support/pdftext.h"
+#include "support/pdfprint.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -259,16 +259,8 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     s.totalLaba = p->TxtTotalLaba->text();
     s.operatorName = "ADM";
     s.clock = [] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); };
-    tk::test::RecordedPrinter recorded;
-    reports::printCustomerSalesReport(*recorded.printer, s);
     PrintTarget::setFactory({});
-    QTemporaryDir dir;
-    const QString path = dir.filePath("laporan.pdf");
-    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan", path);
-    ASSERT_TRUE(reports::printCustomerSalesReport(*pdf, s));
-    const QStringList pages = tk::test::pdfPages(path);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines(0)));
+    tk::test::expectPdfReadsAsRecorded("Laporan", [&s](ColumnPrinter& p) { return reports::printCustomerSalesReport(p, s); });
 
     // And the sales report, its bold lines included.
     reports::SalesReportSnapshot j;
@@ -283,12 +275,5 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
         j.totals << l->text();
     j.operatorName = "ADM";
     j.clock = s.clock;
-    tk::test::RecordedPrinter recordedSales;
-    reports::printSalesReport(*recordedSales.printer, j);
-    const QString salesPath = dir.filePath("penjualan.pdf");
-    auto salesPdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Penjualan", salesPath);
-    ASSERT_TRUE(reports::printSalesReport(*salesPdf, j));
-    const QStringList salesPages = tk::test::pdfPages(salesPath);
-    ASSERT_EQ(salesPages.size(), 1);
-    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(salesPages[0])), tk::test::simplifiedLines(recordedSales.lines(0)));
+    tk::test::expectPdfReadsAsRecorded("Laporan Penjualan", [&j](ColumnPrinter& p) { return reports::printSalesReport(p, j); });
 }

@@ -1,0 +1,89 @@
+#include "reports/forms/periodreportform.h"
+
+#include "ui/formbuilder.h"
+#include "ui/twips.h"
+#include "users/rights.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tk {
+
+namespace {
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, c);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+PeriodReportForm::PeriodReportForm(const QString& formName, const QString& title, int daysBack)
+    : FilteredListForm(title, daysBack) {
+    setObjectName(formName);
+    TxtHeader = Label7;
+    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
+    TxtHeader->move(twips(120), 0);
+    setTextColour(TxtHeader, QColor(0, 0, 0xC0));
+    placePeriodFrame(this);
+    CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
+    setFillAtLoad(false);
+    setRefillOnActivate(true);
+    setOpenMaximized(true);
+}
+
+void PeriodReportForm::placePeriodFrame(FilteredListForm* f) {
+    placeTwips(f->Frame1, 120, 480, 4575, 1335);
+    f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
+    f->Label2->setText(QStringLiteral("S/D TANGGAL"));
+    placeTwips(f->Label1, 120, 240, 1695, 255);
+    placeTwips(f->Label2, 120, 720, 1695, 255);
+    placeTwips(f->TxtTanggal1, 1920, 240, 2415, 375);
+    placeTwips(f->TxtTanggal2, 1920, 720, 2415, 375);
+    placeTwips(f->TxtTgl1, 1920, 240, 2055, 375);
+    placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
+    f->CmdRefresh->hide();
+    f->TxtCari->hide();
+}
+
+void PeriodReportForm::placeReportControls(FilteredListForm* f, int W, int H) {
+    if (H - 3100 >= 0 && W - 500 >= 0)
+        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
+    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
+    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
+}
+
+QComboBox* PeriodReportForm::addReportFilter(const QString& name, const Place& place, const QStringList& items,
+                                             ClickFocus focus, std::function<void()> changed) {
+    QComboBox* box = addFilterBox(name, place, items, std::move(changed));
+    if (focus == ClickFocus::ToKeluar)
+        connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
+    return box;
+}
+
+void PeriodReportForm::setTitle(const QString& text) {
+    TxtHeader->setText(text);
+    TxtHeader->adjustSize();
+}
+
+bool PeriodReportForm::stamp(reports::PeriodStamp& s) {
+    if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
+        return false;
+    s.title = TxtHeader->text();
+    s.tgl1 = TxtTgl1->text();
+    s.tgl2 = TxtTgl2->text();
+    s.operatorName = OperatorAktif;
+    return true;
+}
+
+void PeriodReportForm::layoutForm(int W, int H) {
+    FilteredListForm::layoutForm(W, H);
+    placeReportControls(this, W, H);
+}
+
+}  // namespace tk

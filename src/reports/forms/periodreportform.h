@@ -1,0 +1,75 @@
+#pragma once
+// The frame of the period report windows (purchases, purchases per supplier, price changes, stock in
+// and out, profit and loss, gross profit): a filtered list form titled by `TxtHeader`, with the period
+// `TxtTanggal1` to `TxtTanggal2` in `Frame1`, the list `LV1`, `CmdCetak` and `CmdKeluar`.
+//
+//     class EeLaporanBeli : public PeriodReportForm {
+//         EeLaporanBeli() : PeriodReportForm("EeLaporanBeli", "LAPORAN PENJUALAN", 0) {
+//             setSource(...);                                       // the rows for the period and the boxes
+//             TxtTunaiKredit = addReportFilter("TxtTunaiKredit", {4800, 1440, 1575, 360}, {"TUNAI", "KREDIT"});
+//         }
+//         void IsiLV1() override { PeriodReportForm::IsiLV1(); setTitle(purchaseReportTitle(...)); }
+//     };
+//
+// What the frame does:
+//  - Loading: the columns, the theme's and then the ribbon's colour (Frame1 takes the window's), the
+//    connection, the start date `daysBack` days before today and the end date today, the window's
+//    lookups (loadFilters). The list is filled at every activation, the first one included.
+//  - The dates as text ("dd MMMM yyyy") follow the pickers; every change of a date refills the list.
+//  - A filter box refills on every change of its text; a choice from its list also moves the focus to
+//    `CmdKeluar` unless the box keeps it.
+//  - Resize: `LV1` H - 3100 high and W - 500 wide, `CmdKeluar` at H - 1000 and W - 1600, `CmdCetak`
+//    at H - 1000 (twips).
+//  - `CmdCetak` prints at once; `CmdKeluar` gives the desktop the focus and closes the window.
+#include "db/pengaturan.h"
+#include "print/forms/printtarget.h"
+#include "reports/periodreport.h"
+#include "ui/filteredlistform.h"
+#include "ui/printnotice.h"
+
+#include <QLabel>
+
+class QComboBox;
+
+namespace tk {
+
+class PeriodReportForm : public FilteredListForm {
+    Q_OBJECT
+
+public:
+    QLabel* TxtHeader;  // the report title
+
+    // The period frame as the report windows place it: Frame1 under the title with "MULAI TANGGAL" and
+    // "S/D TANGGAL"; no Refresh button and no search box.
+    static void placePeriodFrame(FilteredListForm* form);
+    // The frame's resize rule for a window of W by H twips.
+    static void placeReportControls(FilteredListForm* form, int widthTwips, int heightTwips);
+
+protected:
+    PeriodReportForm(const QString& formName, const QString& title, int daysBack);
+
+    enum class ClickFocus { ToKeluar, Stays };
+    // A filter box of the frame (see FilteredListForm::addFilterBox) whose choice from its list moves
+    // the focus as `focus` says.
+    QComboBox* addReportFilter(const QString& name, const Place& place, const QStringList& items,
+                               ClickFocus focus = ClickFocus::ToKeluar, std::function<void()> changed = {});
+    // The title's text, the label sized to it.
+    void setTitle(const QString& text);
+    // What a printout takes from the window besides its rows: the shop's header lines (read now), the
+    // title, the two dates as text and the logged-in operator. False (the failure shown) when the header
+    // lines cannot be read.
+    bool stamp(reports::PeriodStamp& stamp);
+
+    void layoutForm(int widthTwips, int heightTwips) override;
+};
+
+// Prints `snapshot` with `print` on the system printer (a PDF in the documents folder without one) as
+// the document `title`, then tells the operator where it went.
+template <class Snapshot, class Print>
+void printReport(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    const bool sent = print(*printer, snapshot);
+    tellPrintResult(parent, sent, printer->destination());
+}
+
+}  // namespace tk

@@ -1,0 +1,76 @@
+#include "reports/forms/pricechangeforms.h"
+
+#include "io/userfiles.h"
+#include "ui/formbuilder.h"
+#include "ui/formregistry.h"
+#include "ui/listview.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+
+namespace tk {
+
+EeLaporanPerubahanHarga::EeLaporanPerubahanHarga()
+    : PeriodReportForm(QStringLiteral("EeLaporanPerubahanHarga"), QStringLiteral("LAPORAN PERUBAHAN HARGA"), 30) {
+    setSource(std::make_unique<TypedListSource<reports::ReportRow>>([](Db& db, const ListFilter& f) {
+        return ListPage<reports::ReportRow>{
+            reports::priceChangeReport(db, f.from, f.to, f.box(QStringLiteral("TxtNaikTurun"))), {}};
+    }));
+    const FormBuilder f = builder();
+    Label3 = f.label(QStringLiteral("Label3"), QStringLiteral("Naik/Turun"), {4800, 1200, 1695, 255},
+                     Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255)));
+    // Its choices refill the list and leave the focus in the box.
+    TxtNaikTurun = addReportFilter(QStringLiteral("TxtNaikTurun"), {4800, 1440, 2055, 360},
+                                   {QStringLiteral("TETAP"), QStringLiteral("NAIK"), QStringLiteral("TURUN")},
+                                   ClickFocus::Stays);
+    CmdEksportFilter = f.button(QStringLiteral("CmdEksportFilter"), QStringLiteral("Eksport"), {7080, 1440, 1215, 375});
+    CmdEksportFilter->setFont(fontPt(QStringLiteral("Tahoma"), 9));
+    connect(CmdEksportFilter, &QPushButton::clicked, this, [this] { CmdEksportFilter_Click(); });
+}
+
+QList<ListColumn> EeLaporanPerubahanHarga::columns() const {
+    QList<ListColumn> c = {{QStringLiteral("No"), 600}, {QStringLiteral("Faktur"), 1800}};
+    for (const char* t : {"Tanggal", "Kode", "Nama", "Naik/Turun", "HPP Lama", "HPP baru", "HargaJualLama", "HargaJualBaru",
+                          "Operator"})
+        c.append({QString::fromLatin1(t), 1500});
+    return c;
+}
+
+void EeLaporanPerubahanHarga::IsiLV1() {
+    FilteredListForm::IsiLV1();
+    setTitle(reports::priceChangeTitle(TxtNaikTurun->currentText()));
+}
+
+void EeLaporanPerubahanHarga::CetakLAPORAN() {
+    reports::PriceChangeSnapshot s;
+    if (!stamp(s))
+        return;
+    s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7});
+    printReport(this, QStringLiteral("Laporan Perubahan Harga"), s, reports::printPriceChangeReport);
+}
+
+void EeLaporanPerubahanHarga::CmdEksportFilter_Click() {
+    const QDate from = TxtTanggal1->date();
+    const QDate to = TxtTanggal2->date();
+    const QString kind = TxtNaikTurun->currentText();
+    QString path;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = withDb(this, [&](Db& db) { path = reports::exportPriceChanges(db, from, to, kind); });
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        return;
+    Msg::info(this, reports::priceChangeExportMessage(path), QString(), Msg::Icon::Information);
+    if (!openWithDefaultProgram(path))
+        Msg::warning(this, cannotOpenMessage(path));
+}
+
+void registerPriceChangeReportForms() {
+    FormRegistry::instance().registerForm(QStringLiteral("EeLaporanPerubahanHarga"), FormKind::Child,
+                                          [] { return new EeLaporanPerubahanHarga; });
+}
+
+}  // namespace tk
