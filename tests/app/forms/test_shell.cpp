@@ -232,6 +232,23 @@ TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
     EXPECT_EQ(date->date(), QDate::currentDate());
 }
 
+TEST_F(Shell, TheCatalogueKeyOpensTheCatalogueAsAWindowOfItsOwn) {
+    Msg::Script script;
+    auto* main = firstRunMainWindow("katalog.sqlite");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->ACPRibbon1->buttonKeys().contains("katalog"));
+    main->ACPRibbon1_ButtonClick("katalog");
+    QCoreApplication::processEvents();
+    QWidget* catalogue = loaded("FrmKatalog");
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(FormRegistry::instance().kind("FrmKatalog"), FormKind::Separate);
+    EXPECT_TRUE(catalogue->isVisible());
+    EXPECT_TRUE(catalogue->isWindow() && !catalogue->parentWidget());
+    EXPECT_EQ(catalogue->windowModality(), Qt::NonModal);
+    main->ACPRibbon1_ButtonClick("katalog");  // shown again, the same window
+    EXPECT_EQ(loaded("FrmKatalog"), catalogue);
+}
+
 TEST_F(ShopMenu, TableNamesEveryShopWindowByItsRight) {
     QStringList rights;
     for (const ShopButton& b : shopButtons()) {

@@ -8,7 +8,7 @@
 #include "reports/forms/chartforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/stockprofitforms.h"
-#include "support/pdftext.h"
+#include "support/pdfprint.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -159,6 +159,7 @@ TEST_P(StockProfitForms, StockInOutPrintsWhatItShowsInTheLayoutOfItsButton) {
     w->CmdCetakMasuk->click();
     ASSERT_TRUE(printed);
     ASSERT_EQ(printed->pageCount(), 2);
+    EXPECT_EQ(printed->paper(), Paper::A4Draft);
     for (int p = 0; p < 2; ++p) {
         const QStringList lines = printed->lines(p);
         EXPECT_TRUE(lines.contains(test::at({{5, "LAPORAN BARANG MASUK"}}))) << p;
@@ -212,6 +213,7 @@ TEST_P(StockProfitForms, ProfitAndLossFillsItselfAndPrintsOnePage) {
     w->CmdCetak->click();
     ASSERT_TRUE(printed);
     ASSERT_EQ(printed->pageCount(), 1);
+    EXPECT_EQ(printed->paper(), Paper::PrinterDefault);
     const QStringList lines = printed->lines(0);
     EXPECT_EQ(lines.mid(0, 6), (QStringList{"", test::at({{5, "Toko Air"}}), test::at({{5, "Jl. Mawar"}}), test::at({{5, "0811"}}),
                                             test::at({{5, "LAPORAN LABA RUGI"}}), ""}));
@@ -238,6 +240,7 @@ TEST_P(StockProfitForms, GrossProfitListsTheSalesWithTotalsAndPrintsAsARealPdf) 
     w->CmdCetak->click();
     ASSERT_TRUE(printed);
     ASSERT_EQ(printed->pageCount(), 2);
+    EXPECT_EQ(printed->paper(), Paper::A4Draft);
     EXPECT_TRUE(printed->lines(1).contains(test::at({{5, "Total HPP---------------61 record---------------"}, {60, "61,030"}})));
     EXPECT_EQ(printed->lines(1).last(), test::at({{5, "Halaman--2"}}));
     w->TxtTanggal1->setDate(QDate::currentDate().addDays(1));
@@ -252,16 +255,8 @@ TEST_P(StockProfitForms, GrossProfitListsTheSalesWithTotalsAndPrintsAsARealPdf) 
     s.rows = {{"J001", "01-07-2014", "1000.5", "0.25", ""}, {"J002", "02-07-2014", "1000", "-5", ""}};
     s.totalHpp = "2000";
     s.totalLaba = "-5";
-    tk::test::RecordedPrinter recorded;
-    reports::printGrossProfit(*recorded.printer, s);
     PrintTarget::setFactory({});
-    QTemporaryDir dir;
-    const QString path = dir.filePath("labakotor.pdf");
-    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Rugi Laba Kotor", path);
-    ASSERT_TRUE(reports::printGrossProfit(*pdf, s));
-    const QStringList pages = tk::test::pdfPages(path);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines(0)));
+    tk::test::expectPdfReadsAsRecorded("Laporan Rugi Laba Kotor", [&s](ColumnPrinter& p) { return reports::printGrossProfit(p, s); });
 }
 
 TEST_P(StockProfitForms, TheChartDrawsTheMonthOfItsKindAndCopiesItsPicture) {
