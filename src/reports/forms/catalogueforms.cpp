@@ -27,13 +27,6 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kDarkBlue(0, 0, 0xC0);
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
 QFont heavy(const QString& family, double points) {
     QFont f = fontPt(family, points);
     f.setWeight(QFont::Black);
@@ -45,23 +38,13 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, double l
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
-    setTextColour(l, colour);
+    Theme::setTextColor(l, colour);
     l->move(twips(left), twips(top));
     l->adjustSize();
     return l;
 }
 
 }  // namespace
-
-void HoverLabel::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    emit hovered();
-}
-
-void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
 
 FrmKatalog::FrmKatalog() {
     setObjectName(QStringLiteral("FrmKatalog"));
@@ -109,9 +92,8 @@ FrmKatalog::FrmKatalog() {
     TxtFullScreen->setObjectName(QStringLiteral("TxtFullScreen"));
     TxtFullScreen->setFont(fontPt(QStringLiteral("Verdana"), 9.75));
     TxtFullScreen->setAlignment(Qt::AlignCenter);
-    TxtFullScreen->setMouseTracking(true);
     placeTwips(TxtFullScreen, 13440, 0, 1545, 240);
-    setCloseColour(kDarkBlue);
+    TxtFullScreen->setColour(kDarkBlue);
 
     Header();
     TxtCari->installEventFilter(this);
@@ -120,7 +102,7 @@ FrmKatalog::FrmKatalog() {
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
     connect(TxtFullScreen, &HoverLabel::hovered, this, [this] {
         BiruSemuaTombol();
-        setCloseColour(kRed);
+        TxtFullScreen->setColour(kRed);
     });
     connect(TxtFullScreen, &HoverLabel::clicked, this, [this] { close(); });
 }
@@ -238,9 +220,7 @@ void FrmKatalog::CmdCetak_Click() {
     tellPrintResult(this, sent, printer->destination());
 }
 
-void FrmKatalog::BiruSemuaTombol() { setCloseColour(kBlue); }
-
-void FrmKatalog::setCloseColour(const QColor& colour) { setTextColour(TxtFullScreen, colour); }
+void FrmKatalog::BiruSemuaTombol() { TxtFullScreen->setColour(kBlue); }
 
 // Over the window's own surface, not a control.
 void FrmKatalog::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // The price catalogue `FrmKatalog`: a full-screen window of its own in which a keyword, or a scanned
 // goods code and its Enter, lists the goods with their unit prices, five lines a goods row.
+#include "ui/hoverlabel.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -9,22 +11,6 @@ class QPushButton;
 class QTableWidget;
 
 namespace tk {
-
-// A label that reports the pointer moving over it and a click.
-class HoverLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-
-signals:
-    void hovered();
-    void clicked();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 class FrmKatalog : public QWidget {
     Q_OBJECT
@@ -67,7 +53,6 @@ protected:
 
 private:
     void activated();
-    void setCloseColour(const QColor& colour);
     bool loaded_ = false;
 };
 

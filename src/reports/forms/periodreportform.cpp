@@ -1,6 +1,7 @@
 #include "reports/forms/periodreportform.h"
 
 #include "ui/formbuilder.h"
+#include "ui/theme.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
@@ -14,13 +15,6 @@ namespace tk {
 
 namespace {
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 PeriodReportForm::PeriodReportForm(const QString& formName, const QString& title, int daysBack)
@@ -29,7 +23,7 @@ PeriodReportForm::PeriodReportForm(const QString& formName, const QString& title
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, QColor(0, 0, 0xC0));
+    Theme::setTextColor(TxtHeader, QColor(0, 0, 0xC0));
     placePeriodFrame(this);
     CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
     setFillAtLoad(false);

@@ -46,13 +46,6 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, c);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
 // The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap headerPicture() {
     QImage image(159, 25, QImage::Format_RGB32);
@@ -95,28 +88,12 @@ QWidget* openReport(const reports::ReportEntry& e) {
 // ---------------------------------------------------------------------------------------------
 // The menu
 
-ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : QLabel(entry.caption, parent), entry_(entry) {
+ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : HoverLabel(entry.caption, parent), entry_(entry) {
     setObjectName(entry.name());
     setFont(fontPt(kSansSerif, 9.75));
-    setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setColour(kBlue);
     adjustSize();
-}
-
-void ReportLink::setColour(const QColor& colour) {
-    colour_ = colour;
-    setTextColour(this, colour);
-}
-
-void ReportLink::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    emit hovered();
-}
-
-void ReportLink::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 EeLaporan::EeLaporan() {
@@ -128,7 +105,7 @@ EeLaporan::EeLaporan() {
     QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
     title.setWeight(QFont::Black);
     Label7->setFont(title);
-    setTextColour(Label7, kTitleBlue);
+    Theme::setTextColor(Label7, kTitleBlue);
     Label7->move(twips(120), 0);
     Label7->adjustSize();
 
@@ -148,7 +125,7 @@ EeLaporan::EeLaporan() {
         auto* caption = new QLabel(p.title, frame);
         caption->setObjectName(p.titleLabel);
         caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-        setTextColour(caption, kTitleBlue);
+        Theme::setTextColor(caption, kTitleBlue);
         caption->move(twips(240), twips(120));
         caption->adjustSize();
         panels << frame;
@@ -224,7 +201,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    Theme::setTextColor(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         sales::SaleListFilter filter;
         filter.from = f.from;
@@ -416,7 +393,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    setTextColour(TxtHeader, kTitleBlue);
+    Theme::setTextColor(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));

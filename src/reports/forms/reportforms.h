@@ -11,6 +11,7 @@
 #include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
+#include "ui/hoverlabel.h"
 
 #include <QHash>
 #include <QLabel>
@@ -30,26 +31,15 @@ void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
 QWidget* openReport(const reports::ReportEntry& entry);
 
 // One entry of the menu: a label that turns red under the pointer and opens its report on a click.
-class ReportLink : public QLabel {
+class ReportLink : public HoverLabel {
     Q_OBJECT
 
 public:
     ReportLink(const reports::ReportEntry& entry, QWidget* parent);
     const reports::ReportEntry& entry() const { return entry_; }
-    void setColour(const QColor& colour);
-    QColor colour() const { return colour_; }
-
-signals:
-    void hovered();
-    void clicked();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     reports::ReportEntry entry_;
-    QColor colour_;
 };
 
 class EeLaporan : public ChildForm {
