@@ -122,6 +122,9 @@ void FrmKatalog::showEvent(QShowEvent* event) {
     loaded_ = true;
     // Loading: the theme's colour (RGB 160, 190, 230 when the ribbon gives none), the connection, the shop lines.
     Theme::setBackgroundColor(this, QColor(160, 190, 230));
+    background_ = FormBuilder(this).backgroundPicture(QStringLiteral("Picture"));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer is over the window's own surface
+    background_->setGeometry(rect());
     const QColor ribbon = Theme::instance().ribbonBackColor();
     if (ribbon.isValid())
         Theme::setBackgroundColor(this, ribbon);
@@ -244,6 +247,8 @@ bool FrmKatalog::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmKatalog::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (background_)
+        background_->setGeometry(rect());
     const int W = event->size().width() * kTwipsPerPixel;
     const int H = event->size().height() * kTwipsPerPixel;
     const int listWidth = W - 500 >= 0 ? W - 500 : LV1->width() * kTwipsPerPixel;

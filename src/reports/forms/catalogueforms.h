@@ -53,6 +53,7 @@ protected:
 
 private:
     void activated();
+    QLabel* background_ = nullptr;  // the theme's picture behind every control
     bool loaded_ = false;
 };
 

@@ -391,7 +391,10 @@ TEST_P(StockProfitForms, TheCatalogueFindsTypedAndScannedCodesAndPrintsTheList) 
     QMouseEvent moved(QEvent::MouseMove, over, k->TxtFullScreen->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(k->TxtFullScreen, &moved);
     EXPECT_EQ(k->TxtFullScreen->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    k->BiruSemuaTombol();
+    const QPointF surface(k->width() - 4, k->height() - 4);  // below the list and right of the hint
+    ASSERT_EQ(k->childAt(surface.toPoint()), nullptr);
+    QMouseEvent overSurface(QEvent::MouseMove, surface, k->mapToGlobal(surface), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(k, &overSurface);
     EXPECT_EQ(k->TxtFullScreen->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QTest::mouseClick(k->TxtFullScreen, Qt::LeftButton);
     settle();
