@@ -125,6 +125,9 @@ protected:
     // `daysBack`: the start date at loading, that many days before today.
     FilteredListForm(const QString& title, int daysBack);
 
+    // Whether loading ends with the first fill (default yes); a form filled at every activation
+    // leaves it to its first activation.
+    void setFillAtLoad(bool on) { fillAtLoad_ = on; }
     // The builder of the form's own controls, in the form's looks.
     FormBuilder builder() const { return FormBuilder(const_cast<FilteredListForm*>(this)); }
     // Sets what the list shows; the form keeps it. Returns it, for the subclass's typed access.
@@ -144,9 +147,6 @@ protected:
     void setTotalLabel(QLabel* label) { TxtTotal = label; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
-    // Whether loading ends with the first fill (default yes); a form filled at every activation
-    // leaves it to its first activation.
-    void setFillAtLoad(bool on) { fillAtLoad_ = on; }
 
     void onLoad() override;
     void layoutForm(int widthTwips, int heightTwips) override;
@@ -163,10 +163,10 @@ private:
     void datesChanged();
     void showDates();
 
+    bool fillAtLoad_ = true;
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
-    bool fillAtLoad_ = true;
 };
 
 }  // namespace tk

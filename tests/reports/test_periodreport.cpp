@@ -33,12 +33,7 @@ PeriodPrint sample(int rows, const PeriodPrintLayout& layout) {
 const PeriodPrintLayout kOwnLines{7, Paper::A4Draft, QString(20, '_'), 60, 2, HeaderStyle::OwnLines, 2};
 const PeriodPrintLayout kRunOn{6, Paper::PrinterDefault, QString(20, '-'), 60, 1, HeaderStyle::RunOn, 0};
 
-int rowsOn(const QStringList& lines) {
-    int n = 0;
-    for (const QString& l : lines)
-        n += l.contains("Barang");
-    return n;
-}
+int rowsOn(const QStringList& lines) { return test::linesWith(lines, "Barang"); }
 
 }  // namespace
 

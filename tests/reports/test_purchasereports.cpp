@@ -150,12 +150,7 @@ PurchaseReportSnapshot purchaseSnapshot(int n) {
     return s;
 }
 
-int rowsOn(const QStringList& lines) {
-    int n = 0;
-    for (const QString& l : lines)
-        n += l.contains("18-07-2014");
-    return n;
-}
+int rowsOn(const QStringList& lines) { return test::linesWith(lines, "18-07-2014"); }
 
 }  // namespace
 

@@ -167,9 +167,7 @@ SalesReportSnapshot salesSnapshot(int n) {
     return s;
 }
 
-int rowsOn(const QStringList& lines, const QString& prefix) {
-    return int(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(prefix); }));
-}
+int rowsOn(const QStringList& lines, const QString& text) { return test::linesWith(lines, text); }
 
 }  // namespace
 

@@ -56,6 +56,14 @@ inline QString at(std::initializer_list<std::pair<int, QString>> items) {
     return line;
 }
 
+// How many of the lines contain `text` (the rows of a page, by a text each row holds).
+inline int linesWith(const QStringList& lines, const QString& text) {
+    int n = 0;
+    for (const QString& l : lines)
+        n += l.contains(text) ? 1 : 0;
+    return n;
+}
+
 // A 'Header' settings row of the given values: Nilai01..Nilai05 then Nilai11..Nilai18.
 inline HeaderLines header(const QStringList& values) {
     QStringList names;

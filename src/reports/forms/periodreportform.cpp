@@ -1,5 +1,6 @@
 #include "reports/forms/periodreportform.h"
 
+#include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -58,6 +59,12 @@ QComboBox* PeriodReportForm::addReportFilter(const QString& name, const Place& p
     if (focus == ClickFocus::ToKeluar)
         connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
     return box;
+}
+
+void PeriodReportForm::fillLookupBox(QComboBox* box, const QString& table, const QString& column) {
+    QStringList values;
+    read([&](Db& db) { values = sales::columnValues(db, table, column); });
+    setFilterItems(box, values);
 }
 
 void PeriodReportForm::setTitle(const QString& text) {

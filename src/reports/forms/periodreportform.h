@@ -53,6 +53,9 @@ protected:
     // the focus as `focus` says.
     QComboBox* addReportFilter(const QString& name, const Place& place, const QStringList& items,
                                ClickFocus focus = ClickFocus::ToKeluar, std::function<void()> changed = {});
+    // A lookup box filled at loading: "SEMUA", then every `column` of `table` in the database's order
+    // ("MASTERUSER" and "Nama" for the operator box), "SEMUA" in it; a failed read is shown.
+    void fillLookupBox(QComboBox* box, const QString& table, const QString& column);
     // The title's text, the label sized to it.
     void setTitle(const QString& text);
     // What a printout takes from the window besides its rows: the shop's header lines (read now), the

@@ -1,6 +1,5 @@
 #include "reports/forms/purchasereportforms.h"
 
-#include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -25,12 +24,6 @@ QList<ListColumn> purchaseColumns() {
 }
 
 const QStringList kCashCredit = {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")};
-
-QStringList lookup(FilteredListForm* form, const QString& table, const QString& column) {
-    QStringList values;
-    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
-    return values;
-}
 
 // The purchases of the period narrowed by the cash / credit box and by `partyBox`, the operator box or
 // the supplier box, with their total.
@@ -58,7 +51,7 @@ QVector<QStringList> listedPurchases(const ListView* list) { return list->texts(
 // EeLaporanBeli
 
 EeLaporanBeli::EeLaporanBeli() : PeriodReportForm(QStringLiteral("EeLaporanBeli"), QStringLiteral("LAPORAN PENJUALAN"), 0) {
-    setSource(purchaseSource(QStringLiteral("TxtOperator")));
+    purchases_ = setSource(purchaseSource(QStringLiteral("TxtOperator")));
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     LblTunaiKredit = f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -68,17 +61,17 @@ EeLaporanBeli::EeLaporanBeli() : PeriodReportForm(QStringLiteral("EeLaporanBeli"
     const Look figure = Look::font(kSansSerif, 13.5, true).withColour(kBlue).right();
     Label5 = f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL GRANDTOTAL"), {9570, 600, 2100, 240}, caption.right());
     TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("GRANDTOTAL"), {11445, 600, 2100, 360}, figure);
-    setTotalLabel(TxtTotalGrandTotal);
 }
 
 QList<ListColumn> EeLaporanBeli::columns() const { return purchaseColumns(); }
 
 void EeLaporanBeli::TampilkanUserName() {
-    setFilterItems(TxtOperator, lookup(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama")));
+    fillLookupBox(TxtOperator, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"));
 }
 
 void EeLaporanBeli::IsiLV1() {
     FilteredListForm::IsiLV1();
+    TxtTotalGrandTotal->setText(purchases_->total());
     setTitle(reports::purchaseReportTitle(TxtTunaiKredit->currentText()));
 }
 
@@ -97,7 +90,7 @@ void EeLaporanBeli::CetakLAPORAN() {
 
 EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier()
     : PeriodReportForm(QStringLiteral("EeLaporanBeliPerSuplier"), QStringLiteral("LAPORAN PEMBELIAN PERSUPLIER"), 30) {
-    setSource(purchaseSource(QStringLiteral("TxtSuplierKode")));
+    purchases_ = setSource(purchaseSource(QStringLiteral("TxtSuplierKode")));
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -113,17 +106,16 @@ EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier()
     for (int i = 0; i < 4; ++i) {
         const double top = 240 + 270 * i;
         f.label(QString(), QString::fromLatin1(captions[i]), {9240, top, 1575, 255}, plain);
-        *panel[i] = f.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {10920, top, 0, 0}, bold);
+        *panel[i] = f.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {11400, top, 0, 0}, bold);
     }
-    f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL GRANDTOTAL"), {4800, 240, 1935, 255}, plain);
-    TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("--"), {6840, 240, 0, 0}, bold);
-    setTotalLabel(TxtTotalGrandTotal);
+    f.label(QStringLiteral("Label5"), QStringLiteral("TOTAL GRANDTOTAL"), {9240, 1440, 0, 0}, plain);
+    TxtTotalGrandTotal = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("--"), {11400, 1440, 0, 0}, bold);
 }
 
 QList<ListColumn> EeLaporanBeliPerSuplier::columns() const { return purchaseColumns(); }
 
 void EeLaporanBeliPerSuplier::TampilkanUserName() {
-    setFilterItems(TxtSuplierKode, lookup(this, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")));
+    fillLookupBox(TxtSuplierKode, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode"));
     const QSignalBlocker block(TxtSuplierKode);
     TxtSuplierKode->setEditText(QString());
 }
@@ -143,6 +135,8 @@ void EeLaporanBeliPerSuplier::TampilkanDataSuplierTerpilih() {
 void EeLaporanBeliPerSuplier::IsiLV1() {
     TampilkanDataSuplierTerpilih();
     FilteredListForm::IsiLV1();
+    TxtTotalGrandTotal->setText(purchases_->total());
+    TxtTotalGrandTotal->adjustSize();
     setTitle(reports::supplierPurchaseReportTitle(TxtTunaiKredit->currentText()));
 }
 

@@ -29,6 +29,9 @@ public:
 protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override { TampilkanUserName(); }
+
+private:
+    TypedListSource<reports::ReportRow>* purchases_;
 };
 
 class EeLaporanBeliPerSuplier : public PeriodReportForm {
@@ -54,6 +57,9 @@ public:
 protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override { TampilkanUserName(); }
+
+private:
+    TypedListSource<reports::ReportRow>* purchases_;
 };
 
 void registerPurchaseReportForms();

@@ -39,11 +39,7 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
+        printouts = std::make_unique<tk::test::RecordedPrintouts>();
         purchase("B1", 0, "TUNAI", "S1", "Sumber Jaya", "1000", "Kasir");
         purchase("B2", 0, "1 Minggu", "S1", "Sumber Jaya", "2500", "Ops");
         purchase("B3", 0, "TUNAI", "", "", "300", "Ops");  // saved without a supplier
@@ -57,7 +53,7 @@ protected:
         change("P3", -31, "TETAP", "50", "50");  // before the 30 days
     }
     void TearDown() override {
-        PrintTarget::setFactory({});
+        printouts.reset();
         setDocumentsFolder(QString());
         setFileOpener({});
         MastersFormsTest::TearDown();
@@ -87,8 +83,7 @@ protected:
         out.sort();
         return out.join(" ");
     }
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    std::unique_ptr<tk::test::RecordedPrintouts> printouts;
 };
 TK_BOTH_ENGINES(PeriodReportForms);
 
@@ -234,9 +229,9 @@ TEST_P(PeriodReportForms, PurchasesPerSupplierOpenWithoutASupplierAndShowTheChos
 
     // The printout carries the supplier block and the whole list's count, on A4.
     r->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    EXPECT_EQ(printed->paper(), Paper::A4Draft);
-    const QStringList lines = printed->lines(0);
+    ASSERT_TRUE(printouts->last);
+    EXPECT_EQ(printouts->last->paper(), Paper::A4Draft);
+    const QStringList lines = printouts->last->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{5, "Kode Suplier"}, {24, ":"}, {26, " semua"}})));
     EXPECT_TRUE(lines.contains(test::at({{5, "Total GrandTotal" + QString(39, '-') + "3 record" + QString(39, '-')}, {125, "1,340"}})))
         << lines.join("\n").toStdString();
@@ -264,8 +259,8 @@ TEST_P(PeriodReportForms, PriceChangesFollowTheirKindAndPeriodAndExportWithoutAH
     settle();
     EXPECT_EQ(column(p->LV1, 1), "P2");
     p->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    const QStringList lines = printed->lines(0);
+    ASSERT_TRUE(printouts->last);
+    const QStringList lines = printouts->last->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{5, "MULAI TANGGAL"}, {30, p->TxtTgl1->text()}})));
     EXPECT_EQ(lines.filter("Sabun").size(), 1);
 
@@ -294,9 +289,9 @@ TEST_P(PeriodReportForms, ThePurchaseReportPrintsWhatItShowsAndOnceAsARealPdf) {
     r->TxtOperator->setEditText("Ops");
     settle();
     r->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    EXPECT_EQ(printed->paper(), Paper::PrinterDefault);
-    const QStringList lines = printed->lines(0);
+    ASSERT_TRUE(printouts->last);
+    EXPECT_EQ(printouts->last->paper(), Paper::PrinterDefault);
+    const QStringList lines = printouts->last->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{5, "S/D TANGGAL"}, {30, r->TxtTgl2->text()}, {95, "Total GrandTotal"}, {120, "2,800"}})))
         << lines.join("\n").toStdString();
     EXPECT_TRUE(lines.contains(test::at({{5, "Operator"}, {30, "Ops"}})));
@@ -306,10 +301,10 @@ TEST_P(PeriodReportForms, ThePurchaseReportPrintsWhatItShowsAndOnceAsARealPdf) {
     // An empty list prints nothing and says nothing.
     r->TxtOperator->setEditText("nobody");
     settle();
-    printed = nullptr;
+    printouts->last = nullptr;
     script->clear();
     r->CmdCetak->click();
-    EXPECT_TRUE(!printed || !printed->begun());
+    EXPECT_TRUE(!printouts->last || !printouts->last->begun());
     EXPECT_TRUE(script->shown().isEmpty());
 
     // The same printout as a real PDF reads back as the recording.
@@ -323,6 +318,6 @@ TEST_P(PeriodReportForms, ThePurchaseReportPrintsWhatItShowsAndOnceAsARealPdf) {
     s.total = "1,000";
     s.operatorName = "ADM";
     s.clock = [] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); };
-    PrintTarget::setFactory({});
+    printouts.reset();
     tk::test::expectPdfReadsAsRecorded("Laporan Pembelian", [&s](ColumnPrinter& p) { return reports::printPurchaseReport(p, s); });
 }

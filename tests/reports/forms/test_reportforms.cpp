@@ -49,11 +49,7 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
+        printouts = std::make_unique<tk::test::RecordedPrintouts>();
         const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         auto sale = [&](const char* faktur, const char* terms, const char* customer, const char* op, const char* grand) {
             test::seedRow(*db, "PenjualanGlobal", {{"Faktur", faktur}, {"Tanggal", today}, {"TunaiKredit", terms},
@@ -68,7 +64,7 @@ protected:
         test::seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}});
     }
     void TearDown() override {
-        PrintTarget::setFactory({});
+        printouts.reset();
         setReportRefill("EeLaporanGrafik", {});
         MastersFormsTest::TearDown();
     }
@@ -83,8 +79,7 @@ protected:
             r << QString("Laporan%1").arg(i);
         return r;
     }
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    std::unique_ptr<tk::test::RecordedPrintouts> printouts;
 };
 TK_BOTH_ENGINES(ReportForms);
 
@@ -225,8 +220,8 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     ASSERT_TRUE(r);
     settle();
     r->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    const QStringList lines = printed->lines(0);
+    ASSERT_TRUE(printouts->last);
+    const QStringList lines = printouts->last->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{1, "GrandTotal:  4,500"}, {35, "Total Retur Rp:  150"}, {70, "GrandTotal:  4,350"},
                                          {105, "Pembulatan:  0"}})))
         << lines.join("\n").toStdString();
@@ -238,10 +233,10 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     settle();
     EXPECT_EQ(p->LV1->count(), 2);
     EXPECT_EQ(p->TxtTotalGrandTotal->text(), "3,500");
-    printed = nullptr;
+    printouts->last = nullptr;
     p->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    EXPECT_TRUE(printed->lines(0).contains(test::at({{5, "PelangganKode"}, {30, "P2"}, {100, "Total Laba"}, {120, "200"}})));
+    ASSERT_TRUE(printouts->last);
+    EXPECT_TRUE(printouts->last->lines(0).contains(test::at({{5, "PelangganKode"}, {30, "P2"}, {100, "Total Laba"}, {120, "200"}})));
 
     // The same printout as a real PDF reads back as the recording.
     reports::CustomerSalesSnapshot s;
@@ -259,7 +254,7 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     s.totalLaba = p->TxtTotalLaba->text();
     s.operatorName = "ADM";
     s.clock = [] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); };
-    PrintTarget::setFactory({});
+    printouts.reset();
     tk::test::expectPdfReadsAsRecorded("Laporan", [&s](ColumnPrinter& p) { return reports::printCustomerSalesReport(p, s); });
 
     // And the sales report, its bold lines included.
