@@ -139,10 +139,6 @@ StockMovementSnapshot snapshot(int n) {
     return s;
 }
 
-int count(const QStringList& lines, const QString& part) {
-    return int(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(part); }));
-}
-
 }  // namespace
 
 TEST(StockMovementsPrint, ThreeLayoutsWithTheirPageBreaks) {
@@ -161,11 +157,11 @@ TEST(StockMovementsPrint, ThreeLayoutsWithTheirPageBreaks) {
         ASSERT_EQ(rec.surface->pageCount(), c.perPage.size()) << c.rows;
         for (int p = 0; p < c.perPage.size(); ++p) {
             const QStringList lines = rec.lines(p);
-            EXPECT_EQ(count(lines, "18-07-2014"), c.perPage[p]) << c.rows << " page " << p;
+            EXPECT_EQ(test::linesWith(lines, "18-07-2014"), c.perPage[p]) << c.rows << " page " << p;
             // The head, the closing lines with the whole list's count and the foot on every page.
-            EXPECT_EQ(count(lines, "LAPORAN BARANG KELUAR-MASUK"), 1) << c.rows << " page " << p;
-            EXPECT_EQ(count(lines, QString::number(c.rows) + " record"), c.which == StockPrint::All ? 2 : 1) << c.rows;
-            EXPECT_EQ(count(lines, "Cetak: 20-07-2014 09:05  Oleh: ADM"), 1) << c.rows << " page " << p;
+            EXPECT_EQ(test::linesWith(lines, "LAPORAN BARANG KELUAR-MASUK"), 1) << c.rows << " page " << p;
+            EXPECT_EQ(test::linesWith(lines, QString::number(c.rows) + " record"), c.which == StockPrint::All ? 2 : 1) << c.rows;
+            EXPECT_EQ(test::linesWith(lines, "Cetak: 20-07-2014 09:05  Oleh: ADM"), 1) << c.rows << " page " << p;
         }
     }
 }
@@ -212,8 +208,8 @@ TEST(StockMovementsPrint, HeadRowsAndClosingLinesOfEachLayout) {
     EXPECT_TRUE(lines.contains(test::at({{5, " 2"}, {15, "F2"}, {40, "18-07-2014"}, {55, "K1"}, {75, "Air Mineral Galon Be"},
                                          {105, "2"}, {120, "Pembelian Tunai"}})));  // the whole note
     EXPECT_TRUE(lines.contains(test::at({{5, "Total Masuk" + QString(35, '-') + "2 record" + QString(34, '-')}, {105, "1,234"}})));
-    EXPECT_EQ(count(lines, "Total Keluar"), 0);
-    EXPECT_EQ(count(lines, rule120), 4);
+    EXPECT_EQ(test::linesWith(lines, "Total Keluar"), 0);
+    EXPECT_EQ(test::linesWith(lines, rule120), 4);
 
     test::RecordedPrinter out(400);
     printStockMovements(*out.printer, snapshot(1), StockPrint::Out);

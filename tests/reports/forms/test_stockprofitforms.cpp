@@ -45,20 +45,18 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(300));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
+        printouts = std::make_unique<test::RecordedPrintouts>(300);
         today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         test::seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}});
         test::seedRow(*db, "MASTERBARANG", {{"Kode", "K1"}, {"Nama", "Air Galon"}, {"Kategori", "Minuman"}});
         test::seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", "Toko Air"}, {"Nilai02", "Jl. Mawar"}, {"Nilai03", "0811"}});
     }
     void TearDown() override {
-        PrintTarget::setFactory({});
+        printouts.reset();
         MastersFormsTest::TearDown();
     }
+    // The latest printout a window sent, or nullptr.
+    RecordingSurface* printed() const { return printouts ? printouts->last : nullptr; }
     void move(const char* faktur, const char* kode, const char* status, const char* op, const char* masuk, const char* keluar) {
         test::seedRow(*db, "KeluarMasuk", {{"Faktur", faktur}, {"Tanggal", today}, {"Kode", kode}, {"Nama", "Air Galon"},
                                           {"StokLama", "5"}, {"Masuk", masuk}, {"Keluar", keluar}, {"StokBaru", "6"},
@@ -77,8 +75,7 @@ protected:
         settle();
     }
     QString today;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    std::unique_ptr<test::RecordedPrintouts> printouts;
 };
 TK_BOTH_ENGINES(StockProfitForms);
 
@@ -157,11 +154,11 @@ TEST_P(StockProfitForms, StockInOutPrintsWhatItShowsInTheLayoutOfItsButton) {
     settle();
     ASSERT_EQ(w->LV1->count(), 61);
     w->CmdCetakMasuk->click();
-    ASSERT_TRUE(printed);
-    ASSERT_EQ(printed->pageCount(), 2);
-    EXPECT_EQ(printed->paper(), Paper::A4Draft);
+    ASSERT_TRUE(printed());
+    ASSERT_EQ(printed()->pageCount(), 2);
+    EXPECT_EQ(printed()->paper(), Paper::A4Draft);
     for (int p = 0; p < 2; ++p) {
-        const QStringList lines = printed->lines(p);
+        const QStringList lines = printed()->lines(p);
         EXPECT_TRUE(lines.contains(test::at({{5, "LAPORAN BARANG MASUK"}}))) << p;
         EXPECT_TRUE(lines.contains(test::at({{5, "Nama Barang"}, {24, ":"}, {26, "Air Galon"}}))) << p;
         EXPECT_TRUE(lines.contains(test::at({{5, "Periode"}, {24, ":"}, {26, w->TxtTgl1->text() + " - " + w->TxtTgl2->text()}}))) << p;
@@ -169,15 +166,15 @@ TEST_P(StockProfitForms, StockInOutPrintsWhatItShowsInTheLayoutOfItsButton) {
         EXPECT_EQ(lines.filter("Cetak: ").size(), 1) << p;
         EXPECT_TRUE(lines.filter("Cetak: ").value(0).endsWith("  Oleh: Ops")) << p;
     }
-    EXPECT_EQ(printed->lines(1).filter("Pembelian").size(), 1);  // the 61st row alone on the second page
+    EXPECT_EQ(printed()->lines(1).filter("Pembelian").size(), 1);  // the 61st row alone on the second page
 
     // No movement in the period: nothing is printed.
-    printed = nullptr;
+    printouts->last = nullptr;
     w->TxtTanggal1->setDate(QDate::currentDate().addDays(1));
     w->TxtTanggal2->setDate(QDate::currentDate().addDays(1));
     w->CmdCetakMasuk->click();
-    ASSERT_TRUE(printed);
-    EXPECT_EQ(printed->pageCount(), 0);
+    ASSERT_TRUE(printed());
+    EXPECT_EQ(printed()->pageCount(), 0);
 }
 
 TEST_P(StockProfitForms, ProfitAndLossFillsItselfAndPrintsOnePage) {
@@ -211,10 +208,10 @@ TEST_P(StockProfitForms, ProfitAndLossFillsItselfAndPrintsOnePage) {
     EXPECT_EQ(w->LV1->text(6, 5), "10500");
 
     w->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    ASSERT_EQ(printed->pageCount(), 1);
-    EXPECT_EQ(printed->paper(), Paper::PrinterDefault);
-    const QStringList lines = printed->lines(0);
+    ASSERT_TRUE(printed());
+    ASSERT_EQ(printed()->pageCount(), 1);
+    EXPECT_EQ(printed()->paper(), Paper::PrinterDefault);
+    const QStringList lines = printed()->lines(0);
     EXPECT_EQ(lines.mid(0, 6), (QStringList{"", test::at({{5, "Toko Air"}}), test::at({{5, "Jl. Mawar"}}), test::at({{5, "0811"}}),
                                             test::at({{5, "LAPORAN LABA RUGI"}}), ""}));
     EXPECT_TRUE(lines.contains(test::at({{5, "  Pengeluaran Biaya"}, {80, "Rp"}, {90, "10500"}})));
@@ -238,11 +235,11 @@ TEST_P(StockProfitForms, GrossProfitListsTheSalesWithTotalsAndPrintsAsARealPdf) 
     EXPECT_EQ(w->TxtTotalHPP->text(), "61030");  // 61030.5, half to even
     EXPECT_EQ(w->TxtTotalLaba->text(), "15");    // 60 × 0.25 - 0.25 = 14.75
     w->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    ASSERT_EQ(printed->pageCount(), 2);
-    EXPECT_EQ(printed->paper(), Paper::A4Draft);
-    EXPECT_TRUE(printed->lines(1).contains(test::at({{5, "Total HPP---------------61 record---------------"}, {60, "61,030"}})));
-    EXPECT_EQ(printed->lines(1).last(), test::at({{5, "Halaman--2"}}));
+    ASSERT_TRUE(printed());
+    ASSERT_EQ(printed()->pageCount(), 2);
+    EXPECT_EQ(printed()->paper(), Paper::A4Draft);
+    EXPECT_TRUE(printed()->lines(1).contains(test::at({{5, "Total HPP---------------61 record---------------"}, {60, "61,030"}})));
+    EXPECT_EQ(printed()->lines(1).last(), test::at({{5, "Halaman--2"}}));
     w->TxtTanggal1->setDate(QDate::currentDate().addDays(1));
     EXPECT_EQ(w->TxtTotalHPP->text(), "0");
 
@@ -255,7 +252,7 @@ TEST_P(StockProfitForms, GrossProfitListsTheSalesWithTotalsAndPrintsAsARealPdf) 
     s.rows = {{"J001", "01-07-2014", "1000.5", "0.25", ""}, {"J002", "02-07-2014", "1000", "-5", ""}};
     s.totalHpp = "2000";
     s.totalLaba = "-5";
-    PrintTarget::setFactory({});
+    printouts.reset();  // the real PDF printer
     tk::test::expectPdfReadsAsRecorded("Laporan Rugi Laba Kotor", [&s](ColumnPrinter& p) { return reports::printGrossProfit(p, s); });
 }
 
@@ -377,11 +374,11 @@ TEST_P(StockProfitForms, TheCatalogueFindsTypedAndScannedCodesAndPrintsTheList) 
     k->CmdCetak->click();
     EXPECT_EQ(script->last().text, "Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  ");
     EXPECT_EQ(script->last().defaultButton, Msg::Button::No);
-    EXPECT_FALSE(printed);
+    EXPECT_FALSE(printed());
     script->answerQuestion(true);
     k->CmdCetak->click();
-    ASSERT_TRUE(printed);
-    const QStringList printedLines = printed->allLines();
+    ASSERT_TRUE(printed());
+    const QStringList printedLines = printed()->allLines();
     EXPECT_EQ(printedLines.size(), 10);
     EXPECT_TRUE(printedLines.contains(" Air Galon"));
     EXPECT_TRUE(printedLines.contains(" Harga 1  =  Rp. 0"));
