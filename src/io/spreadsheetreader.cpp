@@ -1,5 +1,7 @@
 #include "io/spreadsheetreader.h"
 
+#include "io/xlsreader.h"
+
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -326,11 +328,15 @@ SheetCells readCells(const QByteArray& bytes, const QStringList& strings, const 
 }  // namespace
 
 QStringList spreadsheetSheetNames(const QString& path) {
+    if (isLegacyWorkbook(path))
+        return legacySheetNames(path);
     Zip zip = openZip(path);
     return readWorkbook(zip.get(), path).names;
 }
 
 SheetCells readSpreadsheet(const QString& path, int index) {
+    if (isLegacyWorkbook(path))
+        return readLegacySheet(path, index);
     Zip zip = openZip(path);
     const Workbook wb = readWorkbook(zip.get(), path);
     if (index < 0 || index >= wb.sheetParts.size())

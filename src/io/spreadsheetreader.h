@@ -1,5 +1,6 @@
 #pragma once
-// Reading .xlsx workbooks: the names of their sheets and the cells of one sheet.
+// Reading workbooks, .xlsx and the older .xls (told apart by their first bytes): the names of their
+// sheets and the cells of one sheet.
 #include "io/userfiles.h"
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ using SheetCells = QVector<QVector<QVariant>>;
 QStringList spreadsheetSheetNames(const QString& path);
 // The cells of the sheet at `index` in the workbook's order (the first by default).
 SheetCells readSpreadsheet(const QString& path, int index = 0);
-// The bytes of one part of the workbook ("xl/styles.xml").
+// The bytes of one part of an .xlsx workbook ("xl/styles.xml").
 QByteArray readSpreadsheetPart(const QString& path, const QString& part);
 
 }  // namespace tk

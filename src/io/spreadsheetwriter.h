@@ -21,8 +21,7 @@ struct Sheet {
     // header column when there are more.
     QStringList header;
     QVector<SheetRow> rows;  // rows 2 onward
-    // False: no header row; the rows begin at row 1 and `header` is not written.
-    bool headerRow = true;
+    bool headerRow = true;   // false: no header row; the rows begin in row 1
 };
 
 // Writes the sheet into the new file `path` at mode 0600: every column as wide as its longest text

@@ -58,12 +58,6 @@ Sheet priceChangeSheet(Db& db, const QDate& from, const QDate& to, const QString
     return sheet;
 }
 
-QString exportPriceChanges(Db& db, const QDate& from, const QDate& to, const QString& naikTurun, const QDateTime& moment) {
-    return saveSpreadsheet(QStringLiteral("PerubahanHarga"), priceChangeSheet(db, from, to, naikTurun), moment);
-}
-
-QString priceChangeExportMessage(const QString& path) { return QStringLiteral("Data perubahan harga telah diekspor ke ") + path; }
-
 bool printPriceChangeReport(ColumnPrinter& printer, const PriceChangeSnapshot& s) {
     PeriodPrint p;
     static_cast<PeriodStamp&>(p) = s;

@@ -30,12 +30,8 @@ QString priceChangeTitle(const QString& naikTurun);
 // The export: every column of the table for the rows of priceChangeReport(), in the table's column
 // order, the values as stored (a date as "yyyy-MM-dd HH:mm:ss"); no header row. Throws DbError.
 Sheet priceChangeSheet(Db& db, const QDate& from, const QDate& to, const QString& naikTurun);
-// Writes priceChangeSheet() into a new file "PerubahanHarga-yyyy-MM-dd-HHmmss.xlsx" of the user's documents
-// folder and returns its path. Throws DbError (no file is made then) and UserFileError.
-QString exportPriceChanges(Db& db, const QDate& from, const QDate& to, const QString& naikTurun,
-                           const QDateTime& moment = QDateTime());
-// The information that names the written file.
-QString priceChangeExportMessage(const QString& path);
+// What the operator is told, before the file's path, after the export.
+inline const QString kPriceChangeExported = QStringLiteral("Data perubahan harga telah diekspor ke ");
 
 struct PriceChangeSnapshot : PeriodStamp {
     QVector<QStringList> rows;  // the list's cells 1 to 7: Faktur … HPP baru

@@ -61,7 +61,8 @@ QComboBox* FilteredListForm::addFilterBox(const QString& name, const Place& plac
     auto refill = [this, changed = std::move(changed)] {
         if (changed)
             changed();
-        IsiLV1();
+        if (!fillOnRequest_)
+            IsiLV1();
     };
     connect(box, &QComboBox::editTextChanged, this, refill);
     connect(box, &QComboBox::activated, this, refill);
@@ -90,7 +91,8 @@ ListFilter FilteredListForm::filter(const QString& keyword) const {
 // The dates as text follow the pickers (the printout reads them), then the list.
 void FilteredListForm::datesChanged() {
     showDates();
-    IsiLV1();
+    if (!fillOnRequest_)
+        IsiLV1();
 }
 
 void FilteredListForm::showDates() {
@@ -111,7 +113,7 @@ void FilteredListForm::onLoad() {
     }
     showDates();
     loadFilters();
-    if (fillAtLoad_)
+    if (fillAtLoad_ && !fillOnRequest_)
         IsiLV1();
 }
 
@@ -154,7 +156,8 @@ void FilteredListForm::ukuranDanTataLetak() {
     const int H = height() * kTwipsPerPixel;
     placeTwips(LV1, 120, 1320, std::max(0, W - 500), std::max(0, H - 2500));
     placeTwips(CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(CmdHapus, 240, H - 1000, 735, 375);
+    if (!buttonRow_)
+        placeTwips(CmdHapus, 240, H - 1000, 735, 375);
     const int searchWidth = std::max(0, W / 3 - 1000);
     placeTwips(TxtCari, (W - searchWidth) / 2, H - 1000, searchWidth, 360);
 }

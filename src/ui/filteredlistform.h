@@ -145,8 +145,14 @@ protected:
     static void setFilterItems(QComboBox* box, const QStringList& items);
     // The total label: after every fill it shows the source's total, sized to its text.
     void setTotalLabel(QLabel* label) { TxtTotal = label; }
+    // The list fills only when the form asks for it (its own button): neither loading nor a change of
+    // a date or a filter box fills it then.
+    void setFillOnRequest(bool on) { fillOnRequest_ = on; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
+    // Lists that add and edit keep the list forms' row of Tambah, Edit and Hapus; the others have
+    // their Hapus alone at the left.
+    void keepButtonRow() { buttonRow_ = true; }
 
     void onLoad() override;
     void layoutForm(int widthTwips, int heightTwips) override;
@@ -167,6 +173,8 @@ private:
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
+    bool buttonRow_ = false;
+    bool fillOnRequest_ = false;
 };
 
 }  // namespace tk

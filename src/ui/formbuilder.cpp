@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -57,9 +60,35 @@ void FormBuilder::apply(QWidget* w, const QString& name, const Place& place, con
     }
 }
 
+namespace {
+
+// The forms are laid out for their Windows faces; a stand-in face of the same size is often wider.
+// A caption that would be cut at its designed width is drawn narrower instead (down to 70 % of its
+// width), so the words stay whole and the places stay as designed.
+void fitCaption(QLabel* l) {
+    const QString text = l->text();
+    if (text.trimmed().isEmpty() || l->wordWrap() || l->width() <= 0)
+        return;
+    const int room = l->width() - 2 * l->margin();
+    const auto advance = [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); };
+    if (advance(l->font()) <= room)
+        return;
+    // Glyph widths do not shrink in exact proportion: narrow it step by step until it fits.
+    QFont narrower = l->font();
+    int stretch = std::clamp(int(100.0 * room / advance(l->font())), 70, 99);
+    narrower.setStretch(stretch);
+    while (stretch > 70 && advance(narrower) > room)
+        narrower.setStretch(--stretch);
+    l->setFont(narrower);
+}
+
+}  // namespace
+
 QLabel* FormBuilder::label(const QString& name, const QString& text, const Place& place, const Look& look) const {
     auto* l = new QLabel(text, parent_);
     apply(l, name, place, look);
+    if (place.width > 0)
+        fitCaption(l);
     return l;
 }
 
@@ -135,9 +164,23 @@ QLabel* FormBuilder::backgroundPicture(const QString& name) const {
     return picture;
 }
 
+namespace {
+
+// Tab leaves a date picker for the next control, as in every other box of a form; the arrow keys
+// move between its day, month and year.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+}  // namespace
+
 QDateEdit* FormBuilder::datePicker(const QString& name, const QString& format, const Place& place,
                                    const Look& look) const {
-    auto* d = new QDateEdit(parent_);
+    auto* d = new DatePicker(parent_);
     d->setCalendarPopup(true);
     d->setDisplayFormat(format);
     apply(d, name, place, look);

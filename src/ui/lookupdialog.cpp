@@ -37,6 +37,7 @@ LookupDialog::LookupDialog(const QString& caption, QWidget* owner) : OwnedDialog
     connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
     keys_ = new KeyPreview(this);
     keys_->bind(Qt::Key_K, CmdKeluar);
+    keys_->bind(Qt::Key_P, [this] { LV1->setFocus(); });
 }
 
 void LookupDialog::setTarget(QLineEdit* box, std::function<void()> procedure) {
@@ -52,6 +53,8 @@ void LookupDialog::LakukanPencarian() {
     const QString keyword = TxtCari->text();
     LV1->fillFrom([this, keyword](Db& db) { return fetchSearch(db, keyword); },
                   [this](const Row& r) { return cells(r); });
+    if (!searchKeepsFocus_)
+        LV1->setFocus();
 }
 
 void LookupDialog::choose(int row) {

@@ -11,7 +11,9 @@
 // A subclass says what it lists, as a ListForm does: columns(), fetchAll(), fetchSearch(), cells().
 // The code written is column codeColumn() of the chosen row (column 1 by default). The dialog fills
 // its list when it is loaded; Enter in the search box lists the matches (an empty box lists all).
-// Ctrl or Alt alone with K closes. A read that fails shows its error and leaves the list empty.
+// After a search the focus goes to the list, where Enter chooses, unless the dialog keeps it in the
+// search box. Ctrl or Alt alone with K closes, with P puts the focus on the list. A read that fails
+// shows its error and leaves the list empty.
 #include "db/db.h"
 #include "ui/childform.h"
 #include "ui/listview.h"
@@ -56,6 +58,8 @@ protected:
     // What the list shows: columns(), fetchAll(), fetchSearch() and cells() of ListSource; and the
     // column whose text is the code written into the caller.
     virtual int codeColumn() const { return 1; }
+    // Whether a search hands the focus to the list (most lookups) or leaves it in the search box.
+    void setSearchKeepsFocus(bool keeps) { searchKeepsFocus_ = keeps; }
 
     void onLoad() override;
 
@@ -63,6 +67,7 @@ private:
     KeyPreview* keys_;
     QPointer<QLineEdit> target_;
     std::function<void()> procedure_;
+    bool searchKeepsFocus_ = false;
 };
 
 }  // namespace tk

@@ -4,7 +4,6 @@
 // end with their page breaks.
 #include "db/catalogue.h"
 #include "io/spreadsheetreader.h"
-#include "io/userfiles.h"
 #include "reports/pricechangereport.h"
 #include "reports/purchasereport.h"
 #include "support/fixtures.h"
@@ -298,16 +297,13 @@ TEST_P(PriceChangeTest, KindsTitlesAndRoundedPrices) {
 }
 
 TEST_P(PriceChangeTest, TheExportHoldsEveryColumnAndNoHeaderRow) {
-    QTemporaryDir documents;
-    setDocumentsFolder(documents.path());
-    const QString path = exportPriceChanges(*db, QDate(2014, 7, 18), QDate(2014, 7, 19), "SEMUA",
-                                            QDateTime(QDate(2014, 7, 20), QTime(9, 5)));
-    setDocumentsFolder(QString());
-    EXPECT_TRUE(path.endsWith("PerubahanHarga-2014-07-20-090500.xlsx")) << path.toStdString();
-    const SheetCells cells = readSpreadsheet(path);
-    ASSERT_EQ(cells.size(), 3);
     const Sheet sheet = priceChangeSheet(*db, QDate(2014, 7, 18), QDate(2014, 7, 19), "SEMUA");
     ASSERT_EQ(sheet.rows.size(), 3);
+    QTemporaryDir documents;
+    const QString path = documents.filePath("PerubahanHarga.xlsx");
+    writeSpreadsheet(path, sheet);
+    const SheetCells cells = readSpreadsheet(path);
+    ASSERT_EQ(cells.size(), 3);
     QStringList columns;
     for (const ColumnDef& c : findTable("PerubahanHarga")->columns)
         columns << c.name;

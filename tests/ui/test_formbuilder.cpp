@@ -2,14 +2,17 @@
 // from a record's columns and reads them back keyed by column.
 #include "ui/formbuilder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -81,4 +84,32 @@ TEST(FieldBinding, FillsFromColumnsAndGivesThemBack) {
     // A date stored as text with its time.
     fields.fill(QVariantMap{{QStringLiteral("Tanggal"), QStringLiteral("2024-07-09 00:00:00")}});
     EXPECT_EQ(date->date(), QDate(2024, 7, 9));
+}
+
+TEST(FormBuilder, ACaptionTooWideForItsPlaceIsDrawnNarrowerAndWhole) {
+    // The payables window's totals captions: designed for a narrow Windows face.
+    QWidget form;
+    const FormBuilder f(&form, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    QLabel* tight = f.label(QString(), QStringLiteral("Telah dibayar"), {7080, 600, 1035, 255});
+    QLabel* roomy = f.label(QString(), QStringLiteral("Telah dibayar"), {7080, 840, 4000, 255});
+    EXPECT_LT(tight->font().stretch(), 100);
+    EXPECT_LE(QFontMetricsF(tight->font()).horizontalAdvance(tight->text()), tight->width());
+    EXPECT_EQ(tight->text(), QStringLiteral("Telah dibayar"));
+    EXPECT_EQ(tight->font().pointSizeF(), roomy->font().pointSizeF());
+    EXPECT_TRUE(roomy->font().stretch() == 0 || roomy->font().stretch() == 100);
+}
+
+TEST(FormBuilder, TabLeavesADatePickerForTheNextBox) {
+    QWidget form;
+    const FormBuilder f(&form);
+    QDateEdit* date = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd-MM-yyyy"), {120, 240, 2175, 375});
+    QLineEdit* faktur = f.textBox(QStringLiteral("TxtFaktur"), {120, 720, 4455, 375});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(form.focusWidget(), faktur);
+    QTest::keyClick(faktur, Qt::Key_Backtab);
+    EXPECT_EQ(form.focusWidget(), date);
 }

@@ -19,12 +19,14 @@
 #include "ui/twips.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
+#include "backoffice/forms/importforms.h"
 #include "finance/forms/cashbookforms.h"
 #include "finance/forms/expenseforms.h"
 #include "finance/forms/receivablesforms.h"
 #include "masters/forms/mastersforms.h"
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "reports/forms/itemsalesforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/pricechangeforms.h"
 #include "reports/forms/purchasereportforms.h"
@@ -768,6 +770,8 @@ void registerShellForms() {
     registerStockProfitReportForms();
     registerPurchaseReportForms();
     registerPriceChangeReportForms();
+    registerItemSalesReportForms();
+    registerImportForms();
 }
 
 void showRoad(int road) {

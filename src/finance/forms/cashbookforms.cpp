@@ -168,6 +168,7 @@ void CashListForm::print(finance::CashPrint kind) {
 FrmKas::FrmKas() : CashListForm(kList, 30) {
     setRights(QStringLiteral("KasA"), QStringLiteral("KasB"), QStringLiteral("KasC"));
     setButtons(true, true, true);
+    keepButtonRow();
     CmdTambah->setText(QStringLiteral("&Tambah"));
     CmdRubah->setText(QStringLiteral("&Edit"));
     CmdHapus->setText(QStringLiteral("&Hapus"));

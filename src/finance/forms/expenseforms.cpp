@@ -71,6 +71,7 @@ CdBiaya::CdBiaya() : FilteredListForm(QStringLiteral("BIAYA"), 30) {
     TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     setRights(QStringLiteral("BiayaA"), QStringLiteral("BiayaB"), QStringLiteral("BiayaC"));
     setButtons(true, true, true);
+    keepButtonRow();
     CmdTambah->setText(QStringLiteral("&Tambah"));
     CmdRubah->setText(QStringLiteral("&Edit"));
     CmdHapus->setText(QStringLiteral("&Hapus"));

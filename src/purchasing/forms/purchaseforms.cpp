@@ -541,14 +541,10 @@ void BbBeli::reject() {
                                   Msg::Button::No)) {
         closing_ = true;
         OwnedDialog::reject();
-    }
-}
-
-void BbBeli::closeEvent(QCloseEvent* event) {
-    OwnedDialog::closeEvent(event);
-    if (event->isAccepted())
+        // Esc and the close box both come here: the backdrop goes with the form.
         if (auto* back = qobject_cast<BbBeliBack*>(reg().loaded(QStringLiteral("BbBeliBack"))))
             back->Keluar();
+    }
 }
 
 bool BbBeli::eventFilter(QObject* watched, QEvent* event) {
@@ -673,6 +669,7 @@ QStringList BbBeliBarang::cells(const Row& row) const { return purchaseGoodsCell
 BbBeliSuplier::BbBeliSuplier(QWidget* owner) : LookupDialog(QString(), owner) {
     setObjectName(QStringLiteral("BbBeliSuplier"));
     setFixedSize(twips(8520), twips(4575));
+    setSearchKeepsFocus(true);
 }
 
 QList<ListColumn> BbBeliSuplier::columns() const {

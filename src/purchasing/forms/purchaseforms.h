@@ -97,7 +97,6 @@ public:
 protected:
     void onLoad() override;
     void reject() override;  // Esc and the close box ask first
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

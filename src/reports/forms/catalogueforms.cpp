@@ -1,11 +1,10 @@
 #include "reports/forms/catalogueforms.h"
 
 #include "db/connection.h"
-#include "print/forms/printtarget.h"
+#include "reports/forms/periodreportform.h"
 #include "reports/pricecatalogue.h"
 #include "ui/formbuilder.h"
 #include "ui/messages.h"
-#include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -218,9 +217,8 @@ void FrmKatalog::CmdCetak_Click() {
     if (!Msg::question(this, QStringLiteral("Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  "), QString(),
                        Msg::Icon::Question, Msg::Button::No))
         return;
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Katalog"));
-    const bool sent = reports::printCatalogue(*printer, lines());
-    tellPrintResult(this, sent, printer->destination());
+    const QStringList listed = lines();
+    printReport(this, QStringLiteral("Katalog"), [&listed](ColumnPrinter& p) { return reports::printCatalogue(p, listed); });
 }
 
 void FrmKatalog::BiruSemuaTombol() { TxtFullScreen->setColour(kBlue); }

@@ -1,11 +1,16 @@
 #include "reports/forms/periodreportform.h"
 
+#include "io/userfiles.h"
+#include "print/forms/printtarget.h"
 #include "sales/salelist.h"
+#include "ui/messages.h"
+#include "ui/printnotice.h"
 #include "ui/formbuilder.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -25,14 +30,14 @@ PeriodReportForm::PeriodReportForm(const QString& formName, const QString& title
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
     Theme::setTextColor(TxtHeader, QColor(0, 0, 0xC0));
-    placePeriodFrame(this);
+    placeReportPeriod(this);
     CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
     setFillAtLoad(false);
     setRefillOnActivate(true);
     setOpenMaximized(true);
 }
 
-void PeriodReportForm::placePeriodFrame(FilteredListForm* f) {
+void placeReportPeriod(FilteredListForm* f) {
     placeTwips(f->Frame1, 120, 480, 4575, 1335);
     f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
     f->Label2->setText(QStringLiteral("S/D TANGGAL"));
@@ -46,7 +51,7 @@ void PeriodReportForm::placePeriodFrame(FilteredListForm* f) {
     f->TxtCari->hide();
 }
 
-void PeriodReportForm::placeReportControls(FilteredListForm* f, int W, int H) {
+void placeReportControls(FilteredListForm* f, int W, int H) {
     if (H - 3100 >= 0 && W - 500 >= 0)
         placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
     placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
@@ -85,6 +90,24 @@ bool PeriodReportForm::stamp(reports::PeriodStamp& s) {
 void PeriodReportForm::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
     placeReportControls(this, W, H);
+}
+
+void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print) {
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    const bool sent = print(*printer);
+    tellPrintResult(parent, sent, printer->destination());
+}
+
+void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf, const QString& told) {
+    QString path;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = withDb(parent, [&](Db& db) { path = saveSpreadsheet(stem, sheetOf(db)); });
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        return;
+    Msg::info(parent, told + path, QString(), Msg::Icon::Information);
+    if (!openWithDefaultProgram(path))
+        Msg::warning(parent, cannotOpenMessage(path));
 }
 
 }  // namespace tk

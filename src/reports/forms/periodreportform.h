@@ -22,12 +22,14 @@
 //    at H - 1000 (twips).
 //  - `CmdCetak` prints at once; `CmdKeluar` gives the desktop the focus and closes the window.
 #include "db/pengaturan.h"
-#include "print/forms/printtarget.h"
+#include "print/columnprinter.h"
 #include "reports/periodreport.h"
 #include "ui/filteredlistform.h"
-#include "ui/printnotice.h"
+#include "io/spreadsheetwriter.h"
 
 #include <QLabel>
+
+#include <functional>
 
 class QComboBox;
 
@@ -38,12 +40,6 @@ class PeriodReportForm : public FilteredListForm {
 
 public:
     QLabel* TxtHeader;  // the report title
-
-    // The period frame as the report windows place it: Frame1 under the title with "MULAI TANGGAL" and
-    // "S/D TANGGAL"; no Refresh button and no search box.
-    static void placePeriodFrame(FilteredListForm* form);
-    // The frame's resize rule for a window of W by H twips.
-    static void placeReportControls(FilteredListForm* form, int widthTwips, int heightTwips);
 
 protected:
     PeriodReportForm(const QString& formName, const QString& title, int daysBack);
@@ -66,13 +62,20 @@ protected:
     void layoutForm(int widthTwips, int heightTwips) override;
 };
 
-// Prints `snapshot` with `print` on the system printer (a PDF in the documents folder without one) as
-// the document `title`, then tells the operator where it went.
-template <class Snapshot, class Print>
-void printReport(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
-}
+// The period frame of the report windows: Frame1 under the title with "MULAI TANGGAL" and "S/D TANGGAL",
+// their pickers and the date texts under them; no Refresh button and no search box.
+void placeReportPeriod(FilteredListForm* form);
+// The frame's resize rule for a window of W by H twips.
+void placeReportControls(FilteredListForm* form, int widthTwips, int heightTwips);
+
+// Prints with `print` on the system printer (a PDF in the documents folder without one) as the document
+// `title`, then tells the operator where it went.
+void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print);
+
+// Writes the sheet that `sheetOf` reads into a new file of the documents folder named after `stem`,
+// tells the operator `told` and the file's path, and opens it with the desktop's program. A read or
+// write that fails is shown and makes no file.
+void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf,
+                 const QString& told = QStringLiteral("Data telah diekspor ke "));
 
 }  // namespace tk

@@ -1,13 +1,10 @@
 #include "reports/forms/pricechangeforms.h"
 
-#include "io/userfiles.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
-#include "ui/messages.h"
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -50,22 +47,15 @@ void EeLaporanPerubahanHarga::CetakLAPORAN() {
     if (!stamp(s))
         return;
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7});
-    printReport(this, QStringLiteral("Laporan Perubahan Harga"), s, reports::printPriceChangeReport);
+    printReport(this, QStringLiteral("Laporan Perubahan Harga"), [&s](ColumnPrinter& p) { return reports::printPriceChangeReport(p, s); });
 }
 
 void EeLaporanPerubahanHarga::CmdEksportFilter_Click() {
     const QDate from = TxtTanggal1->date();
     const QDate to = TxtTanggal2->date();
     const QString kind = TxtNaikTurun->currentText();
-    QString path;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = withDb(this, [&](Db& db) { path = reports::exportPriceChanges(db, from, to, kind); });
-    QApplication::restoreOverrideCursor();
-    if (!written)
-        return;
-    Msg::info(this, reports::priceChangeExportMessage(path), QString(), Msg::Icon::Information);
-    if (!openWithDefaultProgram(path))
-        Msg::warning(this, cannotOpenMessage(path));
+    exportSheet(this, QStringLiteral("PerubahanHarga"),
+                [&](Db& db) { return reports::priceChangeSheet(db, from, to, kind); }, reports::kPriceChangeExported);
 }
 
 void registerPriceChangeReportForms() {

@@ -15,10 +15,12 @@
 #include "ui/withdb.h"
 #include "users/rights.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +28,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tk {
 
@@ -92,8 +95,29 @@ ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : Hov
     setObjectName(entry.name());
     setFont(fontPt(kSansSerif, 9.75));
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab as well: the entry with the focus turns red as under the pointer, and Enter or
+    // Space opens it.
+    setFocusPolicy(Qt::StrongFocus);
     setColour(kBlue);
     adjustSize();
+}
+
+void ReportLink::focusInEvent(QFocusEvent* event) {
+    HoverLabel::focusInEvent(event);
+    emit hovered();
+}
+
+void ReportLink::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        emit clicked();
+        return;
+    default:
+        HoverLabel::keyPressEvent(event);
+    }
 }
 
 EeLaporan::EeLaporan() {
@@ -145,8 +169,20 @@ EeLaporan::EeLaporan() {
         });
         entries_.insert(e.number, link);
     }
+    // Tab goes through the panels as they stand, row by row, and down each panel.
+    QList<ReportLink*>& order = tabOrder_;
+    order = entries_.values();
+    std::sort(order.begin(), order.end(), [](const ReportLink* a, const ReportLink* b) {
+        const reports::ReportPanel& pa = reports::reportPanels()[a->entry().panel];
+        const reports::ReportPanel& pb = reports::reportPanels()[b->entry().panel];
+        return std::tie(pa.row, pa.column, a->entry().slot) < std::tie(pb.row, pb.column, b->entry().slot);
+    });
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     CmdKeluar = makeButton(this, "CmdKeluar", QStringLiteral("Keluar"));
     CmdKeluar->setFont(fontPt(QStringLiteral("Tahoma"), 9));
+    if (!order.isEmpty())
+        setTabOrder(order.back(), CmdKeluar);
     placeTwips(CmdKeluar, 9120, 8040, 1095, 375);
     connect(CmdKeluar, &QPushButton::clicked, this, [this] { CmdKeluar_Click(); });
 }
@@ -174,6 +210,15 @@ void EeLaporan::AturKetersediaanTombol() {
     for (const reports::ReportEntry& e : reports::reportEntries()) {
         const bool built = e.way != reports::OpenWay::None && reg().isRegistered(e.form);
         entries_[e.number]->setEnabled(read && built && rights.granted(e.right()));
+    }
+    // Coming to the menu, the keyboard starts on its first entry that opens (Keluar when none does).
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        const auto usable = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
+                                         [](const ReportLink* l) { return l->isEnabled() && !l->isHidden(); });
+        if (usable != tabOrder_.cend())
+            (*usable)->setFocus(Qt::OtherFocusReason);
+        else
+            CmdKeluar->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -214,7 +259,7 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
         report_ = reports::salesReport(db, filter);
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    PeriodReportForm::placePeriodFrame(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
@@ -364,7 +409,7 @@ void EeLaporanJual::onActivate() {
 
 void EeLaporanJual::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    PeriodReportForm::placeReportControls(this, W, H);
+    placeReportControls(this, W, H);
 }
 
 void EeLaporanJual::CetakLAPORAN() {
@@ -382,7 +427,7 @@ void EeLaporanJual::CetakLAPORAN() {
     for (QLabel* l : totalLabels())
         s.totals << l->text();
     s.operatorName = OperatorAktif;
-    printReport(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan"), [&s](ColumnPrinter& p) { return reports::printSalesReport(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,7 +444,7 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiter
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    PeriodReportForm::placePeriodFrame(this);
+    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -446,7 +491,7 @@ void EeLaporanJualPelanggan::IsiLV1() {
 
 void EeLaporanJualPelanggan::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    PeriodReportForm::placeReportControls(this, W, H);
+    placeReportControls(this, W, H);
 }
 
 void EeLaporanJualPelanggan::CetakLAPORAN() {
@@ -461,7 +506,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     s.totalGrandTotal = TxtTotalGrandTotal->text();
     s.totalLaba = TxtTotalLaba->text();
     s.operatorName = OperatorAktif;
-    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
+    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), [&s](ColumnPrinter& p) { return reports::printCustomerSalesReport(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // window whose refill is not its list's `IsiLV1` (the chart's `GambarGrafik`) registers it:
 //
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
+#include "reports/forms/periodreportform.h"
 #include "reports/reportmenu.h"
 #include "reports/salesreport.h"
 #include "ui/childform.h"
@@ -30,13 +31,18 @@ void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
 
-// One entry of the menu: a label that turns red under the pointer and opens its report on a click.
+// One entry of the menu: a label that turns red under the pointer or with the focus and opens its
+// report on a click, Enter or Space.
 class ReportLink : public HoverLabel {
     Q_OBJECT
 
 public:
     ReportLink(const reports::ReportEntry& entry, QWidget* parent);
     const reports::ReportEntry& entry() const { return entry_; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     reports::ReportEntry entry_;
@@ -67,6 +73,7 @@ protected:
 
 private:
     QHash<int, ReportLink*> entries_;
+    QList<ReportLink*> tabOrder_;  // panel by panel, row by row, down each panel
 };
 
 class EeLaporanJual : public FilteredListForm {

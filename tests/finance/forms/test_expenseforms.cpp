@@ -62,6 +62,9 @@ TEST_P(ExpenseForms, TheListFiltersAndTotalsAndFollowsTheRights) {
     EXPECT_TRUE(list->CmdTambah->isVisibleTo(list));
     EXPECT_FALSE(list->CmdRubah->isVisibleTo(list));
     EXPECT_TRUE(list->CmdHapus->isVisibleTo(list));
+    // Each button can be seen and pressed: none lies over another.
+    EXPECT_FALSE(list->CmdTambah->geometry().intersects(list->CmdHapus->geometry()));
+    EXPECT_FALSE(list->CmdRubah->geometry().intersects(list->CmdHapus->geometry()));
     EXPECT_EQ(list->LV1->count(), 2);
     EXPECT_EQ(list->TxtPengeluaran->text(), "1,150");
     EXPECT_EQ(items(list->TxtKategori), (QStringList{"SEMUA", "Listrik"}));

@@ -264,3 +264,59 @@ TEST(PurchaseNotePdf, TheNoteReadsBackFromARealPdf) {
     EXPECT_TRUE(second.join('\n').contains("Total--- 41 ---item(s)."));
     EXPECT_EQ(second.last(), "INV-1-20/07/2014 10:25 Opr: admin");
 }
+
+TEST_P(PurchaseForms, LeavingTheEntryFormTakesItsBackdropAlong) {
+    // Esc and the window's close box both ask, and both leave the main window uncovered.
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "close box");
+        BbBeli* f = openForm();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(forms.isLoaded("BbBeliBack"));
+        script->answerQuestion(true);
+        if (byEscape)
+            QTest::keyClick(f, Qt::Key_Escape);
+        else
+            f->close();
+        settle();
+        EXPECT_EQ(script->last().text, "Keluar dari jendela pembelian ?     ");
+        EXPECT_FALSE(forms.isLoaded("BbBeli"));
+        QTest::qWait(300);
+        settle();
+        EXPECT_FALSE(forms.isLoaded("BbBeliBack"));
+    }
+}
+
+TEST_P(PurchaseForms, TheLookupsAreUsedFromTheKeyboard) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    // Goods: F1, a keyword and Enter put the focus on the matches; Enter there picks the line.
+    QTest::keyClick(f, Qt::Key_F1);
+    settle();
+    auto* goods = forms.get<BbBeliBarang>("BbBeliBarang");
+    ASSERT_TRUE(goods);
+    goods->TxtCari->setText("sab");
+    QTest::keyClick(goods->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(goods->focusWidget(), goods->LV1);
+    ASSERT_EQ(goods->LV1->count(), 1);
+    QTest::keyClick(goods->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("BbBeliBarang"));
+    EXPECT_EQ(f->TxtKode->text(), "B01");
+    EXPECT_EQ(f->TxtNama->text(), "Sabun");
+
+    // Suppliers: a search leaves the focus in the keyword box; Ctrl+P goes to the list.
+    QTest::keyClick(f->TxtSuplierKode, Qt::Key_Return);
+    settle();
+    auto* suppliers = forms.get<BbBeliSuplier>("BbBeliSuplier");
+    ASSERT_TRUE(suppliers);
+    suppliers->TxtCari->setFocus();
+    suppliers->TxtCari->setText("maju");
+    QTest::keyClick(suppliers->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(suppliers->focusWidget(), suppliers->TxtCari);
+    EXPECT_EQ(suppliers->LV1->count(), 1);
+    QTest::keyClick(suppliers->TxtCari, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(suppliers->focusWidget(), suppliers->LV1);
+    QTest::keyClick(suppliers->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f->TxtSuplierKode->text(), "S01");
+}

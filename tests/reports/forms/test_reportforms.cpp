@@ -272,3 +272,29 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     j.clock = s.clock;
     tk::test::expectPdfReadsAsRecorded("Laporan Penjualan", [&j](ColumnPrinter& p) { return reports::printSalesReport(p, j); });
 }
+
+TEST_P(ReportForms, TheMenuIsUsedFromTheKeyboard) {
+    operatorWith({"Laporan7", "Laporan8", "Laporan13", "Laporan16"});
+    EeLaporan* m = menu();
+    ASSERT_TRUE(m);
+    // The keyboard starts on the first entry that opens; Tab goes down the sales panel, then on to
+    // the next panel of the grid (payables, then receivables), passing the greyed entries.
+    ReportLink* all = m->entry(7);
+    EXPECT_EQ(m->focusWidget(), all);
+    EXPECT_EQ(all->colour(), QColor(255, 0, 0));
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(m->focusWidget(), Qt::Key_Tab);
+        reached << m->focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, (QStringList{"A8", "A13", "A16"}));
+    EXPECT_EQ(m->entry(16)->colour(), QColor(255, 0, 0));
+    EXPECT_EQ(all->colour(), QColor(0, 0, 255));
+    // Enter opens the entry with the focus.
+    m->entry(8)->setFocus();
+    QTest::keyClick(m->entry(8), Qt::Key_Return);
+    settle();
+    auto* jual = forms.loaded("EeLaporanJual");
+    ASSERT_TRUE(jual);
+    EXPECT_EQ(jual->findChild<QComboBox*>("TxtTunaiKredit")->currentText(), "TUNAI");
+}

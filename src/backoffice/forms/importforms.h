@@ -1,0 +1,83 @@
+#pragma once
+// The spreadsheet import wizard, one window per member (goods, suppliers, customers, doctors,
+// dosage labels, sales people): make a template, choose a file and one of its sheets, check the
+// rows in the list, and import them.
+#include "backoffice/import.h"
+#include "ui/childform.h"
+
+#include <QVector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tk {
+
+class ListView;
+
+class FfImport : public ChildForm {
+    Q_OBJECT
+
+public:
+    explicit FfImport(ImportKind kind);
+
+    ImportKind kind() const { return kind_; }
+
+    QLabel* TxtJudul;
+    QLabel* Label4;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label5;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Txt4;
+    QPushButton* CmdTemplate;
+    QFrame* Frame1;
+    QPushButton* CmdCari;
+    QLineEdit* txtExcelFile;
+    QPushButton* cmdNext;
+    QComboBox* cmbSheets;  // the open file's own sheets
+    ListView* LV1;
+    QPushButton* CmdProses;
+    QPushButton* CmdKeluar;
+
+    void Header();
+    void TEMPLATE();
+    void CmdCari_Click();
+    void cmdNext_Click();
+    void TampilkanDaftarSheet();
+    void ShowExcelFields();
+    void IMPORT();
+
+    // The file the wizard reads, once it was opened; empty before.
+    QString openFile() const { return openFile_; }
+    // The rows the list shows, as the import stores them.
+    const QVector<QStringList>& listRows() const { return rows_; }
+
+protected:
+    void onLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Opens the file: its sheet names are read, and it becomes the file the sheets come from.
+    bool BukaKoneksiExcel(const QString& path);
+    bool mayImport();
+
+    ImportKind kind_;
+    QString openFile_;
+    QStringList sheets_;
+    QVector<QStringList> rows_;
+    QLabel* background_ = nullptr;
+};
+
+// Registers the six wizards under their form names (FfImport1, FfImportSuplier, FfImportPelanggan,
+// FfImportDokter, FfImportEtiket, FfImportSales).
+void registerImportForms();
+
+}  // namespace tk

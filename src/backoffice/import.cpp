@@ -1,0 +1,216 @@
+#include "backoffice/import.h"
+
+#include "core/numbers.h"
+#include "db/catalogue.h"
+#include "db/keyedrecords.h"
+#include "db/records.h"
+#include "io/userfiles.h"
+
+namespace tk {
+
+namespace {
+
+// A text column holds at most this many characters (VARCHAR(250) on MySQL).
+constexpr int kTextLength = 250;
+// The refused rows that the end message names one by one.
+constexpr int kNamedRefusals = 30;
+
+ImportField text(const QString& name, ImportValue value = ImportValue::Text, const QString& sheetColumn = QString()) {
+    return {name, name, sheetColumn.isEmpty() ? name : sheetColumn, name, value, 1500};
+}
+
+QVector<ImportField> partyFields() {
+    return {text(QStringLiteral("Kode")),     text(QStringLiteral("Nama")),   text(QStringLiteral("Alamat")),
+            text(QStringLiteral("Telpon")),   text(QStringLiteral("Email")),  text(QStringLiteral("Kontak")),
+            text(QStringLiteral("Rekening")),
+            text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan"))};
+}
+
+const QVector<ImportDesign>& designs() {
+    static const QVector<ImportDesign> all = [] {
+        const auto trimmed = ImportValue::TrimmedText;
+        const auto number = ImportValue::Number;
+        QVector<ImportDesign> d;
+        d.append({ImportKind::Barang, QStringLiteral("FfImport1"), QStringLiteral("IMPORT DATA BARANG"),
+                  QStringLiteral("MASTERBARANG"), QStringLiteral("BarangA"), QStringLiteral("Template Barang"),
+                  {text(QStringLiteral("Kode"), trimmed), text(QStringLiteral("Nama"), trimmed),
+                   text(QStringLiteral("Deskripsi"), trimmed), text(QStringLiteral("Kategori"), trimmed),
+                   text(QStringLiteral("Satuan"), trimmed, QStringLiteral("satuan")),
+                   text(QStringLiteral("HargaBeli"), number), text(QStringLiteral("HargaJual"), number),
+                   text(QStringLiteral("Jumlah"), number)},
+                  QStringLiteral("Imported    ")});
+        d.append({ImportKind::Suplier, QStringLiteral("FfImportSuplier"), QStringLiteral("IMPORT DATA SUPLIER"),
+                  QStringLiteral("MASTERSUPLIER"), QStringLiteral("SuplierA"), QStringLiteral("Template Suplier"),
+                  partyFields(), QStringLiteral("Imported  ")});
+        d.append({ImportKind::Pelanggan, QStringLiteral("FfImportPelanggan"), QStringLiteral("IMPORT DATA PELANGGAN"),
+                  QStringLiteral("MASTERPELANGGAN"), QStringLiteral("PelangganA"), QStringLiteral("Template Pelanggan"),
+                  {text(QStringLiteral("Kode")), text(QStringLiteral("Nama")), text(QStringLiteral("Alamat")),
+                   text(QStringLiteral("Telpon")), text(QStringLiteral("DiskonPerUnit")),
+                   text(QStringLiteral("DiskonPerFaktur")),
+                   text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan")),
+                   text(QStringLiteral("RatingTransaksi"), number), text(QStringLiteral("RatingAkumulasi"), number)},
+                  QStringLiteral("Imported     ")});
+        d.append({ImportKind::Dokter, QStringLiteral("FfImportDokter"), QStringLiteral("IMPORT DATA DOKTER"),
+                  QStringLiteral("MASTERDOKTER"), QStringLiteral("DokterA"), QStringLiteral("Template Dokter"),
+                  partyFields(), QStringLiteral("Imported  ")});
+        ImportField labelText = text(QStringLiteral("Nama"));
+        labelText.listHeading = QStringLiteral("Nama atau isi etiket");
+        labelText.widthTwips = 7500;
+        d.append({ImportKind::Etiket, QStringLiteral("FfImportEtiket"), QStringLiteral("IMPORT DATA ETIKET"),
+                  QStringLiteral("MASTERETIKET"), QStringLiteral("EtiketA"), QStringLiteral("Template Etiket"),
+                  {text(QStringLiteral("Kode")), labelText}, QStringLiteral("Imported  ")});
+        d.append({ImportKind::Sales, QStringLiteral("FfImportSales"), QStringLiteral("IMPORT DATA SALES"),
+                  QStringLiteral("MASTERSALES"), QStringLiteral("SalesA"), QStringLiteral("Template Sales"),
+                  partyFields(), QStringLiteral("Imported  ")});
+        return d;
+    }();
+    return all;
+}
+
+bool holdsValue(const QVector<QVariant>& row) {
+    for (const QVariant& cell : row)
+        if (!cellText(cell).isEmpty())
+            return true;
+    return false;
+}
+
+QString storedValue(const ImportField& field, const QString& cell) {
+    switch (field.value) {
+    case ImportValue::TrimmedText:
+        return cell.trimmed();
+    case ImportValue::Number:
+        return plainNumber(importedNumber(cell));
+    case ImportValue::Text:
+        break;
+    }
+    return cell;
+}
+
+}  // namespace
+
+const ImportDesign& importDesign(ImportKind kind) { return designs()[static_cast<int>(kind)]; }
+
+const QList<ImportKind>& importKinds() {
+    static const QList<ImportKind> kinds = {ImportKind::Barang, ImportKind::Suplier, ImportKind::Pelanggan,
+                                            ImportKind::Dokter, ImportKind::Etiket,  ImportKind::Sales};
+    return kinds;
+}
+
+Sheet importTemplate(ImportKind kind) {
+    Sheet sheet;
+    for (const ImportField& f : importDesign(kind).fields)
+        sheet.header.append(f.heading);
+    return sheet;
+}
+
+QString saveImportTemplate(ImportKind kind, const QDateTime& moment) {
+    return saveSpreadsheet(importDesign(kind).stem, importTemplate(kind), moment);
+}
+
+QString templateMessage(const QString& path) { return QStringLiteral("Template telah dibuat di ") + path; }
+
+QString cellText(const QVariant& cell) {
+    switch (cell.typeId()) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::Bool:
+        return cell.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return plainNumber(cell.toDouble());
+    default:
+        return cell.toString();
+    }
+}
+
+double importedNumber(const QString& text) {
+    QString packed;
+    packed.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            packed.append(c);
+    return leadingNumber(packed);
+}
+
+QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) {
+    const ImportDesign& d = importDesign(kind);
+    QVector<int> at(d.fields.size(), -1);
+    if (!cells.isEmpty()) {
+        const QVector<QVariant>& header = cells.first();
+        for (int f = 0; f < d.fields.size(); ++f)
+            for (int c = 0; c < header.size() && at[f] < 0; ++c)
+                if (cellText(header[c]).trimmed().compare(d.fields[f].sheetColumn, Qt::CaseInsensitive) == 0)
+                    at[f] = c;
+    }
+    QVector<QStringList> rows;
+    for (int r = 1; r < cells.size(); ++r) {
+        const QVector<QVariant>& row = cells[r];
+        if (!holdsValue(row))
+            continue;
+        QStringList list;
+        list.reserve(d.fields.size());
+        for (int f = 0; f < d.fields.size(); ++f)
+            list.append(at[f] < 0 ? QString() : cellText(row.value(at[f])));
+        rows.append(list);
+    }
+    return rows;
+}
+
+SheetCells readImportSheet(const QString& path, const QString& sheet) {
+    const int index = int(spreadsheetSheetNames(path).indexOf(sheet));
+    if (index < 0)
+        throw UserFileError(QStringLiteral("File Excel tidak dapat dibaca"),
+                            path + QStringLiteral(": lembar \"") + sheet + QStringLiteral("\" tidak ada"));
+    return readSpreadsheet(path, index);
+}
+
+ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows) {
+    const ImportDesign& d = importDesign(kind);
+    const TableDef* table = findTable(d.table);
+    ImportOutcome outcome;
+    for (int i = 0; i < rows.size(); ++i) {
+        ColumnValues values;
+        QString refusal;
+        for (int f = 0; f < d.fields.size(); ++f) {
+            const ImportField& field = d.fields[f];
+            const QString value = storedValue(field, rows[i].value(f));
+            const ColumnDef* column = table ? table->column(field.column) : nullptr;
+            if (refusal.isEmpty() && column && column->type == ColumnType::Text && value.toUcs4().size() > kTextLength)
+                refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextLength);
+            values.append({field.column, value});
+        }
+        const QString kode = valueOf(values, QStringLiteral("Kode"));
+        if (kode.trimmed().isEmpty())
+            refusal = QStringLiteral("Kode kosong");
+        if (refusal.isEmpty()) {
+            try {
+                if (insertKeyedRecord(db, d.table, values) == SaveResult::Duplicate)
+                    refusal = QStringLiteral("Kode sudah ada");
+            } catch (const DbError& e) {
+                refusal = e.text();
+            }
+        }
+        if (refusal.isEmpty())
+            ++outcome.stored;
+        else
+            outcome.refused.append({i + 1, kode, refusal});
+    }
+    return outcome;
+}
+
+QString importEndMessage(ImportKind kind, const ImportOutcome& outcome) {
+    QString text = importDesign(kind).endMessage;
+    text += QStringLiteral("\n\nTersimpan: %1 baris\nDitolak: %2 baris").arg(outcome.stored).arg(outcome.refused.size());
+    const int named = std::min(int(outcome.refused.size()), kNamedRefusals);
+    for (int i = 0; i < named; ++i) {
+        const RefusedRow& r = outcome.refused[i];
+        text += QStringLiteral("\nBaris ke-%1 (kode \"%2\"): %3").arg(r.number).arg(r.kode, r.reason);
+    }
+    if (outcome.refused.size() > named)
+        text += QStringLiteral("\n... dan %1 baris lain").arg(outcome.refused.size() - named);
+    return text;
+}
+
+}  // namespace tk

@@ -1,0 +1,94 @@
+#pragma once
+// Import of master records from a worksheet: goods, suppliers, customers, doctors, dosage labels and
+// sales people. Every member reads the same kind of sheet (column names in row 1, one record per
+// further row, columns found by name without regard to case) into the rows of its list, and stores
+// each row whole or refuses it whole with its reason.
+#include "db/db.h"
+#include "io/spreadsheetreader.h"
+#include "io/spreadsheetwriter.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace tk {
+
+enum class ImportKind { Barang, Suplier, Pelanggan, Dokter, Etiket, Sales };
+
+// How a list cell becomes the stored value.
+enum class ImportValue {
+    Text,         // the cell's text as it stands, blanks included
+    TrimmedText,  // without blanks at both ends
+    Number,       // importedNumber() of the text, stored as plain number text
+};
+
+struct ImportField {
+    QString heading;      // the template's heading in row 1
+    QString listHeading;  // the list's heading
+    QString sheetColumn;  // the sheet column read, found without regard to case
+    QString column;       // the table column written
+    ImportValue value;
+    int widthTwips;       // the list column's width
+};
+
+struct ImportDesign {
+    ImportKind kind;
+    QString form;        // the wizard's form name ("FfImport1")
+    QString title;       // "IMPORT DATA BARANG"
+    QString table;       // the table written
+    QString addRight;    // the right of the member's master list that adds a record
+    QString stem;        // the template file's name stem
+    QVector<ImportField> fields;
+    QString endMessage;  // "Imported    "
+};
+
+const ImportDesign& importDesign(ImportKind kind);
+const QList<ImportKind>& importKinds();
+
+// The template: the member's headings in row 1 (bold blue), nothing else.
+Sheet importTemplate(ImportKind kind);
+// Writes the template into a new file of the user's documents folder ("Template Barang-….xlsx") and
+// returns its path. Throws UserFileError.
+QString saveImportTemplate(ImportKind kind, const QDateTime& moment = QDateTime());
+QString templateMessage(const QString& path);
+
+// The text of a cell as the list shows it: a text as it stands, a number in plain decimal form
+// ("1001", "2500.5"), a truth value "True" or "False", an empty cell empty.
+QString cellText(const QVariant& cell);
+
+// The number of a text: blanks, tabs and line breaks are left out wherever they stand, then the
+// leading decimal number is read ("1 500" is 1500, "15.000" is 15, "Rp 100" is 0).
+double importedNumber(const QString& text);
+
+// The list rows of a sheet: the member's fields of every row after the first, found by the names
+// in the first row; a field the sheet lacks is empty in every row. Rows that hold no value in any
+// column are left out.
+QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells);
+
+// The cells of the sheet named `sheet` among the file's own sheets. Throws UserFileError when the
+// file cannot be read or holds no such sheet.
+SheetCells readImportSheet(const QString& path, const QString& sheet);
+
+struct RefusedRow {
+    int number = 0;  // the list row's running number, from 1
+    QString kode;
+    QString reason;
+};
+
+struct ImportOutcome {
+    int stored = 0;
+    QVector<RefusedRow> refused;
+};
+
+// Stores the list rows in order, each whole in a transaction of its own, or refuses it whole with
+// its reason: an empty code, a text longer than its column holds, a code the table holds already
+// (a code repeated in the sheet included), or the database's failure. A refused row never stops
+// the rows after it.
+ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows);
+
+// The member's end message followed by the stored and refused counts and the refused rows' reasons.
+QString importEndMessage(ImportKind kind, const ImportOutcome& outcome);
+
+}  // namespace tk

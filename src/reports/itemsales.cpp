@@ -1,0 +1,396 @@
+#include "reports/itemsales.h"
+
+#include "core/numbers.h"
+#include "db/catalogue.h"
+#include "db/listquery.h"
+#include "print/tabularreport.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tk::reports {
+
+namespace {
+
+const QString kScratch = QStringLiteral("RatingBarang_Temp");
+const QString kLines = QStringLiteral("PenjualanDetail");
+const QString kCannotEmpty = QStringLiteral("Data rating barang sementara tidak dapat dikosongkan");
+const QString kCannotTally = QStringLiteral("Rating barang tidak dapat dihitung");
+
+// The days `from` to `to`, each bound its midnight: a row stored later on the last day is left out.
+void period(ListQuery& q, const QDate& from, const QDate& to) {
+    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"), {Db::isoText(from), Db::isoText(to)});
+}
+
+QString shown(const QString& stored) { return plainNumber(leadingNumber(stored)); }
+QString whole(const QString& stored) { return plainNumber(roundHalfEven(leadingNumber(stored))); }
+
+// A stored figure as a number cell when its text is exactly a plain number, which the cell gives
+// back unchanged; any other text stays text, and an empty one leaves the cell empty.
+QVariant figure(const QString& text) {
+    if (isPlainNumberText(text))
+        return leadingNumber(text);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+}  // namespace
+
+QStringList TallyRow::cells(TallyKind kind) const {
+    if (kind == TallyKind::Ranking)
+        return {kode, nama, kategori, shown(rating1), shown(rating2)};
+    return {kode, nama, kategori, suplierKode, suplierNama, whole(rating1), whole(rating2), whole(stokAkhir)};
+}
+
+ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& to, const QString& kategori,
+                       const QString& suplierKode) {
+    ItemTally tally;
+    try {
+        Db::Transaction tx(db);
+        // One tally at a time on a MySQL server; BEGIN IMMEDIATE keeps an SQLite file to one already.
+        try {
+            db.lockForTransaction(kScratch);
+        } catch (const DbError&) {
+            throw DbError(kCannotTally, QStringLiteral("workstation lain sedang menghitung rating barang, coba lagi"));
+        }
+        try {
+            db.exec(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""));
+        } catch (const DbError& e) {
+            throw DbError(kCannotEmpty, e.reason());
+        }
+
+        // Every counter row of the period whose code is a goods code, as the database compares codes,
+        // summed under the goods row's own code.
+        ListQuery q;
+        q.where(QStringLiteral("r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ?"), {Db::isoText(from), Db::isoText(to)});
+        struct Count {
+            int lines = 0;
+            double units = 0;
+        };
+        QHash<QString, Count> counts;
+        for (const Row& r : db.query(QStringLiteral("SELECT b.\"Kode\", r.\"Rating2\" FROM \"MASTERBARANG\" b "
+                                                    "JOIN \"RatingBarang\" r ON r.\"Kode\" = b.\"Kode\"") +
+                                         q.whereClause(),
+                                     q.params())) {
+            Count& c = counts[r.text(0)];
+            ++c.lines;
+            c.units += leadingNumber(r.text(1));
+        }
+
+        const Rows goods = db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                                   QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
+                                                   QStringLiteral("Jumlah")},
+                                                  QStringLiteral("MASTERBARANG")));
+        const QString insert = QStringLiteral(
+            "INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", "
+            "\"Rating1\", \"Rating2\", \"StokAkhir\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        tally.stored.reserve(goods.size());
+        for (const Row& g : goods) {
+            const Count c = counts.value(g.text(0));
+            TallyRow row{g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines), plainNumber(c.units),
+                         kind == TallyKind::QuantitySold ? plainNumber(leadingNumber(g.text(5))) : QString()};
+            db.exec(insert, {row.kode, row.nama, row.kategori, row.suplierKode, row.suplierNama, row.rating1, row.rating2,
+                             row.stokAkhir.isEmpty() ? QVariant() : QVariant(row.stokAkhir)});
+            tally.stored.append(row);
+        }
+
+        // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
+        ListQuery boxes;
+        if (!isAllFilter(kategori))
+            boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
+        if (kind == TallyKind::QuantitySold && !isAllFilter(suplierKode))
+            boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
+        for (const Row& r : db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                                    QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
+                                                    QStringLiteral("Rating1"), QStringLiteral("Rating2"),
+                                                    QStringLiteral("StokAkhir")},
+                                                   kScratch) +
+                                         boxes.whereClause(),
+                                     boxes.params()))
+            tally.listed.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
+        tx.commit();
+    } catch (const DbError& e) {
+        if (e.message() == kCannotEmpty || e.message() == kCannotTally)
+            throw;
+        throw DbError(kCannotTally, e.reason().isEmpty() ? e.message() : e.reason());
+    }
+    std::stable_sort(tally.listed.begin(), tally.listed.end(), [](const TallyRow& a, const TallyRow& b) {
+        const double ua = leadingNumber(a.rating2), ub = leadingNumber(b.rating2);
+        if (ua != ub)
+            return ua > ub;
+        return a.kode < b.kode;
+    });
+    return tally;
+}
+
+Sheet tallySheet(const QVector<TallyRow>& rows) {
+    Sheet sheet;
+    sheet.headerRow = false;
+    sheet.rows.reserve(rows.size());
+    for (const TallyRow& r : rows)
+        sheet.rows.append({r.kode, r.nama, r.kategori, r.suplierKode, r.suplierNama, QVariant(), figure(r.rating1),
+                           figure(r.rating2), figure(r.stokAkhir)});
+    return sheet;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The conditions of the list and of the export: the period, and the code unless the box says "SEMUA".
+ListQuery itemSalesConditions(const ItemSalesFilter& f) {
+    ListQuery q;
+    period(q, f.from, f.to);
+    if (!isAllFilter(f.kode))
+        q.where(QStringLiteral("\"Kode\" = ?"), {f.kode.trimmed()});
+    return q;
+}
+
+// A stored day in the short form of the regional settings, with its time of day only where one is stored.
+QString shortDate(const QDateTime& t) {
+    if (!t.isValid())
+        return QString();
+    if (t.time() == QTime(0, 0))
+        return t.toString(QStringLiteral("M/d/yyyy"));
+    return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+}
+
+QString groupedTotal(double value) { return groupDigits(value, u','); }
+
+}  // namespace
+
+QStringList ItemSalesReport::totalTexts() const {
+    QStringList out;
+    for (double t : totals)
+        out << (rows.isEmpty() ? QString() : groupedTotal(t));
+    return out;
+}
+
+ItemSalesReport itemSalesReport(Db& db, const ItemSalesFilter& filter) {
+    static const QStringList columns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"),   QStringLiteral("Kode"),
+                                        QStringLiteral("Nama"),   QStringLiteral("Jumlah"),    QStringLiteral("Satuan"),
+                                        QStringLiteral("HargaBeli"), QStringLiteral("Laba"),   QStringLiteral("Diskon"),
+                                        QStringLiteral("Total")};
+    const ListQuery q = itemSalesConditions(filter);
+    ItemSalesReport report;
+    for (const Row& r : db.query(selectColumns(columns, kLines) + q.whereClause(), q.params())) {
+        ItemSalesRow row;
+        row.values = {r.text(0), shortDate(r.dateTime(1)), r.text(2), r.text(3), r.text(4), r.text(5),
+                      r.text(6), QString(),                r.text(7), r.text(8), QString(), r.text(9)};
+        const int summed[6] = {4, 6, 7, 8, 9, 11};
+        for (int i = 0; i < 6; ++i)
+            report.totals[i] += leadingNumber(row.values[summed[i]]);
+        report.rows.append(row);
+    }
+    return report;
+}
+
+QStringList itemDetails(Db& db, const QString& kode) {
+    const auto r = db.first(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                                          QStringLiteral("MASTERBARANG")) +
+                                QStringLiteral(" WHERE \"Kode\" = ?"),
+                            {kode.trimmed()});
+    if (!r)
+        return {QString(), QString(), QString()};
+    return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed()};
+}
+
+Sheet itemSalesSheet(Db& db, const ItemSalesFilter& filter) {
+    const TableDef* table = findTable(kLines);
+    const QStringList columns = table->columnNames();
+    // The figures of a sales line; codes, names and the operator stay text whatever they hold.
+    static const QSet<QString> figures = {QStringLiteral("Jumlah"),      QStringLiteral("JumlahRetur"),
+                                          QStringLiteral("HargaBeli"),   QStringLiteral("HargaJual"),
+                                          QStringLiteral("Diskon"),      QStringLiteral("HargaBersih"),
+                                          QStringLiteral("Total"),       QStringLiteral("Laba"),
+                                          QStringLiteral("LabaPerUnit"), QStringLiteral("PoinNominal")};
+    const ListQuery q = itemSalesConditions(filter);
+    Sheet sheet;
+    sheet.headerRow = false;
+    for (const Row& r : db.query(selectColumns(columns, kLines) + q.whereClause(), q.params())) {
+        SheetRow cells;
+        cells.reserve(columns.size());
+        for (int c = 0; c < columns.size(); ++c) {
+            if (r.value(c).isNull())
+                cells.append(QVariant());
+            else if (table->columns[c].type == ColumnType::Date)
+                cells.append(Db::isoText(r.dateTime(c)));
+            else if (figures.contains(columns[c]))
+                cells.append(figure(r.text(c)));
+            else
+                cells.append(r.text(c));
+        }
+        sheet.rows.append(cells);
+    }
+    return sheet;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printouts
+
+namespace {
+
+void emptyLine(ColumnPrinter& p) { p.endLine(); }
+
+void lineAt(ColumnPrinter& p, int column, const QString& text) {
+    p.print(column, text);
+    p.endLine();
+}
+
+// Three empty lines, the shop's header lines (none without the settings row), an empty line and the
+// title in capitals: the head of every page of these printouts.
+void pageTop(ColumnPrinter& p, const HeaderLines& header, const QString& title) {
+    for (int i = 0; i < 3; ++i)
+        emptyLine(p);
+    for (const QString& h : header.headerLines(HeaderLines::Form::Trimmed)) {
+        if (h.isEmpty())
+            emptyLine(p);
+        else
+            lineAt(p, 5, h);
+    }
+    emptyLine(p);
+    lineAt(p, 5, title.toUpper());
+}
+
+void labelLine(ColumnPrinter& p, const QString& label, const QString& value) {
+    p.print(5, label);
+    p.print(24, QStringLiteral(":"));
+    p.print(26, value);
+    p.endLine();
+}
+
+struct PrintedColumn {
+    int column;
+    const char* head;
+    int cell;    // index into the row's cells
+    int length;  // characters printed; 0: whole
+};
+
+}  // namespace
+
+bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
+    static const PrintedColumn ranking[] = {{15, "Kode", 0, 0},     {40, "Nama", 1, 0},     {80, "Kategori", 2, 0},
+                                            {100, "Jml Trs", 3, 0}, {120, "Jumlah Item Terjual", 4, 0}};
+    static const PrintedColumn quantity[] = {{15, "Kode", 0, 0},           {40, "Nama", 1, 30},
+                                             {80, "Kategori", 2, 15},      {100, "Kode Suplier", 3, 15},
+                                             {120, "Nama Suplier", 4, 20}, {145, "n-Trs", 5, 0},
+                                             {155, "n-Terjual", 6, 0},     {170, "StokAkhir", 7, 0}};
+    const bool isRanking = s.kind == TallyKind::Ranking;
+    const PrintedColumn* columns = isRanking ? ranking : quantity;
+    const int columnCount = isRanking ? 5 : 8;
+    const int perPage = isRanking ? 60 : 80;
+    const QString rule(isRanking ? 130 : 140, u'_');
+    if (s.rows.isEmpty()) {  // nothing to print
+        p.endDoc();
+        return true;
+    }
+    p.setFont(QStringLiteral("Verdana"), isRanking ? 8 : 6);
+    p.setBold(false);
+    p.setColour(Qt::black);
+    int i = 0;
+    while (i < s.rows.size()) {
+        pageTop(p, s.header, s.title);
+        if (!isRanking)
+            labelLine(p, QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2);
+        lineAt(p, 5, rule);
+        p.print(5, QStringLiteral("No."));
+        for (int c = 0; c < columnCount; ++c)
+            p.print(columns[c].column, QString::fromLatin1(columns[c].head));
+        p.endLine();
+        lineAt(p, 5, rule);
+        for (int onPage = 0; onPage < perPage && i < s.rows.size(); ++onPage) {
+            const QStringList& cells = s.rows[i];
+            ++i;
+            p.printNumber(5, double(i));
+            for (int c = 0; c < columnCount; ++c) {
+                const QString cell = cells.value(columns[c].cell);
+                p.print(columns[c].column, columns[c].length ? cell.left(columns[c].length) : cell);
+            }
+            p.endLine();
+        }
+        lineAt(p, 5, rule);
+        if (isRanking) {
+            p.print(5, QStringLiteral("MULAI TANGGAL"));
+            lineAt(p, 30, s.tgl1);
+            p.print(5, QStringLiteral("S/D TANGGAL"));
+            lineAt(p, 30, s.tgl2);
+            lineAt(p, 5, rule);
+        }
+        lineAt(p, 5, printedByLine(s.clock ? s.clock() : QDateTime::currentDateTime(), s.operatorName));
+        emptyLine(p);
+        if (i < s.rows.size())
+            p.newPage();
+    }
+    return p.endDoc();
+}
+
+bool printItemSales(ColumnPrinter& p, const ItemSalesSnapshot& s) {
+    static const PrintedColumn columns[] = {{13, "Faktur", 0, 0},  {37, "Tanggal", 1, 0}, {53, "Kode", 2, 15},
+                                            {70, "Nama", 3, 15},   {90, "Jumlah", 4, -1}, {100, "Satuan", 5, 6},
+                                            {110, "T.HPP", 6, -1}, {120, "T.PPN", 7, -1}, {130, "T.LABA", 8, -1},
+                                            {140, "T.DISK", 9, -1}, {150, "TOTAL", 11, -1}};
+    const QString rule(125, u'_');
+    if (s.rows.isEmpty()) {
+        p.endDoc();
+        return true;
+    }
+    const QString dash = QStringLiteral("-");
+    const QString totalTexts[6] = {
+        QStringLiteral("Total Unit Jumlah Barang Terjual") + dash.repeated(51),
+        QStringLiteral("Total HPP") + dash.repeated(34) + QString::number(s.rows.size()) +
+            QStringLiteral(" record--------------------------------"),
+        QStringLiteral("Total PPN") + dash.repeated(77),
+        QStringLiteral("Total Laba") + dash.repeated(76),
+        QStringLiteral("Total Disk Item") + dash.repeated(71),
+        QStringLiteral("Total total") + dash.repeated(76)};
+    p.setFont(QStringLiteral("Verdana"), 7);
+    p.setBold(false);
+    p.setItalic(false);
+    p.setColour(Qt::black);
+    int i = 0;
+    int page = 0;
+    while (i < s.rows.size()) {
+        ++page;
+        pageTop(p, s.header, s.title);
+        labelLine(p, QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2);
+        labelLine(p, QStringLiteral("Kode"), s.kode);
+        labelLine(p, QStringLiteral("Nama"), s.nama);
+        labelLine(p, QStringLiteral("Kategori"), s.kategori);
+        lineAt(p, 5, rule);
+        p.print(5, QStringLiteral("No."));
+        for (const PrintedColumn& c : columns)
+            p.print(c.column, QString::fromLatin1(c.head));
+        p.endLine();
+        lineAt(p, 5, rule);
+        int onPage = 0;
+        while (onPage < 60 && i < s.rows.size()) {
+            const QStringList& cells = s.rows[i];
+            ++i;
+            p.printNumber(5, double(i));
+            for (const PrintedColumn& c : columns) {
+                const QString cell = cells.value(c.cell);
+                // A figure prints as a whole number in the regional grouping; a blank cell prints 0.
+                p.print(c.column, c.length < 0 ? groupedTotal(leadingNumber(cell)) : c.length ? cell.left(c.length) : cell);
+            }
+            p.endLine();
+            ++onPage;
+        }
+        lineAt(p, 5, rule);
+        for (int t = 0; t < 6; ++t) {
+            p.print(5, totalTexts[t]);
+            lineAt(p, 90, s.totals.value(t));
+        }
+        lineAt(p, 5, rule);
+        p.setItalic(true);
+        p.print(5, QStringLiteral("Halaman--") + QString::number(page));
+        p.setItalic(false);
+        p.endLine();
+        emptyLine(p);
+        if (onPage >= 50)
+            p.newPage();
+    }
+    return p.endDoc();
+}
+
+}  // namespace tk::reports

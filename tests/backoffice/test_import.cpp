@@ -1,0 +1,281 @@
+// The spreadsheet import on both engines: every member from the same sheets as an .xls and as an
+// .xlsx file, the rows stored and refused with their reasons and counts, the number rule, and
+// damaged files.
+#include "backoffice/import.h"
+#include "db/catalogue.h"
+#include "importsheets.h"
+#include "io/userfiles.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+using namespace tk;
+using tk::test::importFixture;
+using tk::test::importSheet;
+using tk::test::importSheets;
+using tk::test::rowCount;
+using tk::test::seedRow;
+using tk::test::xlsxOf;
+
+namespace {
+
+class Import : public tk::test::SchemaTest {
+protected:
+    QTemporaryDir tmp;
+
+    // The list rows of a sheet of the .xls fixture, or of the same sheet written as an .xlsx.
+    QVector<QStringList> listOf(ImportKind kind, const QString& sheet, bool xlsx) {
+        if (!xlsx)
+            return importListRows(kind, readImportSheet(importFixture(), sheet));
+        const QString path = xlsxOf(importSheet(sheet), tmp.filePath(sheet + QString::number(++files_) + ".xlsx"));
+        return importListRows(kind, readImportSheet(path, "Sheet1"));
+    }
+    QString stored(const QString& table, const QString& kode, const QString& column) {
+        return db->scalar("SELECT " + quoteIdentifier(column) + " FROM " + quotedTable(table) + " WHERE \"Kode\" = ?", {kode})
+            .toString();
+    }
+    void empty(const QString& table) { db->exec("DELETE FROM " + quotedTable(table)); }
+
+private:
+    int files_ = 0;
+};
+TK_BOTH_ENGINES(Import);
+
+struct Stored {
+    QString kode;
+    QVector<QPair<QString, QString>> columns;
+};
+
+struct MemberCase {
+    ImportKind kind;
+    QString sheet;
+    int stored;
+    QVector<QPair<int, QString>> refused;  // list row, reason
+    QVector<Stored> rows;
+};
+
+const QVector<MemberCase>& memberCases() {
+    static const QVector<MemberCase> cases = [] {
+        const QVector<Stored> partyRows = {
+            {"S1",
+             {{"Nama", " Toko Maju "}, {"Alamat", "Jl. Merdeka 1"}, {"Telpon", ""}, {"Email", "maju@contoh.id"},
+              {"Kontak", "Budi"}, {"Rekening", "123-456"}, {"Keterangan", "langganan"}, {"SaldoHutang", ""}}},
+            {"S2", {{"Nama", "Sumber Air"}, {"Kontak", "Sari"}, {"Keterangan", "baru"}}},
+        };
+        const QVector<QPair<int, QString>> partyRefused = {{2, "Kode sudah ada"}, {4, "Kode kosong"}};
+        return QVector<MemberCase>{
+            {ImportKind::Barang,
+             "Barang",
+             3,
+             {{3, "Kode sudah ada"}, {4, "Kode kosong"}, {5, "Nama lebih dari 250 huruf"}},
+             {{"B01",
+               {{"Nama", "Beras"}, {"Deskripsi", ""}, {"Kategori", "Sembako"}, {"Satuan", "kg"}, {"HargaBeli", "10000"},
+                {"HargaJual", "0"}, {"Jumlah", "12"}, {"SuplierKode", ""}, {"PoinYaTidak", ""}}},
+              {"B02", {{"Nama", "Gula"}, {"HargaBeli", "15"}, {"HargaJual", "1500"}, {"Jumlah", "2.5"}}},
+              {"1001", {{"Nama", "Sabun"}, {"HargaBeli", "2500.5"}, {"HargaJual", "3000"}, {"Jumlah", "7"}}}}},
+            {ImportKind::Suplier, "Suplier", 2, partyRefused, partyRows},
+            {ImportKind::Dokter, "Suplier", 2, partyRefused, partyRows},
+            {ImportKind::Sales, "Suplier", 2, partyRefused, partyRows},
+            {ImportKind::Pelanggan,
+             "Pelanggan",
+             3,
+             {{4, "Kode sudah ada"}},
+             {{" P001",
+               {{"Nama", "Ani"}, {"Alamat", "Jl. Mawar 3"}, {"Telpon", "0812"}, {"DiskonPerUnit", "1000"},
+                {"DiskonPerFaktur", "5%"}, {"Keterangan", "baru"}, {"RatingTransaksi", "3"}, {"RatingAkumulasi", "150000"},
+                {"Golongan", ""}, {"GolonganNama", ""}, {"Meter", ""}}},
+              {"P002", {{"Nama", ""}, {"RatingTransaksi", "0"}, {"RatingAkumulasi", "1.5"}}},
+              {"P003", {{"Nama", "Budi"}, {"RatingTransaksi", "20"}, {"RatingAkumulasi", "0"}}}}},
+            {ImportKind::Etiket, "Etiket", 2, {{3, "Kode sudah ada"}},
+             {{" E1 ", {{"Nama", "3 x sehari 1 tablet"}}}, {"E2", {{"Nama", "Sesudah makan"}}}}},
+        };
+    }();
+    return cases;
+}
+
+}  // namespace
+
+TEST(ImportFiles, TheXlsFixtureAndAnXlsxOfTheSameSheetsReadAlike) {
+    QTemporaryDir tmp;
+    QStringList names;
+    for (const auto& s : importSheets())
+        names << s.name;
+    ASSERT_EQ(spreadsheetSheetNames(importFixture()), names);
+    for (int i = 0; i < importSheets().size(); ++i) {
+        const auto& s = importSheets()[i];
+        EXPECT_EQ(readSpreadsheet(importFixture(), i), s.cells) << s.name.toStdString();
+        EXPECT_EQ(readImportSheet(xlsxOf(s.cells, tmp.filePath(s.name + ".xlsx")), "Sheet1"), s.cells)
+            << s.name.toStdString();
+    }
+    // Sheets are chosen by the names the file itself lists.
+    EXPECT_EQ(readImportSheet(importFixture(), "Etiket"), importSheet("Etiket"));
+    for (const QString& name : {QString("Etiket$"), QString("etiket"), QString("Barang] ; DROP TABLE x")}) {
+        try {
+            readImportSheet(importFixture(), name);
+            ADD_FAILURE() << name.toStdString();
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
+        }
+    }
+}
+
+TEST_P(Import, EveryMemberStoresItsGoodRowsAndRefusesTheOthersFromXlsAndXlsx) {
+    for (const bool xlsx : {false, true}) {
+        for (const MemberCase& c : memberCases()) {
+            const ImportDesign& d = importDesign(c.kind);
+            SCOPED_TRACE(d.form.toStdString() + (xlsx ? " xlsx" : " xls"));
+            empty(d.table);
+            const auto rows = listOf(c.kind, c.sheet, xlsx);
+            const ImportOutcome outcome = importRows(*db, c.kind, rows);
+            EXPECT_EQ(outcome.stored, c.stored);
+            QVector<QPair<int, QString>> refused;
+            for (const RefusedRow& r : outcome.refused)
+                refused.append({r.number, r.reason});
+            EXPECT_EQ(refused, c.refused);
+            EXPECT_EQ(rowCount(*db, d.table), c.stored);
+            for (const Stored& s : c.rows)
+                for (const auto& [column, value] : s.columns)
+                    EXPECT_EQ(stored(d.table, s.kode, column), value) << s.kode.toStdString() << " " << column.toStdString();
+
+            // The same list once more stores nothing again: every code is there already.
+            const ImportOutcome again = importRows(*db, c.kind, rows);
+            EXPECT_EQ(again.stored, 0);
+            EXPECT_EQ(again.refused.size(), rows.size());
+            EXPECT_EQ(rowCount(*db, d.table), c.stored);
+        }
+    }
+}
+
+TEST_P(Import, AStoredRecordKeepsItsValuesAndTheMessageGivesTheCounts) {
+    seedRow(*db, "MASTERPELANGGAN",
+            {{"Kode", "P003"}, {"Nama", "Budi Lama"}, {"Golongan", "R1"}, {"GolonganNama", "Rumah"}, {"Meter", "120"}});
+    const auto rows = importListRows(ImportKind::Pelanggan, readImportSheet(importFixture(), "Pelanggan"));
+    const ImportOutcome outcome = importRows(*db, ImportKind::Pelanggan, rows);
+    EXPECT_EQ(outcome.stored, 2);
+    EXPECT_EQ(stored("MASTERPELANGGAN", "P003", "Nama"), "Budi Lama");
+    EXPECT_EQ(stored("MASTERPELANGGAN", "P003", "Golongan"), "R1");
+    EXPECT_EQ(stored("MASTERPELANGGAN", "P003", "Meter"), "120");
+    EXPECT_EQ(importEndMessage(ImportKind::Pelanggan, outcome),
+              "Imported     \n\nTersimpan: 2 baris\nDitolak: 2 baris\n"
+              "Baris ke-3 (kode \"P003\"): Kode sudah ada\nBaris ke-4 (kode \"P002\"): Kode sudah ada");
+    EXPECT_EQ(importEndMessage(ImportKind::Barang, {}), "Imported    \n\nTersimpan: 0 baris\nDitolak: 0 baris");
+    EXPECT_EQ(importEndMessage(ImportKind::Etiket, {}), "Imported  \n\nTersimpan: 0 baris\nDitolak: 0 baris");
+}
+
+TEST_P(Import, ARowTheDatabaseRefusesCarriesItsReasonAndTheRowsAfterItAreStored) {
+    if (db->isMySql())
+        db->exec("CREATE TRIGGER tolak_s2 BEFORE INSERT ON \"MASTERSALES\" FOR EACH ROW BEGIN "
+                 "IF NEW.\"Kode\" = 'S1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'disk penuh'; END IF; END");
+    else
+        db->exec("CREATE TRIGGER tolak_s2 BEFORE INSERT ON \"MASTERSALES\" WHEN NEW.\"Kode\" = 'S1' "
+                 "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END");
+    const auto rows = importListRows(ImportKind::Sales, readImportSheet(importFixture(), "Suplier"));
+    const ImportOutcome outcome = importRows(*db, ImportKind::Sales, rows);
+    EXPECT_EQ(outcome.stored, 1);
+    ASSERT_EQ(outcome.refused.size(), 3);
+    EXPECT_TRUE(outcome.refused[0].reason.contains("disk penuh")) << outcome.refused[0].reason.toStdString();
+    EXPECT_EQ(outcome.refused[0].kode, "S1");
+    EXPECT_EQ(stored("MASTERSALES", "S2", "Nama"), "Sumber Air");
+}
+
+TEST(ImportValues, NumbersIgnoreBlanksAndStopAtTheFirstOtherCharacter) {
+    const QVector<QPair<QString, double>> cases = {
+        {"150000", 150000}, {"1.500.000", 1.5}, {"Rp 15000", 0}, {"1 500", 1500}, {" 2\t5\n0 ", 250},
+        {"", 0},            {"-3.5e2", -350},   {"12,5", 12},    {"5%", 5},       {"abc12", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_DOUBLE_EQ(importedNumber(text), number) << text.toStdString();
+    EXPECT_EQ(cellText(QVariant(1001.0)), "1001");
+    EXPECT_EQ(cellText(QVariant(2500.5)), "2500.5");
+    EXPECT_EQ(cellText(QVariant(true)), "True");
+    EXPECT_EQ(cellText(QVariant()), "");
+    EXPECT_EQ(cellText(QVariant(QString(" 007 "))), " 007 ");
+}
+
+TEST(ImportValues, ListRowsFindTheirColumnsByNameAndLeaveOutRowsWithoutValues) {
+    const SheetCells cells = {
+        {QString("lain"), QString(" nama "), QString("KODE")},
+        {QString("x"), QString("Satu"), QString("K1")},
+        {},
+        {QVariant(), QString(""), QVariant()},
+        {QString("y")},
+    };
+    EXPECT_EQ(importListRows(ImportKind::Etiket, cells),
+              (QVector<QStringList>{{"K1", "Satu"}, {"", ""}}));
+    EXPECT_TRUE(importListRows(ImportKind::Etiket, {}).isEmpty());
+    EXPECT_TRUE(importListRows(ImportKind::Etiket, importSheet("Lain")).isEmpty());
+}
+
+TEST(ImportValues, EveryMemberWritesColumnsItsTableHas) {
+    for (ImportKind kind : importKinds()) {
+        const ImportDesign& d = importDesign(kind);
+        const TableDef* table = findTable(d.table);
+        ASSERT_TRUE(table) << d.table.toStdString();
+        EXPECT_EQ(d.fields.first().column, "Kode");
+        for (const ImportField& f : d.fields)
+            EXPECT_TRUE(table->column(f.column)) << d.table.toStdString() << "." << f.column.toStdString();
+        EXPECT_EQ(importTemplate(kind).header.size(), d.fields.size());
+    }
+}
+
+// Damaged copies of the fixture and of an .xlsx: each read either fails with the file error or
+// gives a sheet (a change the format cannot notice); the process never goes down. Files cut short,
+// with a damaged signature or of random bytes are always refused.
+TEST(ImportFiles, DamagedFilesGiveTheFileErrorAndNeverCrash) {
+    QTemporaryDir tmp;
+    QFile xls(importFixture());
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    const QByteArray xlsBytes = xls.readAll();
+    QFile xlsxFile(xlsxOf(importSheet("Barang"), tmp.filePath("good.xlsx")));
+    ASSERT_TRUE(xlsxFile.open(QIODevice::ReadOnly));
+    const QByteArray xlsxBytes = xlsxFile.readAll();
+
+    std::mt19937 random(20261231);
+    auto below = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qint64>(0, n - 1)(random)); };
+    int refused = 0;
+    int mustRefuse = 0;
+    for (int i = 0; i < 1000; ++i) {
+        QByteArray bytes = i % 2 ? xlsxBytes : xlsBytes;
+        const int how = i / 2 % 5;
+        bool broken = false;
+        if (how == 0) {
+            for (int k = 0, n = 1 + int(below(20)); k < n; ++k)
+                bytes[below(bytes.size())] = char(below(256));
+        } else if (how == 1) {
+            const qsizetype at = below(bytes.size());
+            for (qsizetype k = at, end = std::min(bytes.size(), at + 1 + below(600)); k < end; ++k)
+                bytes[k] = char(below(256));
+        } else if (how == 2) {
+            bytes.truncate(below(bytes.size() - 1) + 1);
+            broken = true;
+        } else if (how == 3) {
+            // The signature an .xls begins with, or the end record of an .xlsx's zip directory.
+            const qsizetype at = (i % 2 ? bytes.lastIndexOf(QByteArray("PK\x05\x06", 4)) : 0) + below(4);
+            bytes[at] = char(bytes[at] ^ char(1 + below(255)));
+            broken = true;
+        } else {
+            for (char& c : bytes)
+                c = char(below(256));
+            broken = true;
+        }
+        const QString path = tmp.filePath(QString("rusak%1.%2").arg(i).arg(i % 2 ? "xlsx" : "xls"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        mustRefuse += broken;
+        try {
+            for (const QString& sheet : spreadsheetSheetNames(path))
+                importListRows(ImportKind::Barang, readImportSheet(path, sheet));
+            EXPECT_FALSE(broken) << path.toStdString();
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
+            ++refused;
+        }
+    }
+    EXPECT_GE(refused, mustRefuse);
+    std::printf("%d of 1000 damaged files refused\n", refused);
+}
