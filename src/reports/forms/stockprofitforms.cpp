@@ -165,6 +165,13 @@ EeLaporanLabaRugi::EeLaporanLabaRugi() : PeriodReportForm(QStringLiteral("EeLapo
     }));
 }
 
+// A read that fails is shown, and the statement stands all the same, its amounts 0.
+void EeLaporanLabaRugi::IsiLV1() {
+    PeriodReportForm::IsiLV1();
+    if (LV1->isEmpty())
+        LV1->setRows(reports::ProfitAndLoss().rows());
+}
+
 QList<ListColumn> EeLaporanLabaRugi::columns() const {
     return {{QStringLiteral("No"), 0},   {QStringLiteral("Keterangan"), 7000}, {QStringLiteral("Rp"), 800},
             {QStringLiteral("Nominal"), 200}, {QStringLiteral("Sp"), 800},    {QStringLiteral("Nominal"), 2200},

@@ -59,7 +59,7 @@ class EeLaporanLabaRugi : public PeriodReportForm {
 public:
     EeLaporanLabaRugi();
 
-
+    void IsiLV1() override;
     void CetakLAPORAN() override;
 
 protected:

@@ -217,6 +217,15 @@ TEST_P(StockProfitForms, ProfitAndLossFillsItselfAndPrintsOnePage) {
     EXPECT_TRUE(lines.contains(test::at({{5, "  Pengeluaran Biaya"}, {80, "Rp"}, {90, "10500"}})));
     EXPECT_TRUE(lines.last().startsWith(test::at({{5, "Cetak: "}})));
     EXPECT_TRUE(lines.last().endsWith("  Oleh: Ops"));
+
+    // A table that cannot be read: the error is shown and the statement stands with its amounts 0.
+    db->exec("DROP TABLE \"Biaya\"");
+    script->clear();
+    w->TxtTanggal2->setDate(QDate::currentDate().addDays(1));
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    ASSERT_EQ(w->LV1->count(), 13);
+    EXPECT_EQ(w->LV1->text(1, 5), "0");
+    EXPECT_EQ(w->LV1->text(12, 1), "  Laba Bersih (*Mengabaikan unsur pajak)");
 }
 
 TEST_P(StockProfitForms, GrossProfitListsTheSalesWithTotalsAndPrintsAsARealPdf) {
