@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -391,6 +392,15 @@ TEST_P(StockProfitForms, TheCatalogueFindsTypedAndScannedCodesAndPrintsTheList) 
     EXPECT_EQ(printedLines.size(), 10);
     EXPECT_TRUE(printedLines.contains(" Air Galon"));
     EXPECT_TRUE(printedLines.contains(" Harga 1  =  Rp. 0"));
+
+    // New shop lines in the settings show at the next activation.
+    db->exec("UPDATE \"Pengaturan\" SET \"Nilai01\" = 'Toko Tirta', \"Nilai03\" = NULL WHERE \"Jenis\" = 'Header'");
+    QApplication::setActiveWindow(main.get());
+    QApplication::setActiveWindow(k);
+    settle();
+    EXPECT_EQ(k->TxtHeader01->text(), "TOKO TIRTA");
+    EXPECT_EQ(k->TxtHeader03->text(), "0811");  // a value that cannot be read keeps the line
+    EXPECT_TRUE(k->TxtCari->hasFocus());
 
     // The close label: blue over the window, red over itself; a click closes the window.
     const QPointF over = k->TxtFullScreen->rect().center();
