@@ -323,7 +323,8 @@ TEST_P(StockProfitForms, TheChartDrawsTheMonthOfItsKindAndCopiesItsPicture) {
         EXPECT_EQ(script->last().kind, Msg::Kind::Error);
     }
 
-    // A picture of the window, for the record.
+    // A picture of the window, for the record: the month's profit.
+    pick(w->TxtJenis, "LABA PENJUALAN");
     w->subWindow()->showNormal();
     w->subWindow()->resize(1200, 760);
     settle();
