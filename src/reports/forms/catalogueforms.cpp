@@ -16,7 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace tk {
 
@@ -45,6 +45,39 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, double l
 
 }  // namespace
 
+void CatalogueModel::setLines(QVector<reports::CatalogueLine> lines) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
+}
+
+int CatalogueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+int CatalogueModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+
+QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= lines_.size())
+        return QVariant();
+    const reports::CatalogueLine& l = lines_[index.row()];
+    const bool marked = l.name && index.column() > 0;
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == 0 ? QString::number(l.number) : index.column() == 1 ? l.kode : l.text;
+    case Qt::ForegroundRole:
+        return marked ? QVariant(kRed) : QVariant();
+    case Qt::FontRole:
+        return marked ? QVariant(bold_) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    static const char* heads[] = {"No", "Kode", "Nama"};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 2)
+        return QVariant();
+    return QString::fromLatin1(heads[section]);
+}
+
 FrmKatalog::FrmKatalog() {
     setObjectName(QStringLiteral("FrmKatalog"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,12 +101,18 @@ FrmKatalog::FrmKatalog() {
     CmdSemua = f.button(QStringLiteral("CmdSemua"), QStringLiteral("All"), {5640, 1080, 495, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("C"), {6240, 1080, 375, 375});
 
-    LV1 = new QTableWidget(this);
+    LV1 = new QTableView(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setFont(fontPt(QStringLiteral("Algerian"), 24));
+    model_ = new CatalogueModel(LV1);
+    QFont bold = LV1->font();
+    bold.setBold(true);
+    model_->setBoldFont(bold);
+    LV1->setModel(model_);
     LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV1->verticalHeader()->hide();
+    LV1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     LV1->setShowGrid(false);
     // The list hands the focus on at once, so the characters of a scan always reach the search box.
     LV1->setFocusPolicy(Qt::NoFocus);
@@ -107,8 +146,6 @@ FrmKatalog::FrmKatalog() {
 }
 
 void FrmKatalog::Header() {
-    LV1->setColumnCount(3);
-    LV1->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Nama")});
     LV1->setColumnHidden(0, true);
     LV1->setColumnHidden(1, true);
     LV1->setColumnWidth(2, twips(11000));
@@ -171,32 +208,13 @@ void FrmKatalog::LakukanPencarian() {
     TxtCari->setFocus();
     QVector<reports::CatalogueLine> lines;
     const bool read = withDb(this, [&](Db& db) { lines = reports::catalogueLines(db, keyword); });
-    LV1->clearContents();
-    LV1->setRowCount(0);
-    if (!read)
-        return;
-    LV1->setRowCount(int(lines.size()));
-    QFont bold = LV1->font();
-    bold.setBold(true);
-    for (int i = 0; i < lines.size(); ++i) {
-        const reports::CatalogueLine& l = lines[i];
-        const QString texts[] = {QString::number(l.number), l.kode, l.text};
-        for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
-            if (l.name && c > 0) {
-                item->setForeground(kRed);
-                item->setFont(bold);
-            }
-            LV1->setItem(i, c, item);
-        }
-    }
-    LV1->resizeRowsToContents();
+    model_->setLines(read ? lines : QVector<reports::CatalogueLine>());
 }
 
 QStringList FrmKatalog::lines() const {
     QStringList out;
-    for (int i = 0; i < LV1->rowCount(); ++i)
-        out << (LV1->item(i, 2) ? LV1->item(i, 2)->text() : QString());
+    for (const reports::CatalogueLine& l : model_->lines())
+        out << l.text;
     return out;
 }
 

@@ -29,7 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace tk;
@@ -351,32 +351,34 @@ TEST_P(StockProfitForms, TheCatalogueFindsTypedAndScannedCodesAndPrintsTheList) 
     EXPECT_TRUE(k->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(k->TxtHeader01->text(), "TOKO AIR");
     EXPECT_EQ(k->TxtHeader02->text(), "Jl. Mawar");
-    EXPECT_EQ(k->LV1->rowCount(), 0);
+    EXPECT_EQ(k->model()->rowCount(), 0);
 
     // Enter with blanks only does nothing; a scan types the code and its Enter.
     k->TxtCari->setFocus();
     QTest::keyClicks(k->TxtCari, "   ");
     QTest::keyClick(k->TxtCari, Qt::Key_Return);
-    EXPECT_EQ(k->LV1->rowCount(), 0);
+    EXPECT_EQ(k->model()->rowCount(), 0);
     EXPECT_EQ(k->TxtCari->text(), "   ");
     k->TxtCari->clear();
     QTest::keyClicks(k->TxtCari, "899100");
     QTest::keyClick(k->TxtCari, Qt::Key_Return);
     EXPECT_EQ(k->lines(), (QStringList{"899100", "Tutup Galon", "Harga 1 PCS =  Rp. 12,500", "Biru", " "}));
     EXPECT_EQ(k->TxtCari->text(), "");
-    QTableWidgetItem* name = k->LV1->item(1, 2);
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->foreground().color(), QColor(255, 0, 0));
-    EXPECT_TRUE(name->font().bold());
-    EXPECT_FALSE(k->LV1->item(2, 2)->font().bold());
+    const QModelIndex name = k->model()->index(1, 2);
+    EXPECT_EQ(name.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(name.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(k->model()->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(k->model()->index(2, 2).data(Qt::FontRole).isValid());
+    EXPECT_EQ(k->model()->index(4, 0).data().toString(), "1");  // the goods row's number on its five lines
+    EXPECT_TRUE(k->LV1->isColumnHidden(0) && k->LV1->isColumnHidden(1));
     // Search with an empty box only gives the box the focus; All lists every goods row.
     k->CmdCari->click();
-    EXPECT_EQ(k->LV1->rowCount(), 5);
+    EXPECT_EQ(k->model()->rowCount(), 5);
     k->CmdSemua->click();
-    EXPECT_EQ(k->LV1->rowCount(), 10);
+    EXPECT_EQ(k->model()->rowCount(), 10);
     k->TxtCari->setText("tidak ada");
     k->CmdCari->click();
-    EXPECT_EQ(k->LV1->rowCount(), 0);
+    EXPECT_EQ(k->model()->rowCount(), 0);
     EXPECT_TRUE(script->shown().isEmpty());
     k->CmdSemua->click();
 
