@@ -110,7 +110,8 @@ const QVector<ColumnDef> kSaleColumns = {
     {"SaldoPoinAkhir", T::Text},
     {"Tunai", T::Text},
     {"PelangganDiskonPerUnit", T::Text},
-    {"PelangganDiskonPerFaktur", T::Text}};
+    {"PelangganDiskonPerFaktur", T::Text},
+    {"PelangganJenis", T::Text}};  // the customer's kind, "UMUM" or "RS": the commission report reads it
 
 // A line of a posted sale.
 const QVector<ColumnDef> kSaleLineColumns = {

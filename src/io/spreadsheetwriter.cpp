@@ -74,8 +74,9 @@ QString cellName(int row, int column) {
 
 // Refuses what the file format cannot hold before anything is written.
 void check(const Sheet& sheet) {
-    if (sheet.rows.size() + 1 > LXW_ROW_MAX)
-        throw UserFileError(kCannotWrite, QStringLiteral("terlalu banyak baris (paling banyak %1)").arg(LXW_ROW_MAX - 1));
+    const int first = sheet.headerRow ? 1 : 0;
+    if (sheet.rows.size() + first > LXW_ROW_MAX)
+        throw UserFileError(kCannotWrite, QStringLiteral("terlalu banyak baris (paling banyak %1)").arg(LXW_ROW_MAX - first));
     auto checkRow = [](int r, const QVector<QVariant>& cells) {
         if (cells.size() > LXW_COL_MAX)
             throw UserFileError(kCannotWrite, QStringLiteral("terlalu banyak kolom (paling banyak %1)").arg(LXW_COL_MAX));
@@ -84,13 +85,10 @@ void check(const Sheet& sheet) {
                 throw UserFileError(kCannotWrite,
                                     QStringLiteral("teks di sel %1 lebih panjang dari %2 huruf").arg(cellName(r, c)).arg(kMaxText));
     };
-    const int first = sheet.headerRow ? 1 : 0;
-    if (sheet.headerRow) {
-        QVector<QVariant> header;
-        for (const QString& h : sheet.header)
-            header.append(h);
-        checkRow(0, header);
-    }
+    QVector<QVariant> header;
+    for (const QString& h : sheet.header)
+        header.append(h);
+    checkRow(0, header);
     for (int r = 0; r < sheet.rows.size(); ++r)
         checkRow(r + first, sheet.rows[r]);
 }
@@ -132,7 +130,6 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
         widths[column] = std::max(widths[column], longestLine(text));
     };
 
-    const int first = sheet.headerRow ? 1 : 0;
     const int headerColumns = sheet.headerRow ? std::max(kHeaderFormatColumns, int(sheet.header.size())) : 0;
     for (int c = 0; c < headerColumns; ++c) {
         const QString h = sheet.header.value(c);
@@ -140,6 +137,7 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
         if (c < sheet.header.size())
             measure(c, h);
     }
+    const int first = sheet.headerRow ? 1 : 0;
     for (int r = 0; r < sheet.rows.size(); ++r) {
         const SheetRow& cells = sheet.rows[r];
         for (int c = 0; c < cells.size(); ++c) {
@@ -176,6 +174,8 @@ void writeInto(const QString& path, const Sheet& sheet) {
 }
 
 }  // namespace
+
+int maxSheetRows() { return int(LXW_ROW_MAX); }
 
 void writeSpreadsheet(const QString& path, const Sheet& sheet) {
     check(sheet);

@@ -21,8 +21,12 @@ struct Sheet {
     // header column when there are more.
     QStringList header;
     QVector<SheetRow> rows;  // rows 2 onward
-    bool headerRow = true;   // false: no header row; the rows begin in row 1
+    // False: no header row at all; the rows start in row 1 and no cell is formatted.
+    bool headerRow = true;
 };
+
+// The most rows a sheet holds, its header row included.
+int maxSheetRows();
 
 // Writes the sheet into the new file `path` at mode 0600: every column as wide as its longest text
 // (within bounds). An existing file is refused and left as it is. Throws UserFileError with the reason

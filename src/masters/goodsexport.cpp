@@ -9,7 +9,6 @@ namespace {
 const QStringList kColumns = {QStringLiteral("Kode"),     QStringLiteral("Nama"),      QStringLiteral("Deskripsi"),
                               QStringLiteral("Kategori"), QStringLiteral("Satuan"),    QStringLiteral("HargaBeli"),
                               QStringLiteral("HargaJual"), QStringLiteral("Jumlah")};
-constexpr int kFirstFigure = 5;  // HargaBeli, HargaJual and Jumlah are figures
 
 // A stored figure as a number when its text is exactly a plain number, which the number cell gives
 // back unchanged; any other text stays text.
@@ -22,24 +21,33 @@ QVariant figureCell(const QVariant& stored) {
 
 }  // namespace
 
-Sheet goodsSheet(Db& db, const GoodsFilter& filter) {
+Sheet columnSheet(const Rows& rows, const QStringList& columns, const QStringList& figures) {
     Sheet sheet;
-    sheet.header = kColumns;
-    const Rows rows = listGoods(db, filter);
+    sheet.header = columns;
     sheet.rows.reserve(rows.size());
-    ColumnPositions at(kColumns);
+    QVector<bool> figure;
+    for (const QString& c : columns)
+        figure.append(figures.contains(c));
+    ColumnPositions at(columns);
     for (const Row& r : rows) {
         const QVector<int>& c = at.of(r);
         SheetRow cells;
-        cells.reserve(kColumns.size());
-        for (int i = 0; i < kColumns.size(); ++i) {
+        cells.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) {
             const QVariant v = r.value(c[i]);
-            cells.append(v.isNull() ? QVariant() : i >= kFirstFigure ? figureCell(v) : QVariant(r.text(c[i])));
+            cells.append(v.isNull() ? QVariant() : figure[i] ? figureCell(v) : QVariant(r.text(c[i])));
         }
         sheet.rows.append(cells);
     }
     return sheet;
 }
+
+const QStringList& goodsFigures() {
+    static const QStringList figures = {QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"), QStringLiteral("Jumlah")};
+    return figures;
+}
+
+Sheet goodsSheet(Db& db, const GoodsFilter& filter) { return columnSheet(listGoods(db, filter), kColumns, goodsFigures()); }
 
 QString exportGoods(Db& db, const GoodsFilter& filter, const QDateTime& moment) {
     return saveSpreadsheet(QStringLiteral("Barang"), goodsSheet(db, filter), moment);

@@ -18,6 +18,13 @@ namespace tk {
 // read.
 Sheet goodsSheet(Db& db, const GoodsFilter& filter);
 
+// A sheet of the named columns of the rows under a header of their names: a text cell as stored,
+// blanks included, a column named in `figures` a number cell when its stored text is a plain number, a missing or empty value an empty cell.
+Sheet columnSheet(const Rows& rows, const QStringList& columns, const QStringList& figures);
+// The goods columns that hold figures: HargaBeli, HargaJual and Jumlah.
+const QStringList& goodsFigures();
+
+
 // Writes goodsSheet() into a new file "Barang-yyyy-MM-dd-HHmmss.xlsx" of the user's documents folder
 // and returns its path. Throws DbError when the goods cannot be read (no file is made then) and
 // UserFileError when the file cannot be written.

@@ -34,11 +34,6 @@ void ColumnPrinter::setBold(bool on) { font_.setBold(on); }
 void ColumnPrinter::setItalic(bool on) { font_.setItalic(on); }
 void ColumnPrinter::setColour(const QColor& colour) { colour_ = colour; }
 
-void ColumnPrinter::setPaper(Paper paper) {
-    if (!started_ && surface_)
-        surface_->setPaper(paper);
-}
-
 QString ColumnPrinter::numberText(double value) { return plainNumber(value); }
 
 QString ColumnPrinter::printedNumber(double value) {

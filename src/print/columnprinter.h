@@ -32,17 +32,12 @@
 
 namespace tk {
 
-// The paper a document asks for: the printer's own, or A4 at the printer's lowest (draft) quality.
-enum class Paper { PrinterDefault, A4Draft };
-
 // The surface the printer draws on: a paper printer, a PDF file, or a recording for tests.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
     // Begins the document; false when the device cannot be used (then nothing is printed).
     virtual bool begin() = 0;
-    // The paper for the document, asked before it begins; a surface that cannot choose keeps its own.
-    virtual void setPaper(Paper paper) {}
     // Width of `text` in columns of `font` (the font's average character width).
     virtual double columns(const QString& text, const QFont& font) = 0;
     // Width of one column of `font` in the surface's own unit (the same unit for every font), so
@@ -59,6 +54,8 @@ public:
     virtual bool drawPicture(const QRectF& twips, const QImage& image) { return false; }
     // The printable area of a page in twips; an empty size when the surface has no paper size.
     virtual QSizeF printableTwips() const { return QSizeF(); }
+    // Asks for A4 paper before the document begins; a surface that cannot take it keeps its own.
+    virtual void requestA4Paper() {}
     virtual void newPage() = 0;
     // Ends the document and sends it on; false when that failed.
     virtual bool end() = 0;
@@ -80,8 +77,6 @@ public:
     void setBold(bool on);
     void setItalic(bool on);
     void setColour(const QColor& colour);
-    // The paper of the document; only before the first item is placed (later it changes nothing).
-    void setPaper(Paper paper);
 
     // Text at a column of the current line (see the rules above). Leaves the line open.
     void print(int column, const QString& text);
@@ -97,6 +92,11 @@ public:
     // corner, apart from the lines of text. False when it could not be drawn.
     bool placePicture(const QRectF& twips, const QImage& image);
     QSizeF printableTwips() const { return surface_ ? surface_->printableTwips() : QSizeF(); }
+    // A4 paper for this document, asked before anything is printed; refused, the printer's own stays.
+    void requestA4Paper() {
+        if (surface_ && !started_)
+            surface_->requestA4Paper();
+    }
     // Moves the print position to a column as placing a text there would, printing nothing: to that
     // column of the current line, or of the next line when the position is already beyond it.
     void moveTo(int column);
@@ -161,14 +161,14 @@ public:
 
     explicit RecordingSurface(int linesPerPage = 66);
     bool begin() override;
-    void setPaper(Paper paper) override { paper_ = paper; }
     double columns(const QString& text, const QFont& font) override;
     double lineShare(const QFont& font) override;
     void draw(double column, double lineTop, const QString& text, const QFont& font, const QColor& colour) override;
     bool drawPicture(const QRectF& twips, const QImage& image) override;
     QSizeF printableTwips() const override { return printable_; }
-    Paper paper() const { return paper_; }
     void setPrintableTwips(const QSizeF& area) { printable_ = area; }
+    void requestA4Paper() override { a4_ = true; }
+    bool a4Requested() const { return a4_; }
     void newPage() override;
     bool end() override;
 
@@ -192,7 +192,7 @@ private:
     QVector<Item> items_;
     QVector<Picture> pictures_;
     QSizeF printable_;
-    Paper paper_ = Paper::PrinterDefault;
+    bool a4_ = false;
 };
 
 }  // namespace tk

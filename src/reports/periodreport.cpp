@@ -93,7 +93,8 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
         return true;
     }
     const PeriodPrintLayout& l = r.layout;
-    p.setPaper(l.paper);
+    if (l.a4)
+        p.requestA4Paper();
     p.setFont(QStringLiteral("Verdana"), l.fontSize);
     p.setColour(Qt::black);
     p.setBold(false);

@@ -11,7 +11,7 @@
 //
 //     PeriodPrint p;                         // the stamp of the window's snapshot, then what the report prints
 //     static_cast<PeriodStamp&>(p) = snapshot;
-//     p.layout = {7, Paper::PrinterDefault, QString(119, '_'), 60, 3, HeaderStyle::OwnLines, 2};
+//     p.layout = {7, false, QString(119, '_'), 60, 3, HeaderStyle::OwnLines, 2};
 //     p.title = "LAPORAN PEMBELIAN";
 //     p.heads = {{5, "No."}, {15, "Faktur"}, {35, "Tanggal"}};
 //     p.rows = {{"F1", "18-07-2014"}};
@@ -74,7 +74,7 @@ enum class HeaderStyle {
 // What differs between the printouts of the frame.
 struct PeriodPrintLayout {
     double fontSize = 7;
-    Paper paper = Paper::PrinterDefault;
+    bool a4 = false;            // A4 paper (at the printer's own quality); false: the printer's own paper
     QString rule;               // the rule text, placed at column 5
     int rowsPerPage = 60;
     int blanksAtTop = 3;

@@ -61,7 +61,7 @@ Sheet priceChangeSheet(Db& db, const QDate& from, const QDate& to, const QString
 bool printPriceChangeReport(ColumnPrinter& printer, const PriceChangeSnapshot& s) {
     PeriodPrint p;
     static_cast<PeriodStamp&>(p) = s;
-    p.layout = {6, Paper::PrinterDefault, QString(200, u'-'), 60, 2, HeaderStyle::RunOn, 0};
+    p.layout = {6, false, QString(200, u'-'), 60, 2, HeaderStyle::RunOn, 0};
     p.heads = {{5, QStringLiteral("No.")},         {15, QStringLiteral("Faktur")},    {50, QStringLiteral("Tanggal")},
                {67, QStringLiteral("Kode")},       {87, QStringLiteral("Nama")},      {130, QStringLiteral("Naik/Turun")},
                {145, QStringLiteral("HPP Lama")},  {160, QStringLiteral("HPP Baru")}};

@@ -96,7 +96,7 @@ GrossProfit grossProfit(Db& db, const QDate& from, const QDate& to) {
 bool printProfitAndLoss(ColumnPrinter& printer, const ProfitAndLossSnapshot& s) {
     PeriodPrint p;
     static_cast<PeriodStamp&>(p) = s;
-    p.layout = {10, Paper::PrinterDefault, QString(80, u'_'), 60, 1, HeaderStyle::RunOn, 0};
+    p.layout = {10, false, QString(80, u'_'), 60, 1, HeaderStyle::RunOn, 0};
     // No column heads and no running numbers: the label, "Rp" and the amount of each row.
     p.numbered = false;
     p.cellColumns = {5, 80, 90};
@@ -119,7 +119,7 @@ bool printGrossProfit(ColumnPrinter& printer, const GrossProfitSnapshot& s) {
     auto amount = [](const QString& cell) { return groupedTotal(leadingNumber(cell)); };
     PeriodPrint p;
     static_cast<PeriodStamp&>(p) = s;
-    p.layout = {8, Paper::A4Draft, QString(100, u'_'), 60, 2, HeaderStyle::OwnLines, 1};
+    p.layout = {8, true, QString(100, u'_'), 60, 2, HeaderStyle::OwnLines, 1};
     p.heads = {{5, QStringLiteral("No.")}, {15, QStringLiteral("Faktur")}, {40, QStringLiteral("Tanggal")},
                {60, QStringLiteral("HPP")}, {80, QStringLiteral("Laba")},     {100, QStringLiteral("Jenis Pel")}};
     for (const QStringList& cells : s.rows)

@@ -89,7 +89,7 @@ PeriodPrint purchasePrint(const PurchaseReportSnapshot& s, const PeriodPrintLayo
 }  // namespace
 
 bool printPurchaseReport(ColumnPrinter& printer, const PurchaseReportSnapshot& s) {
-    PeriodPrint p = purchasePrint(s, {7, Paper::PrinterDefault, QString(119, u'_'), 60, 3, HeaderStyle::OwnLines, 2});
+    PeriodPrint p = purchasePrint(s, {7, false, QString(119, u'_'), 60, 3, HeaderStyle::OwnLines, 2});
     const QString rule = p.layout.rule;
     p.closing = [&s, rule](ColumnPrinter& c, int) {
         c.print(5, rule);
@@ -104,7 +104,7 @@ bool printPurchaseReport(ColumnPrinter& printer, const PurchaseReportSnapshot& s
 }
 
 bool printSupplierPurchaseReport(ColumnPrinter& printer, const PurchaseReportSnapshot& s) {
-    PeriodPrint p = purchasePrint(s, {7, Paper::A4Draft, QString(119, u'_'), 60, 2, HeaderStyle::OwnLines, 2});
+    PeriodPrint p = purchasePrint(s, {7, true, QString(119, u'_'), 60, 2, HeaderStyle::OwnLines, 2});
     const QString rule = p.layout.rule;
     p.headLines = [&s](ColumnPrinter& c) {
         const QPair<QString, QString> lines[] = {

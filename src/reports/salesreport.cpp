@@ -96,11 +96,37 @@ QString PartyFilterLine::text() const {
     return kode + dash + nama + dash + alamat + dash + telpon;
 }
 
-namespace {
+void beginReportPrint(ColumnPrinter& p, double points) {
+    p.setFont(QStringLiteral("Verdana"), points);
+    p.setBold(false);
+    p.setColour(Qt::black);
+}
 
-QString stamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName) {
     return printedByLine(clock ? clock() : QDateTime::currentDateTime(), operatorName);
 }
+
+void printSummaryHead(ColumnPrinter& p, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads) {
+    auto line = [&p](const QString& text) {
+        p.print(5, text);
+        p.endLine();
+    };
+    blankLine(p);
+    blankLine(p);
+    blankLine(p);
+    for (const QString& h : header)
+        line(h);
+    blankLine(p);
+    line(title.toUpper());
+    line(rule);
+    for (const auto& h : heads)
+        p.print(h.first, QString::fromLatin1(h.second));
+    p.endLine();
+    line(rule);
+}
+
+namespace {
 
 QString amount(const QString& cell) { return groupDigits(leadingNumber(cell), u'.'); }
 
@@ -117,9 +143,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
                                      {65, 63, "Jth.Tempo", false},  {80, 80, "GrandTotal", true}, {95, 95, "Laba", true},
                                      {110, 110, "ReturRp.", true},  {125, 125, "ReturLaba", true}, {140, 140, "Pembulatan", true},
                                      {155, 155, "DiskonRp", true}};
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
@@ -141,7 +165,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         p.print(25, s.sales.text());
         p.print(1, QStringLiteral("Pelanggan"));
         p.print(25, s.pelanggan.text());
-        p.print(1, stamp(s.clock, s.operatorName));
+        p.print(1, printStamp(s.clock, s.operatorName));
         p.print(1, rule);
         p.print(1, s.title.toUpper());
         p.print(1, rule);
@@ -190,35 +214,15 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
     static const QPair<int, const char*> heads[] = {{5, "No."},          {15, "Faktur"},     {35, "Tanggal"},
                                                     {55, "Tunai/Kredit"}, {75, "Jth. Tempo"}, {95, "GrandTotal"},
                                                     {110, "Laba"},       {130, "Kode Pel"},  {145, "Nama Pel"}};
-    auto emptyLine = [&p] {
-        p.printHere(QStringLiteral(" "));
-        p.endLine();
-    };
-    auto line = [&p](const QString& text) {
-        p.print(5, text);
-        p.endLine();
-    };
     if (s.rows.isEmpty()) {  // nothing to print
         p.endDoc();
         return true;
     }
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
+    beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
     int i = 0;
     while (i < s.rows.size()) {
-        emptyLine();
-        emptyLine();
-        emptyLine();
-        for (const QString& h : header)
-            line(h);
-        emptyLine();
-        line(s.title.toUpper());
-        p.print(5, rule);
-        for (const auto& h : heads)
-            p.print(h.first, QString::fromLatin1(h.second));
-        p.print(5, rule);
+        printSummaryHead(p, header, s.title, rule, heads);
         int onPage = 0;
         while (onPage <= 59 && i < s.rows.size()) {
             const QStringList& cells = s.rows[i];
@@ -226,7 +230,7 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
             p.printNumber(5, double(i));
             for (int c = 0; c < 8; ++c)
                 p.print(heads[c + 1].first, cells.value(c));
-            emptyLine();
+            blankLine(p);
             ++onPage;
         }
         p.print(5, rule);
@@ -241,9 +245,9 @@ bool printCustomerSalesReport(ColumnPrinter& p, const CustomerSalesSnapshot& s) 
         p.print(100, QStringLiteral("Total Laba"));
         p.print(120, s.totalLaba);
         p.print(5, rule);
-        p.print(5, stamp(s.clock, s.operatorName));
-        emptyLine();
-        emptyLine();
+        p.print(5, printStamp(s.clock, s.operatorName));
+        blankLine(p);
+        blankLine(p);
         if (onPage >= 50)
             p.newPage();
     }

@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <functional>
+#include <span>
 
 namespace tk::reports {
 
@@ -23,6 +24,8 @@ namespace tk::reports {
 QString salesReportTitle(const QString& tunaiKredit);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
+
+// dayCell() and wholeCell(), the cells of these lists, are the period reports' (reports/periodreport.h).
 
 // One listed sale.
 using SalesReportRow = ReportRow;
@@ -60,6 +63,17 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
 
 // ---------------------------------------------------------------------------------------------
 // Printouts
+
+// What the report printouts share: the font they begin in (Verdana at `points`, regular, black), a
+// blank line (blankLine(), reports/periodreport.h) and the "Cetak: … Oleh: …" line at the clock's time
+// (the system clock when none is given).
+void beginReportPrint(ColumnPrinter& printer, double points);
+QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName);
+// The page head of the reports in the customer sales report's shape: three blank lines, the header
+// lines, a blank line and the title in capitals at column 5, then the column heads (at their
+// columns) between two rules at column 5.
+void printSummaryHead(ColumnPrinter& printer, const QStringList& header, const QString& title, const QString& rule,
+                      std::span<const QPair<int, const char*>> heads);
 
 struct PartyFilterLine {
     QString kode, nama, alamat, telpon;

@@ -135,7 +135,7 @@ bool printStockMovements(ColumnPrinter& printer, const StockMovementSnapshot& s,
     const QString n = QString::number(s.rows.size());
     PeriodPrint p;
     static_cast<PeriodStamp&>(p) = s;
-    p.layout = {l.fontSize, Paper::A4Draft, QString(l.rule, u'_'), l.rowsPerPage, 3, HeaderStyle::OwnLines, 2};
+    p.layout = {l.fontSize, true, QString(l.rule, u'_'), l.rowsPerPage, 3, HeaderStyle::OwnLines, 2};
     p.heads = l.heads;
     for (const QStringList& cells : s.rows) {
         QStringList printed;

@@ -70,11 +70,17 @@ void ChildForm::watchSubWindow() {
     watched_ = sub;
     if (!sub)
         return;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-                    onActivate();
-            });
+    // The subwindow tells of one change twice when it is brought forward maximised (once for the
+    // maximised state, once for the activation, each with its own "before"), so the form keeps
+    // whether it is active itself: one activation per return to the front.
+    subActive_ = sub->windowState() & Qt::WindowActive;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+        const bool active = now & Qt::WindowActive;
+        const bool became = active && !subActive_;
+        subActive_ = active;
+        if (became)
+            onActivate();
+    });
 }
 
 OwnedDialog::OwnedDialog(QWidget* owner) : QDialog(owner) {

@@ -72,6 +72,7 @@ private:
     void watchSubWindow();
 
     QPointer<QMdiSubWindow> watched_;
+    bool subActive_ = false;
     bool openMaximized_ = false;
     bool frameless_ = false;
 };

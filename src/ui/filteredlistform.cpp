@@ -106,15 +106,32 @@ void FilteredListForm::onLoad() {
     ListForm::onLoad();  // Header, colours, rights
     Theme::setBackgroundColor(Frame1, palette().color(QPalette::Window));
     read([](Db&) { BukaKoneksi(); });
-    {
+    if (hasPeriod_) {
         const QSignalBlocker b1(TxtTanggal1), b2(TxtTanggal2);
         TxtTanggal1->setDate(QDate::currentDate().addDays(-daysBack_));
         TxtTanggal2->setDate(QDate::currentDate());
+        showDates();
     }
-    showDates();
     loadFilters();
     if (fillAtLoad_ && !fillOnRequest_)
         IsiLV1();
+}
+
+void FilteredListForm::placePeriodFrame(double top) {
+    placeTwips(Frame1, 120, top, 4575, 1335);
+    Label1->setText(QStringLiteral("MULAI TANGGAL"));
+    Label2->setText(QStringLiteral("S/D TANGGAL"));
+    placeTwips(Label1, 120, 240, 1695, 255);
+    placeTwips(Label2, 120, 720, 1695, 255);
+    placeTwips(TxtTanggal1, 1920, 240, 2415, 375);
+    placeTwips(TxtTanggal2, 1920, 720, 2415, 375);
+    placeTwips(TxtTgl1, 1920, 240, 2055, 375);
+    placeTwips(TxtTgl2, 1920, 720, 2055, 375);
+}
+
+void FilteredListForm::setWithoutPeriod() {
+    hasPeriod_ = false;
+    Frame1->hide();
 }
 
 void FilteredListForm::IsiLV1() { fill(QString()); }
@@ -131,7 +148,11 @@ void FilteredListForm::fill(const QString& keyword) {
     source_->clear();
     if (!read([&](Db& db) { source_->read(db, filter(keyword)); }))
         source_->clear();
-    LV1->setRows(source_->cells());
+    const QVector<int> numbers = source_->numbers();
+    if (numbers.isEmpty())
+        LV1->setRows(source_->cells());
+    else
+        LV1->setRows(source_->cells(), numbers);
     if (TxtTotal) {
         TxtTotal->setText(source_->total());
         TxtTotal->adjustSize();

@@ -11,8 +11,8 @@
 //
 // What the base does:
 //  - Loading: the start date `daysBack` days before today, the end date today, the dates as text, the
-//    connection, then loadFilters() (the subclass fills its filter boxes) and the first fill (or the
-//    first fill at the first activation, see setFillAtLoad).
+//    connection, then loadFilters() (the subclass fills its filter boxes) and the first fill (unless
+//    setFillAtLoad(false)). A list without a period (setWithoutPeriod) hides the dates.
 //  - `IsiLV1` reads the rows for the dates, the filter boxes and no keyword; `LakukanPencarian` for
 //    the search box's keyword ("Cari..." searches nothing). A read that fails shows its error and
 //    leaves the list empty. Every change of a date or a filter box, and Refresh, fills again.
@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <concepts>
 #include <memory>
 
 class QComboBox;
@@ -54,6 +55,9 @@ public:
     virtual QVector<QStringList> cells() const = 0;
     // The total as its label shows it.
     virtual QString total() const = 0;
+    // The running number of every row, when the rows carry their own (a list that passes over rows
+    // of its read and numbers the others by where they stood); empty: numbered 1, 2, 3.
+    virtual QVector<int> numbers() const { return {}; }
     virtual void removeAt(int row) = 0;
 };
 
@@ -87,6 +91,16 @@ public:
         return out;
     }
     QString total() const override { return page_.total; }
+    // Rows with an int `readPosition` (their place among the rows read) are listed under it.
+    QVector<int> numbers() const override {
+        QVector<int> out;
+        if constexpr (requires(const R& r) { { r.readPosition } -> std::convertible_to<const int&>; }) {
+            out.reserve(page_.rows.size());
+            for (const R& r : page_.rows)
+                out.append(r.readPosition);
+        }
+        return out;
+    }
     void removeAt(int row) override {
         if (row >= 0 && row < page_.rows.size())
             page_.rows.remove(row);
@@ -117,6 +131,9 @@ public:
     void LakukanPencarian() override;
     virtual void CetakLAPORAN() {}
     void ukuranDanTataLetak();  // places the controls that move with the window
+    // The date frame as the reports place it: at 120 and `top`, "MULAI TANGGAL" and "S/D TANGGAL" beside
+    // their pickers, the dates as text under them.
+    void placePeriodFrame(double top);
 
     // The filter as the controls stand, with the keyword.
     ListFilter filter(const QString& keyword = QString()) const;
@@ -125,9 +142,6 @@ protected:
     // `daysBack`: the start date at loading, that many days before today.
     FilteredListForm(const QString& title, int daysBack);
 
-    // Whether loading ends with the first fill (default yes); a form filled at every activation
-    // leaves it to its first activation.
-    void setFillAtLoad(bool on) { fillAtLoad_ = on; }
     // The builder of the form's own controls, in the form's looks.
     FormBuilder builder() const { return FormBuilder(const_cast<FilteredListForm*>(this)); }
     // Sets what the list shows; the form keeps it. Returns it, for the subclass's typed access.
@@ -153,6 +167,11 @@ protected:
     // Lists that add and edit keep the list forms' row of Tambah, Edit and Hapus; the others have
     // their Hapus alone at the left.
     void keepButtonRow() { buttonRow_ = true; }
+    // Whether loading ends with a fill (default yes); a form whose activation fills turns it off.
+    void setFillAtLoad(bool on) { fillAtLoad_ = on; }
+    // A list without a period: the date frame is hidden and loading sets no dates.
+    void setWithoutPeriod();
+    bool hasPeriod() const { return hasPeriod_; }
 
     void onLoad() override;
     void layoutForm(int widthTwips, int heightTwips) override;
@@ -169,12 +188,13 @@ private:
     void datesChanged();
     void showDates();
 
-    bool fillAtLoad_ = true;
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
     bool buttonRow_ = false;
     bool fillOnRequest_ = false;
+    bool fillAtLoad_ = true;
+    bool hasPeriod_ = true;
 };
 
 }  // namespace tk

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace tk {
@@ -59,6 +60,14 @@ void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizety
     }
     lastNumber_ = int(count);
     endResetModel();
+}
+
+void ListModel::setRows(QVector<QStringList> rows, const QVector<int>& numbers) {
+    setRows(rows.size(), [&rows](qsizetype i) { return std::exchange(rows[i], QStringList()); });
+    for (qsizetype i = 0; i < rows_.size() && i < numbers.size(); ++i)
+        rows_[i].number = numbers[i];
+    if (!numbers.isEmpty())
+        lastNumber_ = *std::max_element(numbers.begin(), numbers.end());
 }
 
 void ListModel::appendRow(const QStringList& cells) {
@@ -213,6 +222,12 @@ bool ListView::fillFrom(const std::function<Rows(Db&)>& read, const std::functio
 
 void ListView::setRows(QVector<QStringList> rows) {
     model_->setRows(std::move(rows));
+    if (model_->count() > 0)
+        setCurrentRow(0);
+}
+
+void ListView::setRows(QVector<QStringList> rows, const QVector<int>& numbers) {
+    model_->setRows(std::move(rows), numbers);
     if (model_->count() > 0)
         setCurrentRow(0);
 }

@@ -48,8 +48,13 @@ public:
     void setRows(QVector<QStringList> rows);
     // Replaces every row with `count` rows whose cells `cellsOf(i)` gives, one row at a time.
     void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf);
+    // As setRows(), each row numbered `numbers[i]` instead of its position (a list that passes over
+    // rows of its read and shows where each listed one stood).
+    void setRows(QVector<QStringList> rows, const QVector<int>& numbers);
     // Adds a row at the end, numbered one past the highest number given so far in this fill.
     void appendRow(const QStringList& cells);
+    // The rows appended next are numbered from 1 again (a list of groups, each numbered on its own).
+    void restartNumbers() { lastNumber_ = 0; }
     // Puts a row before row `at` (at the end when `at` is the count) and numbers every row by its
     // position from 1, as a fill of the rows in their new order would.
     void insertRowAt(int at, QStringList cells);
@@ -122,7 +127,10 @@ public:
     // the error (Msg::error) and leaves the list empty; false then.
     bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
     void setRows(QVector<QStringList> rows);
+    void setRows(QVector<QStringList> rows, const QVector<int>& numbers);  // rows numbered as given
     void addRow(const QStringList& cells);
+    // The rows added next are numbered from 1 again (ListModel::restartNumbers).
+    void restartNumbers() { model_->restartNumbers(); }
     // Puts a row before row `at` and numbers the rows by their positions (ListModel::insertRowAt).
     void insertRow(int at, const QStringList& cells);
     // Rewrites the cells of a row in place (ListModel::replaceRow).

@@ -35,15 +35,6 @@ Theme& Theme::instance() {
     return theme;
 }
 
-void Theme::setTextColor(QWidget* widget, const QColor& color) {
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, color);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 void Theme::setBackgroundColor(QWidget* widget, const QColor& color) {
     if (!widget)
         return;

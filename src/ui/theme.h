@@ -44,8 +44,6 @@ public:
     // Gives the widget a plain background of the colour: it fills its own background with the
     // colour of its Window role.
     static void setBackgroundColor(QWidget* widget, const QColor& color);
-    // Gives the widget's text (its WindowText role, active or not) the colour.
-    static void setTextColor(QWidget* widget, const QColor& color);
 
     static int normalise(int number) { return number >= 0 && number <= 2 ? number : 0; }
     // By ribbon theme 0..2; any other value as 0.

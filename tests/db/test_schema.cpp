@@ -48,7 +48,7 @@ QStringList storedTables(Db& db) {
 TEST(Catalogue, TablesAndTheirColumnCounts) {
     EXPECT_EQ(catalogue().size(), 48);
     const QList<QPair<QString, int>> counts = {
-        {"MASTERUSER", 133},       {"MASTERTAGIHAN", 32},         {"PenjualanGlobal", 47}, {"Pengaturan", 21},
+        {"MASTERUSER", 133},       {"MASTERTAGIHAN", 32},         {"PenjualanGlobal", 48}, {"Pengaturan", 21},
         {"PenjualanDetail", 35},   {"PendingPenjualanGlobal", 42}, {"PendingPenjualanDetail", 21},
         {"ReturJualGlobal", 10},   {"ReturJualDetail", 6},        {"MASTERPELANGGAN", 16}, {"MASTERGOLONGAN", 11},
         {"MASTERSUPLIER", 9},      {"MASTERDOKTER", 9},           {"MASTERSALES", 9},      {"ReturBeliDetail", 1},

@@ -30,8 +30,8 @@ PeriodPrint sample(int rows, const PeriodPrintLayout& layout) {
     return p;
 }
 
-const PeriodPrintLayout kOwnLines{7, Paper::A4Draft, QString(20, '_'), 60, 2, HeaderStyle::OwnLines, 2};
-const PeriodPrintLayout kRunOn{6, Paper::PrinterDefault, QString(20, '-'), 60, 1, HeaderStyle::RunOn, 0};
+const PeriodPrintLayout kOwnLines{7, true, QString(20, '_'), 60, 2, HeaderStyle::OwnLines, 2};
+const PeriodPrintLayout kRunOn{6, false, QString(20, '-'), 60, 1, HeaderStyle::RunOn, 0};
 
 int rowsOn(const QStringList& lines) { return test::linesWith(lines, "Barang"); }
 
@@ -40,7 +40,7 @@ int rowsOn(const QStringList& lines) { return test::linesWith(lines, "Barang"); 
 TEST(PeriodReportPrint, APageHoldsHeaderTitleHeadsRowsClosingAndFoot) {
     test::RecordedPrinter rec(200);
     ASSERT_TRUE(printPeriodReport(*rec.printer, sample(2, kOwnLines)));
-    EXPECT_EQ(rec.surface->paper(), Paper::A4Draft);
+    EXPECT_EQ(rec.surface->a4Requested(), true);
     const QString rule = test::at({{5, QString(20, '_')}});
     EXPECT_EQ(rec.lines(0), (QStringList{
         "", "",
@@ -113,7 +113,7 @@ TEST(PeriodReportPrint, HeaderLinesRunOnOrStandAloneAndAMissingRowLeavesThemOut)
     test::RecordedPrinter rec(200);
     printPeriodReport(*rec.printer, sample(1, kRunOn));
     EXPECT_EQ(rec.lines(0).last(), test::at({{5, "Cetak: 20-07-2014 09:05  Oleh: ADM"}}));
-    EXPECT_EQ(rec.surface->paper(), Paper::PrinterDefault);
+    EXPECT_EQ(rec.surface->a4Requested(), false);
 }
 
 TEST(PeriodReportPrint, AReportMayPrintItsOwnFootLine) {

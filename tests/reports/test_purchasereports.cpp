@@ -157,7 +157,7 @@ TEST(PurchaseReportPrint, EveryPageClosesWithThePeriodTheWholeTotalAndTheOperato
     test::RecordedPrinter rec(400);
     ASSERT_TRUE(printPurchaseReport(*rec.printer, purchaseSnapshot(61)));
     ASSERT_EQ(rec.surface->pageCount(), 2);
-    EXPECT_EQ(rec.surface->paper(), Paper::PrinterDefault);
+    EXPECT_EQ(rec.surface->a4Requested(), false);
     const QString rule = test::at({{5, QString(119, '_')}});
     const QStringList closing = {
         rule,
@@ -201,7 +201,7 @@ TEST(PurchaseReportPrint, PerSupplierPagesCarryTheSupplierAndTheWholeCount) {
     test::RecordedPrinter rec(400);
     ASSERT_TRUE(printSupplierPurchaseReport(*rec.printer, s));
     ASSERT_EQ(rec.surface->pageCount(), 2);
-    EXPECT_EQ(rec.surface->paper(), Paper::A4Draft);
+    EXPECT_EQ(rec.surface->a4Requested(), true);
     const QString rule = test::at({{5, QString(119, '_')}});
     const QString hyphens(39, '-');
     const QStringList closing = {

@@ -19,7 +19,6 @@ class KeptSurface : public PrintSurface {
 public:
     explicit KeptSurface(RecordingSurface* kept) : kept_(kept) {}
     bool begin() override { return kept_->begin(); }
-    void setPaper(Paper paper) override { kept_->setPaper(paper); }
     double columns(const QString& text, const QFont& font) override { return kept_->columns(text, font); }
     double columnWidth(const QFont& font) override { return kept_->columnWidth(font); }
     double lineShare(const QFont& font) override { return kept_->lineShare(font); }
@@ -28,6 +27,7 @@ public:
     }
     bool drawPicture(const QRectF& twips, const QImage& image) override { return kept_->drawPicture(twips, image); }
     QSizeF printableTwips() const override { return kept_->printableTwips(); }
+    void requestA4Paper() override { kept_->requestA4Paper(); }
     void newPage() override { kept_->newPage(); }
     bool end() override { return kept_->end(); }
 

@@ -4,6 +4,7 @@
 #include "app/forms/settingsforms.h"
 #include "app/forms/shopmenu.h"
 #include "app/startup.h"
+#include "backoffice/forms/backofficeforms.h"
 #include "core/words.h"
 #include "db/connection.h"
 #include "db/pengaturan.h"
@@ -27,9 +28,12 @@
 #include "finance/forms/payablesforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "reports/forms/itemsalesforms.h"
+#include "reports/forms/goodsreportforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/forms/pricechangeforms.h"
 #include "reports/forms/purchasereportforms.h"
+#include "reports/forms/detailreportforms.h"
+#include "reports/forms/commissionforms.h"
 #include "reports/forms/stockprofitforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
@@ -772,6 +776,10 @@ void registerShellForms() {
     registerPriceChangeReportForms();
     registerItemSalesReportForms();
     registerImportForms();
+    registerSalesDetailReportForms();
+    registerCommissionReportForms();
+    registerBackOfficeForms();
+    registerGoodsReportForms();
 }
 
 void showRoad(int road) {

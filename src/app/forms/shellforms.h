@@ -108,7 +108,7 @@ public:
     QLabel* Image1;
     QLabel* imgKotak;
     QTimer* TimerJam;
-    void AturBackground();
+    Q_INVOKABLE void AturBackground();
     void AturPenampilanJam();
 
 protected:

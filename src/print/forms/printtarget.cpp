@@ -45,11 +45,7 @@ public:
         return true;
     }
 
-    // A4 in portrait; the quality stays the printer's own, as Qt gives no draft setting for CUPS.
-    void setPaper(Paper paper) override {
-        if (paper == Paper::A4Draft)
-            printer_->setPageSize(QPageSize(QPageSize::A4));
-    }
+    void requestA4Paper() override { printer_->setPageSize(QPageSize(QPageSize::A4)); }
 
     double columns(const QString& text, const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());

@@ -37,7 +37,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, double l
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
-    Theme::setTextColor(l, colour);
+    setTextColour(l, colour);
     l->move(twips(left), twips(top));
     l->adjustSize();
     return l;
@@ -126,8 +126,9 @@ FrmKatalog::FrmKatalog() {
                    QStringLiteral("Ketikkan kata kunci data barang yang Anda cari lalu tekan ENTER atau klik tombol Search atau "
                                   "bisa juga langsung Scan pada barcode barang."),
                    120, 7440, fontPt(QStringLiteral("Verdana"), 8.25), kDarkBlue);
-    TxtFullScreen = new HoverLabel(QStringLiteral("CLOSE"), this);
-    TxtFullScreen->setObjectName(QStringLiteral("TxtFullScreen"));
+    TxtFullScreen = new MenuLink(QStringLiteral("TxtFullScreen"), QStringLiteral("CLOSE"), this);
+    TxtFullScreen->setFocusPolicy(Qt::NoFocus);  // the search box keeps the focus
+    TxtFullScreen->setCursor(Qt::ArrowCursor);
     TxtFullScreen->setFont(fontPt(QStringLiteral("Verdana"), 9.75));
     TxtFullScreen->setAlignment(Qt::AlignCenter);
     placeTwips(TxtFullScreen, 13440, 0, 1545, 240);
@@ -138,11 +139,11 @@ FrmKatalog::FrmKatalog() {
     connect(CmdCari, &QPushButton::clicked, this, [this] { CmdCari_Click(); });
     connect(CmdSemua, &QPushButton::clicked, this, [this] { CmdSemua_Click(); });
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
-    connect(TxtFullScreen, &HoverLabel::hovered, this, [this] {
+    connect(TxtFullScreen, &MenuLink::hovered, this, [this] {
         BiruSemuaTombol();
         TxtFullScreen->setColour(kRed);
     });
-    connect(TxtFullScreen, &HoverLabel::clicked, this, [this] { close(); });
+    connect(TxtFullScreen, &MenuLink::clicked, this, [this] { close(); });
 }
 
 void FrmKatalog::Header() {

@@ -2,7 +2,7 @@
 // The price catalogue `FrmKatalog`: a full-screen window of its own in which a keyword, or a scanned
 // goods code and its Enter, lists the goods with their unit prices, five lines a goods row.
 #include "reports/pricecatalogue.h"
-#include "ui/hoverlabel.h"
+#include "ui/menulink.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -53,7 +53,7 @@ public:
     QPushButton* CmdCetak;
     QTableView* LV1;
     QLabel* Ket1;
-    HoverLabel* TxtFullScreen;
+    MenuLink* TxtFullScreen;
 
     void LakukanPencarian();
     void MenampilkanHeaderFooter();

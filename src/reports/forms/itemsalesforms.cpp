@@ -34,6 +34,23 @@ const QString kIdle = QStringLiteral("PROSES LIHAT");
 const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
 
+// Prints through the system printer (a PDF without one) and tells the operator where it went.
+void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print) {
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    const bool sent = print(*printer);
+    tellPrintResult(parent, sent, printer->destination());
+}
+
+// Writes the sheet into a new file of the documents folder, names it, and opens it.
+void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf) {
+    QString path;
+    if (!withDb(parent, [&](Db& db) { path = saveSpreadsheet(stem, sheetOf(db)); }))
+        return;
+    Msg::info(parent, QStringLiteral("Data telah diekspor ke ") + path, QString(), Msg::Icon::Information);
+    if (!openWithDefaultProgram(path))
+        Msg::warning(parent, cannotOpenMessage(path));
+}
+
 QLabel* titleLabel(QLabel* label, const QString& text) {
     label->setObjectName(QStringLiteral("TxtHeader"));
     label->setText(text);

@@ -2,11 +2,11 @@
 
 #include "io/userfiles.h"
 #include "print/forms/printtarget.h"
+#include "reports/forms/reportforms.h"
 #include "sales/salelist.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/formbuilder.h"
-#include "ui/theme.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
@@ -19,43 +19,14 @@
 
 namespace tk {
 
-namespace {
-
-}  // namespace
-
 PeriodReportForm::PeriodReportForm(const QString& formName, const QString& title, int daysBack)
     : FilteredListForm(title, daysBack) {
     setObjectName(formName);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    Theme::setTextColor(TxtHeader, QColor(0, 0, 0xC0));
-    placeReportPeriod(this);
+    TxtHeader = placeTitleAndPeriod(this);
     CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
     setFillAtLoad(false);
     setRefillOnActivate(true);
     setOpenMaximized(true);
-}
-
-void placeReportPeriod(FilteredListForm* f) {
-    placeTwips(f->Frame1, 120, 480, 4575, 1335);
-    f->Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    f->Label2->setText(QStringLiteral("S/D TANGGAL"));
-    placeTwips(f->Label1, 120, 240, 1695, 255);
-    placeTwips(f->Label2, 120, 720, 1695, 255);
-    placeTwips(f->TxtTanggal1, 1920, 240, 2415, 375);
-    placeTwips(f->TxtTanggal2, 1920, 720, 2415, 375);
-    placeTwips(f->TxtTgl1, 1920, 240, 2055, 375);
-    placeTwips(f->TxtTgl2, 1920, 720, 2055, 375);
-    f->CmdRefresh->hide();
-    f->TxtCari->hide();
-}
-
-void placeReportControls(FilteredListForm* f, int W, int H) {
-    if (H - 3100 >= 0 && W - 500 >= 0)
-        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
-    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
 }
 
 QComboBox* PeriodReportForm::addReportFilter(const QString& name, const Place& place, const QStringList& items,
@@ -89,7 +60,7 @@ bool PeriodReportForm::stamp(reports::PeriodStamp& s) {
 
 void PeriodReportForm::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    placeReportControls(this, W, H);
+    placeReportButtons(this, W, H);
 }
 
 void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print) {

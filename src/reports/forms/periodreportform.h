@@ -62,12 +62,6 @@ protected:
     void layoutForm(int widthTwips, int heightTwips) override;
 };
 
-// The period frame of the report windows: Frame1 under the title with "MULAI TANGGAL" and "S/D TANGGAL",
-// their pickers and the date texts under them; no Refresh button and no search box.
-void placeReportPeriod(FilteredListForm* form);
-// The frame's resize rule for a window of W by H twips.
-void placeReportControls(FilteredListForm* form, int widthTwips, int heightTwips);
-
 // Prints with `print` on the system printer (a PDF in the documents folder without one) as the document
 // `title`, then tells the operator where it went.
 void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print);

@@ -2,7 +2,6 @@
 
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
-#include "reports/forms/periodreportform.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/salelist.h"
 #include "ui/formbuilder.h"
@@ -49,19 +48,36 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-// The panel header: white over its left half, then fading to #D1DBF8 at the right edge.
-QPixmap headerPicture() {
-    QImage image(159, 25, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient g(0, 0, 159, 0);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(0.5, Qt::white);
-    g.setColorAt(1, QColor(0xD1, 0xDB, 0xF8));
-    painter.fillRect(image.rect(), g);
-    return QPixmap::fromImage(image);
+template <class Snapshot, class Print>
+void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    const bool sent = print(*printer, snapshot);
+    tellPrintResult(parent, sent, printer->destination());
 }
 
 }  // namespace
+
+void placeReportPeriod(FilteredListForm* f) {
+    f->placePeriodFrame(480);
+    f->CmdRefresh->hide();
+    f->TxtCari->hide();
+}
+
+QLabel* placeTitleAndPeriod(FilteredListForm* f) {
+    QLabel* title = f->Label7;
+    title->setObjectName(QStringLiteral("TxtHeader"));
+    title->move(twips(120), 0);
+    setTextColour(title, kTitleBlue);
+    placeReportPeriod(f);
+    return title;
+}
+
+void placeReportButtons(FilteredListForm* f, int W, int H) {
+    if (H - 3100 >= 0 && W - 500 >= 0)
+        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
+    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
+    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
+}
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -91,69 +107,24 @@ QWidget* openReport(const reports::ReportEntry& e) {
 // ---------------------------------------------------------------------------------------------
 // The menu
 
-ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent) : HoverLabel(entry.caption, parent), entry_(entry) {
-    setObjectName(entry.name());
+ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent)
+    : MenuLink(entry.name(), entry.caption, parent), entry_(entry) {
     setFont(fontPt(kSansSerif, 9.75));
-    setCursor(Qt::PointingHandCursor);
-    // Reached by Tab as well: the entry with the focus turns red as under the pointer, and Enter or
-    // Space opens it.
-    setFocusPolicy(Qt::StrongFocus);
-    setColour(kBlue);
     adjustSize();
-}
-
-void ReportLink::focusInEvent(QFocusEvent* event) {
-    HoverLabel::focusInEvent(event);
-    emit hovered();
-}
-
-void ReportLink::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        event->accept();
-        emit clicked();
-        return;
-    default:
-        HoverLabel::keyPressEvent(event);
-    }
 }
 
 EeLaporan::EeLaporan() {
     setObjectName(kMenu);
     setOpenMaximized(true);
     setMouseTracking(true);
-    Label7 = new QLabel(QStringLiteral("LAPORAN"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    QFont title = fontPt(QStringLiteral("Arial Black"), 26.25, true);
-    title.setWeight(QFont::Black);
-    Label7->setFont(title);
-    Theme::setTextColor(Label7, kTitleBlue);
-    Label7->move(twips(120), 0);
-    Label7->adjustSize();
+    Label7 = menuTitle(this, QStringLiteral("LAPORAN"));
 
     const double lefts[] = {120, 3600, 7080, 10560};
     const double tops[] = {720, 2520, 4320, 6120};
-    const QPixmap picture = headerPicture();
     QList<QFrame*> panels;
-    for (const reports::ReportPanel& p : reports::reportPanels()) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(p.frame);
-        placeTwips(frame, lefts[p.column], tops[p.row], 3375, 1695);
-        auto* header = new QLabel(frame);
-        header->setObjectName(p.header);
-        header->setPixmap(picture);
-        header->setScaledContents(true);
-        placeTwips(header, 0, 0, 3360, 555);
-        auto* caption = new QLabel(p.title, frame);
-        caption->setObjectName(p.titleLabel);
-        caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-        Theme::setTextColor(caption, kTitleBlue);
-        caption->move(twips(240), twips(120));
-        caption->adjustSize();
-        panels << frame;
-    }
+    for (const reports::ReportPanel& p : reports::reportPanels())
+        panels << menuPanel(this, {p.frame, p.header, p.titleLabel, p.title, lefts[p.column], tops[p.row], 3375, 1695, 3360,
+                                   555, 240});
     for (const reports::ReportEntry& e : reports::reportEntries()) {
         auto* link = new ReportLink(e, panels[e.panel]);
         link->move(twips(120), twips(600 + 360 * e.slot));
@@ -241,27 +212,13 @@ void EeLaporan::mouseMoveEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // EeLaporanJual
 
-EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
+EeLaporanJual::EeLaporanJual() : SalesFilterReport(QString(34, u' '), false) {
     setObjectName(kJual);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    Theme::setTextColor(TxtHeader, kTitleBlue);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
-        sales::SaleListFilter filter;
-        filter.from = f.from;
-        filter.to = f.to;
-        filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
-        filter.operatorName = f.box(QStringLiteral("TxtOperator"));
-        filter.salesKode = f.box(QStringLiteral("TxtSalesKode"));
-        filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
-        filter.dokterKode = f.box(QStringLiteral("TxtDokterKode"));
-        report_ = reports::salesReport(db, filter);
+        report_ = reports::salesReport(db, saleListFilter(f));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
     const FormBuilder f = builder();
-    const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     struct Totals {
         const char* frame;
         const char* caption;
@@ -305,36 +262,6 @@ EeLaporanJual::EeLaporanJual() : FilteredListForm(QStringLiteral("LAPORAN PENJUA
     TxtLabaSetelahRetur = values[5];
     TxtTotalPembulatan = values[6];
     TxtTotalDiskonRp = values[7];
-
-    auto partyChanged = [this] {
-        TampilkanSalesName();
-        TampilkanPelangganName();
-    };
-    f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
-    TxtTunaiKredit = addFilterBox(QStringLiteral("TxtTunaiKredit"), {4800, 1440, 1575, 360},
-                                  {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")});
-    f.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), {6480, 1200, 1695, 255}, caption);
-    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {6480, 1440, 1575, 360}, {});
-    f.label(QStringLiteral("Label3"), QStringLiteral("SALES"), {8160, 1200, 1695, 255}, caption);
-    TxtSalesKode = addFilterBox(QStringLiteral("TxtSalesKode"), {8160, 1440, 1575, 360}, {}, partyChanged);
-    f.label(QStringLiteral("Label4"), QStringLiteral("PELANGGAN"), {9840, 1200, 1695, 255}, caption);
-    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {9840, 1440, 1575, 360}, {}, partyChanged);
-    TxtDokterKode = addFilterBox(QStringLiteral("TxtDokterKode"), {11520, 1440, 1575, 360}, {}, partyChanged);
-    TxtDokterKode->hide();
-    const QString blanks(34, u' ');
-    QLabel** names[] = {&TxtSalesNama, &TxtSalesAlamat, &TxtSalesTelpon, &TxtPelangganNama, &TxtPelangganAlamat, &TxtPelangganTelpon};
-    const char* nameObjects[] = {"TxtSalesNama", "TxtSalesAlamat", "TxtSalesTelpon", "TxtPelangganNama", "TxtPelangganAlamat",
-                                 "TxtPelangganTelpon"};
-    const double nameTops[] = {960, 720, 480};
-    for (int i = 0; i < 6; ++i) {
-        *names[i] = f.label(QString::fromLatin1(nameObjects[i]), blanks, {i < 3 ? 8160.0 : 9840.0, nameTops[i % 3], 1530, 195});
-        (*names[i])->hide();
-    }
-    for (QComboBox* box : {TxtTunaiKredit, TxtOperator})
-        connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
-    CmdCetak->setFont(fontPt(QStringLiteral("Tahoma"), 9));
-    setRefillOnActivate(false);
-    setOpenMaximized(true);
 }
 
 QList<ListColumn> EeLaporanJual::columns() const {
@@ -372,46 +299,6 @@ QStringList columnOf(FilteredListForm* form, const QString& table, const QString
 }
 }  // namespace
 
-void EeLaporanJual::TampilkanUserName() { setFilterItems(TxtOperator, columnOf(this, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"))); }
-void EeLaporanJual::TampilkanSales() { setFilterItems(TxtSalesKode, columnOf(this, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"))); }
-void EeLaporanJual::TampilkanPelanggan() {
-    setFilterItems(TxtPelangganKode, columnOf(this, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode")));
-}
-void EeLaporanJual::TampilkanDokter() { setFilterItems(TxtDokterKode, columnOf(this, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"))); }
-
-void EeLaporanJual::TampilkanSalesName() {
-    showPartyLines(this, QStringLiteral("MASTERSALES"), TxtSalesKode->currentText(), TxtSalesNama, TxtSalesAlamat,
-                   TxtSalesTelpon);
-}
-
-void EeLaporanJual::TampilkanPelangganName() {
-    showPartyLines(this, QStringLiteral("MASTERPELANGGAN"), TxtPelangganKode->currentText(), TxtPelangganNama,
-                   TxtPelangganAlamat, TxtPelangganTelpon);
-}
-
-void EeLaporanJual::loadFilters() {
-    TampilkanUserName();
-    TampilkanSales();
-    TampilkanPelanggan();
-}
-
-// Activation: the operator, sales-person, doctor and customer boxes back to "SEMUA", then the list.
-void EeLaporanJual::onActivate() {
-    FilteredListForm::onActivate();
-    TampilkanUserName();
-    TampilkanSales();
-    TampilkanDokter();
-    TampilkanPelanggan();
-    TampilkanSalesName();
-    TampilkanPelangganName();
-    IsiLV1();
-}
-
-void EeLaporanJual::layoutForm(int W, int H) {
-    FilteredListForm::layoutForm(W, H);
-    placeReportControls(this, W, H);
-}
-
 void EeLaporanJual::CetakLAPORAN() {
     reports::SalesReportSnapshot s;
     if (!read([&](Db& db) { s.header = HeaderLines::read(db); }))
@@ -420,14 +307,13 @@ void EeLaporanJual::CetakLAPORAN() {
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.operatorFilter = TxtOperator->currentText();
-    s.sales = {TxtSalesKode->currentText(), TxtSalesNama->text(), TxtSalesAlamat->text(), TxtSalesTelpon->text()};
-    s.pelanggan = {TxtPelangganKode->currentText(), TxtPelangganNama->text(), TxtPelangganAlamat->text(),
-                   TxtPelangganTelpon->text()};
+    s.sales = salesLine();
+    s.pelanggan = pelangganLine();
     s.title = TxtHeader->text();
     for (QLabel* l : totalLabels())
         s.totals << l->text();
     s.operatorName = OperatorAktif;
-    printReport(this, QStringLiteral("Laporan Penjualan"), [&s](ColumnPrinter& p) { return reports::printSalesReport(p, s); });
+    printOut(this, QStringLiteral("Laporan Penjualan"), s, reports::printSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -435,16 +321,12 @@ void EeLaporanJual::CetakLAPORAN() {
 
 EeLaporanJualPelanggan::EeLaporanJualPelanggan() : FilteredListForm(QStringLiteral("LAPORAN PENJUALAN"), 0) {
     setObjectName(kJualPelanggan);
-    TxtHeader = Label7;
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->move(twips(120), 0);
-    Theme::setTextColor(TxtHeader, kTitleBlue);
+    TxtHeader = placeTitleAndPeriod(this);
     setSource(std::make_unique<TypedListSource<reports::SalesReportRow>>([this](Db& db, const ListFilter& f) {
         report_ = reports::customerSalesReport(db, f.from, f.to, f.box(QStringLiteral("TxtTunaiKredit")),
                                                f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<reports::SalesReportRow>{report_.rows, {}};
     }));
-    placeReportPeriod(this);
     const FormBuilder f = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
@@ -491,7 +373,7 @@ void EeLaporanJualPelanggan::IsiLV1() {
 
 void EeLaporanJualPelanggan::layoutForm(int W, int H) {
     FilteredListForm::layoutForm(W, H);
-    placeReportControls(this, W, H);
+    placeReportButtons(this, W, H);
 }
 
 void EeLaporanJualPelanggan::CetakLAPORAN() {
@@ -506,7 +388,7 @@ void EeLaporanJualPelanggan::CetakLAPORAN() {
     s.totalGrandTotal = TxtTotalGrandTotal->text();
     s.totalLaba = TxtTotalLaba->text();
     s.operatorName = OperatorAktif;
-    printReport(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), [&s](ColumnPrinter& p) { return reports::printCustomerSalesReport(p, s); });
+    printOut(this, QStringLiteral("Laporan Penjualan Per Pelanggan"), s, reports::printCustomerSalesReport);
 }
 
 // ---------------------------------------------------------------------------------------------

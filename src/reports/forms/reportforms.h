@@ -7,12 +7,12 @@
 // window whose refill is not its list's `IsiLV1` (the chart's `GambarGrafik`) registers it:
 //
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
-#include "reports/forms/periodreportform.h"
 #include "reports/reportmenu.h"
+#include "reports/forms/salesfilterreport.h"
 #include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
-#include "ui/hoverlabel.h"
+#include "ui/menulink.h"
 
 #include <QHash>
 #include <QLabel>
@@ -27,22 +27,27 @@ namespace tk {
 
 // The refill a report window runs after the menu preset its filter; by default its list's IsiLV1.
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
+// The period frame of the report windows: "MULAI TANGGAL" and "S/D TANGGAL" with their pickers and
+// the date texts under them; no Refresh button and no search box.
+void placeReportPeriod(FilteredListForm* form);
 // Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward).
 // Gives the window, or nullptr when it is not registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
 
-// One entry of the menu: a label that turns red under the pointer or with the focus and opens its
-// report on a click, Enter or Space.
-class ReportLink : public HoverLabel {
+// What the report windows share: the title label `TxtHeader` (the form's title label, at the top
+// left in dark blue) and the period frame placed as the sales reports place them, Refresh and the
+// search box hidden, which gives the title label; and the list and the buttons placed for a window
+// of W by H twips.
+QLabel* placeTitleAndPeriod(FilteredListForm* form);
+void placeReportButtons(FilteredListForm* form, int widthTwips, int heightTwips);
+
+// One entry of the menu: a menu entry that opens its report.
+class ReportLink : public MenuLink {
     Q_OBJECT
 
 public:
     ReportLink(const reports::ReportEntry& entry, QWidget* parent);
     const reports::ReportEntry& entry() const { return entry_; }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     reports::ReportEntry entry_;
@@ -76,13 +81,12 @@ private:
     QList<ReportLink*> tabOrder_;  // panel by panel, row by row, down each panel
 };
 
-class EeLaporanJual : public FilteredListForm {
+class EeLaporanJual : public SalesFilterReport {
     Q_OBJECT
 
 public:
     EeLaporanJual();
 
-    QLabel* TxtHeader;
     QGroupBox* jcFrames1;
     QGroupBox* jcFrames2;
     QGroupBox* jcFrames3;
@@ -95,34 +99,14 @@ public:
     QLabel* TxtLabaSetelahRetur;
     QLabel* TxtTotalPembulatan;
     QLabel* TxtTotalDiskonRp;
-    QComboBox* TxtTunaiKredit;
-    QComboBox* TxtOperator;
-    QComboBox* TxtSalesKode;
-    QComboBox* TxtPelangganKode;
-    QComboBox* TxtDokterKode;  // never visible
-    QLabel* TxtSalesNama;
-    QLabel* TxtSalesAlamat;
-    QLabel* TxtSalesTelpon;
-    QLabel* TxtPelangganNama;
-    QLabel* TxtPelangganAlamat;
-    QLabel* TxtPelangganTelpon;
 
     void IsiLV1() override;
     void CetakLAPORAN() override;
-    void TampilkanUserName();
-    void TampilkanSales();
-    void TampilkanPelanggan();
-    void TampilkanDokter();
-    void TampilkanSalesName();
-    void TampilkanPelangganName();
     // The eight total labels in the order of SalesReport::totalTexts().
     QList<QLabel*> totalLabels() const;
 
 protected:
     QList<ListColumn> columns() const override;
-    void loadFilters() override;
-    void onActivate() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     reports::SalesReport report_;

@@ -61,15 +61,7 @@ CcJualTabel::CcJualTabel() : FilteredListForm(QStringLiteral("TABEL PENJUALAN"),
             const sales::SaleList list = [&] {
                 if (searching_)
                     return sales::searchSales(db, keyword_);
-                sales::SaleListFilter filter;
-                filter.from = f.from;
-                filter.to = f.to;
-                filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
-                filter.operatorName = f.box(QStringLiteral("TxtOperator"));
-                filter.salesKode = f.box(QStringLiteral("TxtSalesKode"));
-                filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
-                filter.dokterKode = f.box(QStringLiteral("TxtDokterKode"));
-                return sales::saleList(db, filter);
+                return sales::saleList(db, saleListFilter(f));
             }();
             return ListPage<sales::SaleListRow>{list.rows, list.totalText()};
         },
@@ -187,6 +179,18 @@ void CcJualTabel::AturKetersediaanTombol() {
     CmdLihat->setVisible(rightGranted(QStringLiteral("PenjualanB1")));
     CmdDetail->setVisible(rightGranted(QStringLiteral("PenjualanB2")));
     CmdHapus->setVisible(rightGranted(QStringLiteral("PenjualanB3")));
+}
+
+sales::SaleListFilter saleListFilter(const ListFilter& f) {
+    sales::SaleListFilter filter;
+    filter.from = f.from;
+    filter.to = f.to;
+    filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
+    filter.operatorName = f.box(QStringLiteral("TxtOperator"));
+    filter.salesKode = f.box(QStringLiteral("TxtSalesKode"));
+    filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
+    filter.dokterKode = f.box(QStringLiteral("TxtDokterKode"));
+    return filter;
 }
 
 void showPartyLines(QWidget* parent, const QString& table, const QString& kode, QLabel* nama, QLabel* alamat,

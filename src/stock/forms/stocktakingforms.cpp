@@ -63,15 +63,7 @@ DjStokOpname::DjStokOpname() : FilteredListForm(kTitle, 0) {
     p.setColor(QPalette::WindowText, kTitleBlue);
     TxtJudul->setPalette(p);
 
-    placeTwips(Frame1, 120, 120, 4575, 1335);
-    Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    Label2->setText(QStringLiteral("S/D TANGGAL"));
-    placeTwips(Label1, 120, 240, 1695, 255);
-    placeTwips(Label2, 120, 720, 1695, 255);
-    placeTwips(TxtTanggal1, 1920, 240, 2415, 375);
-    placeTwips(TxtTanggal2, 1920, 720, 2415, 375);
-    placeTwips(TxtTgl1, 1920, 240, 2055, 375);
-    placeTwips(TxtTgl2, 1920, 720, 2055, 375);
+    placePeriodFrame(120);
     CmdRefresh->hide();
 
     const FormBuilder f = builder();

@@ -182,7 +182,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
                            "penjualan", "pembelian", "hutang", "piutang", "kas", "biaya", "stokopname", "PoinTransaksi",
-                           "poinhadiah", "katalog", "laporan"}));
+                           "poinhadiah", "katalog", "laporan", "backoffice"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -278,10 +278,10 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                     .isEmpty());
 
     // On the ribbon: the master lists, the sales and purchase hubs, the payables and receivables lists and the
-    // cash book, the expense list, the stock taking, the points window, the gift list, the price catalogue and the report
-    // menu, which are built, in the table's order.
+    // cash book, the expense list, the stock taking, the points window, the gift list, the price catalogue, the report
+    // menu and the back-office menu, which are built, in the table's order.
     const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas",
-                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "katalog", "laporan"};
+                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "katalog", "laporan", "backoffice"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);

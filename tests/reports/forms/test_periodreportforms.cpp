@@ -11,6 +11,7 @@
 #include "reports/forms/purchasereportforms.h"
 #include "reports/forms/reportforms.h"
 #include "support/pdfprint.h"
+#include "support/recordedprints.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -39,7 +40,7 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        printouts = std::make_unique<tk::test::RecordedPrintouts>();
+        printouts = std::make_unique<tk::test::RecordedPrints>();
         purchase("B1", 0, "TUNAI", "S1", "Sumber Jaya", "1000", "Kasir");
         purchase("B2", 0, "1 Minggu", "S1", "Sumber Jaya", "2500", "Ops");
         purchase("B3", 0, "TUNAI", "", "", "300", "Ops");  // saved without a supplier
@@ -83,7 +84,7 @@ protected:
         out.sort();
         return out.join(" ");
     }
-    std::unique_ptr<tk::test::RecordedPrintouts> printouts;
+    std::unique_ptr<tk::test::RecordedPrints> printouts;
 };
 TK_BOTH_ENGINES(PeriodReportForms);
 
@@ -230,7 +231,7 @@ TEST_P(PeriodReportForms, PurchasesPerSupplierOpenWithoutASupplierAndShowTheChos
     // The printout carries the supplier block and the whole list's count, on A4.
     r->CmdCetak->click();
     ASSERT_TRUE(printouts->last);
-    EXPECT_EQ(printouts->last->paper(), Paper::A4Draft);
+    EXPECT_EQ(printouts->last->a4Requested(), true);
     const QStringList lines = printouts->last->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{5, "Kode Suplier"}, {24, ":"}, {26, " semua"}})));
     EXPECT_TRUE(lines.contains(test::at({{5, "Total GrandTotal" + QString(39, '-') + "3 record" + QString(39, '-')}, {125, "1,340"}})))
@@ -290,7 +291,7 @@ TEST_P(PeriodReportForms, ThePurchaseReportPrintsWhatItShowsAndOnceAsARealPdf) {
     settle();
     r->CmdCetak->click();
     ASSERT_TRUE(printouts->last);
-    EXPECT_EQ(printouts->last->paper(), Paper::PrinterDefault);
+    EXPECT_EQ(printouts->last->a4Requested(), false);
     const QStringList lines = printouts->last->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{5, "S/D TANGGAL"}, {30, r->TxtTgl2->text()}, {95, "Total GrandTotal"}, {120, "2,800"}})))
         << lines.join("\n").toStdString();

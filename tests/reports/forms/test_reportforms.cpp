@@ -7,8 +7,8 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "reports/forms/reportforms.h"
-#include "support/pdfprint.h"
-#include "support/recordedprinter.h"
+#include "support/pdftext.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -49,7 +49,7 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        printouts = std::make_unique<tk::test::RecordedPrintouts>();
+        prints = std::make_unique<test::RecordedPrints>();
         const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         auto sale = [&](const char* faktur, const char* terms, const char* customer, const char* op, const char* grand) {
             test::seedRow(*db, "PenjualanGlobal", {{"Faktur", faktur}, {"Tanggal", today}, {"TunaiKredit", terms},
@@ -64,7 +64,7 @@ protected:
         test::seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}});
     }
     void TearDown() override {
-        printouts.reset();
+        prints.reset();
         setReportRefill("EeLaporanGrafik", {});
         MastersFormsTest::TearDown();
     }
@@ -79,7 +79,8 @@ protected:
             r << QString("Laporan%1").arg(i);
         return r;
     }
-    std::unique_ptr<tk::test::RecordedPrintouts> printouts;
+    RecordingSurface* printed() const { return prints->last; }
+    std::unique_ptr<test::RecordedPrints> prints;
 };
 TK_BOTH_ENGINES(ReportForms);
 
@@ -220,8 +221,8 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     ASSERT_TRUE(r);
     settle();
     r->CmdCetak->click();
-    ASSERT_TRUE(printouts->last);
-    const QStringList lines = printouts->last->lines(0);
+    ASSERT_TRUE(printed());
+    const QStringList lines = printed()->lines(0);
     EXPECT_TRUE(lines.contains(test::at({{1, "GrandTotal:  4,500"}, {35, "Total Retur Rp:  150"}, {70, "GrandTotal:  4,350"},
                                          {105, "Pembulatan:  0"}})))
         << lines.join("\n").toStdString();
@@ -233,10 +234,10 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     settle();
     EXPECT_EQ(p->LV1->count(), 2);
     EXPECT_EQ(p->TxtTotalGrandTotal->text(), "3,500");
-    printouts->last = nullptr;
+    prints->last = nullptr;
     p->CmdCetak->click();
-    ASSERT_TRUE(printouts->last);
-    EXPECT_TRUE(printouts->last->lines(0).contains(test::at({{5, "PelangganKode"}, {30, "P2"}, {100, "Total Laba"}, {120, "200"}})));
+    ASSERT_TRUE(printed());
+    EXPECT_TRUE(printed()->lines(0).contains(test::at({{5, "PelangganKode"}, {30, "P2"}, {100, "Total Laba"}, {120, "200"}})));
 
     // The same printout as a real PDF reads back as the recording.
     reports::CustomerSalesSnapshot s;
@@ -254,8 +255,16 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
     s.totalLaba = p->TxtTotalLaba->text();
     s.operatorName = "ADM";
     s.clock = [] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); };
-    printouts.reset();
-    tk::test::expectPdfReadsAsRecorded("Laporan", [&s](ColumnPrinter& p) { return reports::printCustomerSalesReport(p, s); });
+    tk::test::RecordedPrinter recorded;
+    reports::printCustomerSalesReport(*recorded.printer, s);
+    prints.reset();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("laporan.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan", path);
+    ASSERT_TRUE(reports::printCustomerSalesReport(*pdf, s));
+    const QStringList pages = tk::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines(0)));
 
     // And the sales report, its bold lines included.
     reports::SalesReportSnapshot j;
@@ -270,7 +279,14 @@ TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {
         j.totals << l->text();
     j.operatorName = "ADM";
     j.clock = s.clock;
-    tk::test::expectPdfReadsAsRecorded("Laporan Penjualan", [&j](ColumnPrinter& p) { return reports::printSalesReport(p, j); });
+    tk::test::RecordedPrinter recordedSales;
+    reports::printSalesReport(*recordedSales.printer, j);
+    const QString salesPath = dir.filePath("penjualan.pdf");
+    auto salesPdf = PrintTarget::open(PrintTarget::PdfFile, "Laporan Penjualan", salesPath);
+    ASSERT_TRUE(reports::printSalesReport(*salesPdf, j));
+    const QStringList salesPages = tk::test::pdfPages(salesPath);
+    ASSERT_EQ(salesPages.size(), 1);
+    EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(salesPages[0])), tk::test::simplifiedLines(recordedSales.lines(0)));
 }
 
 TEST_P(ReportForms, TheMenuIsUsedFromTheKeyboard) {

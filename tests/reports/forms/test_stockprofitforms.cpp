@@ -9,6 +9,7 @@
 #include "reports/forms/reportforms.h"
 #include "reports/forms/stockprofitforms.h"
 #include "support/pdfprint.h"
+#include "support/recordedprints.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -46,7 +47,7 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        printouts = std::make_unique<test::RecordedPrintouts>(300);
+        printouts = std::make_unique<test::RecordedPrints>(300);
         today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         test::seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}});
         test::seedRow(*db, "MASTERBARANG", {{"Kode", "K1"}, {"Nama", "Air Galon"}, {"Kategori", "Minuman"}});
@@ -76,7 +77,7 @@ protected:
         settle();
     }
     QString today;
-    std::unique_ptr<test::RecordedPrintouts> printouts;
+    std::unique_ptr<test::RecordedPrints> printouts;
 };
 TK_BOTH_ENGINES(StockProfitForms);
 
@@ -157,7 +158,7 @@ TEST_P(StockProfitForms, StockInOutPrintsWhatItShowsInTheLayoutOfItsButton) {
     w->CmdCetakMasuk->click();
     ASSERT_TRUE(printed());
     ASSERT_EQ(printed()->pageCount(), 2);
-    EXPECT_EQ(printed()->paper(), Paper::A4Draft);
+    EXPECT_TRUE(printed()->a4Requested());
     for (int p = 0; p < 2; ++p) {
         const QStringList lines = printed()->lines(p);
         EXPECT_TRUE(lines.contains(test::at({{5, "LAPORAN BARANG MASUK"}}))) << p;
@@ -211,7 +212,7 @@ TEST_P(StockProfitForms, ProfitAndLossFillsItselfAndPrintsOnePage) {
     w->CmdCetak->click();
     ASSERT_TRUE(printed());
     ASSERT_EQ(printed()->pageCount(), 1);
-    EXPECT_EQ(printed()->paper(), Paper::PrinterDefault);
+    EXPECT_FALSE(printed()->a4Requested());
     const QStringList lines = printed()->lines(0);
     EXPECT_EQ(lines.mid(0, 6), (QStringList{"", test::at({{5, "Toko Air"}}), test::at({{5, "Jl. Mawar"}}), test::at({{5, "0811"}}),
                                             test::at({{5, "LAPORAN LABA RUGI"}}), ""}));
@@ -247,7 +248,7 @@ TEST_P(StockProfitForms, GrossProfitListsTheSalesWithTotalsAndPrintsAsARealPdf) 
     w->CmdCetak->click();
     ASSERT_TRUE(printed());
     ASSERT_EQ(printed()->pageCount(), 2);
-    EXPECT_EQ(printed()->paper(), Paper::A4Draft);
+    EXPECT_TRUE(printed()->a4Requested());
     EXPECT_TRUE(printed()->lines(1).contains(test::at({{5, "Total HPP---------------61 record---------------"}, {60, "61,030"}})));
     EXPECT_EQ(printed()->lines(1).last(), test::at({{5, "Halaman--2"}}));
     w->TxtTanggal1->setDate(QDate::currentDate().addDays(1));

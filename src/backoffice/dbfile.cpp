@@ -1,0 +1,314 @@
+#include "backoffice/dbfile.h"
+
+#include "db/catalogue.h"
+#include "db/schema.h"
+#include "io/userfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tk::backoffice {
+
+namespace {
+
+const QString kBackupFailed = QStringLiteral("Database gagal dibackup");
+const QString kRestoreRefused = QStringLiteral("Database tidak di-Restore, database yang ada tidak diubah");
+const QString kServerRoad = QStringLiteral("database di server MySQL dibackup dan di-restore dengan alat server itu sendiri");
+
+// A read-only connection of its own to an SQLite file, closed and removed when it goes.
+class FileConnection {
+public:
+    explicit FileConnection(const QString& path)
+        : name_(QStringLiteral("tirtakas-file-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        d.setDatabaseName(path);
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!d.open())
+            error_ = d.lastError().text();
+    }
+    ~FileConnection() {
+        {
+            QSqlDatabase d = QSqlDatabase::database(name_, false);
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QString error() const { return error_; }
+    // Runs the statement; false with the reason on failure.
+    bool run(QSqlQuery& q, const QString& sql, const QVariantList& params = {}) {
+        q = QSqlQuery(QSqlDatabase::database(name_, false));
+        if (!q.prepare(sql)) {
+            error_ = q.lastError().text();
+            return false;
+        }
+        for (const QVariant& v : params)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            error_ = q.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString name_;
+    QString error_;
+};
+
+QString nowStamp(const QDateTime& moment) {
+    return (moment.isValid() ? moment : QDateTime::currentDateTime()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// A new empty owner-only file beside `path`, to be written and then renamed to `path`. Throws
+// DatabaseFileError with `failure` as its message.
+QString scratchBeside(const QString& path, const QString& failure) {
+    const QString scratch = path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) +
+                            QStringLiteral(".tmp");
+    QString reason;
+    if (!createOwnerOnlyFile(scratch, &reason))
+        throw DatabaseFileError(failure, QStringLiteral("file sementara tidak dapat dibuat di %1: %2")
+                                             .arg(QFileInfo(path).absolutePath(), reason));
+    return scratch;
+}
+
+// Flushes the file's contents to the disk.
+bool flushToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Renames `from` to `to`, replacing a file of that name at once (never leaving neither), and makes
+// the new name last on the disk.
+bool replaceFile(const QString& from, const QString& to, QString* reason) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    flushToDisk(QFileInfo(to).absolutePath());
+    return true;
+}
+
+// Copies the SQLite file `source` into the empty file `scratch` as one consistent snapshot; the
+// reason on failure.
+QString snapshotInto(const QString& source, const QString& scratch) {
+    FileConnection file(source);
+    if (!file.error().isEmpty())
+        return file.error();
+    QSqlQuery q;
+    if (!file.run(q, QStringLiteral("VACUUM INTO ?"), {scratch}))
+        return file.error();
+    return QString();
+}
+
+// The copy of the live database: made on its own connection, so that other workstations may go on.
+void snapshotLive(Db& db, const QString& scratch) {
+    db.exec(QStringLiteral("VACUUM INTO ?"), {scratch});
+}
+
+QString keptName(const QString& live, const QDateTime& moment) {
+    const QFileInfo info(live);
+    const QString suffix = info.completeSuffix().isEmpty() ? QString() : QStringLiteral(".") + info.completeSuffix();
+    return info.absolutePath() + QStringLiteral("/") + info.baseName() + QStringLiteral("-sebelum-restore-") +
+           nowStamp(moment) + suffix;
+}
+
+// The checks a database must pass on a connection of the system: integrity and every table.
+void checkOpened(Db& db) {
+    const QString integrity = db.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    if (integrity.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw DbError(QStringLiteral("Pemeriksaan database gagal"), integrity);
+    ensureSchema(db);
+}
+
+}  // namespace
+
+QString serverRoadMessage() {
+    return QStringLiteral("Backup dan restore tidak dilakukan: ") + kServerRoad;
+}
+
+QString defaultBackupName(const QDate& day, const QString& suffix) {
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + suffix;
+}
+
+QString unusableDatabaseReason(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QStringLiteral("file %1 tidak ada").arg(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("file %1 tidak dapat dibaca: %2").arg(path, f.errorString());
+    if (f.read(16) != QByteArray("SQLite format 3\0", 16))
+        return QStringLiteral("file %1 bukan file database").arg(info.fileName());
+    f.close();
+    FileConnection file(path);
+    if (!file.error().isEmpty())
+        return file.error();
+    QSqlQuery q;
+    if (!file.run(q, QStringLiteral("PRAGMA integrity_check")))
+        return QStringLiteral("file %1 bukan database yang dapat dibaca: %2").arg(info.fileName(), file.error());
+    QStringList problems;
+    while (q.next())
+        problems << q.value(0).toString();
+    if (problems != QStringList{QStringLiteral("ok")})
+        return QStringLiteral("database %1 rusak: %2").arg(info.fileName(), problems.join(QStringLiteral("; ")));
+    if (!file.run(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return file.error();
+    QSet<QString> held;
+    while (q.next())
+        held.insert(q.value(0).toString().toLower());
+    QStringList missing;
+    for (const TableDef& t : catalogue())
+        if (!held.contains(t.name.toLower()))
+            missing << t.name;
+    if (missing.size() == catalogue().size())
+        return QStringLiteral("%1 bukan database program ini").arg(info.fileName());
+    if (!missing.isEmpty())
+        return QStringLiteral("database %1 tidak lengkap, tabel yang tidak ada: %2")
+            .arg(info.fileName(), missing.join(QStringLiteral(", ")));
+    return QString();
+}
+
+void backupDatabase(Db& db, const QString& target) {
+    if (db.isMySql())
+        throw DatabaseFileError(kBackupFailed, kServerRoad);
+    const QString path = QFileInfo(target).absoluteFilePath();
+    if (path == QFileInfo(db.target().path).absoluteFilePath())
+        throw DatabaseFileError(kBackupFailed, QStringLiteral("file tujuan adalah database yang sedang dipakai"));
+    const QString scratch = scratchBeside(path, kBackupFailed);
+    auto fail = [&](const QString& reason) {
+        QFile::remove(scratch);
+        throw DatabaseFileError(kBackupFailed, reason);
+    };
+    try {
+        snapshotLive(db, scratch);
+    } catch (const DbError& e) {
+        fail(e.reason().isEmpty() ? e.message() : e.reason());
+    }
+    if (!flushToDisk(scratch))
+        fail(QStringLiteral("file %1 tidak dapat ditulis ke disk").arg(scratch));
+    if (const QString reason = unusableDatabaseReason(scratch); !reason.isEmpty())
+        fail(reason);
+    QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner);
+    QString reason;
+    if (!replaceFile(scratch, path, &reason))
+        fail(path + QStringLiteral(": ") + reason);
+}
+
+RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& moment, const Reopen& reopen) {
+    RestoreResult result;
+    auto refused = [&](const QString& reason) {
+        result.text = kRestoreRefused + QStringLiteral(":\n") + reason;
+        return result;
+    };
+    if (db.isMySql())
+        return refused(kServerRoad);
+    const DbTarget target = db.target();
+    const QString live = QFileInfo(target.path).absoluteFilePath();
+    if (const QString reason = unusableDatabaseReason(chosen); !reason.isEmpty())
+        return refused(reason);
+
+    // 1. The candidate, copied beside the database and checked again there.
+    QString scratch;
+    try {
+        scratch = scratchBeside(live, kRestoreRefused);
+    } catch (const DatabaseFileError& e) {
+        return refused(e.reason());
+    }
+    auto dropScratch = [&] { QFile::remove(scratch); };
+    if (const QString reason = snapshotInto(chosen, scratch); !reason.isEmpty()) {
+        dropScratch();
+        return refused(reason);
+    }
+    QString reason = flushToDisk(scratch) ? unusableDatabaseReason(scratch) : QStringLiteral("file sementara tidak dapat ditulis ke disk");
+    if (!reason.isEmpty()) {
+        dropScratch();
+        return refused(reason);
+    }
+
+    // 2. The live file may be replaced only while no other program holds it open.
+    db.close();
+    auto reopenLive = [&] {
+        try {
+            db.open(target);
+        } catch (const DbError&) {
+        }
+    };
+    if (QFileInfo::exists(live + QStringLiteral("-wal")) || QFileInfo::exists(live + QStringLiteral("-journal"))) {
+        dropScratch();
+        reopenLive();
+        return refused(QStringLiteral("database masih dibuka oleh program atau workstation lain; tutuplah dulu"));
+    }
+
+    // 3. The live file aside, the copy in its place.
+    const QString kept = keptName(live, moment);
+    if (!replaceFile(live, kept, &reason)) {
+        dropScratch();
+        reopenLive();
+        return refused(QStringLiteral("database tidak dapat dipindahkan: ") + reason);
+    }
+    QFile::remove(live + QStringLiteral("-shm"));
+    if (!replaceFile(scratch, live, &reason)) {
+        QString back;
+        const bool putBack = replaceFile(kept, live, &back);
+        dropScratch();
+        reopenLive();
+        if (!putBack) {
+            result.text = QStringLiteral("Database gagal di-Restore (%1) dan database lama tidak dapat dikembalikan (%2); "
+                                         "database lama tersimpan di %3")
+                              .arg(reason, back, kept);
+            result.keptFile = kept;
+            return result;
+        }
+        return refused(reason);
+    }
+
+    // 4. Opened and checked on the system's own connection.
+    try {
+        if (reopen)
+            reopen(db, target);
+        else
+            db.open(target);
+        checkOpened(db);
+    } catch (const DbError& e) {
+        db.close();
+        // The journal files beside the name belong to the copy that failed, not to the old file.
+        QFile::remove(live + QStringLiteral("-wal"));
+        QFile::remove(live + QStringLiteral("-shm"));
+        QString back;
+        const bool putBack = replaceFile(kept, live, &back);
+        reopenLive();
+        if (!putBack) {
+            result.text = QStringLiteral("Database hasil restore tidak dapat dibuka (%1) dan database lama tidak dapat "
+                                         "dikembalikan (%2); database lama tersimpan di %3")
+                              .arg(e.text(), back, kept);
+            result.keptFile = kept;
+            return result;
+        }
+        result.text = QStringLiteral("Database hasil restore tidak dapat dibuka (%1); database lama telah dikembalikan "
+                                     "dan tidak diubah")
+                          .arg(e.text());
+        return result;
+    }
+    result.restored = true;
+    result.keptFile = kept;
+    result.text = QStringLiteral("Database berhasil di-Restore  ");
+    return result;
+}
+
+}  // namespace tk::backoffice

@@ -1,0 +1,63 @@
+#pragma once
+// Backup and restore of the database file. A backup is a consistent copy of the live database, made
+// while other workstations go on writing; a restore puts a checked copy of a chosen file in the
+// database's place and keeps the file it replaces beside it. Under MySQL both are refused: a server
+// is backed up with its own tools.
+#include "db/db.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace tk::backoffice {
+
+// The name a backup save dialog proposes: the day as "yyyy-MM-dd" followed by the suffix.
+inline const QString kMenuBackupSuffix = QStringLiteral("-Database.mdb");
+inline const QString kFormBackupSuffix = QStringLiteral("-DatabaseLumora.mdb");
+QString defaultBackupName(const QDate& day, const QString& suffix);
+
+// A failure of a backup or restore: what could not be done and why.
+class DatabaseFileError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// Why backup and restore are refused on the MySQL road.
+QString serverRoadMessage();
+
+// Why the SQLite file at `path` cannot serve as this system's database, or an empty text when it can:
+// it is opened read-only, must be an SQLite database whose integrity check passes and that holds every
+// table of the catalogue (missing columns are added when it is opened).
+QString unusableDatabaseReason(const QString& path);
+
+// Writes a consistent copy of the live database on `db` to `target` (replacing a file of that name, as
+// the operator confirmed), readable by its owner only. The copy is written under a temporary name
+// beside the target, flushed to disk and checked before it takes the target's name, so a failed backup
+// leaves any earlier file of that name as it was. Throws DatabaseFileError.
+void backupDatabase(Db& db, const QString& target);
+
+struct RestoreResult {
+    bool restored = false;
+    QString text;      // what the operator is told
+    QString keptFile;  // the replaced database file, kept beside the database (empty when nothing changed)
+};
+
+// Opens the database file the connection of `db` uses after it was replaced; by default
+// `db.open(target)`. Tests give one that fails.
+using Reopen = std::function<void(Db& db, const DbTarget& target)>;
+
+// Restores the database of `db` from the file `chosen`:
+//  1. the chosen file is checked (unusableDatabaseReason) and copied beside the database under a
+//     temporary name, and the copy is checked again;
+//  2. the connection is closed; a database another program still holds open is not replaced;
+//  3. the live file is renamed aside ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>") and the copy
+//     takes its name;
+//  4. the connection is opened again, checked, and the schema completed.
+// On any failure after step 3 the replaced file is put back and opened again. The connection is open
+// on return whatever happened (unless putting the old file back failed, which the text says).
+RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& moment = QDateTime(),
+                              const Reopen& reopen = Reopen());
+
+}  // namespace tk::backoffice

@@ -1,0 +1,290 @@
+// Backup and restore of the database file: a backup is a checked, owner-only copy even while another
+// process keeps posting; a restore takes only a sound database of this system and never loses the
+// live data, whatever fails; the MySQL road refuses both.
+#include "backoffice/dbfile.h"
+#include "db/posting.h"
+#include "db/schema.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace tk;
+using namespace tk::backoffice;
+using tk::test::TestDatabase;
+
+namespace {
+
+const QDateTime kMoment(QDate(2026, 3, 9), QTime(10, 15, 0));
+
+class DatabaseFile : public tk::test::SchemaTest {
+protected:
+    QTemporaryDir tmp;
+    void SetUp() override {
+        SchemaTest::SetUp();
+        if (db)
+            customer("LIVE");
+    }
+    void customer(const QString& kode) { tk::test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", kode}, {"Nama", "Nama " + kode}}); }
+    QStringList customers() {
+        QStringList out;
+        for (const Row& r : db->query("SELECT \"Kode\" FROM \"MASTERPELANGGAN\" ORDER BY \"Kode\""))
+            out << r.text(0);
+        return out;
+    }
+    // The customers of another database file, read on a connection of their own.
+    static QStringList customersOf(const QString& path) {
+        Db other(QStringLiteral("other-file"));
+        other.open(DbTarget::sqlite(path));
+        QStringList out;
+        for (const Row& r : other.query("SELECT \"Kode\" FROM \"MASTERPELANGGAN\" ORDER BY \"Kode\""))
+            out << r.text(0);
+        return out;
+    }
+    bool sqlite() const { return GetParam() == Engine::Sqlite; }
+    QString livePath() const { return database->target().path; }
+    // A backup holding the live customers and "OLD".
+    QString backupWithOld() {
+        customer("OLD");
+        const QString path = tmp.filePath("cadangan.mdb");
+        backupDatabase(*db, path);
+        db->exec("DELETE FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'OLD'");
+        return path;
+    }
+    QString fileWith(const QByteArray& bytes) {
+        const QString path = tmp.filePath("pilihan.mdb");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    void expectLiveKept(const RestoreResult& r) {
+        EXPECT_FALSE(r.restored);
+        EXPECT_TRUE(db->isOpen());
+        EXPECT_EQ(customers(), QStringList{"LIVE"});
+        EXPECT_TRUE(unusableDatabaseReason(livePath()).isEmpty());
+        // No scratch file is left beside the database.
+        EXPECT_EQ(QDir(QFileInfo(livePath()).absolutePath()).entryList({"*.tmp"}, QDir::Files), QStringList());
+    }
+};
+TK_BOTH_ENGINES(DatabaseFile);
+
+}  // namespace
+
+TEST(BackupName, IsTheDayAndTheSuffix) {
+    EXPECT_EQ(defaultBackupName(QDate(2015, 3, 9), kMenuBackupSuffix), "2015-03-09-Database.mdb");
+    EXPECT_EQ(defaultBackupName(QDate(2015, 3, 9), kFormBackupSuffix), "2015-03-09-DatabaseLumora.mdb");
+}
+
+TEST_P(DatabaseFile, TheServerRoadRefusesBackupAndRestore) {
+    if (sqlite())
+        GTEST_SKIP() << "the MySQL road";
+    EXPECT_THROW(backupDatabase(*db, tmp.filePath("x.mdb")), DatabaseFileError);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("x.mdb")));
+    const RestoreResult r = restoreDatabase(*db, tmp.filePath("x.mdb"));
+    EXPECT_FALSE(r.restored);
+    EXPECT_TRUE(r.text.contains("MySQL")) << r.text.toStdString();
+    EXPECT_EQ(customers(), QStringList{"LIVE"});
+}
+
+TEST_P(DatabaseFile, ABackupIsASoundOwnerOnlyCopyThatReplacesAnEarlierOne) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString target = tmp.filePath("2026-03-09-Database.mdb");
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    backupDatabase(*db, target);
+    EXPECT_EQ(unusableDatabaseReason(target), QString());
+    EXPECT_EQ(customersOf(target), QStringList{"LIVE"});
+    EXPECT_EQ(QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_TRUE(db->isOpen());
+}
+
+TEST_P(DatabaseFile, AFailedBackupLeavesNoFile) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    EXPECT_THROW(backupDatabase(*db, tmp.filePath("tidak-ada/x.mdb")), DatabaseFileError);
+    EXPECT_THROW(backupDatabase(*db, livePath()), DatabaseFileError);
+    EXPECT_EQ(customers(), QStringList{"LIVE"});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_P(DatabaseFile, RestoringAGoodBackupKeepsTheReplacedFileBeside) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    customer("NEW");
+    const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(r.text, "Database berhasil di-Restore  ");
+    EXPECT_TRUE(db->isOpen());
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(QFileInfo(r.keptFile).fileName(), QFileInfo(livePath()).baseName() + "-sebelum-restore-20260309-101500." +
+                                                    QFileInfo(livePath()).completeSuffix());
+    EXPECT_EQ(customersOf(r.keptFile), (QStringList{"LIVE", "NEW"}));
+    // The restored database takes postings.
+    customer("AFTER");
+    EXPECT_EQ(customers(), (QStringList{"AFTER", "LIVE", "OLD"}));
+    // The kept file undoes the restore.
+    const RestoreResult undo = restoreDatabase(*db, r.keptFile, kMoment.addSecs(60));
+    ASSERT_TRUE(undo.restored) << undo.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "NEW"}));
+}
+
+TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefused) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    struct Case {
+        const char* what;
+        std::function<QString()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"junk", [&] { return fileWith(QByteArray(4096, 'x')); }, "bukan file database"},
+        {"empty", [&] { return fileWith(QByteArray()); }, "bukan file database"},
+        {"missing", [&] { return tmp.filePath("hilang.mdb"); }, "tidak ada"},
+        {"damaged",
+         [&] {
+             // A backup whose pages past the header were overwritten.
+             const QString path = backupWithOld();
+             QFile f(path);
+             f.open(QIODevice::ReadWrite);
+             f.seek(4096 * 3);
+             f.write(QByteArray(4096 * 4, '\x5a'));
+             return path;
+         },
+         "cadangan.mdb"},
+        {"another program",
+         [&] {
+             const QString path = tmp.filePath("lain.db");
+             {
+                 QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "another-program");
+                 other.setDatabaseName(path);
+                 other.open();
+                 QSqlQuery(other).exec("CREATE TABLE notes (id INTEGER, body TEXT)");
+                 QSqlQuery(other).exec("INSERT INTO notes VALUES (1, 'x')");
+                 other.close();
+             }
+             QSqlDatabase::removeDatabase("another-program");
+             return path;
+         },
+         "bukan database program ini"},
+        {"incomplete",
+         [&] {
+             const QString path = backupWithOld();
+             Db other(QStringLiteral("incomplete"));
+             other.open(DbTarget::sqlite(path));
+             other.exec("DROP TABLE " + quotedTable("Piutang"));
+             return path;
+         },
+         "Piutang"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RestoreResult r = restoreDatabase(*db, c.make(), kMoment);
+        EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(c.says)) << r.text.toStdString();
+        EXPECT_TRUE(r.keptFile.isEmpty());
+        expectLiveKept(r);
+    }
+}
+
+TEST_P(DatabaseFile, ARestoreWhoseReopeningFailsPutsTheLiveFileBack) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    const RestoreResult r = restoreDatabase(*db, backup, kMoment, [](Db&, const DbTarget&) {
+        throw DbError(QStringLiteral("Koneksi gagal"), QStringLiteral("disk penuh"));
+    });
+    EXPECT_TRUE(r.text.contains("tidak dapat dibuka")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("disk penuh"));
+    EXPECT_TRUE(r.text.contains("database lama telah dikembalikan"));
+    expectLiveKept(r);
+    customer("AFTER");
+    EXPECT_EQ(customers(), (QStringList{"AFTER", "LIVE"}));
+}
+
+TEST_P(DatabaseFile, ADatabaseAnotherConnectionHoldsOpenIsNotReplaced) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    auto second = database->connect();  // another workstation on the same file
+    tk::test::rowCount(*second, "MASTERPELANGGAN");
+    const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+    EXPECT_TRUE(r.text.contains("masih dibuka")) << r.text.toStdString();
+    expectLiveKept(r);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A backup while another process keeps posting.
+
+namespace {
+
+// One posting of the writer: a cash-book row and its stock movement, numbered, as one transaction.
+void postNumbered(Db& db, int n) {
+    runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        tk::test::seedRow(db, "Kas", {{"Faktur", QString::number(n)}});
+        tk::test::seedRow(db, "KeluarMasuk", {{"Faktur", QString::number(n)}});
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
+// The writer's process, run by the test below: posts until the stop file appears.
+TEST(BackupWriter, PostingProcess) {
+    if (qEnvironmentVariableIsEmpty("TK_BACKUP_DATABASE"))
+        GTEST_SKIP() << "runs only as the writer process of the test below";
+    Db db(QStringLiteral("writer"));
+    db.open(DbTarget::sqlite(qEnvironmentVariable("TK_BACKUP_DATABASE")));
+    const QString stop = qEnvironmentVariable("TK_BACKUP_STOP");
+    for (int n = 1; !QFileInfo::exists(stop) && n < 1000000; ++n)
+        postNumbered(db, n);
+}
+
+TEST(BackupWhilePosting, TheCopyIsSoundAndHoldsEveryPostingCommittedBeforeItStarted) {
+    TestDatabase database(Engine::Sqlite);
+    auto db = database.connect();
+    ensureSchema(*db);
+    QTemporaryDir tmp;
+    const QString stop = tmp.filePath("stop");
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TK_BACKUP_DATABASE", database.target().path);
+    env.insert("TK_BACKUP_STOP", stop);
+    writer.setProcessEnvironment(env);
+    writer.setProcessChannelMode(QProcess::MergedChannels);
+    writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BackupWriter.PostingProcess"});
+    ASSERT_TRUE(writer.waitForStarted());
+    auto committed = [&] { return tk::test::rowCount(*db, "Kas"); };
+    for (int i = 0; i < 600 && committed() < 200; ++i)
+        QThread::msleep(50);
+    const int before = committed();
+    const QString copy = tmp.filePath("copy.mdb");
+    backupDatabase(*db, copy);
+    QThread::msleep(200);
+    const int after = committed();
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAll().toStdString();
+    EXPECT_GE(before, 200);
+    EXPECT_GT(after, before) << "the writer went on posting during the backup";
+
+    EXPECT_EQ(unusableDatabaseReason(copy), QString());
+    Db copied(QStringLiteral("copied"));
+    copied.open(DbTarget::sqlite(copy));
+    const int held = tk::test::rowCount(copied, "Kas");
+    EXPECT_GE(held, before);
+    // Whole postings only, numbered 1 to the last without a gap.
+    EXPECT_EQ(tk::test::rowCount(copied, "KeluarMasuk"), held);
+    EXPECT_EQ(copied.scalar("SELECT MAX(CAST(\"Faktur\" AS INTEGER)) FROM \"Kas\"").toInt(), held);
+}
