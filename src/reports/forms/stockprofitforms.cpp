@@ -4,7 +4,6 @@
 #include "reports/forms/catalogueforms.h"
 #include "reports/forms/chartforms.h"
 #include "reports/forms/reportforms.h"
-#include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -86,16 +85,10 @@ void EeLaporanKeluarMasuk::loadFilters() {
     TampilkanKodeBarang();
 }
 
-void EeLaporanKeluarMasuk::TampilkanUserName() {
-    QStringList names;
-    withDb(this, [&](Db& db) { names = sales::columnValues(db, QStringLiteral("MASTERUSER"), QStringLiteral("Nama")); });
-    setFilterItems(TxtOperator, names);
-}
+void EeLaporanKeluarMasuk::TampilkanUserName() { fillLookupBox(TxtOperator, QStringLiteral("MASTERUSER"), QStringLiteral("Nama")); }
 
 void EeLaporanKeluarMasuk::TampilkanKodeBarang() {
-    QStringList codes;
-    withDb(this, [&](Db& db) { codes = sales::columnValues(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode")); });
-    setFilterItems(TxtBarangKode, codes);
+    fillLookupBox(TxtBarangKode, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode"));
 }
 
 // A lookup that fails leaves the three labels as they were.
