@@ -34,32 +34,9 @@ QString cashCreditTitle(const QString& base, const QString& box) {
     return QString();
 }
 
-// SQLite's ISO text is rearranged without a date parser, which would cost more than the rest of a row.
-QString dayCell(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString) {
-        const QString s = stored.toString();
-        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
-            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
-    }
-    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-QString wholeCell(const QVariant& stored) {
-    const QString text = stored.isNull() ? QString() : stored.toString();
-    if (text.isEmpty())
-        return QString();
-    return plainNumber(roundHalfEven(leadingNumber(text)));
-}
-
 QString groupedTotal(double value) { return groupDigits(value, u','); }
 
 // ---------------------------------------------------------------------------------------------
-
-void blankLine(ColumnPrinter& p) {
-    p.printHere(QStringLiteral(" "));
-    p.endLine();
-}
 
 void placeAt(ColumnPrinter& p, int column, const QString& text) {
     if (text.isEmpty())

@@ -53,6 +53,7 @@ void cashCreditCondition(ListQuery& q, const QString& box, const QString& column
 // empty for any other text (the box's text trimmed, any case).
 QString cashCreditTitle(const QString& base, const QString& box);
 
+// dayCell(), wholeCell() and blankLine() are the sales reports' (defined with them, reports/salesreport.cpp).
 // A stored date as "dd-MM-yyyy"; empty when it holds none.
 QString dayCell(const QVariant& stored);
 

@@ -5,7 +5,6 @@
 #include "db/db.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
-#include "reports/periodreport.h"
 #include "sales/salelist.h"
 
 #include <QDate>
@@ -25,10 +24,18 @@ QString salesReportTitle(const QString& tunaiKredit);
 // The title of the customer sales report: "LAPORAN PENJUALAN PER PELANGGAN" for "SEMUA".
 QString customerSalesReportTitle(const QString& tunaiKredit);
 
-// dayCell() and wholeCell(), the cells of these lists, are the period reports' (reports/periodreport.h).
+// A stored date as the report lists show it, "dd-MM-yyyy"; empty when it is no date.
+QString dayCell(const QVariant& stored);
 
-// One listed sale.
-using SalesReportRow = ReportRow;
+// A whole-number cell: the stored text's leading number rounded half to even, no grouping; empty for
+// an empty value.
+QString wholeCell(const QVariant& stored);
+
+// One listed sale: the list's cells after the running number.
+struct SalesReportRow {
+    QStringList values;
+    QStringList cells(int number) const { return QStringList{QString::number(number)} + values; }
+};
 
 // The eight totals in the order of their labels: grand total, profit, returned amount, returned
 // profit, rounding, discount, grand total after returns, profit after returns.
@@ -65,9 +72,10 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
 // Printouts
 
 // What the report printouts share: the font they begin in (Verdana at `points`, regular, black), a
-// blank line (blankLine(), reports/periodreport.h) and the "Cetak: … Oleh: …" line at the clock's time
-// (the system clock when none is given).
+// blank line (a line that holds one blank) and the "Cetak: … Oleh: …" line at the clock's time (the
+// system clock when none is given).
 void beginReportPrint(ColumnPrinter& printer, double points);
+void blankLine(ColumnPrinter& printer);
 QString printStamp(const std::function<QDateTime()>& clock, const QString& operatorName);
 // The page head of the reports in the customer sales report's shape: three blank lines, the header
 // lines, a blank line and the title in capitals at column 5, then the column heads (at their
