@@ -38,6 +38,13 @@ QString groupedTotal(double value) { return groupDigits(value, u','); }
 
 // ---------------------------------------------------------------------------------------------
 
+void placeAt(ColumnPrinter& p, int column, const QString& text) {
+    if (text.isEmpty())
+        p.moveTo(column);
+    else
+        p.print(column, text);
+}
+
 void labelLine(ColumnPrinter& p, const QString& label, int valueColumn, const QString& value) {
     p.print(5, label);
     p.print(valueColumn, value);
@@ -69,6 +76,10 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
     p.setColour(Qt::black);
     p.setBold(false);
     const int perPage = std::max(1, l.rowsPerPage);
+    QVector<int> columns = r.cellColumns;
+    if (columns.isEmpty())
+        for (int c = 1; c < r.heads.size(); ++c)
+            columns.append(r.heads[c].column);
     int i = 0;  // rows printed so far
     int page = 0;
     while (i < r.rows.size()) {
@@ -88,16 +99,19 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
         while (onPage < perPage && i < r.rows.size()) {
             const QStringList& cells = r.rows[i];
             ++i;
-            p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i));
-            for (int c = 1; c < r.heads.size(); ++c)
-                p.print(r.heads[c].column, cells.value(c - 1));
+            if (r.numbered)
+                p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i));
+            for (int c = 0; c < columns.size(); ++c)
+                placeAt(p, columns[c], cells.value(c));
             blankLine(p);
             ++onPage;
         }
         if (r.closing)
             r.closing(p, page);
+        p.setItalic(r.footItalic);
         p.print(5, r.foot ? r.foot(page)
                           : printedByLine(r.clock ? r.clock() : QDateTime::currentDateTime(), r.operatorName));
+        p.setItalic(false);
         for (int b = 0; b < l.blanksAfterFoot; ++b)
             blankLine(p);
         if (onPage >= 50)

@@ -6,7 +6,8 @@
 // The page frame prints, page by page, the blank lines at the top, the shop's three header lines, the
 // title, the report's own head lines, the column heads between two rules, up to a page's rows with their
 // running number, the report's closing lines and the foot line; a page of 50 rows or more ends with a
-// new page (a last one adds no blank page). An empty list prints no page at all.
+// new page (a last one adds no blank page). An empty list prints no page at all. An empty cell prints
+// nothing but still moves to its column.
 //
 //     PeriodPrint p;                         // the stamp of the window's snapshot, then what the report prints
 //     static_cast<PeriodStamp&>(p) = snapshot;
@@ -98,10 +99,13 @@ struct PeriodPrint : PeriodStamp {
     std::function<void(ColumnPrinter&)> headLines;
     QVector<ReportColumn> heads;      // the column heads, "No." first; the cells go at the others' columns
     QVector<QStringList> rows;        // the printed cells after the running number
+    bool numbered = true;             // false: no running number before a row's cells
+    QVector<int> cellColumns;         // where the cells go when there are no heads to place them
     // The closing lines of every page, between the last row and the foot line (rules included).
     std::function<void(ColumnPrinter&, int page)> closing;
     // The foot line at column 5 of a page (1-based); empty: "Cetak: … Oleh: …" with the operator.
     std::function<QString(int page)> foot;
+    bool footItalic = false;
 };
 
 // Prints the pages and ends the document. True when it was sent, or when an empty list had nothing to send.
@@ -109,6 +113,9 @@ bool printPeriodReport(ColumnPrinter& printer, const PeriodPrint& print);
 
 // Ends the printer's line with a single blank: an open line closes, a closed one is left empty.
 void blankLine(ColumnPrinter& printer);
+// A text at a column; an empty one only moves there, so that it still starts the next line when the
+// line is past its column.
+void placeAt(ColumnPrinter& printer, int column, const QString& text);
 // A label at column 5 and its value at column `valueColumn`, both left open.
 void labelLine(ColumnPrinter& printer, const QString& label, int valueColumn, const QString& value);
 

@@ -36,6 +36,7 @@
 #include "reports/forms/commissionforms.h"
 #include "reports/forms/salespercustomerforms.h"
 #include "reports/forms/expirysupplierforms.h"
+#include "reports/forms/stockprofitforms.h"
 #include "stock/forms/stocktakingforms.h"
 #include "sales/forms/salesforms.h"
 #include "stock/forms/pointsforms.h"
@@ -772,6 +773,7 @@ void registerShellForms() {
     registerPointsForms();
     registerStockTakingForms();
     registerReportForms();
+    registerStockProfitReportForms();
     registerPurchaseReportForms();
     registerPriceChangeReportForms();
     registerItemSalesReportForms();

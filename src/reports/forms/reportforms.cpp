@@ -97,8 +97,8 @@ QWidget* openReport(const reports::ReportEntry& e) {
         box->setEditText(e.preset);
         box->setEnabled(e.boxEnabled);
     }
-    if (refills().contains(e.form))
-        refills()[e.form](w);
+    if (const auto refill = refills().value(e.form))
+        refill(w);
     else if (auto* list = dynamic_cast<ListForm*>(w))
         list->IsiLV1();
     return reg().focus(e.form);

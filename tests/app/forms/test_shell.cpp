@@ -182,7 +182,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
                            "penjualan", "pembelian", "hutang", "piutang", "kas", "biaya", "stokopname", "PoinTransaksi",
-                           "poinhadiah", "laporan", "backoffice"}));
+                           "poinhadiah", "katalog", "laporan", "backoffice"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -232,6 +232,23 @@ TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
     EXPECT_EQ(date->date(), QDate::currentDate());
 }
 
+TEST_F(Shell, TheCatalogueKeyOpensTheCatalogueAsAWindowOfItsOwn) {
+    Msg::Script script;
+    auto* main = firstRunMainWindow("katalog.sqlite");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->ACPRibbon1->buttonKeys().contains("katalog"));
+    main->ACPRibbon1_ButtonClick("katalog");
+    QCoreApplication::processEvents();
+    QWidget* catalogue = loaded("FrmKatalog");
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(FormRegistry::instance().kind("FrmKatalog"), FormKind::Separate);
+    EXPECT_TRUE(catalogue->isVisible());
+    EXPECT_TRUE(catalogue->isWindow() && !catalogue->parentWidget());
+    EXPECT_EQ(catalogue->windowModality(), Qt::NonModal);
+    main->ACPRibbon1_ButtonClick("katalog");  // shown again, the same window
+    EXPECT_EQ(loaded("FrmKatalog"), catalogue);
+}
+
 TEST_F(ShopMenu, TableNamesEveryShopWindowByItsRight) {
     QStringList rights;
     for (const ShopButton& b : shopButtons()) {
@@ -261,10 +278,10 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
                     .isEmpty());
 
     // On the ribbon: the master lists, the sales and purchase hubs, the payables and receivables lists and the
-    // cash book, the expense list, the stock taking, the points window, the gift list, the report menu and the
-    // back-office menu, which are built, in the table's order.
+    // cash book, the expense list, the stock taking, the points window, the gift list, the price catalogue, the report
+    // menu and the back-office menu, which are built, in the table's order.
     const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas",
-                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "laporan", "backoffice"};
+                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "katalog", "laporan", "backoffice"};
     {
         Ribbon ribbon;
         addShopTab(&ribbon, everyRight);
