@@ -1,8 +1,15 @@
 #include "ui/printnotice.h"
 
+#include "print/forms/printtarget.h"
 #include "ui/messages.h"
 
 namespace tk {
+
+void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout) {
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
+    const bool sent = layout(*printer);
+    tellPrintResult(parent, sent, printer->destination());
+}
 
 void tellPrintResult(QWidget* parent, bool sent, const QString& destination) {
     if (!sent) {

@@ -1,10 +1,24 @@
 #pragma once
-// What the operator is told after a printout.
+// Printing a layout on the system printer, and what the operator is told after a printout.
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
 namespace tk {
+
+class ColumnPrinter;
+
+// Prints `layout` through the system printer (a PDF file without one) under the document title and
+// tells the operator the outcome.
+void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout);
+
+// The same for a layout that prints a snapshot: print(printer, snapshot).
+template <class Snapshot, class Print>
+void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
+    printOn(parent, title, [&](ColumnPrinter& printer) { return print(printer, snapshot); });
+}
 
 // A printout that could not be sent is reported as such; one that went to a file instead of a
 // printer (no printer installed, or a PDF asked for) names the file; one on paper says nothing.

@@ -9,12 +9,6 @@
 
 namespace tk {
 
-void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = layout(*printer);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
 QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns) {
     QVector<QStringList> rows;
     rows.reserve(list->count());

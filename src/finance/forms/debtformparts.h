@@ -4,6 +4,7 @@
 // the sizes of the payment note's font.
 #include "print/columnprinter.h"
 #include "ui/listview.h"
+#include "ui/printnotice.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -20,13 +21,6 @@ namespace tk {
 
 class FilteredListForm;
 
-// Prints through the system printer (a PDF without one) and tells the operator where it went.
-void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout);
-
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    printOn(parent, title, [&](ColumnPrinter& printer) { return print(printer, snapshot); });
-}
 
 // The texts of the list's rows in the given columns, as the list shows them.
 QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns);

@@ -237,7 +237,7 @@ void FrmKatalog::CmdCetak_Click() {
                        Msg::Icon::Question, Msg::Button::No))
         return;
     const QStringList listed = lines();
-    printReport(this, QStringLiteral("Katalog"), [&listed](ColumnPrinter& p) { return reports::printCatalogue(p, listed); });
+    printOn(this, QStringLiteral("Katalog"), [&listed](ColumnPrinter& p) { return reports::printCatalogue(p, listed); });
 }
 
 void FrmKatalog::BiruSemuaTombol() { TxtFullScreen->setColour(kBlue); }

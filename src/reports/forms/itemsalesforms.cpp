@@ -1,5 +1,6 @@
 #include "reports/forms/itemsalesforms.h"
 
+#include "reports/forms/periodreportform.h"
 #include "reports/forms/reportforms.h"
 
 #include "db/connection.h"
@@ -35,23 +36,6 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QString kIdle = QStringLiteral("PROSES LIHAT");
 const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
-
-// Prints through the system printer (a PDF without one) and tells the operator where it went.
-void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
-// Writes the sheet into a new file of the documents folder, names it, and opens it.
-void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf) {
-    QString path;
-    if (!withDb(parent, [&](Db& db) { path = saveSpreadsheet(stem, sheetOf(db)); }))
-        return;
-    Msg::info(parent, QStringLiteral("Data telah diekspor ke ") + path, QString(), Msg::Icon::Information);
-    if (!openWithDefaultProgram(path))
-        Msg::warning(parent, cannotOpenMessage(path));
-}
 
 QLabel* titleLabel(QLabel* label, const QString& text) {
     label->setObjectName(QStringLiteral("TxtHeader"));
@@ -186,7 +170,7 @@ void ItemTallyForm::CetakLAPORAN() {
     s.tgl1 = TxtTgl1->text();
     s.tgl2 = TxtTgl2->text();
     s.operatorName = OperatorAktif;
-    printReport(this, TxtHeader->text(), [&s](ColumnPrinter& p) { return reports::printItemTally(p, s); });
+    printOn(this, TxtHeader->text(), [&s](ColumnPrinter& p) { return reports::printItemTally(p, s); });
 }
 
 void ItemTallyForm::CmdEksport_Click() {
@@ -324,7 +308,7 @@ void ItemLinesForm::CetakLAPORAN() {
     s.kategori = TxtBarangKategori->text();
     for (QLabel* l : totals_)
         s.totals << l->text();
-    printReport(this, design_.printTitle, [this, &s](ColumnPrinter& p) { return design_.print(p, s); });
+    printOn(this, design_.printTitle, [this, &s](ColumnPrinter& p) { return design_.print(p, s); });
 }
 
 void ItemLinesForm::CmdEksport_Click() {

@@ -63,12 +63,6 @@ void PeriodReportForm::layoutForm(int W, int H) {
     placeReportButtons(this, W, H);
 }
 
-void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
 void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf, const QString& told) {
     QString path;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -25,6 +25,7 @@
 #include "print/columnprinter.h"
 #include "reports/periodreport.h"
 #include "ui/filteredlistform.h"
+#include "ui/printnotice.h"
 #include "io/spreadsheetwriter.h"
 
 #include <QLabel>
@@ -61,10 +62,6 @@ protected:
 
     void layoutForm(int widthTwips, int heightTwips) override;
 };
-
-// Prints with `print` on the system printer (a PDF in the documents folder without one) as the document
-// `title`, then tells the operator where it went.
-void printReport(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& print);
 
 // Writes the sheet that `sheetOf` reads into a new file of the documents folder named after `stem`,
 // tells the operator `told` and the file's path, and opens it with the desktop's program. A read or

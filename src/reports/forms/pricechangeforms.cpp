@@ -47,7 +47,7 @@ void EeLaporanPerubahanHarga::CetakLAPORAN() {
     if (!stamp(s))
         return;
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7});
-    printReport(this, QStringLiteral("Laporan Perubahan Harga"), [&s](ColumnPrinter& p) { return reports::printPriceChangeReport(p, s); });
+    printOn(this, QStringLiteral("Laporan Perubahan Harga"), [&s](ColumnPrinter& p) { return reports::printPriceChangeReport(p, s); });
 }
 
 void EeLaporanPerubahanHarga::CmdEksportFilter_Click() {

@@ -82,7 +82,7 @@ void EeLaporanBeli::CetakLAPORAN() {
     s.operatorFilter = TxtOperator->currentText();
     s.rows = listedPurchases(LV1);
     s.total = TxtTotalGrandTotal->text();
-    printReport(this, QStringLiteral("Laporan Pembelian"), [&s](ColumnPrinter& p) { return reports::printPurchaseReport(p, s); });
+    printOn(this, QStringLiteral("Laporan Pembelian"), [&s](ColumnPrinter& p) { return reports::printPurchaseReport(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -147,7 +147,7 @@ void EeLaporanBeliPerSuplier::CetakLAPORAN() {
     s.supplier = {TxtSuplierKode->currentText(), TxtSuplierNama->text(), TxtSuplierAlamat->text(), TxtSuplierTelpon->text()};
     s.rows = listedPurchases(LV1);
     s.total = TxtTotalGrandTotal->text();
-    printReport(this, QStringLiteral("Laporan Pembelian Per Suplier"), [&s](ColumnPrinter& p) { return reports::printSupplierPurchaseReport(p, s); });
+    printOn(this, QStringLiteral("Laporan Pembelian Per Suplier"), [&s](ColumnPrinter& p) { return reports::printSupplierPurchaseReport(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -48,13 +48,6 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
     return r;
 }
 
-template <class Snapshot, class Print>
-void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, Print print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = print(*printer, snapshot);
-    tellPrintResult(parent, sent, printer->destination());
-}
-
 }  // namespace
 
 void placeReportPeriod(FilteredListForm* f) {

@@ -133,9 +133,7 @@ HeaderLines ReportWindow::reportHeader() const {
 }
 
 void ReportWindow::printReport(const QString& documentTitle, const std::function<bool(ColumnPrinter&)>& print) {
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, documentTitle);
-    const bool sent = print(*printer);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, documentTitle, print);
 }
 
 void ReportWindow::placePeriod(double top) {

@@ -142,7 +142,7 @@ void EeLaporanKeluarMasuk::print(reports::StockPrint which) {
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     s.totalMasuk = TxtMasuk->text();
     s.totalKeluar = TxtKeluar->text();
-    printReport(this, QStringLiteral("Laporan Barang Keluar Masuk"),
+    printOn(this, QStringLiteral("Laporan Barang Keluar Masuk"),
                 [&s, which](ColumnPrinter& p) { return reports::printStockMovements(p, s, which); });
 }
 
@@ -183,7 +183,7 @@ void EeLaporanLabaRugi::CetakLAPORAN() {
     if (!stamp(s))
         return;
     s.rows = LV1->texts({1, 2, 3, 4, 5, 6});
-    printReport(this, QStringLiteral("Laporan Laba Rugi"), [&s](ColumnPrinter& p) { return reports::printProfitAndLoss(p, s); });
+    printOn(this, QStringLiteral("Laporan Laba Rugi"), [&s](ColumnPrinter& p) { return reports::printProfitAndLoss(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,7 +227,7 @@ void EeLaporanLabaKotor::CetakLaporanDetail() {
     s.rows = LV1->texts({1, 2, 3, 4, 5});
     s.totalHpp = TxtTotalHPP->text();
     s.totalLaba = TxtTotalLaba->text();
-    printReport(this, QStringLiteral("Laporan Rugi Laba Kotor"), [&s](ColumnPrinter& p) { return reports::printGrossProfit(p, s); });
+    printOn(this, QStringLiteral("Laporan Rugi Laba Kotor"), [&s](ColumnPrinter& p) { return reports::printGrossProfit(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
