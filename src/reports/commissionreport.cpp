@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/listquery.h"
+#include "print/pagedrows.h"
 #include "reports/salesreport.h"
 
 namespace tk::reports {
@@ -167,21 +168,19 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
     p.requestA4Paper();
     beginReportPrint(p, 7);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
-        printSummaryHead(p, header, s.title, kRule, heads);
-        int r = 0;
-        while (r <= 59 && i < s.rows.size()) {
-            // The list has five columns after its number: the heads past "Tanggal" stand over the
-            // cost, the profit and the kind, and nothing stands under the last three.
-            const QStringList& cells = s.rows[i];
-            ++i;
-            ++r;
-            p.printNumber(5, double(i));
-            for (int c = 0; c < cells.size() && c < 8; ++c)
-                p.print(heads[c + 1].first, cells[c]);
-            p.endLine();
-        }
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] { printSummaryHead(p, header, s.title, kRule, heads); };
+    pages.row = [&](int i) {
+        // The list has five columns after its number: the heads past "Tanggal" stand over the
+        // cost, the profit and the kind, and nothing stands under the last three.
+        const QStringList& cells = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int c = 0; c < cells.size() && c < 8; ++c)
+            p.print(heads[c + 1].first, cells[c]);
+        p.endLine();
+    };
+    pages.closing = [&](int) {
         atFive(kRule);
         p.print(5, QStringLiteral("MULAI TANGGAL"));
         p.print(30, s.tgl1);
@@ -198,9 +197,8 @@ bool printCommissionSummary(ColumnPrinter& p, const CommissionSnapshot& s) {
         atFive(kRule);
         atFive(printStamp(s.clock, s.operatorName));
         blankLine(p);
-        if (r >= 50)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

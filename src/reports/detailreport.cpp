@@ -1,6 +1,7 @@
 #include "reports/detailreport.h"
 
 #include "db/listquery.h"
+#include "print/pagedrows.h"
 
 namespace tk::reports {
 
@@ -57,8 +58,9 @@ bool printDetailSalesReport(ColumnPrinter& p, const DetailSalesSnapshot& s) {
     };
     beginReportPrint(p, 6);
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         blankLine(p);
         blankLine(p);
         // Each header line at column 5 without ending its line: a line that follows a printed one
@@ -72,16 +74,15 @@ bool printDetailSalesReport(ColumnPrinter& p, const DetailSalesSnapshot& s) {
         for (const auto& h : heads)
             p.print(h.first, QString::fromLatin1(h.second));
         p.print(5, rule);
-        int onPage = 0;
-        while (onPage < 60 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(5, double(i));
-            for (int c = 0; c < 8; ++c)
-                p.print(heads[c + 1].first, cells.value(c));
-            p.endLine();
-            ++onPage;
-        }
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int c = 0; c < 8; ++c)
+            p.print(heads[c + 1].first, cells.value(c));
+        p.endLine();
+    };
+    pages.closing = [&](int) {
         p.print(5, rule);
         filterLine("MULAI TANGGAL", s.tgl1);
         filterLine("S/D TANGGAL", s.tgl2);
@@ -91,9 +92,8 @@ bool printDetailSalesReport(ColumnPrinter& p, const DetailSalesSnapshot& s) {
         filterLine("Dokter", s.dokter.text());
         p.print(5, rule);
         p.print(5, printStamp(s.clock, s.operatorName));
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
+#include "print/pagedrows.h"
 #include "print/tabularreport.h"
 
 #include <QHash>
@@ -361,8 +362,10 @@ bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
     p.setFont(QStringLiteral("Verdana"), isRanking ? 8 : 6);
     p.setBold(false);
     p.setColour(Qt::black);
-    int i = 0;
-    while (i < s.rows.size()) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.perPage = perPage;
+    pages.heading = [&] {
         pageTop(p, s.header, s.title);
         if (!isRanking)
             labelLine(p, QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2);
@@ -372,16 +375,17 @@ bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
             p.print(columns[c].column, QString::fromLatin1(columns[c].head));
         p.endLine();
         lineAt(p, 5, rule);
-        for (int onPage = 0; onPage < perPage && i < s.rows.size(); ++onPage) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(5, double(i));
-            for (int c = 0; c < columnCount; ++c) {
-                const QString cell = cells.value(columns[c].cell);
-                p.print(columns[c].column, columns[c].length ? cell.left(columns[c].length) : cell);
-            }
-            p.endLine();
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int c = 0; c < columnCount; ++c) {
+            const QString cell = cells.value(columns[c].cell);
+            p.print(columns[c].column, columns[c].length ? cell.left(columns[c].length) : cell);
         }
+        p.endLine();
+    };
+    pages.closing = [&](int) {
         lineAt(p, 5, rule);
         if (isRanking) {
             p.print(5, QStringLiteral("MULAI TANGGAL"));
@@ -392,9 +396,9 @@ bool printItemTally(ColumnPrinter& p, const TallySnapshot& s) {
         }
         lineAt(p, 5, printedByLine(s.clock ? s.clock() : QDateTime::currentDateTime(), s.operatorName));
         emptyLine(p);
-        if (i < s.rows.size())
-            p.newPage();
-    }
+    };
+    // Every page but the last is full, so a new page follows each one that rows follow.
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 
@@ -422,9 +426,10 @@ bool printItemLines(ColumnPrinter& p, const ItemSalesSnapshot& s, const LinesLay
     p.setBold(false);
     p.setItalic(false);
     p.setColour(Qt::black);
-    int i = 0;
     int page = 0;
-    while (i < s.rows.size()) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         ++page;
         pageTop(p, s.header, s.title);
         labelLine(p, QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2);
@@ -437,20 +442,19 @@ bool printItemLines(ColumnPrinter& p, const ItemSalesSnapshot& s, const LinesLay
             p.print(layout.columns[c].column, QString::fromLatin1(layout.columns[c].head));
         p.endLine();
         lineAt(p, 5, rule);
-        int onPage = 0;
-        while (onPage < 60 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(5, double(i));
-            for (int k = 0; k < layout.columnCount; ++k) {
-                const PrintedColumn& c = layout.columns[k];
-                const QString cell = cells.value(c.cell);
-                // A figure prints as a whole number in the regional grouping; a blank cell prints 0.
-                p.print(c.column, c.length < 0 ? groupedTotal(leadingNumber(cell)) : c.length ? cell.left(c.length) : cell);
-            }
-            p.endLine();
-            ++onPage;
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int k = 0; k < layout.columnCount; ++k) {
+            const PrintedColumn& c = layout.columns[k];
+            const QString cell = cells.value(c.cell);
+            // A figure prints as a whole number in the regional grouping; a blank cell prints 0.
+            p.print(c.column, c.length < 0 ? groupedTotal(leadingNumber(cell)) : c.length ? cell.left(c.length) : cell);
         }
+        p.endLine();
+    };
+    pages.closing = [&](int) {
         lineAt(p, 5, rule);
         for (int t = 0; t < layout.totalTexts.size(); ++t) {
             p.print(5, layout.totalTexts[t]);
@@ -462,9 +466,8 @@ bool printItemLines(ColumnPrinter& p, const ItemSalesSnapshot& s, const LinesLay
         p.setItalic(false);
         p.endLine();
         emptyLine(p);
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/periodreport.h"
 
 #include "core/numbers.h"
+#include "print/pagedrows.h"
 
 #include <algorithm>
 
@@ -80,11 +81,12 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
     if (columns.isEmpty())
         for (int c = 1; c < r.heads.size(); ++c)
             columns.append(r.heads[c].column);
-    int i = 0;  // rows printed so far
     int page = 0;
-    while (i < r.rows.size()) {
+    PagedRows pages;
+    pages.count = int(r.rows.size());
+    pages.perPage = perPage;
+    pages.heading = [&] {
         ++page;
-        int onPage = 0;
         for (int b = 0; b < l.blanksAtTop; ++b)
             blankLine(p);
         printHeader(p, r);
@@ -96,16 +98,16 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
         for (const ReportColumn& h : r.heads)
             p.print(h.column, h.head);
         p.print(5, l.rule);
-        while (onPage < perPage && i < r.rows.size()) {
-            const QStringList& cells = r.rows[i];
-            ++i;
-            if (r.numbered)
-                p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i));
-            for (int c = 0; c < columns.size(); ++c)
-                placeAt(p, columns[c], cells.value(c));
-            blankLine(p);
-            ++onPage;
-        }
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = r.rows[i];
+        if (r.numbered)
+            p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i + 1));
+        for (int c = 0; c < columns.size(); ++c)
+            placeAt(p, columns[c], cells.value(c));
+        blankLine(p);
+    };
+    pages.closing = [&](int) {
         if (r.closing)
             r.closing(p, page);
         p.setItalic(r.footItalic);
@@ -114,9 +116,8 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
         p.setItalic(false);
         for (int b = 0; b < l.blanksAfterFoot; ++b)
             blankLine(p);
-        if (onPage >= 50)
-            p.newPage();
-    }
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 
