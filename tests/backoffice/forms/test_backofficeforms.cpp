@@ -371,3 +371,44 @@ TEST_P(BackOfficeForms, TheDatabaseWindowRestoresAGoodBackupAndRefusesJunk) {
     EXPECT_EQ(script->last().title, "Berhasil");
     EXPECT_EQ(customers(), QStringList{"OLD"});
 }
+
+TEST_P(BackOfficeForms, OnANetworkFolderTheRestoreGoesOnOnlyWhenTheOperatorSaysEveryOtherWorkstationClosed) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    tk::test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "OLD"}});
+    FrmPengaturanDBHapus* w = databaseWindow();
+    ASSERT_TRUE(w);
+    db->close();
+    const QString backup = tmp.filePath("cadangan.mdb");
+    backoffice::backupDatabase(Db::main(), backup);
+    tk::test::seedRow(Db::main(), "MASTERPELANGGAN", {{"Kode", "NEW"}});
+    // Every workstation opens the file of a network folder with the rollback journal; a second one
+    // holds it open, unseen.
+    setFileSystemProbe([](const QString&) { return 0x6969L; });
+    Db::main().close();
+    BukaKoneksi();
+    auto second = database->connect();
+    tk::test::rowCount(*second, "MASTERPELANGGAN");
+    setFileSystemProbe({});
+
+    script->clear();
+    script->answerFile(backup);
+    script->answerQuestion(true);
+    script->answerQuestion(false);
+    w->Command2->click();
+    ASSERT_EQ(script->shown().size(), 3);
+    EXPECT_EQ(script->shown()[2].title, "Konfirmasi Ulang");
+    EXPECT_TRUE(script->shown()[2].text.contains("Pastikan program sudah ditutup di semua workstation lain"))
+        << script->shown()[2].text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"NEW", "OLD"}));
+
+    // The operator closed the other workstation and says so.
+    second.reset();
+    script->clear();
+    script->answerFile(backup);
+    script->answerQuestion(true);
+    script->answerQuestion(true);
+    w->Command2->click();
+    EXPECT_EQ(script->last().text, "Database berhasil di-Restore  ");
+    EXPECT_EQ(customers(), QStringList{"OLD"});
+}
