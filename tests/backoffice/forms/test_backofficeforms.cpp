@@ -72,6 +72,15 @@ protected:
         const QRect inPanel = entry->geometry().intersected(entry->parentWidget()->rect());
         return inPanel.isEmpty() ? 0 : inPanel.height() * kTwipsPerPixel;
     }
+    // Restores `file` in the database window, answering Yes to the first question and `confirmed` to
+    // the second.
+    void restoreAnswering(FrmPengaturanDBHapus* w, const QString& file, bool confirmed) {
+        script->clear();
+        script->answerFile(file);
+        script->answerQuestion(true);
+        script->answerQuestion(confirmed);
+        w->Command2->click();
+    }
     QStringList customers() {
         QStringList out;
         for (const Row& r : Db::main().query("SELECT \"Kode\" FROM \"MASTERPELANGGAN\" ORDER BY \"Kode\""))
@@ -344,11 +353,7 @@ TEST_P(BackOfficeForms, TheDatabaseWindowRestoresAGoodBackupAndRefusesJunk) {
     tk::test::seedRow(Db::main(), "MASTERPELANGGAN", {{"Kode", "NEW"}});
 
     // A No to the second question changes nothing.
-    script->clear();
-    script->answerFile(backup);
-    script->answerQuestion(true);
-    script->answerQuestion(false);
-    w->Command2->click();
+    restoreAnswering(w, backup, false);
     ASSERT_EQ(script->shown().size(), 3);
     EXPECT_EQ(script->shown()[1].title, "PERINGATAN !!!");
     EXPECT_EQ(script->shown()[2].title, "Konfirmasi Ulang");
@@ -391,11 +396,7 @@ TEST_P(BackOfficeForms, OnANetworkFolderTheRestoreGoesOnOnlyWhenTheOperatorSaysE
     tk::test::rowCount(*second, "MASTERPELANGGAN");
     setFileSystemProbe({});
 
-    script->clear();
-    script->answerFile(backup);
-    script->answerQuestion(true);
-    script->answerQuestion(false);
-    w->Command2->click();
+    restoreAnswering(w, backup, false);
     ASSERT_EQ(script->shown().size(), 3);
     EXPECT_EQ(script->shown()[2].title, "Konfirmasi Ulang");
     EXPECT_TRUE(script->shown()[2].text.contains("Pastikan program sudah ditutup di semua workstation lain"))
@@ -404,11 +405,7 @@ TEST_P(BackOfficeForms, OnANetworkFolderTheRestoreGoesOnOnlyWhenTheOperatorSaysE
 
     // The operator closed the other workstation and says so.
     second.reset();
-    script->clear();
-    script->answerFile(backup);
-    script->answerQuestion(true);
-    script->answerQuestion(true);
-    w->Command2->click();
+    restoreAnswering(w, backup, true);
     EXPECT_EQ(script->last().text, "Database berhasil di-Restore  ");
     EXPECT_EQ(customers(), QStringList{"OLD"});
 }
