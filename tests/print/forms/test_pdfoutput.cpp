@@ -244,8 +244,8 @@ protected:
     QTemporaryDir root;
     QProcess cupsd;
     QString socket;
-    QByteArray oldServer;
-    bool hadServer = false;
+    QByteArray oldServer = qgetenv("CUPS_SERVER");
+    bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
 
     static bool run(const QString& program, const QStringList& args, QString* out = nullptr) {
         QProcess p;
@@ -287,8 +287,6 @@ protected:
             QThread::msleep(50);
         if (!QFileInfo::exists(socket))
             GTEST_SKIP() << "cupsd does not run here: " << cupsd.readAll().toStdString();
-        hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
-        oldServer = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", QFile::encodeName(socket));
         cupsSetServer(nullptr);  // read CUPS_SERVER again
         QString out;
