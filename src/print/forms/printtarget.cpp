@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <cups/cups.h>
 
@@ -40,6 +41,15 @@ QHash<QString, QString>& refusals() {
     return r;
 }
 
+// Writes the contents of `from` into the existing file `to` (which keeps its mode); false on failure.
+bool copyInto(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.flush();
+}
+
 // Hands the job to CUPS, as Qt's own print engine does with the file it writes, but reads the answer.
 QString cupsSpool(const PrintTarget::Job& job) {
     cups_option_t* options = nullptr;
@@ -60,13 +70,26 @@ class PrinterSurface : public PrintSurface {
 public:
     // With an empty `destination`, a PDF printer writes to a new file in the documents folder,
     // named when the document begins (an empty document leaves no file behind).
-    // With a `queue`, the finished PDF is handed to that queue of the print system.
+    // With a `queue`, the pages go to an owner-only spool file that is handed to that queue of the
+    // print system when the document ends.
     PrinterSurface(std::unique_ptr<QPrinter> printer, QString destination, QString title, QString queue = QString())
         : printer_(std::move(printer)), destination_(std::move(destination)), title_(std::move(title)),
           queue_(std::move(queue)) {}
+    ~PrinterSurface() override {
+        if (!spool_.isEmpty())
+            QFile::remove(spool_);
+    }
 
     bool begin() override {
-        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        if (!queue_.isEmpty()) {
+            spool_ = QDir(QDir::tempPath())
+                         .filePath(QStringLiteral("tirtakas-cetak-%1.pdf").arg(QUuid::createUuid().toString(QUuid::Id128)));
+            if (!createOwnerOnlyFile(spool_)) {
+                spool_.clear();
+                return false;
+            }
+            printer_->setOutputFileName(spool_);
+        } else if (printer_->outputFormat() == QPrinter::PdfFormat) {
             if (destination_.isEmpty())
                 destination_ = PrintTarget::fallbackPdfPath(title_);
             printer_->setOutputFileName(destination_);
@@ -127,16 +150,25 @@ public:
             return false;
         if (queue_.isEmpty())
             return true;
-        const PrintTarget::Job job{queue_, destination_, title_, printer_->pageLayout().pageSize().key()};
+        const PrintTarget::Job job{queue_, spool_, title_, printer_->pageLayout().pageSize().key()};
         const QString refusal = spooler() ? spooler()(job) : cupsSpool(job);
         if (refusal.isEmpty()) {
-            // On paper: the print system holds its own copy of the job.
+            QFile::remove(spool_);  // on paper: the print system keeps its own copy of the job
+            spool_.clear();
+            return true;
+        }
+        // Refused: the printout is kept as a PDF in the documents folder, which the clerk is told of.
+        destination_ = PrintTarget::fallbackPdfPath(title_);
+        const bool kept = copyInto(spool_, destination_);
+        QFile::remove(spool_);
+        spool_.clear();
+        if (!kept) {
             QFile::remove(destination_);
             destination_.clear();
-        } else {
-            QMutexLocker lock(&refusalsLock);
-            refusals().insert(destination_, refusal);
+            return false;
         }
+        QMutexLocker lock(&refusalsLock);
+        refusals().insert(destination_, refusal);
         return true;
     }
 
@@ -166,6 +198,7 @@ private:
     QString destination_;
     QString title_;
     QString queue_;
+    QString spool_;
     double pageHeight_ = 1.0;
 };
 
@@ -185,8 +218,6 @@ QString fileNamePart(const QString& title) {
     return name.isEmpty() ? QStringLiteral("Cetak") : name.left(80);
 }
 
-}  // namespace
-
 // A PDF printer for a printout named `title`.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& title) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -195,6 +226,8 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& title) {
     printer->setCreator(QStringLiteral("TIRTAKAS"));
     return printer;
 }
+
+}  // namespace
 
 std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path) {
     if (kind == PrintTarget::SystemPrinter) {

@@ -30,8 +30,8 @@ public:
     // it once the document has begun.
     static QString fallbackPdfPath(const QString& title);
 
-    // A job for a queue of the print system: the finished PDF `file`, printed on `media` (the page
-    // size's key, "A4" …).
+    // A job for a queue of the print system: the finished PDF `file` (removed once handed on),
+    // printed on `media` (the page size's key, "A4" …).
     struct Job {
         QString printer;
         QString file;
@@ -53,9 +53,10 @@ public:
 std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path);
 
 // The surface of a printout for the system printer `printer`, on its page layout and resolution: the
-// pages are drawn into a PDF reserved in the user's documents folder and handed to the print system
-// when the document ends. A job it takes leaves no file behind; a job it refuses keeps the PDF, which
-// destination() names, and refusalOf() gives the reason.
+// pages are drawn into an owner-only PDF in the temporary folder and handed to the print system when
+// the document ends. A job it takes leaves no file behind; a job it refuses is kept as a PDF in the
+// user's documents folder (fallbackPdfPath), which destination() names, and refusalOf() gives the
+// reason.
 std::unique_ptr<PrintSurface> makeQueueSurface(const QString& printer, const QPageLayout& layout, int resolution,
                                                const QString& title);
 

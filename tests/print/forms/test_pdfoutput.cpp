@@ -223,7 +223,8 @@ TEST_F(DocumentsFolder, AJobTheQueueTakesLeavesNoFileAndOneItRefusesIsKeptAsANam
     // Only the refused printout stays, whole, named and the owner's.
     const QString kept = refused->destination();
     EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
-    EXPECT_EQ(kept, jobs[1].file);
+    for (const PrintTarget::Job& job : jobs)
+        EXPECT_FALSE(QFileInfo::exists(job.file)) << job.file.toStdString();  // no spool file stays
     EXPECT_EQ(pdfPages(kept).size(), 2);
     EXPECT_TRUE(ownerOnly(kept));
     EXPECT_EQ(PrintTarget::refusalOf(kept), answer);
