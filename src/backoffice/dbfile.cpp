@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -121,6 +122,77 @@ void snapshotLive(Db& db, const QString& scratch) {
     db.exec(QStringLiteral("VACUUM INTO ?"), {scratch});
 }
 
+// Whether `target` names the live database file `live` or one of its journal files, by the files
+// themselves: the same device and inode when the target exists (a link or a folder alias to the
+// database's folder included), else the canonical path of the target's folder plus its name.
+bool namesLiveFile(const QString& target, const QString& live) {
+    const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    struct stat t {};
+    if (::stat(QFile::encodeName(target).constData(), &t) == 0) {
+        for (const QString& companion : companions) {
+            struct stat l {};
+            if (::stat(QFile::encodeName(live + companion).constData(), &l) == 0 && l.st_dev == t.st_dev &&
+                l.st_ino == t.st_ino)
+                return true;
+        }
+        return false;
+    }
+    const QFileInfo info(target);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString liveFolder = QFileInfo(QFileInfo(live).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || folder != liveFolder)
+        return false;
+    for (const QString& companion : companions)
+        if (info.fileName() == QFileInfo(live).fileName() + companion)
+            return true;
+    return false;
+}
+
+// Gives `copy` the permission bits (and, where the account may, the group) of the file `original`,
+// so that the accounts that shared the original keep it.
+void takePermissionsOf(const QString& copy, const QString& original) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(original).constData(), &st) != 0)
+        return;
+    const QByteArray path = QFile::encodeName(copy);
+    if (::chown(path.constData(), static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // Not a group of this account: the copy keeps the account's own group.
+    }
+    ::chmod(path.constData(), st.st_mode & 07777);
+}
+
+// The triggers and views of the SQLite file at `path` ("trigger \"x\"", "view \"y\""): the program
+// makes neither, and a trigger would run whatever it holds with every operator's postings.
+QStringList triggersAndViews(const QString& path, QString* error) {
+    FileConnection file(path);
+    QSqlQuery q;
+    if (!file.error().isEmpty() ||
+        !file.run(q, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                                    "ORDER BY type, name"))) {
+        *error = file.error();
+        return {};
+    }
+    QStringList found;
+    while (q.next())
+        found << QStringLiteral("%1 \"%2\"").arg(q.value(0).toString(), q.value(1).toString());
+    return found;
+}
+
+// Why the file at `path` may not take the database's place, or an empty text: a database the system
+// can use that holds no trigger and no view.
+QString unrestorableReason(const QString& path) {
+    if (QString reason = unusableDatabaseReason(path); !reason.isEmpty())
+        return reason;
+    QString error;
+    const QStringList found = triggersAndViews(path, &error);
+    if (!error.isEmpty())
+        return error;
+    if (!found.isEmpty())
+        return QStringLiteral("database %1 memuat trigger atau view yang tidak dibuat program ini: %2")
+            .arg(QFileInfo(path).fileName(), found.join(QStringLiteral(", ")));
+    return QString();
+}
+
 QString keptName(const QString& live, const QDateTime& moment) {
     const QFileInfo info(live);
     const QString suffix = info.completeSuffix().isEmpty() ? QString() : QStringLiteral(".") + info.completeSuffix();
@@ -188,7 +260,7 @@ void backupDatabase(Db& db, const QString& target) {
     if (db.isMySql())
         throw DatabaseFileError(kBackupFailed, kServerRoad);
     const QString path = QFileInfo(target).absoluteFilePath();
-    if (path == QFileInfo(db.target().path).absoluteFilePath())
+    if (namesLiveFile(path, QFileInfo(db.target().path).absoluteFilePath()))
         throw DatabaseFileError(kBackupFailed, QStringLiteral("file tujuan adalah database yang sedang dipakai"));
     const QString scratch = scratchBeside(path, kBackupFailed);
     auto fail = [&](const QString& reason) {
@@ -210,6 +282,17 @@ void backupDatabase(Db& db, const QString& target) {
         fail(path + QStringLiteral(": ") + reason);
 }
 
+bool othersHoldingItUnseen(Db& db) {
+    if (db.isMySql())
+        return false;
+    return db.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
+}
+
+QString othersClosedQuestion() {
+    return QStringLiteral("Database ini berada di folder jaringan: program tidak dapat melihat apakah workstation lain "
+                          "masih membukanya. Pastikan program sudah ditutup di semua workstation lain. ");
+}
+
 RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& moment, const Reopen& reopen) {
     RestoreResult result;
     auto refused = [&](const QString& reason) {
@@ -220,7 +303,7 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         return refused(kServerRoad);
     const DbTarget target = db.target();
     const QString live = QFileInfo(target.path).absoluteFilePath();
-    if (const QString reason = unusableDatabaseReason(chosen); !reason.isEmpty())
+    if (const QString reason = unrestorableReason(chosen); !reason.isEmpty())
         return refused(reason);
 
     // 1. The candidate, copied beside the database and checked again there.
@@ -235,7 +318,7 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         dropScratch();
         return refused(reason);
     }
-    QString reason = flushToDisk(scratch) ? unusableDatabaseReason(scratch) : QStringLiteral("file sementara tidak dapat ditulis ke disk");
+    QString reason = flushToDisk(scratch) ? unrestorableReason(scratch) : QStringLiteral("file sementara tidak dapat ditulis ke disk");
     if (!reason.isEmpty()) {
         dropScratch();
         return refused(reason);
@@ -255,7 +338,8 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         return refused(QStringLiteral("database masih dibuka oleh program atau workstation lain; tutuplah dulu"));
     }
 
-    // 3. The live file aside, the copy in its place.
+    // 3. The live file aside, the copy in its place, with the live file's permissions.
+    takePermissionsOf(scratch, live);
     const QString kept = keptName(live, moment);
     if (!replaceFile(live, kept, &reason)) {
         dropScratch();

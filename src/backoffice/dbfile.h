@@ -33,7 +33,8 @@ QString serverRoadMessage();
 QString unusableDatabaseReason(const QString& path);
 
 // Writes a consistent copy of the live database on `db` to `target` (replacing a file of that name, as
-// the operator confirmed), readable by its owner only. The copy is written under a temporary name
+// the operator confirmed), readable by its owner only. A target that is the live file or one of its
+// journal files (by the file itself, whatever path leads to it) is refused. The copy is written under a temporary name
 // beside the target, flushed to disk and checked before it takes the target's name, so a failed backup
 // leaves any earlier file of that name as it was. Throws DatabaseFileError.
 void backupDatabase(Db& db, const QString& target);
@@ -48,12 +49,21 @@ struct RestoreResult {
 // `db.open(target)`. Tests give one that fails.
 using Reopen = std::function<void(Db& db, const DbTarget& target)>;
 
+// Whether another workstation holding the database of `db` open would go unseen by the restore: in
+// the rollback-journal mode of network folders an idle connection leaves no file beside the
+// database, so the operator is asked instead that the program is closed on every other workstation.
+bool othersHoldingItUnseen(Db& db);
+// What the restore's confirmation asks first in that mode.
+QString othersClosedQuestion();
+
 // Restores the database of `db` from the file `chosen`:
-//  1. the chosen file is checked (unusableDatabaseReason) and copied beside the database under a
+//  1. the chosen file is checked (unusableDatabaseReason; a file holding a trigger or a view, which
+//     the system never makes, is refused with their names) and copied beside the database under a
 //     temporary name, and the copy is checked again;
-//  2. the connection is closed; a database another program still holds open is not replaced;
-//  3. the live file is renamed aside ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>") and the copy
-//     takes its name;
+//  2. the connection is closed; a database another program is seen to hold open (its write-ahead
+//     log or journal beside it) is not replaced;
+//  3. the copy takes the permissions of the live file, the live file is renamed aside
+//     ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>") and the copy takes its name;
 //  4. the connection is opened again, checked, and the schema completed.
 // On any failure after step 3 the replaced file is put back and opened again. The connection is open
 // on return whatever happened (unless putting the old file back failed, which the text says).

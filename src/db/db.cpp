@@ -554,13 +554,18 @@ void Db::finish(bool commit) {
         DbTarget target = target_;
         target.createFile = false;  // a deleted file is not made anew
         close();
+        const QString what = QStringLiteral("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan. ");
         try {
             open(target);
         } catch (const DbError&) {
-            // Opened again by the next BukaKoneksi once the file is back.
+            // Nothing at the path can be opened (the file was deleted or moved away): the connection
+            // stays closed until a database is chosen, and the operator is told how. All of it is the
+            // message: a posting's failure keeps the message of an error without a reason.
+            throw DbError(what + QStringLiteral("Database %1 tidak dapat dibuka lagi. Tutup program lalu jalankan "
+                                                "kembali, kemudian pilih file database di form lokasi database")
+                                     .arg(target.path));
         }
-        throw DbError(QStringLiteral("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan. "
-                                     "Database dibuka ulang, silakan ulangi"));
+        throw DbError(what + QStringLiteral("Database dibuka ulang, silakan ulangi"));
     }
     if (commit) {
         try {

@@ -16,9 +16,15 @@ void tellPrintResult(QWidget* parent, bool sent, const QString& destination) {
         Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));
         return;
     }
-    if (!destination.isEmpty())
-        Msg::info(parent, QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + destination, QString(),
-                  Msg::Icon::Information);
+    if (destination.isEmpty())
+        return;
+    const QString saved = QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + destination;
+    if (const QString refusal = PrintTarget::refusalOf(destination); !refusal.isEmpty()) {
+        Msg::warning(parent, QStringLiteral("Printer menolak pekerjaan cetak, tidak ada yang tercetak (%1).\r\n").arg(refusal) +
+                                 saved);
+        return;
+    }
+    Msg::info(parent, saved, QString(), Msg::Icon::Information);
 }
 
 }  // namespace tk

@@ -118,13 +118,43 @@ TEST_P(DatabaseFile, AFailedBackupLeavesNoFile) {
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
+TEST_P(DatabaseFile, ABackupNeverWritesOntoTheLiveFileWhateverPathLeadsToIt) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QFileInfo live(livePath());
+    QTemporaryDir aliases;
+    const QString folderAlias = aliases.filePath("alias");
+    ASSERT_TRUE(QFile::link(live.absolutePath(), folderAlias));
+    const QString fileLink = aliases.filePath("link.mdb");
+    ASSERT_TRUE(QFile::link(live.absoluteFilePath(), fileLink));
+    for (const QString& target : {folderAlias + "/" + live.fileName(), folderAlias + "/" + live.fileName() + "-wal",
+                                  live.absolutePath() + "/./" + live.fileName(), fileLink}) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_THROW(backupDatabase(*db, target), DatabaseFileError);
+    }
+    EXPECT_EQ(customers(), QStringList{"LIVE"});
+    EXPECT_TRUE(db->sameFileAsOpened());
+    EXPECT_EQ(QDir(live.absolutePath()).entryList({"*.tmp"}, QDir::Files), QStringList());
+    // Another name in the aliased folder is a backup like any other.
+    const QString beside = folderAlias + "/cadangan.mdb";
+    backupDatabase(*db, beside);
+    EXPECT_EQ(customersOf(beside), QStringList{"LIVE"});
+}
+
 TEST_P(DatabaseFile, RestoringAGoodBackupKeepsTheReplacedFileBeside) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";
     const QString backup = backupWithOld();
     customer("NEW");
+    // The database of a shared folder, readable and writable by the group.
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                      QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(livePath(), shared));
     const RestoreResult r = restoreDatabase(*db, backup, kMoment);
     ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(QFileInfo(livePath()).permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), shared);
+    // The backup itself stays its owner's.
+    EXPECT_EQ(QFileInfo(backup).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     EXPECT_EQ(r.text, "Database berhasil di-Restore  ");
     EXPECT_TRUE(db->isOpen());
     EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
@@ -187,6 +217,26 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
              return path;
          },
          "Piutang"},
+        // A "backup" whose first sale would give every operator the settings right.
+        {"a trigger",
+         [&] {
+             const QString path = backupWithOld();
+             Db other(QStringLiteral("with-trigger"));
+             other.open(DbTarget::sqlite(path));
+             other.exec("CREATE TRIGGER beri_hak AFTER INSERT ON \"PenjualanGlobal\" BEGIN "
+                        "UPDATE \"MASTERUSER\" SET \"pengaturan\" = 'True'; END");
+             return path;
+         },
+         "trigger \"beri_hak\""},
+        {"a view",
+         [&] {
+             const QString path = backupWithOld();
+             Db other(QStringLiteral("with-view"));
+             other.open(DbTarget::sqlite(path));
+             other.exec("CREATE VIEW semua_user AS SELECT * FROM \"MASTERUSER\"");
+             return path;
+         },
+         "view \"semua_user\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +272,26 @@ TEST_P(DatabaseFile, ADatabaseAnotherConnectionHoldsOpenIsNotReplaced) {
     const RestoreResult r = restoreDatabase(*db, backup, kMoment);
     EXPECT_TRUE(r.text.contains("masih dibuka")) << r.text.toStdString();
     expectLiveKept(r);
+}
+
+TEST_P(DatabaseFile, InTheRollbackJournalModeAnotherHolderIsUnseenAndTheOperatorIsAsked) {
+    if (!sqlite()) {
+        EXPECT_FALSE(othersHoldingItUnseen(*db));
+        return;
+    }
+    EXPECT_FALSE(othersHoldingItUnseen(*db));  // WAL: a holder leaves its log beside the file
+    // A network folder: every workstation opens the file with the rollback journal.
+    setFileSystemProbe([](const QString&) { return 0x6969L; });
+    db->close();
+    db->open(database->target());
+    auto second = database->connect();
+    tk::test::rowCount(*second, "MASTERPELANGGAN");
+    EXPECT_EQ(second->scalar("PRAGMA journal_mode").toString(), "delete");
+    setFileSystemProbe({});
+    EXPECT_TRUE(othersHoldingItUnseen(*db));
+    // Nothing beside the file shows the second connection.
+    EXPECT_FALSE(QFileInfo::exists(livePath() + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(livePath() + "-journal"));
 }
 
 // ---------------------------------------------------------------------------------------------

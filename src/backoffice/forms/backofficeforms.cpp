@@ -408,7 +408,13 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase() {
                                       "untuk melanjutkan tekan YES, untuk membatalkan tekan NO "),
                        QStringLiteral("PERINGATAN !!!"), Msg::Icon::Warning, Msg::Button::No))
         return;
-    if (!Msg::question(this, QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   "),
+    // In the rollback-journal mode of network folders another workstation's open program leaves no
+    // trace the restore could see: the operator answers for it.
+    bool unseen = false;
+    if (!busy(this, [&](Db& db) { unseen = backoffice::othersHoldingItUnseen(db); }))
+        return;
+    const QString confirm = QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   ");
+    if (!Msg::question(this, unseen ? backoffice::othersClosedQuestion() + confirm : confirm,
                        QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning, Msg::Button::No))
         return;
     backoffice::RestoreResult result;

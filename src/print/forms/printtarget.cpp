@@ -1,6 +1,10 @@
 #include "print/forms/printtarget.h"
 
+#include "io/userfiles.h"
+
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +14,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QUuid>
+
+#include <cups/cups.h>
 
 #include <algorithm>
 
@@ -22,15 +29,67 @@ namespace {
 
 constexpr int kTwipsPerInch = 1440;
 
+PrintTarget::Spooler& spooler() {
+    static PrintTarget::Spooler s;
+    return s;
+}
+
+// The refused jobs by the PDF that kept their printout.
+QMutex refusalsLock;
+QHash<QString, QString>& refusals() {
+    static QHash<QString, QString> r;
+    return r;
+}
+
+// Writes the contents of `from` into the existing file `to` (which keeps its mode); false on failure.
+bool copyInto(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.flush();
+}
+
+// Hands the job to CUPS, as Qt's own print engine does with the file it writes, but reads the answer.
+QString cupsSpool(const PrintTarget::Job& job) {
+    cups_option_t* options = nullptr;
+    int count = 0;
+    const QByteArray media = job.media.toUtf8();
+    if (!media.isEmpty())
+        count = cupsAddOption("media", media.constData(), count, &options);
+    const int id = cupsPrintFile(job.printer.toLocal8Bit().constData(), QFile::encodeName(job.file).constData(),
+                                 job.title.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (id > 0)
+        return QString();
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    return reason.isEmpty() ? QStringLiteral("pekerjaan cetak tidak diterima") : reason;
+}
+
 class PrinterSurface : public PrintSurface {
 public:
     // With an empty `destination`, a PDF printer writes to a new file in the documents folder,
     // named when the document begins (an empty document leaves no file behind).
-    PrinterSurface(std::unique_ptr<QPrinter> printer, QString destination, QString title)
-        : printer_(std::move(printer)), destination_(std::move(destination)), title_(std::move(title)) {}
+    // With a `queue`, the pages go to an owner-only spool file that is handed to that queue of the
+    // print system when the document ends.
+    PrinterSurface(std::unique_ptr<QPrinter> printer, QString destination, QString title, QString queue = QString())
+        : printer_(std::move(printer)), destination_(std::move(destination)), title_(std::move(title)),
+          queue_(std::move(queue)) {}
+    ~PrinterSurface() override {
+        if (!spool_.isEmpty())
+            QFile::remove(spool_);
+    }
 
     bool begin() override {
-        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        if (!queue_.isEmpty()) {
+            spool_ = QDir(QDir::tempPath())
+                         .filePath(QStringLiteral("tirtakas-cetak-%1.pdf").arg(QUuid::createUuid().toString(QUuid::Id128)));
+            if (!createOwnerOnlyFile(spool_)) {
+                spool_.clear();
+                return false;
+            }
+            printer_->setOutputFileName(spool_);
+        } else if (printer_->outputFormat() == QPrinter::PdfFormat) {
             if (destination_.isEmpty())
                 destination_ = PrintTarget::fallbackPdfPath(title_);
             printer_->setOutputFileName(destination_);
@@ -86,7 +145,32 @@ public:
 
     void newPage() override { printer_->newPage(); }
 
-    bool end() override { return painter_.isActive() && painter_.end(); }
+    bool end() override {
+        if (!painter_.isActive() || !painter_.end())
+            return false;
+        if (queue_.isEmpty())
+            return true;
+        const PrintTarget::Job job{queue_, spool_, title_, printer_->pageLayout().pageSize().key()};
+        const QString refusal = spooler() ? spooler()(job) : cupsSpool(job);
+        if (refusal.isEmpty()) {
+            QFile::remove(spool_);  // on paper: the print system keeps its own copy of the job
+            spool_.clear();
+            return true;
+        }
+        // Refused: the printout is kept as a PDF in the documents folder, which the clerk is told of.
+        destination_ = PrintTarget::fallbackPdfPath(title_);
+        const bool kept = copyInto(spool_, destination_);
+        QFile::remove(spool_);
+        spool_.clear();
+        if (!kept) {
+            QFile::remove(destination_);
+            destination_.clear();
+            return false;
+        }
+        QMutexLocker lock(&refusalsLock);
+        refusals().insert(destination_, refusal);
+        return true;
+    }
 
     QString destination() const override { return destination_; }
 
@@ -113,6 +197,8 @@ private:
     QPainter painter_;
     QString destination_;
     QString title_;
+    QString queue_;
+    QString spool_;
     double pageHeight_ = 1.0;
 };
 
@@ -132,29 +218,38 @@ QString fileNamePart(const QString& title) {
     return name.isEmpty() ? QStringLiteral("Cetak") : name.left(80);
 }
 
+// A PDF printer for a printout named `title`.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& title) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setDocName(title);
+    printer->setCreator(QStringLiteral("TIRTAKAS"));
+    return printer;
+}
+
 }  // namespace
 
 std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path) {
-    QString destination;
-    std::unique_ptr<QPrinter> printer;
     if (kind == PrintTarget::SystemPrinter) {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
             info = QPrinterInfo::availablePrinters().first();
         if (!info.isNull()) {
-            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::NativeFormat);
+            // The printer's own paper and resolution; the job itself goes through the queue.
+            const QPrinter printer(info, QPrinter::HighResolution);
+            return makeQueueSurface(info.printerName(), printer.pageLayout(), printer.resolution(), title);
         }
     }
-    if (!printer) {
-        if (kind == PrintTarget::PdfFile)
-            destination = path;
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-    }
-    printer->setDocName(title);
-    printer->setCreator(QStringLiteral("TIRTAKAS"));
-    return std::make_unique<PrinterSurface>(std::move(printer), destination, title);
+    return std::make_unique<PrinterSurface>(pdfPrinter(title), kind == PrintTarget::PdfFile ? path : QString(), title);
+}
+
+std::unique_ptr<PrintSurface> makeQueueSurface(const QString& printer, const QPageLayout& layout, int resolution,
+                                               const QString& title) {
+    auto pdf = pdfPrinter(title);
+    pdf->setPageLayout(layout);
+    if (resolution > 0)
+        pdf->setResolution(resolution);
+    return std::make_unique<PrinterSurface>(std::move(pdf), QString(), title, printer);
 }
 
 std::unique_ptr<ColumnPrinter> PrintTarget::open(Kind kind, const QString& title, const QString& path) {
@@ -163,6 +258,13 @@ std::unique_ptr<ColumnPrinter> PrintTarget::open(Kind kind, const QString& title
 }
 
 void PrintTarget::setFactory(Factory f) { factory() = std::move(f); }
+
+void PrintTarget::setSpooler(Spooler s) { spooler() = std::move(s); }
+
+QString PrintTarget::refusalOf(const QString& path) {
+    QMutexLocker lock(&refusalsLock);
+    return refusals().value(path);
+}
 
 QString PrintTarget::fallbackPdfPath(const QString& title) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -174,11 +276,15 @@ QString PrintTarget::fallbackPdfPath(const QString& title) {
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? stem : QStringLiteral("%1 (%2)").arg(stem).arg(n);
         const QString candidate = QDir(folder).filePath(name + QStringLiteral(".pdf"));
-        // Reserve the name, so that a second printout at the same moment takes the next one.
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // Reserve the name, so that a second printout at the same moment takes the next one; the
+        // printout (names and amounts of customers) is readable by its owner only.
+        if (createOwnerOnlyFile(candidate)) {
+            QMutexLocker lock(&refusalsLock);
+            refusals().remove(candidate);  // of an earlier printout of this name, gone since
             return candidate;
-        if (!file.exists() || n >= 1000)
+        }
+        const QFileInfo taken(candidate);
+        if ((!taken.exists() && !taken.isSymLink()) || n >= 1000)
             return candidate;
     }
 }

@@ -2,6 +2,8 @@
 // Printouts on the system printer or into a PDF file, drawn with QPainter on a QPrinter.
 #include "print/columnprinter.h"
 
+#include <QPageLayout>
+
 #include <functional>
 #include <memory>
 
@@ -27,9 +29,35 @@ public:
     // "... (2).pdf"), reserved so that no other printout takes it. The printer's destination() gives
     // it once the document has begun.
     static QString fallbackPdfPath(const QString& title);
+
+    // A job for a queue of the print system: the finished PDF `file` (removed once handed on),
+    // printed on `media` (the page size's key, "A4" …).
+    struct Job {
+        QString printer;
+        QString file;
+        QString title;
+        QString media;
+    };
+    // Hands a job to the print system; the reason it gave for refusing it (a queue that does not
+    // accept jobs, a printer gone), or an empty text when it took the job. Tests replace it with one
+    // that refuses; an empty function restores CUPS.
+    using Spooler = std::function<QString(const Job& job)>;
+    static void setSpooler(Spooler spooler);
+
+    // The print system's reason for refusing the job whose printout was kept in the PDF `path`
+    // instead; empty when no job of that file was refused.
+    static QString refusalOf(const QString& path);
 };
 
 // A surface over QPrinter (system printer or PDF) that draws with QPainter.
 std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path);
+
+// The surface of a printout for the system printer `printer`, on its page layout and resolution: the
+// pages are drawn into an owner-only PDF in the temporary folder and handed to the print system when
+// the document ends. A job it takes leaves no file behind; a job it refuses is kept as a PDF in the
+// user's documents folder (fallbackPdfPath), which destination() names, and refusalOf() gives the
+// reason.
+std::unique_ptr<PrintSurface> makeQueueSurface(const QString& printer, const QPageLayout& layout, int resolution,
+                                               const QString& title);
 
 }  // namespace tk

@@ -72,6 +72,15 @@ protected:
         const QRect inPanel = entry->geometry().intersected(entry->parentWidget()->rect());
         return inPanel.isEmpty() ? 0 : inPanel.height() * kTwipsPerPixel;
     }
+    // Restores `file` in the database window, answering Yes to the first question and `confirmed` to
+    // the second.
+    void restoreAnswering(FrmPengaturanDBHapus* w, const QString& file, bool confirmed) {
+        script->clear();
+        script->answerFile(file);
+        script->answerQuestion(true);
+        script->answerQuestion(confirmed);
+        w->Command2->click();
+    }
     QStringList customers() {
         QStringList out;
         for (const Row& r : Db::main().query("SELECT \"Kode\" FROM \"MASTERPELANGGAN\" ORDER BY \"Kode\""))
@@ -344,11 +353,7 @@ TEST_P(BackOfficeForms, TheDatabaseWindowRestoresAGoodBackupAndRefusesJunk) {
     tk::test::seedRow(Db::main(), "MASTERPELANGGAN", {{"Kode", "NEW"}});
 
     // A No to the second question changes nothing.
-    script->clear();
-    script->answerFile(backup);
-    script->answerQuestion(true);
-    script->answerQuestion(false);
-    w->Command2->click();
+    restoreAnswering(w, backup, false);
     ASSERT_EQ(script->shown().size(), 3);
     EXPECT_EQ(script->shown()[1].title, "PERINGATAN !!!");
     EXPECT_EQ(script->shown()[2].title, "Konfirmasi Ulang");
@@ -369,5 +374,38 @@ TEST_P(BackOfficeForms, TheDatabaseWindowRestoresAGoodBackupAndRefusesJunk) {
     w->Command2->click();
     EXPECT_EQ(script->last().text, "Database berhasil di-Restore  ");
     EXPECT_EQ(script->last().title, "Berhasil");
+    EXPECT_EQ(customers(), QStringList{"OLD"});
+}
+
+TEST_P(BackOfficeForms, OnANetworkFolderTheRestoreGoesOnOnlyWhenTheOperatorSaysEveryOtherWorkstationClosed) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    tk::test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "OLD"}});
+    FrmPengaturanDBHapus* w = databaseWindow();
+    ASSERT_TRUE(w);
+    db->close();
+    const QString backup = tmp.filePath("cadangan.mdb");
+    backoffice::backupDatabase(Db::main(), backup);
+    tk::test::seedRow(Db::main(), "MASTERPELANGGAN", {{"Kode", "NEW"}});
+    // Every workstation opens the file of a network folder with the rollback journal; a second one
+    // holds it open, unseen.
+    setFileSystemProbe([](const QString&) { return 0x6969L; });
+    Db::main().close();
+    BukaKoneksi();
+    auto second = database->connect();
+    tk::test::rowCount(*second, "MASTERPELANGGAN");
+    setFileSystemProbe({});
+
+    restoreAnswering(w, backup, false);
+    ASSERT_EQ(script->shown().size(), 3);
+    EXPECT_EQ(script->shown()[2].title, "Konfirmasi Ulang");
+    EXPECT_TRUE(script->shown()[2].text.contains("Pastikan program sudah ditutup di semua workstation lain"))
+        << script->shown()[2].text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"NEW", "OLD"}));
+
+    // The operator closed the other workstation and says so.
+    second.reset();
+    restoreAnswering(w, backup, true);
+    EXPECT_EQ(script->last().text, "Database berhasil di-Restore  ");
     EXPECT_EQ(customers(), QStringList{"OLD"});
 }

@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
+#include <sys/stat.h>
 
 namespace tk {
 namespace {
@@ -145,7 +150,21 @@ TEST_F(DocumentsFolder, WithoutAPrinterASystemPrintoutGoesToAPdfThere) {
     EXPECT_EQ(QDir(documents).entryList({"Kosong*"}, QDir::Files), QStringList());
 }
 
+// The umask most accounts have; a printout's PDF is its owner's whatever the umask lets through.
+class UsualUmask {
+public:
+    UsualUmask() : old_(::umask(022)) {}
+    ~UsualUmask() { ::umask(old_); }
+private:
+    mode_t old_;
+};
+
+bool ownerOnly(const QString& path) {
+    return (QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) == 0;
+}
+
 TEST_F(DocumentsFolder, APdfWithoutPathAndTheFallbackNames) {
+    UsualUmask umask;
     auto printer = PrintTarget::open(PrintTarget::PdfFile, "Daftar Tagihan");
     EXPECT_TRUE(printer->destination().isEmpty());  // named when the document begins
     printSample(*printer);
@@ -153,6 +172,7 @@ TEST_F(DocumentsFolder, APdfWithoutPathAndTheFallbackNames) {
     const QString where = printer->destination();
     EXPECT_EQ(QFileInfo(where).absolutePath(), documents);
     EXPECT_EQ(pdfPages(where).size(), 2);
+    EXPECT_TRUE(ownerOnly(where));
 
     // Every printout gets a name of its own; a title cannot lead out of the folder.
     const QString a = PrintTarget::fallbackPdfPath("Daftar/../Tagihan");
@@ -161,8 +181,157 @@ TEST_F(DocumentsFolder, APdfWithoutPathAndTheFallbackNames) {
     for (const QString& path : {a, b}) {
         EXPECT_EQ(QFileInfo(path).absolutePath(), documents) << path.toStdString();
         EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Daftar____Tagihan ")) << path.toStdString();
+        EXPECT_TRUE(ownerOnly(path)) << path.toStdString();
     }
     EXPECT_TRUE(QFileInfo(PrintTarget::fallbackPdfPath("  ")).fileName().startsWith("Cetak "));
+}
+
+// A queue of the print system, on the printer's A4 paper.
+std::unique_ptr<ColumnPrinter> queuePrinter(const QString& queue, const QString& title) {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    return std::make_unique<ColumnPrinter>(makeQueueSurface(queue, a4, 600, title));
+}
+
+TEST_F(DocumentsFolder, AJobTheQueueTakesLeavesNoFileAndOneItRefusesIsKeptAsANamedPdf) {
+    UsualUmask umask;
+    QList<PrintTarget::Job> jobs;
+    QStringList handed;  // the text of each file as the print system got it
+    QString answer;
+    PrintTarget::setSpooler([&](const PrintTarget::Job& job) {
+        jobs << job;
+        handed << pdfLines(pdfPages(job.file).value(0)).value(0);
+        return answer;
+    });
+    auto taken = queuePrinter("Kasir", "Nota Pembayaran");
+    printSample(*taken);
+    EXPECT_TRUE(taken->endDoc());
+    EXPECT_TRUE(taken->destination().isEmpty());  // on paper
+
+    answer = "Destination \"Kasir\" is not accepting jobs.";
+    auto refused = queuePrinter("Kasir", "Nota Pembayaran");
+    printSample(*refused);
+    EXPECT_TRUE(refused->endDoc());
+    PrintTarget::setSpooler({});
+
+    ASSERT_EQ(jobs.size(), 2);
+    for (const PrintTarget::Job& job : jobs) {
+        EXPECT_EQ(job.printer, "Kasir");
+        EXPECT_EQ(job.title, "Nota Pembayaran");
+        EXPECT_EQ(job.media, "A4");
+    }
+    EXPECT_EQ(handed, QStringList({"TAGIHAN REKENING AIR", "TAGIHAN REKENING AIR"}));
+    // Only the refused printout stays, whole, named and the owner's.
+    const QString kept = refused->destination();
+    EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
+    for (const PrintTarget::Job& job : jobs)
+        EXPECT_FALSE(QFileInfo::exists(job.file)) << job.file.toStdString();  // no spool file stays
+    EXPECT_EQ(pdfPages(kept).size(), 2);
+    EXPECT_TRUE(ownerOnly(kept));
+    EXPECT_EQ(PrintTarget::refusalOf(kept), answer);
+    // A later printout of that name is not taken for a refused one.
+    QFile::remove(kept);
+    auto later = PrintTarget::open(PrintTarget::PdfFile, "Nota Pembayaran");
+    printSample(*later);
+    EXPECT_TRUE(later->endDoc());
+    if (later->destination() == kept) {
+        EXPECT_EQ(PrintTarget::refusalOf(kept), QString());
+    }
+}
+
+// A CUPS scheduler of the test's own, on a socket in a folder of its own, with one queue that prints
+// into a file. Skips the test when cupsd cannot run here.
+class PrivateCups : public DocumentsFolder {
+protected:
+    QTemporaryDir root;
+    QProcess cupsd;
+    QString socket;
+    QByteArray oldServer = qgetenv("CUPS_SERVER");
+    bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
+
+    static bool run(const QString& program, const QStringList& args, QString* out = nullptr) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        const bool done = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (out)
+            *out = QString::fromLocal8Bit(p.readAll());
+        return done;
+    }
+    void SetUp() override {
+        DocumentsFolder::SetUp();
+        const QString daemon = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
+        const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
+        if (daemon.isEmpty() || lpadmin.isEmpty())
+            GTEST_SKIP() << "cupsd or lpadmin is not installed";
+        for (const char* dir : {"spool", "cache", "state", "log", "tmp"})
+            QDir().mkpath(root.filePath(dir));
+        socket = root.filePath("cups.sock");
+        auto write = [&](const char* name, const QString& text) {
+            QFile f(root.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(text.toUtf8());
+        };
+        write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                                .arg(socket));
+        write("cups-files.conf",
+              QStringLiteral("FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                             "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+                             "PageLog %1/log/page_log\n")
+                  .arg(root.path()));
+        cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        cupsd.start(daemon, {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
+        if (!cupsd.waitForStarted(10000))
+            GTEST_SKIP() << "cupsd does not start here";
+        for (int i = 0; i < 100 && !QFileInfo::exists(socket) && cupsd.state() == QProcess::Running; ++i)
+            QThread::msleep(50);
+        if (!QFileInfo::exists(socket))
+            GTEST_SKIP() << "cupsd does not run here: " << cupsd.readAll().toStdString();
+        qputenv("CUPS_SERVER", QFile::encodeName(socket));
+        cupsSetServer(nullptr);  // read CUPS_SERVER again
+        QString out;
+        if (!run(lpadmin, {"-h", socket, "-p", "Kasir", "-E", "-v", "file://" + root.filePath("printed"), "-o", "printer-error-policy=abort-job"}, &out) ||
+            !run(lpadmin, {"-h", socket, "-d", "Kasir"}, &out))
+            GTEST_SKIP() << "no queue can be made on the private cupsd: " << out.toStdString();
+    }
+    void TearDown() override {
+        if (hadServer)
+            qputenv("CUPS_SERVER", oldServer);
+        else
+            qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+        if (cupsd.state() != QProcess::NotRunning) {
+            cupsd.terminate();
+            if (!cupsd.waitForFinished(10000))
+                cupsd.kill();
+            cupsd.waitForFinished(5000);
+        }
+    }
+};
+
+TEST_F(PrivateCups, AQueueThatDoesNotAcceptJobsGivesTheNamedPdfAndTheReason) {
+    UsualUmask umask;
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Kasir");
+    auto printed = PrintTarget::open(PrintTarget::SystemPrinter, "Nota Pembayaran");
+    printSample(*printed);
+    EXPECT_TRUE(printed->endDoc());
+    EXPECT_TRUE(printed->destination().isEmpty()) << printed->destination().toStdString();
+
+    QString out;
+    ASSERT_TRUE(run(QStandardPaths::findExecutable("cupsreject", {"/usr/sbin", "/usr/local/sbin"}),
+                    {"-h", socket, "Kasir"}, &out))
+        << out.toStdString();
+    auto refused = PrintTarget::open(PrintTarget::SystemPrinter, "Nota Pembayaran");
+    printSample(*refused);
+    EXPECT_TRUE(refused->endDoc());
+    const QString kept = refused->destination();
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(QFileInfo(kept).absolutePath(), documents);
+    EXPECT_EQ(pdfLines(pdfPages(kept).value(0)).value(0), "TAGIHAN REKENING AIR");
+    EXPECT_TRUE(ownerOnly(kept));
+    EXPECT_TRUE(PrintTarget::refusalOf(kept).contains("not accepting jobs")) << PrintTarget::refusalOf(kept).toStdString();
+    EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
 }
 
 TEST(PrintTarget, TheFactoryReplacesTheRealSurfaces) {

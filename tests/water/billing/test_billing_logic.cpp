@@ -564,10 +564,19 @@ TEST(ReplacedDatabaseFile, PostingsAreRefusedAndTheFileAtThePathIsOpenedAfresh) 
             } catch (const DbError& e) {
                 EXPECT_TRUE(e.text().contains("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan"))
                     << e.text().toStdString();
+                // The operator is told whether the program goes on, and with which file.
+                if (change == Change::Replaced) {
+                    EXPECT_TRUE(e.text().contains("Database dibuka ulang, silakan ulangi")) << e.text().toStdString();
+                } else {
+                    EXPECT_FALSE(e.text().contains("dibuka ulang")) << e.text().toStdString();
+                    EXPECT_TRUE(e.text().contains("pilih file database di form lokasi database")) << e.text().toStdString();
+                    EXPECT_TRUE(e.text().contains(path)) << e.text().toStdString();
+                }
             }
 
             if (change == Change::Deleted) {
                 EXPECT_FALSE(QFile::exists(path));  // never made anew
+                EXPECT_FALSE(db.isOpen());
                 continue;
             }
             // The file at the path is open now, and a posting works on it.
