@@ -23,7 +23,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -388,8 +387,7 @@ void FrmPassword::CekPasswordLamaApakahBenar() {
     // Wrong old passwords are slowed down as failed logins of the same operator are.
     LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
     if (const qint64 wait = throttle.waitMs(); wait > 0) {
-        CmdRubah->setEnabled(false);
-        QTimer::singleShot(wait, CmdRubah, [b = CmdRubah] { b->setEnabled(true); });
+        Msg::info(this, LoginThrottle::waitText(wait), QString());
         return;
     }
     PasswordChange result;

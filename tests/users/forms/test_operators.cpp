@@ -361,13 +361,14 @@ TEST_P(Operators, PasswordWindowChecksTheOldPasswordAndTheNewOneTwice) {
     EXPECT_EQ(script.last().icon, Msg::Icon::Warning);
     EXPECT_EQ(form->TxtPasswordLama->text(), "salah");  // no box is emptied
 
-    // That was the third wrong old password in a row: the next press rests until the wait is over.
+    // That was the third wrong old password in a row: the next press is not taken until the wait is
+    // over, and says how long it lasts.
     script.clear();
     form->CmdRubah->click();
-    EXPECT_TRUE(script.shown().isEmpty());
-    EXPECT_FALSE(form->CmdRubah->isEnabled());
-    QTest::qWait(int(LoginThrottle::delayAfter(3)) + 200);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, "Password salah beberapa kali berturut-turut.\nTunggu 1 detik, lalu coba lagi.");
     EXPECT_TRUE(form->CmdRubah->isEnabled());
+    QTest::qWait(int(LoginThrottle::delayAfter(3)) + 200);
 
     // Another operator with that operator's password; any printable text, and long.
     const QString longPassword = QString("é'\"; DROP `x` ~ ").repeated(6);
