@@ -748,7 +748,7 @@ BbBeliTabel::BbBeliTabel() : FilteredListForm(QStringLiteral("TABEL PEMBELIAN"),
     rows_ = setSource(std::make_unique<TypedListSource<PurchaseListRow>>(
         [](Db& db, const ListFilter& f) {
             const QVector<PurchaseListRow> rows =
-                f.search.isEmpty() ? purchaseList(db, f.from, f.to, f.box(QStringLiteral("TxtOperator"))) : searchPurchases(db, f.search);
+                f.searched ? searchPurchases(db, f.search) : purchaseList(db, f.from, f.to, f.box(QStringLiteral("TxtOperator")));
             return ListPage<PurchaseListRow>{rows, purchaseListTotal(rows)};
         },
         QStringLiteral("0")));
