@@ -305,10 +305,8 @@ FrmKasInputKategori::FrmKasInputKategori()
 }
 
 void FrmKasInputKategori::closeEvent(QCloseEvent* event) {
-    if (auto* input = dynamic_cast<FrmKasInput*>(FormRegistry::instance().loaded(kInput))) {
-        input->IsiKATEGORI1();
-        input->IsiKATEGORI2();
-    }
+    if (auto* input = dynamic_cast<FrmKasInput*>(FormRegistry::instance().loaded(kInput)))
+        input->refillCategoriesOfItsKind();
     OwnedDialog::closeEvent(event);
 }
 

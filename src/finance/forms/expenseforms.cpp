@@ -277,15 +277,8 @@ CdBiayaInputKategori::CdBiayaInputKategori()
 }
 
 void CdBiayaInputKategori::closeEvent(QCloseEvent* event) {
-    if (auto* input = dynamic_cast<CdBiayaInput*>(FormRegistry::instance().loaded(kInput))) {
-        const finance::CashKind kind = finance::cashKindOf(input->TxtPemasukanPengeluaran->currentText().trimmed());
-        if (kind == finance::CashKind::Income)
-            input->IsiKATEGORI1();
-        else if (kind == finance::CashKind::Expense)
-            input->IsiKATEGORI2();
-        else
-            input->TxtKategori->clear();
-    }
+    if (auto* input = dynamic_cast<CdBiayaInput*>(FormRegistry::instance().loaded(kInput)))
+        input->refillCategoriesOfItsKind();
     OwnedDialog::closeEvent(event);
 }
 
