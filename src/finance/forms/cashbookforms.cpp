@@ -304,10 +304,9 @@ FrmKasInputKategori::FrmKasInputKategori()
     wire();
 }
 
-void FrmKasInputKategori::closeEvent(QCloseEvent* event) {
+void FrmKasInputKategori::onClosed() {
     if (auto* input = dynamic_cast<FrmKasInput*>(FormRegistry::instance().loaded(kInput)))
         input->refillCategoriesOfItsKind();
-    OwnedDialog::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -276,10 +276,9 @@ CdBiayaInputKategori::CdBiayaInputKategori()
     wire();
 }
 
-void CdBiayaInputKategori::closeEvent(QCloseEvent* event) {
+void CdBiayaInputKategori::onClosed() {
     if (auto* input = dynamic_cast<CdBiayaInput*>(FormRegistry::instance().loaded(kInput)))
         input->refillCategoriesOfItsKind();
-    OwnedDialog::closeEvent(event);
 }
 
 void registerExpenseForms() {
