@@ -93,7 +93,7 @@ TEST(OperatorFlags, TableOrderGroupsAndBoxes) {
 // other right, each box with its own caption.
 TEST(OperatorDialog, FitsTheScreenWithTheOtherRightsInTheFrameBesideTheDataPart) {
     FrmOperator dlg;
-    EXPECT_LE(dlg.width(), 1366 - 16);
+    EXPECT_LE(dlg.width(), 1280 - 16);  // a 1280-pixel screen, with the window frame
     EXPECT_LE(dlg.height(), 768 - 48);
     EXPECT_EQ(dlg.height(), twips(5790));
     EXPECT_EQ(dlg.Frame2->geometry(), QRect(twips(120), twips(60), twips(5340), twips(1560)));
