@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
+#include "io/userfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,11 +30,6 @@ namespace tk {
 
 namespace {
 
-QString& folderOverride() {
-    static QString folder;
-    return folder;
-}
-
 std::function<void()>& restartHandler() {
     static std::function<void()> handler;
     return handler;
@@ -58,18 +54,6 @@ void AturVariabelAplikasi() {
     JenisDatabase = SettingsStore::GetSetting(KodeSetting, kServer, QStringLiteral("JenisDatabase"), QStringLiteral("access"));
 }
 
-QString programFolder() {
-    if (!folderOverride().isEmpty())
-        return folderOverride();
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable())
-        return exeDir;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tirtakas");
-    QDir().mkpath(config);
-    return config;
-}
-
-void setProgramFolder(const QString& folder) { folderOverride() = folder; }
 
 void BacaDatabaseIni() {
     QFile ini(programFolder() + QStringLiteral("/database.ini"));

@@ -2,6 +2,7 @@
 // Start-up: the application globals, database.ini, the server account, and the two connection roads.
 // The roads decide which window comes next; the windows themselves live in the forms.
 #include "db/db.h"
+#include "io/userfiles.h"  // programFolder(), the folder of database.ini
 
 #include <functional>
 
@@ -18,11 +19,6 @@ namespace tk {
 // Sets the globals to their start values; the database kind comes from the settings store
 // (application KodeSetting, section "SERVER", key "JenisDatabase", default "access").
 void AturVariabelAplikasi();
-
-// The folder of database.ini and wallpaper.jpg: beside the executable when that folder is writable,
-// else the user's config folder. Tests point it elsewhere.
-QString programFolder();
-void setProgramFolder(const QString& folder);
 
 // database.ini: its last non-blank line, trimmed, is the database file's path.
 void BacaDatabaseIni();

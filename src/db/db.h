@@ -135,7 +135,6 @@ public:
     bool tryExec(const QString& sql, QString* error = nullptr);
 
     bool inTransaction() const { return transactionDepth_ > 0; }
-    // True once a part of the open transaction failed or refused: it can only be rolled back.
     // Serialises a counter between connections for the rest of the current transaction
     // (MySQL: a named lock released when the transaction ends; SQLite: BEGIN IMMEDIATE already does).
     void lockForTransaction(const QString& name);
@@ -187,6 +186,7 @@ private:
     bool open_ = false;
     int transactionDepth_ = 0;
     QStringList heldLocks_;
+    // True once a part of the open transaction failed or refused: it can only be rolled back.
     bool rollbackOnly_ = false;
     // SQLite: the device and inode of the file when it was opened.
     quint64 fileDevice_ = 0, fileInode_ = 0;

@@ -76,4 +76,23 @@ std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& 
     return db.first(QStringLiteral("SELECT * FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), {kode});
 }
 
+bool longerKeyBeginsWith(Db& db, const QString& table, const QString& kode) {
+    if (kode.isEmpty())
+        return false;
+    // The code stands for itself in the pattern: its wildcards and the escape mark are escaped.
+    QString prefix;
+    prefix.reserve(kode.size() + 4);
+    for (const QChar c : kode) {
+        if (c == u'!' || c == u'%' || c == u'_')
+            prefix.append(u'!');
+        prefix.append(c);
+    }
+    prefix.append(u'%');
+    return db
+        .first(QStringLiteral("SELECT 1 FROM ") + quotedTable(table) +
+                   QStringLiteral(" WHERE \"Kode\" LIKE ? ESCAPE '!' AND \"Kode\" <> ? LIMIT 1"),
+               {prefix, kode})
+        .has_value();
+}
+
 }  // namespace tk

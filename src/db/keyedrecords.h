@@ -25,5 +25,8 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode);
 // The row whose Kode is `kode`.
 std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& kode);
+// Whether another row's Kode begins with `kode` and goes on ("123" after "12"): a box that moves on
+// as soon as its text is a code waits for Enter then, so that the longer code can still be typed.
+bool longerKeyBeginsWith(Db& db, const QString& table, const QString& kode);
 
 }  // namespace tk

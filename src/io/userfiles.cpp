@@ -1,8 +1,10 @@
 #include "io/userfiles.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -17,6 +19,11 @@ namespace tk {
 namespace {
 
 QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+
+QString& programFolderOverride() {
     static QString folder;
     return folder;
 }
@@ -49,6 +56,19 @@ QString documentsFolder() {
 }
 
 void setDocumentsFolder(const QString& folder) { folderOverride() = folder; }
+
+QString programFolder() {
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir).isWritable())
+        return exeDir;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tirtakas");
+    QDir().mkpath(config);
+    return config;
+}
+
+void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
 
 bool createOwnerOnlyFile(const QString& path, QString* reason) {
     const int error = createExclusive(path);

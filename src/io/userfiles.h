@@ -16,6 +16,12 @@ namespace tk {
 QString documentsFolder();
 void setDocumentsFolder(const QString& folder);
 
+// The program's own folder, of database.ini and wallpaper.jpg: beside the executable when that folder
+// is writable, else the user's config folder. Tests point it elsewhere (an empty text gives the
+// program's own back).
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
 // Makes a new, empty file in the documents folder (made first when missing) at mode 0600, named
 // "<stem>-yyyy-MM-dd-HHmmss.<extension>" after `moment` (invalid: now), or "...-2.<extension>",
 // "...-3.<extension>" … when a file of that name is there: an existing file is never opened or

@@ -87,7 +87,10 @@ OwnedDialog::OwnedDialog(QWidget* owner) : QDialog(owner) {
     installButtonKeys();
     setWindowModality(Qt::WindowModal);
     // accept() and reject() close the dialog without a close event; finished() tells of them.
-    connect(this, &QDialog::finished, this, [this] { FormRegistry::instance().formClosed(this); });
+    connect(this, &QDialog::finished, this, [this] {
+        FormRegistry::instance().formClosed(this);
+        onClosed();
+    });
 }
 
 bool OwnedDialog::event(QEvent* event) {

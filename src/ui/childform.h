@@ -87,6 +87,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Runs once each time the dialog closes, whichever way: its close box, Escape, accept() or
+    // reject(). A dialog that refreshes its owner's boxes when it goes does so here.
+    virtual void onClosed() {}
 };
 
 }  // namespace tk

@@ -78,13 +78,14 @@ void FilteredListForm::setFilterItems(QComboBox* box, const QStringList& items) 
     box->setEditText(kAll);
 }
 
-ListFilter FilteredListForm::filter(const QString& keyword) const {
+ListFilter FilteredListForm::filter(const QString& keyword, bool searched) const {
     ListFilter f;
     f.from = TxtTanggal1->date();
     f.to = TxtTanggal2->date();
     for (const QComboBox* box : filterBoxes_)
         f.boxes.insert(box->objectName(), box->currentText());
     f.search = keyword;
+    f.searched = searched;
     return f;
 }
 
@@ -138,15 +139,15 @@ void FilteredListForm::IsiLV1() { fill(QString()); }
 
 void FilteredListForm::LakukanPencarian() {
     const QString keyword = TxtCari->text();
-    fill(keyword == QLatin1String(kSearchPlaceholder) ? QString() : keyword);
+    fill(keyword == QLatin1String(kSearchPlaceholder) ? QString() : keyword, true);
 }
 
-void FilteredListForm::fill(const QString& keyword) {
+void FilteredListForm::fill(const QString& keyword, bool searched) {
     LV1->clear();
     if (!source_)
         return;
     source_->clear();
-    if (!read([&](Db& db) { source_->read(db, filter(keyword)); }))
+    if (!read([&](Db& db) { source_->read(db, filter(keyword, searched)); }))
         source_->clear();
     const QVector<int> numbers = source_->numbers();
     if (numbers.isEmpty())

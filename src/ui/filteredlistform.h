@@ -40,6 +40,7 @@ struct ListFilter {
     QDate from, to;                // both ends included
     QHash<QString, QString> boxes;  // each filter box's text, by its object name ("SEMUA": every value)
     QString search;                // the keyword; empty searches nothing
+    bool searched = false;         // the fill was asked by Enter in the search box, whatever it holds
 
     QString box(const QString& name) const { return boxes.value(name, QStringLiteral("SEMUA")); }
 };
@@ -136,7 +137,7 @@ public:
     void placePeriodFrame(double top);
 
     // The filter as the controls stand, with the keyword.
-    ListFilter filter(const QString& keyword = QString()) const;
+    ListFilter filter(const QString& keyword = QString(), bool searched = false) const;
 
 protected:
     // `daysBack`: the start date at loading, that many days before today.
@@ -184,7 +185,7 @@ protected:
     bool read(const std::function<void(Db&)>& work);
 
 private:
-    void fill(const QString& keyword);
+    void fill(const QString& keyword, bool searched = false);
     void datesChanged();
     void showDates();
 

@@ -166,15 +166,18 @@ QLabel* FormBuilder::backgroundPicture(const QString& name) const {
 
 namespace {
 
-// Tab leaves a date picker for the next control, as in every other box of a form; the arrow keys
-// move between its day, month and year.
-class DatePicker : public QDateEdit {
+// Tab leaves a date or time picker for the next control, as in every other box of a form; the arrow
+// keys move between its sections (day, month and year; hours, minutes and seconds).
+template <class Edit>
+class SectionPicker : public Edit {
 public:
-    using QDateEdit::QDateEdit;
+    using Edit::Edit;
 
 protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
+using DatePicker = SectionPicker<QDateEdit>;
+using TimePicker = SectionPicker<QDateTimeEdit>;
 
 }  // namespace
 
@@ -185,6 +188,14 @@ QDateEdit* FormBuilder::datePicker(const QString& name, const QString& format, c
     d->setDisplayFormat(format);
     apply(d, name, place, look);
     return d;
+}
+
+QDateTimeEdit* FormBuilder::timePicker(const QString& name, const QString& format, const Place& place,
+                                       const Look& look) const {
+    auto* t = new TimePicker(parent_);
+    t->setDisplayFormat(format);
+    apply(t, name, place, look);
+    return t;
 }
 
 QPushButton* FormBuilder::button(const QString& name, const QString& caption, const Place& place,

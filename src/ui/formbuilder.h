@@ -28,6 +28,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -119,6 +120,9 @@ public:
     QLabel* backgroundPicture(const QString& name) const;
     // A date picker with a calendar drop-down, shown in `format`.
     QDateEdit* datePicker(const QString& name, const QString& format, const Place& place, const Look& look = Look()) const;
+    // A box showing a moment in a format of time sections ("HH:mm:ss"); a date picker keeps only
+    // the date sections of its format.
+    QDateTimeEdit* timePicker(const QString& name, const QString& format, const Place& place, const Look& look = Look()) const;
     // A command button; Enter in another control never clicks it (no auto-default).
     QPushButton* button(const QString& name, const QString& caption, const Place& place, const Look& look = Look()) const;
     QCheckBox* checkBox(const QString& name, const QString& caption, const Place& place, const Look& look = Look()) const;

@@ -42,6 +42,11 @@ qint64 LoginThrottle::delayAfter(int failures) {
     return std::min<qint64>(1000LL << doublings, 30000);
 }
 
+QString LoginThrottle::waitText(qint64 waitMs) {
+    const qint64 seconds = std::max<qint64>(1, (waitMs + 999) / 1000);
+    return QStringLiteral("Password salah beberapa kali berturut-turut.\nTunggu %1 detik, lalu coba lagi.").arg(seconds);
+}
+
 namespace {
 
 std::function<qint64()>& throttleClock() {

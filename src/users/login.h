@@ -42,6 +42,8 @@ public:
     // Milliseconds until the next attempt is taken; 0 when it may run now.
     qint64 waitMs() const;
     static qint64 delayAfter(int failures);
+    // What an attempt made while a wait lasts is told: how many seconds are left (rounded up).
+    static QString waitText(qint64 waitMs);
 
 private:
     static qint64 now();

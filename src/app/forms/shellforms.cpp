@@ -415,9 +415,10 @@ void frmLogin::CekNamaDanPassword() {
     }
     LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
     if (const qint64 wait = throttle.waitMs(); wait > 0) {
-        // Repeated failures: the button rests until the wait is over.
-        CmdLogin->setEnabled(false);
-        QTimer::singleShot(wait, CmdLogin, [b = CmdLogin] { b->setEnabled(true); });
+        // Repeated failures: no attempt is taken until the wait is over, and the operator is told
+        // how long it still lasts.
+        Msg::info(this, LoginThrottle::waitText(wait), QString());
+        TxtPassword->setFocus();
         return;
     }
     LoginCheck check;

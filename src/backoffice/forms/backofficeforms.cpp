@@ -1,6 +1,5 @@
 #include "backoffice/forms/backofficeforms.h"
 
-#include "app/startup.h"
 #include "backoffice/autocodes.h"
 #include "backoffice/clearing.h"
 #include "backoffice/dbfile.h"

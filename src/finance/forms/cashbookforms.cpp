@@ -304,12 +304,9 @@ FrmKasInputKategori::FrmKasInputKategori()
     wire();
 }
 
-void FrmKasInputKategori::closeEvent(QCloseEvent* event) {
-    if (auto* input = dynamic_cast<FrmKasInput*>(FormRegistry::instance().loaded(kInput))) {
-        input->IsiKATEGORI1();
-        input->IsiKATEGORI2();
-    }
-    OwnedDialog::closeEvent(event);
+void FrmKasInputKategori::onClosed() {
+    if (auto* input = dynamic_cast<FrmKasInput*>(FormRegistry::instance().loaded(kInput)))
+        input->refillCategoriesOfItsKind();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -96,7 +96,7 @@ public:
     FrmKasInputKategori();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void onClosed() override;
 };
 
 class FrmKasHapus : public OwnedDialog {

@@ -90,6 +90,16 @@ void CashEntryDialog::fillCategories(finance::CashKind kind) {
 void CashEntryDialog::IsiKATEGORI1() { fillCategories(finance::CashKind::Income); }
 void CashEntryDialog::IsiKATEGORI2() { fillCategories(finance::CashKind::Expense); }
 
+void CashEntryDialog::refillCategoriesOfItsKind() {
+    const finance::CashKind kind = finance::cashKindOf(TxtPemasukanPengeluaran->currentText().trimmed());
+    if (kind == finance::CashKind::Income)
+        IsiKATEGORI1();
+    else if (kind == finance::CashKind::Expense)
+        IsiKATEGORI2();
+    else
+        TxtKategori->clear();
+}
+
 void CashEntryDialog::CmdKodeAuto_Click() { TxtFaktur->setText(design_.autoNumber(QDateTime::currentDateTime())); }
 
 finance::CashEntryInput CashEntryDialog::input() const {

@@ -65,6 +65,9 @@ public:
 
     void IsiKATEGORI1();
     void IsiKATEGORI2();
+    // The category box lists the categories of the entry's own kind again (after the category
+    // dialog closed); without a kind it is emptied.
+    void refillCategoriesOfItsKind();
     void CmdKodeAuto_Click();
     void CmdSimpan_Click();
     void CmdSimpanEdit_Click();

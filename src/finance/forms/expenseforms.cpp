@@ -276,17 +276,9 @@ CdBiayaInputKategori::CdBiayaInputKategori()
     wire();
 }
 
-void CdBiayaInputKategori::closeEvent(QCloseEvent* event) {
-    if (auto* input = dynamic_cast<CdBiayaInput*>(FormRegistry::instance().loaded(kInput))) {
-        const finance::CashKind kind = finance::cashKindOf(input->TxtPemasukanPengeluaran->currentText().trimmed());
-        if (kind == finance::CashKind::Income)
-            input->IsiKATEGORI1();
-        else if (kind == finance::CashKind::Expense)
-            input->IsiKATEGORI2();
-        else
-            input->TxtKategori->clear();
-    }
-    OwnedDialog::closeEvent(event);
+void CdBiayaInputKategori::onClosed() {
+    if (auto* input = dynamic_cast<CdBiayaInput*>(FormRegistry::instance().loaded(kInput)))
+        input->refillCategoriesOfItsKind();
 }
 
 void registerExpenseForms() {

@@ -71,7 +71,7 @@ public:
     CdBiayaInputKategori();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void onClosed() override;
 };
 
 void registerExpenseForms();

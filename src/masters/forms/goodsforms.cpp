@@ -611,10 +611,7 @@ void PickListDialog::CmdHapus1_Click() {
     IsiLV1();
 }
 
-void PickListDialog::closeEvent(QCloseEvent* event) {
-    OwnedDialog::closeEvent(event);
-    if (!event->isAccepted())
-        return;
+void PickListDialog::onClosed() {
     // The goods dialog's combo from the table, the goods list's filter from the goods rows.
     if (AaBarangInput* dialog = loadedDialog())
         list_ == PickList::Satuan ? dialog->IsiSatuan() : dialog->IsiKategori();

@@ -141,7 +141,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void onClosed() override;
 
 private:
     PickList list_;

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
+#include "db/keyedrecords.h"
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
 #include "io/settingsstore.h"
@@ -165,7 +166,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     setFixedSize(twips(14550), twips(9840));
 
     // Every figure follows what it is computed from at once.
-    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(true); });
     connect(TxtKode, &QLineEdit::returnPressed, this, [this] { TampilkanDataBarangENTER(); });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtHargaBeli, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
@@ -274,15 +275,20 @@ void BbBeli::BersihkanIsianBaru() {
     refresh();
 }
 
-void BbBeli::TampilkanDataBarang() {
+void BbBeli::TampilkanDataBarang(bool typed) {
     std::optional<GoodsItem> g;
-    if (!withDb(this, [&](Db& db) { g = findGoodsItem(db, TxtKode->text()); }))
+    bool longer = false;
+    if (!withDb(this, [&](Db& db) {
+            g = findGoodsItem(db, TxtKode->text());
+            longer = g && typed && longerKeyBeginsWith(db, QStringLiteral("MASTERBARANG"), TxtKode->text());
+        }))
         return;
     if (g) {
         TxtNama->setText(g->nama);
         TxtHargaBeli->setText(plainNumber(g->state.cost));
         TxtSatuan->setText(g->satuan);
-        TxtJumlah->setFocus();
+        if (!longer)
+            TxtJumlah->setFocus();
     } else {
         TxtNama->clear();
         TxtHargaBeli->clear();
@@ -748,7 +754,7 @@ BbBeliTabel::BbBeliTabel() : FilteredListForm(QStringLiteral("TABEL PEMBELIAN"),
     rows_ = setSource(std::make_unique<TypedListSource<PurchaseListRow>>(
         [](Db& db, const ListFilter& f) {
             const QVector<PurchaseListRow> rows =
-                f.search.isEmpty() ? purchaseList(db, f.from, f.to, f.box(QStringLiteral("TxtOperator"))) : searchPurchases(db, f.search);
+                f.searched ? searchPurchases(db, f.search) : purchaseList(db, f.from, f.to, f.box(QStringLiteral("TxtOperator")));
             return ListPage<PurchaseListRow>{rows, purchaseListTotal(rows)};
         },
         QStringLiteral("0")));

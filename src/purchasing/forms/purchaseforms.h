@@ -72,7 +72,9 @@ public:
     void DisableIsian() { setIsian(false); }
     void MenampilkanRubahTanggalHarga();
     void BersihkanIsianBaru();
-    void TampilkanDataBarang();
+    // `typed`: the code box's text changed; the focus then moves on only when no longer goods code
+    // begins with it (the longer one can still be typed), otherwise on Enter.
+    void TampilkanDataBarang(bool typed = false);
     void TampilkanDataBarangENTER();
     void TampilkanSuplier();
     void AturHitungan();

@@ -239,7 +239,7 @@ void CashierScreenBase::build() {
     // Header, top left.
     f.label(QStringLiteral("Label12"), QStringLiteral("TANGGAL"), {120, 120, 0, 0});
     TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd/MM/yyyy"), {1560, 90, 1695, 330});
-    TxtWaktu = f.datePicker(QStringLiteral("TxtWaktu"), QStringLiteral("HH:mm:ss"), {3360, 90, 1215, 330});
+    TxtWaktu = f.timePicker(QStringLiteral("TxtWaktu"), QStringLiteral("HH:mm:ss"), {3360, 90, 1215, 330});
     TxtWaktu->setEnabled(false);
     f.label(QStringLiteral("Label3"), QStringLiteral("TUNAI/KREDIT"), {120, 540, 0, 0});
     TxtTunaiKredit = f.combo(QStringLiteral("TxtTunaiKredit"), {1560, 510, 1695, 330});

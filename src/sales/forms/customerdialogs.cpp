@@ -184,7 +184,10 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner, const QString
     form.separator(120, 4200, 6240);
     form.separator(120, 4800, 6240);
 
-    setTabOrderOf({TxtKode, CmdKodeAuto, TxtNama, TxtAlamat, TxtTelpon, TxtKeterangan});
+    // The boxes follow one another in the tab order; "Auto" is pressed with the mouse, so a blank
+    // typed in a name never presses it.
+    CmdKodeAuto->setFocusPolicy(Qt::NoFocus);
+    setTabOrderOf({TxtKode, TxtNama, TxtAlamat, TxtTelpon, TxtKeterangan});
     setTabOrder(CmdSimpan, CmdCetak);
 
     // The code follows into the screen's customer box at every change, typed or drawn.
@@ -194,10 +197,9 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner, const QString
     });
     connect(CmdKodeAuto, &QPushButton::clicked, this, [this] { CmdKodeAuto_Click(); });
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakNota(); });
-    // Ctrl/Alt+S saves while "&Simpan" is visible, even once it is disabled after a save: the code is
-    // then taken, and the save is refused as a duplicate.
+    // Ctrl/Alt+S saves while "&Simpan" can be pressed; after a save it does nothing.
     keys()->bind(Qt::Key_S, [this] {
-        if (CmdSimpan->isVisible())
+        if (CmdSimpan->isVisible() && CmdSimpan->isEnabled())
             CmdSimpan_Click();
     });
 }

@@ -1,6 +1,7 @@
 #include "stock/forms/stocktakingforms.h"
 
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "print/forms/printtarget.h"
 #include "print/tabularreport.h"
 #include "ui/formbuilder.h"
@@ -225,7 +226,11 @@ DjStokOpnameInput::DjStokOpnameInput(QWidget* owner) : OwnedDialog(owner) {
     auto* keys = new KeyPreview(this);
     keys->bind(Qt::Key_K, CmdKeluar);
     keys->bind(Qt::Key_S, CmdSimpan);
-    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(true); });
+    connect(TxtKode, &QLineEdit::returnPressed, this, [this] {
+        if (!TxtNama->text().trimmed().isEmpty())
+            TxtStokNyata->setFocus();
+    });
     connect(TxtStokNyata, &QLineEdit::textChanged, this, [this] { hitungSelisih(); });
     connect(TxtStokNyata, &QLineEdit::returnPressed, this, [this] {
         if (leadingNumber(TxtStokNyata->text()) > 0)
@@ -238,9 +243,13 @@ DjStokOpnameInput::DjStokOpnameInput(QWidget* owner) : OwnedDialog(owner) {
     TxtKode->setFocus();
 }
 
-void DjStokOpnameInput::TampilkanDataBarang() {
+void DjStokOpnameInput::TampilkanDataBarang(bool typed) {
     std::optional<stock::CountGoods> goods;
-    if (!withDb(this, [&](Db& db) { goods = stock::countGoodsByCode(db, TxtKode->text()); }))
+    bool longer = false;
+    if (!withDb(this, [&](Db& db) {
+            goods = stock::countGoodsByCode(db, TxtKode->text());
+            longer = goods && typed && longerKeyBeginsWith(db, QStringLiteral("MASTERBARANG"), TxtKode->text());
+        }))
         goods.reset();
     if (goods) {
         TxtNama->setText(goods->nama.trimmed());
@@ -248,7 +257,8 @@ void DjStokOpnameInput::TampilkanDataBarang() {
         TxtHargaBeli->setText(plainNumber(leadingNumber(goods->hargaBeli)));
         TxtStokKomputer->setText(plainNumber(leadingNumber(goods->jumlah)));
         TxtStokNyata->clear();
-        TxtStokNyata->setFocus();
+        if (!longer)
+            TxtStokNyata->setFocus();
     } else {
         for (QLineEdit* box : {TxtNama, TxtSatuan, TxtHargaBeli, TxtStokKomputer, TxtStokNyata})
             box->clear();

@@ -67,7 +67,9 @@ public:
     QPushButton* CmdSimpan;
     QPushButton* CmdKeluar;
 
-    void TampilkanDataBarang();
+    // `typed`: the code box's text changed; the focus then moves on only when no longer goods code
+    // begins with it, otherwise on Enter.
+    void TampilkanDataBarang(bool typed = false);
     void CmdKodeBarang_Click();
     void CmdSimpan_Click();
 

@@ -23,7 +23,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -45,13 +44,15 @@ const QStringList kVisibleBoxes = {
 // The other rights, in the frame "Wewenang": column by column, the group heads in their order. A group
 // is its head's box with the boxes whose names continue the head's name beneath it, indented (a window's
 // right with its letter rights, the reports with their numbers); a right of its own is a group alone.
+// The masters and the goods share the first column, so that the dialog fits a 1280-pixel screen; the
+// reports' column is the tallest, and the frame scrolls.
 const QList<QStringList> kFrameColumns = {
-    {QStringLiteral("Suplier"), QStringLiteral("Dokter"), QStringLiteral("Etiket"), QStringLiteral("Sales")},
+    {QStringLiteral("Suplier"), QStringLiteral("Dokter"), QStringLiteral("Etiket"), QStringLiteral("Sales"),
+     QStringLiteral("Barang"), QStringLiteral("TagihanC"), QStringLiteral("PoinTransaksi"), QStringLiteral("PoinHadiah"),
+     QStringLiteral("PoinKonversi"), QStringLiteral("Katalog")},
     {QStringLiteral("Pembelian"), QStringLiteral("Penjualan"), QStringLiteral("Hutang"), QStringLiteral("Piutang")},
     {QStringLiteral("Kas"), QStringLiteral("Biaya"), QStringLiteral("StokOpname"), QStringLiteral("LainLain"),
      QStringLiteral("BackOffice")},
-    {QStringLiteral("Barang"), QStringLiteral("TagihanC"), QStringLiteral("PoinTransaksi"), QStringLiteral("PoinHadiah"),
-     QStringLiteral("PoinKonversi"), QStringLiteral("Katalog")},
     {QStringLiteral("Laporan")},
 };
 
@@ -388,8 +389,7 @@ void FrmPassword::CekPasswordLamaApakahBenar() {
     // Wrong old passwords are slowed down as failed logins of the same operator are.
     LoginThrottle& throttle = LoginThrottle::forName(TxtNama->currentText());
     if (const qint64 wait = throttle.waitMs(); wait > 0) {
-        CmdRubah->setEnabled(false);
-        QTimer::singleShot(wait, CmdRubah, [b = CmdRubah] { b->setEnabled(true); });
+        Msg::info(this, LoginThrottle::waitText(wait), QString());
         return;
     }
     PasswordChange result;

@@ -138,6 +138,7 @@ CcTagihan::CcTagihan() : BillListForm(QStringLiteral("TAGIHAN"), 360, 5280, 480,
 
     setRights(QString(), QString(), QStringLiteral("TagihanC"));
     setButtons(false, false, true);
+    CmdHapus->setText(QStringLiteral("Hapus"));  // no mnemonic: the bill list has no shortcut keys
     setDeleteColumns(5, 4);
     LV1->setItemDelegate(new RowColourDelegate(LV1, [this](int row) { return rowColour(row); }));
     ukuranDanTataLetak();

@@ -381,6 +381,12 @@ void CcMeterInput::TxtPelangganKode_Enter() {
 }
 
 void CcMeterInput::TxtMeterBaru_Enter() {
+    // A reading too large to compute exactly is refused here as the save refuses it.
+    const billing::MeterReading entry = reading();
+    if (billing::checkReading(entry) == billing::ReadingCheck::TooLarge) {
+        Msg::info(this, billing::readingMessage(billing::ReadingCheck::TooLarge, entry));
+        return;
+    }
     if (valueOf(TxtVolume) <= 0) {
         Msg::info(this, QStringLiteral("Volume tidak boleh negatif  "));
         return;

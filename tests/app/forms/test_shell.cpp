@@ -441,22 +441,26 @@ TEST_F(Shell, WrongPasswordsAreSlowedDownPerOperatorForTheWholeProcess) {
     showRoad(static_cast<int>(KoneksiAccess()));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(login("Budi", "tebak"), wrong);
-    // The fourth guess waits, also after the window was closed and opened afresh, and in any letter case.
-    EXPECT_EQ(login("Budi", "rahasia"), "");
-    EXPECT_FALSE(qobject_cast<frmLogin*>(loaded("frmLogin"))->CmdLogin->isEnabled());
+    // The fourth guess waits, also after the window was closed and opened afresh, and in any letter
+    // case; each attempt while the wait lasts is told how long it still lasts, and the button stays
+    // usable.
+    const QString oneSecond = "Password salah beberapa kali berturut-turut.\nTunggu 1 detik, lalu coba lagi.";
+    EXPECT_EQ(login("Budi", "rahasia"), oneSecond);
+    EXPECT_TRUE(qobject_cast<frmLogin*>(loaded("frmLogin"))->CmdLogin->isEnabled());
     FormRegistry::instance().unload("frmLogin");
     QCoreApplication::processEvents();
     showRoad(static_cast<int>(Road::Login));
-    EXPECT_EQ(login("BUDI", "rahasia"), "");
+    EXPECT_EQ(login("BUDI", "rahasia"), oneSecond);
     EXPECT_EQ(OperatorAktif, "");
     // Another operator is not held up by them.
     EXPECT_EQ(login("Sari", "salah"), wrong);
     clock += 999;
-    EXPECT_EQ(login("budi", "tebak"), "");
+    EXPECT_EQ(login("budi", "tebak"), oneSecond);
     clock += 1;
     EXPECT_EQ(login("budi", "tebak"), wrong);  // the fourth failure: two seconds now
+    EXPECT_EQ(login("Budi", "rahasia"), "Password salah beberapa kali berturut-turut.\nTunggu 2 detik, lalu coba lagi.");
     clock += 1999;
-    EXPECT_EQ(login("Budi", "rahasia"), "");
+    EXPECT_EQ(login("Budi", "rahasia"), oneSecond);
 
     // The password window shares the operator's wait.
     clock += 1;
@@ -476,7 +480,8 @@ TEST_F(Shell, WrongPasswordsAreSlowedDownPerOperatorForTheWholeProcess) {
     change->TxtPasswordBaru2->setText("baru");
     script.clear();
     change->CmdRubah->click();
-    EXPECT_TRUE(script.shown().isEmpty());
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, oneSecond);
     LoginThrottle::setClock(nullptr);
 }
 

@@ -189,6 +189,38 @@ TEST_P(FinanceForms, CashEntriesAreAddedEditedAndDeletedOnTheSelectedRow) {
     EXPECT_EQ(kas->LV1->count(), 1);
 }
 
+TEST_P(FinanceForms, AfterTheCategoryDialogTheCategoryBoxListsTheEntrysOwnKind) {
+    test::seedRow(*db, "KasKategori1", {{"Nilai", "Modal"}});
+    test::seedRow(*db, "KasKategori2", {{"Nilai", "Listrik"}});
+    operatorWith({"KasA", "KasB"});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    kas->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    ASSERT_TRUE(input);
+    auto listed = [&] {
+        QStringList names;
+        for (int i = 0; i < input->TxtKategori->count(); ++i)
+            names << input->TxtKategori->itemText(i);
+        return names;
+    };
+    for (const auto& [kind, names] : {std::pair<QString, QStringList>{"PEMASUKAN", {"Modal"}},
+                                      std::pair<QString, QStringList>{"PENGELUARAN", {"Listrik"}}}) {
+        SCOPED_TRACE(kind.toStdString());
+        pick(input->TxtPemasukanPengeluaran, kind);
+        EXPECT_EQ(listed(), names);
+        input->CmdKategori->click();
+        settle();
+        QWidget* categories = forms.loaded("FrmKasInputKategori");
+        ASSERT_TRUE(categories);
+        categories->close();
+        settle();
+        EXPECT_EQ(listed(), names);
+    }
+}
+
 TEST_P(FinanceForms, ReportMenuOpeningsFixTheirFilters) {
     test::seedRow(*db, "Kas", {{"Faktur", "K1"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},
                                {"Pemasukan", "0"}, {"Pengeluaran", "40"}, {"PemasukanPengeluaran", "pengeluaran"},

@@ -401,6 +401,28 @@ TEST_P(GoodsForms, UnitAndCategoryDialogsRefillTheGoodsDialogAndTheListFilters) 
     settle();
     EXPECT_EQ(items(d->TxtKategori), QStringList{"Makanan"});
     EXPECT_EQ(list->TxtKategori->currentText(), "SEMUA");
+
+    // Escape closes them as the close box does: the entry just added is in the boxes.
+    d->CmdKategori->click();
+    settle();
+    categories = dynamic_cast<AaBarangKategori*>(forms.loaded("AaBarangKategori"));
+    ASSERT_TRUE(categories);
+    categories->TxtValue->setText("Minuman");
+    categories->CmdTambah1->click();
+    QTest::keyClick(categories->TxtValue, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(forms.loaded("AaBarangKategori"), nullptr);
+    EXPECT_EQ(items(d->TxtKategori), (QStringList{"Makanan", "Minuman"}));
+    d->CmdSatuan->click();
+    settle();
+    units = dynamic_cast<AaBarangSatuan*>(forms.loaded("AaBarangSatuan"));
+    ASSERT_TRUE(units);
+    units->TxtValue->setText("Pak");
+    units->CmdTambah1->click();
+    QTest::keyClick(units->TxtValue, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(forms.loaded("AaBarangSatuan"), nullptr);
+    EXPECT_TRUE(items(d->TxtSatuan).contains("Pak"));
 }
 
 TEST_P(GoodsForms, DeleteDialogDeletesTheSelectedRowWithoutAsking) {

@@ -237,6 +237,58 @@ TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
     EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
 }
 
+TEST_P(PurchaseForms, ALongerCodeThatBeginsWithAnotherCanBeTypedInTheCodeBox) {
+    // The automatic codes go on from BRG9999 to BRG10000: both can be typed or scanned.
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", "BRG1000"}, {"Nama", "Teh"}, {"Satuan", "pak"}, {"HargaBeli", "50"}});
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", "BRG10000"}, {"Nama", "Kopi"}, {"Satuan", "pak"}, {"HargaBeli", "70"}});
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtKode->setFocus();
+    QTest::keyClicks(f->TxtKode, "BRG1000");
+    EXPECT_EQ(f->TxtNama->text(), "Teh");
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtKode);  // BRG10000 begins with it: wait
+    QTest::keyClicks(f->TxtKode, "0");
+    EXPECT_EQ(f->TxtNama->text(), "Kopi");
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtJumlah);  // no longer code: on at once
+    f->TxtKode->setFocus();
+    QTest::keyClick(f->TxtKode, Qt::Key_Backspace);
+    EXPECT_EQ(f->TxtNama->text(), "Teh");
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtKode);
+    QTest::keyClick(f->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtJumlah);
+    // A code that no other begins with moves on as soon as it is typed, as before.
+    f->TxtKode->setFocus();
+    f->TxtKode->clear();
+    QTest::keyClicks(f->TxtKode, "B01");
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtJumlah);
+}
+
+TEST_P(PurchaseForms, EnterInAnEmptySearchBoxListsEveryPurchaseOfEveryDateAndOperator) {
+    const QString old = Db::isoText(QDateTime(QDate::currentDate().addYears(-2), QTime(0, 0)));
+    const QString today = Db::isoText(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F-LAMA"}, {"Tanggal", old}, {"TunaiKredit", "TUNAI"},
+                                           {"GrandTotal", "500"}, {"Operator", "budi"}});
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F-BARU"}, {"Tanggal", today}, {"TunaiKredit", "TUNAI"},
+                                           {"GrandTotal", "700"}, {"Operator", "admin"}});
+    forms.focus("BbBeliTabel");
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    list->TxtOperator->setCurrentText("admin");
+    ASSERT_EQ(list->LV1->count(), 1);  // today's purchases of admin
+    list->TxtCari->setFocus();
+    list->TxtCari->clear();
+    QTest::keyClick(list->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->TxtTotal->text(), "1,200");
+    // A keyword searches every purchase too; a filter change lists by the filters again.
+    list->TxtCari->setText("LAMA");
+    QTest::keyClick(list->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "F-LAMA");
+    list->TxtOperator->setCurrentText("SEMUA");
+    EXPECT_EQ(list->LV1->count(), 1);
+}
+
 TEST(PurchaseNotePdf, TheNoteReadsBackFromARealPdf) {
     PurchaseNoteSnapshot n;
     n.suplierKode = "S01";

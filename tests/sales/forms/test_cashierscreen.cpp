@@ -12,6 +12,7 @@
 #include "support/fixtures.h"
 #include "ui/listview.h"
 
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -62,6 +63,12 @@ struct EntryCase {
     const char* kode;    // the line's code; empty: no line is added
     const char* jumlah;
 };
+
+TEST_P(CashierScreenA, TheTimeBoxShowsTheClockTime) {
+    CcJual* s = open();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(s->TxtWaktu->text()).hasMatch())
+        << s->TxtWaktu->text().toStdString();
+}
 
 TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
     CcJual* s = open();

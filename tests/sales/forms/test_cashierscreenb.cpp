@@ -5,7 +5,9 @@
 #include "sales/forms/cbjual.h"
 #include "sales/forms/salesforms.h"
 
+#include <QRegularExpression>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +64,12 @@ protected:
 TK_BOTH_ENGINES(CashierScreenB);
 
 }  // namespace
+
+TEST_P(CashierScreenB, TheTimeBoxShowsTheClockTime) {
+    CbJual* s = openB();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(s->TxtWaktu->text()).hasMatch())
+        << s->TxtWaktu->text().toStdString();
+}
 
 TEST_P(CashierScreenB, CodeAndQuantityAreEnteredInTwoBoxes) {
     CbJual* s = openB();

@@ -280,9 +280,10 @@ TEST_P(CustomerDialogs, QuickEntryMirrorsTheCodeAndSavesOnce) {
     EXPECT_TRUE(d->CmdCetak->isEnabled());
     EXPECT_TRUE(d->isVisible());
 
-    // Ctrl+S saves again while "Simpan" is visible: the code is now taken.
+    // Ctrl+S after the save does nothing: no second save, no message.
+    script->clear();
     QTest::keyClick(d, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(script->last().text, "Pelanggan dengan kode yang sama sudah ada dalam daftar   ");
+    EXPECT_TRUE(script->shown().isEmpty());
     EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN"), 4);
 
     // Esc closes; the screen keeps the code.
@@ -290,6 +291,32 @@ TEST_P(CustomerDialogs, QuickEntryMirrorsTheCodeAndSavesOnce) {
     settle();
     EXPECT_FALSE(forms.isLoaded("CcJualPelangganUmumInput"));
     EXPECT_EQ(screen->TxtPelangganKode->text(), "  ");
+}
+
+TEST_P(CustomerDialogs, QuickEntryIsTypedBoxAfterBoxWithTab) {
+    auto* d = openEntry();
+    settle();
+    d->activateWindow();
+    d->TxtKode->setFocus();
+    // Each text typed, then Tab: the texts land in their own boxes and the code stays as typed.
+    QTest::keyClicks(d->TxtKode, "K01");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtNama);
+    QTest::keyClicks(d->TxtNama, "Budi Santoso");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtAlamat);
+    QTest::keyClicks(d->TxtAlamat, "Jl. Mawar 2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtTelpon);
+    QTest::keyClicks(d->TxtTelpon, "0812");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->TxtKeterangan);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->CmdSimpan);
+    EXPECT_EQ(d->TxtKode->text(), "K01");
+    EXPECT_EQ(d->TxtNama->text(), "Budi Santoso");
+    EXPECT_EQ(d->TxtAlamat->toPlainText(), "Jl. Mawar 2");
+    EXPECT_EQ(d->TxtTelpon->text(), "0812");
 }
 
 TEST_P(CustomerDialogs, QuickEntryAutomaticCodeAndClosing) {

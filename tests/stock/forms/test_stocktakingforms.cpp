@@ -46,12 +46,22 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     settle();
     auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
     ASSERT_TRUE(in && in->isVisible());
-    // Typed by hand, 123 shows the goods 12 after its second character; the third lands in the count.
+    // 123 can be typed by hand: 12 shows its goods, but the focus waits in the code box while a longer
+    // code begins with it; 123 moves on at once, and 12 moves on with Enter.
     QTest::keyClicks(in->TxtKode, "12");
+    EXPECT_EQ(in->TxtNama->text(), "Sabun");
+    EXPECT_EQ(QApplication::focusWidget(), in->TxtKode);
+    QTest::keyClicks(in->TxtKode, "3");
+    EXPECT_EQ(in->TxtNama->text(), "Odol");
+    EXPECT_EQ(QApplication::focusWidget(), in->TxtStokNyata);
+    in->TxtKode->setFocus();
+    QTest::keyClick(in->TxtKode, Qt::Key_Backspace);
     EXPECT_EQ(in->TxtNama->text(), "Sabun");
     EXPECT_EQ(in->TxtStokKomputer->text(), "10");
     EXPECT_EQ(in->TxtSelisih->text(), "-10");        // the empty count reads as 0
     EXPECT_EQ(in->TxtTotalSelisih->text(), "-25000");
+    EXPECT_EQ(QApplication::focusWidget(), in->TxtKode);
+    QTest::keyClick(in->TxtKode, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), in->TxtStokNyata);
     QTest::keyClicks(QApplication::focusWidget(), "7");
     EXPECT_EQ(in->TxtSelisih->text(), "-3");

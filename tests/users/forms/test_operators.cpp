@@ -93,7 +93,7 @@ TEST(OperatorFlags, TableOrderGroupsAndBoxes) {
 // other right, each box with its own caption.
 TEST(OperatorDialog, FitsTheScreenWithTheOtherRightsInTheFrameBesideTheDataPart) {
     FrmOperator dlg;
-    EXPECT_LE(dlg.width(), 1366 - 16);
+    EXPECT_LE(dlg.width(), 1280 - 16);  // a 1280-pixel screen, with the window frame
     EXPECT_LE(dlg.height(), 768 - 48);
     EXPECT_EQ(dlg.height(), twips(5790));
     EXPECT_EQ(dlg.Frame2->geometry(), QRect(twips(120), twips(60), twips(5340), twips(1560)));
@@ -361,13 +361,14 @@ TEST_P(Operators, PasswordWindowChecksTheOldPasswordAndTheNewOneTwice) {
     EXPECT_EQ(script.last().icon, Msg::Icon::Warning);
     EXPECT_EQ(form->TxtPasswordLama->text(), "salah");  // no box is emptied
 
-    // That was the third wrong old password in a row: the next press rests until the wait is over.
+    // That was the third wrong old password in a row: the next press is not taken until the wait is
+    // over, and says how long it lasts.
     script.clear();
     form->CmdRubah->click();
-    EXPECT_TRUE(script.shown().isEmpty());
-    EXPECT_FALSE(form->CmdRubah->isEnabled());
-    QTest::qWait(int(LoginThrottle::delayAfter(3)) + 200);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, "Password salah beberapa kali berturut-turut.\nTunggu 1 detik, lalu coba lagi.");
     EXPECT_TRUE(form->CmdRubah->isEnabled());
+    QTest::qWait(int(LoginThrottle::delayAfter(3)) + 200);
 
     // Another operator with that operator's password; any printable text, and long.
     const QString longPassword = QString("é'\"; DROP `x` ~ ").repeated(6);

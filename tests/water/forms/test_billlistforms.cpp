@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,7 +183,10 @@ TEST_P(BillLists, DeletingTheLatestBillPutsTheMeterBack) {
 TEST_P(BillLists, DeletingAnEarlierBillKeepsTheMeterAndSaysSo) {
     auto* form = openList<CcTagihan>("CcTagihan", QDate(2024, 2, 1), QDate(2024, 2, 29));
     ASSERT_EQ(form->LV1->text(0, 1), "2024020012");  // paid, and the customer has a later bill
-    // The bill list has no shortcut keys: Ctrl+H and Alt+H delete nothing, Ctrl+K leaves it open.
+    // The bill list has no shortcut keys: Ctrl+H and Alt+H delete nothing, Ctrl+K leaves it open;
+    // the delete button's caption carries no mnemonic either.
+    EXPECT_EQ(form->CmdHapus->text(), "Hapus");
+    EXPECT_TRUE(QKeySequence::mnemonic(form->CmdHapus->text()).isEmpty());
     for (Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier}) {
         QTest::keyClick(form->LV1, Qt::Key_H, m);
         QTest::keyClick(form->LV1, Qt::Key_K, m);

@@ -137,11 +137,18 @@ TEST_P(MeterInputForm, EnterKeys) {
     enter(form->TxtPelangganKode);
     EXPECT_EQ(form->focusWidget(), form->TxtMeterBaru);
 
-    for (const char* notAbove : {"100", "95"}) {
+    struct Refused {
+        const char* reading;
+        const char* message;
+    };
+    for (const Refused& r : {Refused{"100", "Volume tidak boleh negatif  "}, Refused{"95", "Volume tidak boleh negatif  "},
+                             Refused{"1e306", "Angka meter terlalu besar untuk dihitung dengan tepat "},
+                             Refused{"1e15", "Angka meter terlalu besar untuk dihitung dengan tepat "}}) {
+        SCOPED_TRACE(r.reading);
         script->clear();
-        type(form->TxtMeterBaru, notAbove);
+        type(form->TxtMeterBaru, r.reading);
         enter(form->TxtMeterBaru);
-        EXPECT_EQ(script->last().text, "Volume tidak boleh negatif  ");
+        EXPECT_EQ(script->last().text, r.message);
         EXPECT_EQ(form->focusWidget(), form->TxtMeterBaru);
     }
     type(form->TxtMeterBaru, "127");

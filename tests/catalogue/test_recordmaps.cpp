@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 using namespace tk;
 
 TEST(RecordMaps, EveryMapMatchesTheCatalogue) {
@@ -26,6 +28,10 @@ TEST(RecordMaps, EveryMapMatchesTheCatalogue) {
     for (const RecordMapBase* m : named)
         EXPECT_TRUE(recordMaps().contains(m)) << m->table().toStdString();
     EXPECT_GE(recordMaps().size(), named.size());
-    for (const RecordMapBase* m : recordMaps())
+    QStringList checked;
+    for (const RecordMapBase* m : recordMaps()) {
         EXPECT_TRUE(m->catalogueProblems().isEmpty()) << m->catalogueProblems().join("; ").toStdString();
+        checked << m->table();
+    }
+    std::cout << recordMaps().size() << " record maps checked: " << checked.join(", ").toStdString() << std::endl;
 }
