@@ -21,9 +21,10 @@ const RecordMap<Goods> kGoodsRecord(kTable, {
     numberField(QStringLiteral("HargaBeli"), &Goods::hargaBeli),
     numberField(QStringLiteral("HargaJual"), &Goods::hargaJual),
     numberField(QStringLiteral("Jumlah"), &Goods::jumlah),
+    textField(QStringLiteral("PoinYaTidak"), &Goods::poinYaTidak),
 });
 
-// The list, the search and the export read the eight columns of the record.
+// The list, the search and the export read the columns of the record.
 const QString& selectGoods() {
     static const QString sql = kGoodsRecord.selectSql();
     return sql;
@@ -50,6 +51,14 @@ QString pickTable(PickList list) {
 }  // namespace
 
 const RecordMap<Goods>& goodsRecord() { return kGoodsRecord; }
+
+bool earnsPoints(const QString& poinYaTidak) {
+    const QString v = poinYaTidak.trimmed().toUpper();
+    return v == QLatin1String("YA") || v == QLatin1String("Y") || v == QLatin1String("TRUE") || v == QLatin1String("1") ||
+           v == QLatin1String("-1");
+}
+
+QString poinYaTidakText(bool earns) { return earns ? QStringLiteral("YA") : QString(); }
 
 Rows listGoods(Db& db, const GoodsFilter& f) {
     ListQuery q;

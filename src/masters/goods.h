@@ -25,7 +25,14 @@ struct Goods {
     double hargaBeli = 0;
     double hargaJual = 0;
     double jumlah = 0;  // the stock, in the item's unit
+    QString poinYaTidak;  // "YA" when the goods earn reward points, else empty
 };
+
+// Whether a goods row's `PoinYaTidak` marks goods that earn reward points: "YA", "Y", "TRUE", "1" or
+// "-1", outer blanks and letter case aside.
+bool earnsPoints(const QString& poinYaTidak);
+// What the goods dialog's box writes: "YA" when ticked, else the empty text.
+QString poinYaTidakText(bool earns);
 
 const RecordMap<Goods>& goodsRecord();
 

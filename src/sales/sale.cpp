@@ -179,12 +179,6 @@ std::optional<SaleRefusal> checkSale(const Sale& sale, const QString& entryName)
     return std::nullopt;
 }
 
-bool earnsPoints(const QString& poinYaTidak) {
-    const QString v = poinYaTidak.trimmed().toUpper();
-    return v == QLatin1String("YA") || v == QLatin1String("Y") || v == QLatin1String("TRUE") || v == QLatin1String("1") ||
-           v == QLatin1String("-1");
-}
-
 double pointsFor(double nominal, double conversion) {
     if (!(conversion > 0) || !(nominal >= conversion))
         return 0;

@@ -3,6 +3,8 @@
 // the sale with the invoice discount and the rounding to the shop's unit, the change, and what the
 // large display tells the cashier. Pure functions: the screens map their controls to these values
 // and back, and the postings store them.
+#include "masters/goods.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -158,11 +160,10 @@ struct Sale {
     QVector<SaleLine> lines;
 };
 
-// Reward points: whether a goods row's `PoinYaTidak` marks goods that earn points ("YA", "Y",
-// "TRUE", "1" or "-1", outer blanks and letter case aside), and the points an amount of such goods
-// earns at the conversion amount: one per whole multiple, none when the conversion is 0 or below
-// (no setting) or the amount is below it.
-bool earnsPoints(const QString& poinYaTidak);
+// Reward points: whether a goods row's `PoinYaTidak` marks goods that earn points (the goods' own
+// rule), and the points an amount of such goods earns at the conversion amount: one per whole
+// multiple, none when the conversion is 0 or below (no setting) or the amount is below it.
+using ::tk::earnsPoints;
 double pointsFor(double nominal, double conversion);
 
 // "TUNAI" in any letter case is a cash sale; every other term is credit.

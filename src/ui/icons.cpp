@@ -183,6 +183,18 @@ void bill(QPainter& p) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// A short word in the ink, for the shop's windows that no drawn symbol stands for.
+Symbol letters(const char* text) {
+    return [word = QString::fromLatin1(text)](QPainter& p) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(word.size() > 1 ? 12 : 17);
+        p.setFont(font);
+        p.setPen(kInk);
+        p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, word);
+    };
+}
+
 const QList<Picture>& pictures() {
     static const QList<Picture> list = {
         {18, {QStringLiteral("accessories-calculator")}, QColor(0, 137, 123), calculator},
@@ -195,6 +207,25 @@ const QList<Picture>& pictures() {
         {37, {QStringLiteral("wallet-open"), QStringLiteral("money")}, QColor(46, 140, 60), banknote},
         {38, {QStringLiteral("view-list-text")}, QColor(90, 120, 40), checkedList},
         {39, {QStringLiteral("document-print")}, QColor(214, 84, 40), bill},
+        // The shop's tab "TOKO".
+        {40, {QStringLiteral("package-x-generic")}, QColor(176, 112, 48), letters("BRG")},
+        {41, {}, QColor(38, 110, 200), people},
+        {42, {}, QColor(0, 128, 128), people},
+        {43, {}, QColor(200, 60, 80), letters("DR")},
+        {44, {}, QColor(123, 76, 170), tag},
+        {45, {}, QColor(46, 140, 60), letters("JUAL")},
+        {46, {}, QColor(0, 110, 160), letters("BELI")},
+        {47, {}, QColor(200, 90, 30), bill},
+        {48, {}, QColor(150, 60, 150), bill},
+        {49, {}, QColor(46, 140, 60), banknote},
+        {50, {}, QColor(214, 84, 40), banknote},
+        {51, {}, QColor(90, 120, 40), checkedList},
+        {52, {}, QColor(214, 150, 20), letters("P")},
+        {53, {}, QColor(200, 60, 120), letters("H")},
+        {54, {}, QColor(0, 137, 123), letters("KTG")},
+        {55, {}, QColor(96, 112, 128), checkedList},
+        {56, {}, QColor(60, 60, 90), gear},
+        {57, {}, QColor(214, 150, 20), gear},
     };
     return list;
 }

@@ -476,7 +476,6 @@ const Dispatch kDispatch[] = {
     {"inputmeter", "CcMeterInput", "inputmeter"},  {"tagihan", "CcTagihan", "Tagihan"},
     {"pembayaran", "CcTagihanBayar", "Pembayaran"}, {"daftarpembayaran", "CcPembayaran", "daftarpembayaran"},
     {"password", "FrmPassword", "psw"},            {"pengaturan", "FrmPengaturan", "pengaturan"},
-    {"pengaturanpoin", "FrmPengaturanPoin", nullptr},  // the shop's keys are dispatched by the shop table
 };
 
 }  // namespace

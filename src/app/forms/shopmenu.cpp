@@ -22,6 +22,7 @@ const QVector<ShopButton>& shopButtons() {
         {"stokopname", "STOK OPNAME", 51, "StokOpname", "DjStokOpname"},
         {"PoinTransaksi", "POIN", 52, "PoinTransaksi", "CePoinTransaksi"},
         {"poinhadiah", "HADIAH POIN", 53, "PoinHadiah", "AaPoinHadiah"},
+        {"pengaturanpoin", "SET POIN", 57, "PoinKonversi", "FrmPengaturanPoin"},
         {"katalog", "KATALOG", 54, "Katalog", "FrmKatalog"},
         {"laporan", "LAPORAN", 55, "laporan", "EeLaporan"},
         {"backoffice", "BACK OFFICE", 56, "backoffice", "FrmBackOffice"},

@@ -15,6 +15,7 @@
 #include "users/forms/operatorforms.h"
 
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,6 +142,7 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
     TxtLaba->setAutoFillBackground(true);
     label("Label24", QStringLiteral("Stok (Jumlah)"), 3960);
     TxtJumlah = form.textBox(QStringLiteral("TxtJumlah"), {1680, 3960, 735, 360}, box);
+    ChkPoinYaTidak = form.checkBox(QStringLiteral("ChkPoinYaTidak"), QStringLiteral("Mendapat poin"), {3000, 4020, 2400, 285});
 
     fields.bind(QStringLiteral("Kode"), TxtKode);
     fields.bind(QStringLiteral("Nama"), TxtNama);
@@ -174,7 +176,8 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
     connect(CmdKategori, &QPushButton::clicked, this, [this] { CmdKategori_Click(); });
     connect(CmdSatuan, &QPushButton::clicked, this, [this] { CmdSatuan_Click(); });
 
-    setTabOrderOf({TxtKode, TxtNama, TxtDeskripsi, TxtKategori, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtJumlah});
+    setTabOrderOf({TxtKode, TxtNama, TxtDeskripsi, TxtKategori, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtJumlah,
+                   ChkPoinYaTidak});
     setTabOrder(CmdKeluar, CmdKategori);
     setTabOrder(CmdKategori, CmdSatuan);
     setTabOrder(CmdSatuan, CmdKodeAuto);
@@ -216,6 +219,7 @@ void AaBarangInput::fillFrom(const Row& row) {
     TxtHargaBeli->setText(plainNumber(row.number(QStringLiteral("HargaBeli"))));
     TxtHargaJual->setText(plainNumber(row.number(QStringLiteral("HargaJual"))));
     TxtJumlah->setText(plainNumber(row.number(QStringLiteral("Jumlah"))));
+    ChkPoinYaTidak->setChecked(earnsPoints(row.text(QStringLiteral("PoinYaTidak"))));
 }
 
 void AaBarangInput::showCostEcho() {
@@ -279,7 +283,8 @@ void AaBarangInput::save() {
         refused(QStringLiteral("  Isikan harga jual    "), TxtHargaJual);
         return;
     }
-    const Goods goods = goodsFromColumns(fields.values());
+    Goods goods = goodsFromColumns(fields.values());
+    goods.poinYaTidak = poinYaTidakText(ChkPoinYaTidak->isChecked());
     SaveResult result = SaveResult::Saved;
     if (!withDb(this, [&](Db& db) { result = adding ? addGoods(db, goods) : updateGoods(db, editKey(), goods); }))
         return;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,7 @@ public:
     QLabel* LblHargaBeli;  // the cost price with digit grouping
     QLineEdit* TxtHargaJual;
     QLineEdit* TxtJumlah;
+    QCheckBox* ChkPoinYaTidak;  // the goods earn reward points on cashier screen B
     QLabel* LblLaba;
     QLineEdit* TxtLaba;  // the margin in percent, read-only
     QPushButton* CmdKategori;

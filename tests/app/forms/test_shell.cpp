@@ -9,6 +9,7 @@
 #include "io/settingsstore.h"
 #include "support/testdb.h"
 #include "ui/formregistry.h"
+#include "ui/icons.h"
 #include "ui/childform.h"
 #include "ui/messages.h"
 #include "ui/ribbon.h"
@@ -182,7 +183,7 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
               (QStringList{"golongan", "pelanggan", "inputmeter", "tagihan", "pembayaran", "daftarpembayaran",
                            "kalkulator", "password", "pengaturan", "barang", "suplier", "sales", "dokter", "etiket",
                            "penjualan", "pembelian", "hutang", "piutang", "kas", "biaya", "stokopname", "PoinTransaksi",
-                           "poinhadiah", "katalog", "laporan", "backoffice"}));
+                           "poinhadiah", "pengaturanpoin", "katalog", "laporan", "backoffice"}));
     EXPECT_EQ(main->ACPRibbon1->button("tagihan")->text(), "   TAGIHAN   ");
     // Keys match exactly: "Golongan" opens nothing, "golongan" the tariff class list.
     main->ACPRibbon1_ButtonClick("Golongan");
@@ -256,8 +257,8 @@ TEST_F(ShopMenu, TableNamesEveryShopWindowByItsRight) {
         EXPECT_EQ(shopButton(QString::fromLatin1(b.key)), &b);
     }
     EXPECT_EQ(rights, (QStringList{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang",
-                                   "piutang", "kas", "Biaya", "StokOpname", "PoinTransaksi", "PoinHadiah", "Katalog",
-                                   "laporan", "backoffice"}));
+                                   "piutang", "kas", "Biaya", "StokOpname", "PoinTransaksi", "PoinHadiah", "PoinKonversi",
+                                   "Katalog", "laporan", "backoffice"}));
     EXPECT_EQ(shopButton("Suplier"), nullptr);  // keys compare exactly
 }
 
@@ -281,13 +282,20 @@ TEST_F(ShopMenu, AButtonShowsOnlyWhenItsFormIsBuiltAndItsRightGranted) {
     // cash book, the expense list, the stock taking, the points window, the gift list, the price catalogue, the report
     // menu and the back-office menu, which are built, in the table's order.
     const QStringList built{"barang", "suplier", "sales", "dokter", "etiket", "penjualan", "pembelian", "hutang", "piutang", "kas",
-                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "katalog", "laporan", "backoffice"};
+                            "biaya", "stokopname", "PoinTransaksi", "poinhadiah", "pengaturanpoin", "katalog", "laporan",
+                            "backoffice"};
     {
         Ribbon ribbon;
+        ribbon.setImageList(ribbonImageList());  // the main window's pictures
         addShopTab(&ribbon, everyRight);
+        ribbon.Refresh();
         EXPECT_EQ(ribbon.tabCaptions(), QStringList{"TOKO"});
         EXPECT_EQ(ribbon.buttonKeys(kShopTab), built);
         EXPECT_EQ(ribbon.button("suplier")->text(), "SUPLIER");
+        EXPECT_EQ(ribbon.button("pengaturanpoin")->text(), "SET POIN");
+        // Every button of the tab shows its picture, as on the other tabs.
+        for (const QString& key : built)
+            EXPECT_FALSE(ribbon.button(key)->icon().isNull()) << key.toStdString();
     }
     {
         Ribbon ribbon;

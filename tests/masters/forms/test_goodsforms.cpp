@@ -13,6 +13,7 @@
 #include "ui/messages.h"
 #include "users/rights.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,6 +330,36 @@ TEST_P(GoodsForms, EditRewritesTheLineInPlaceAndDeleteAsksTwice) {
     EXPECT_EQ(list->LV1->count(), 2);
     EXPECT_EQ(list->LV1->text(0, 0), "2");  // the others keep their numbers until the next fill
     EXPECT_FALSE(db->first("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = 'A1'"));
+}
+
+TEST_P(GoodsForms, TheDialogMarksTheGoodsThatEarnRewardPoints) {
+    goods("A1", "Beras", "Sembako", "kg", "5");
+    db->exec("UPDATE \"MASTERBARANG\" SET \"PoinYaTidak\" = ' y ' WHERE \"Kode\" = 'A1'");  // an older mark
+    auto* list = openList();
+    list->LV1->setCurrentRow(0);
+    list->CmdRubah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->ChkPoinYaTidak->isChecked());
+    d->ChkPoinYaTidak->setChecked(false);
+    d->CmdSimpanEdit->click();
+    settle();
+    EXPECT_EQ(stored("A1", "PoinYaTidak"), "");
+
+    list->CmdTambah->click();
+    settle();
+    d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->ChkPoinYaTidak->isChecked());
+    d->TxtKode->setText("P9");
+    d->TxtNama->setText("Susu");
+    d->TxtHargaBeli->setText("100");
+    d->TxtHargaJual->setText("150");
+    d->ChkPoinYaTidak->setChecked(true);
+    d->CmdSimpan->click();
+    settle();
+    EXPECT_EQ(stored("P9", "PoinYaTidak"), "YA");
 }
 
 TEST_P(GoodsForms, UnitAndCategoryDialogsRefillTheGoodsDialogAndTheListFilters) {
