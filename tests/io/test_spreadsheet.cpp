@@ -487,10 +487,8 @@ TEST(LegacyWorkbooks, ADamagedXlsIsRefusedWholeOrReadWholeNeverInPart) {
         out.write(damaged);
         out.close();
         try {
-            int rows = 0;
-            const SheetCells cells = readSpreadsheet(path, 0, &rows);
             // A change the format cannot notice leaves every row there.
-            EXPECT_EQ(cells.size(), rows) << path.toStdString();
+            EXPECT_EQ(readSpreadsheet(path).size(), whole.size()) << path.toStdString();
         } catch (const UserFileError& e) {
             EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
             ++refused;
