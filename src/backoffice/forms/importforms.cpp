@@ -196,8 +196,11 @@ void FfImport::ShowExcelFields() {
     const QString sheet = cmbSheets->currentText();
     if (openFile_.isEmpty() || !sheets_.contains(sheet))
         return;
-    int declared = -1;
-    if (withFile(this, [&] { list_ = importList(kind_, readImportSheet(openFile_, sheet, &declared), declared); }))
+    if (withFile(this, [&] {
+            int declared = -1;
+            const SheetCells cells = readImportSheet(openFile_, sheet, &declared);
+            list_ = importList(kind_, cells, declared);
+        }))
         LV1->setRows(list_.rows);
 }
 
