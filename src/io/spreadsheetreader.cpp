@@ -59,15 +59,17 @@ bool readPart(void* zip, const QString& path, const QString& part, QByteArray* b
     bytes->reserve(qsizetype(info.uncompressed_size));
     char buffer[65536];
     int n = 0;
+    bool over = false;
     while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) {
         // A part that unpacks to more than its directory says is damaged; it is not read on.
-        if (quint64(bytes->size()) + quint64(n) > info.uncompressed_size)
+        over = quint64(bytes->size()) + quint64(n) > info.uncompressed_size;
+        if (over)
             break;
         bytes->append(buffer, n);
     }
     // A wrong checksum or a cut file shows here.
     const int closed = unzCloseCurrentFile(zip);
-    if (n < 0 || closed != UNZ_OK || quint64(bytes->size()) != info.uncompressed_size)
+    if (over || n < 0 || closed != UNZ_OK || quint64(bytes->size()) != info.uncompressed_size)
         fail(path, part + QStringLiteral(" rusak"));
     return true;
 }
