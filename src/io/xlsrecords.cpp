@@ -426,10 +426,13 @@ void readBiff8Sheet(const QByteArray& stream, int index, const std::function<voi
         const int id = g.xfFormats[xf];
         return shapedNumber(value, numberShapeOf(id, g.formats.value(id)), g.date1904);
     };
-    auto put = [&](quint32 r, quint32 c, const QVariant& value) {
+    auto within = [&](quint32 r, quint32 c) {
         if (r >= rows || c >= columns)
             damaged(QStringLiteral("sel baris %1 kolom %2 di luar ukuran lembar (%3 baris, %4 kolom)")
                         .arg(r + 1).arg(c + 1).arg(rows).arg(columns));
+    };
+    auto put = [&](quint32 r, quint32 c, const QVariant& value) {
+        within(r, c);
         cell(r, quint16(c), value);
     };
     // A formula whose result is a text keeps it in the STRING record after it.
@@ -521,9 +524,7 @@ void readBiff8Sheet(const QByteArray& stream, int index, const std::function<voi
             }
             switch (quint8(result[0])) {
             case 0:
-                // Checked against the sheet's size here, so that the damage names this cell.
-                if (r >= rows || c >= columns)
-                    put(r, c, QVariant());
+                within(r, c);
                 pending = true;
                 pendingRow = r;
                 pendingColumn = c;
