@@ -69,7 +69,7 @@ const QVector<ImportDesign>& designs() {
 
 bool holdsValue(const QVector<QVariant>& row) {
     for (const QVariant& cell : row)
-        if (!cellText(cell).isEmpty())
+        if (!cellText(cell).isEmpty() || !cellFault(cell).isEmpty())
             return true;
     return false;
 }
@@ -121,7 +121,7 @@ QString cellText(const QVariant& cell) {
     case QMetaType::LongLong:
         return plainNumber(cell.toDouble());
     default:
-        return cell.toString();
+        return cellFault(cell).isEmpty() ? cell.toString() : QString();
     }
 }
 
@@ -134,7 +134,7 @@ double importedNumber(const QString& text) {
     return leadingNumber(packed);
 }
 
-QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) {
+ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows) {
     const ImportDesign& d = importDesign(kind);
     QVector<int> at(d.fields.size(), -1);
     if (!cells.isEmpty()) {
@@ -144,32 +144,52 @@ QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) {
                 if (cellText(header[c]).trimmed().compare(d.fields[f].sheetColumn, Qt::CaseInsensitive) == 0)
                     at[f] = c;
     }
-    QVector<QStringList> rows;
+    ImportList out;
+    out.sheetRows = int(cells.size());
+    out.declaredRows = declaredRows;
     for (int r = 1; r < cells.size(); ++r) {
         const QVector<QVariant>& row = cells[r];
         if (!holdsValue(row))
             continue;
         QStringList list;
+        QString fault;
         list.reserve(d.fields.size());
-        for (int f = 0; f < d.fields.size(); ++f)
-            list.append(at[f] < 0 ? QString() : cellText(row.value(at[f])));
-        rows.append(list);
+        for (int f = 0; f < d.fields.size(); ++f) {
+            const QVariant cell = at[f] < 0 ? QVariant() : row.value(at[f]);
+            const QString reason = cellFault(cell);
+            if (fault.isEmpty() && !reason.isEmpty())
+                fault = d.fields[f].heading + QStringLiteral(": ") + reason;
+            list.append(cellText(cell));
+        }
+        out.rows.append(list);
+        out.faults.append(fault);
     }
-    return rows;
+    return out;
 }
 
-SheetCells readImportSheet(const QString& path, const QString& sheet) {
+QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) { return importList(kind, cells).rows; }
+
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows) {
     const int index = int(spreadsheetSheetNames(path).indexOf(sheet));
     if (index < 0)
         throw UserFileError(QStringLiteral("File Excel tidak dapat dibaca"),
                             path + QStringLiteral(": lembar \"") + sheet + QStringLiteral("\" tidak ada"));
-    return readSpreadsheet(path, index);
+    return readSpreadsheet(path, index, declaredRows);
 }
 
 ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows) {
+    ImportList list;
+    list.rows = rows;
+    return importRows(db, kind, list);
+}
+
+ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list) {
+    const QVector<QStringList>& rows = list.rows;
     const ImportDesign& d = importDesign(kind);
     const TableDef* table = findTable(d.table);
     ImportOutcome outcome;
+    outcome.sheetRows = list.sheetRows;
+    outcome.declaredRows = list.declaredRows;
     for (int i = 0; i < rows.size(); ++i) {
         ColumnValues values;
         QString refusal;
@@ -184,6 +204,9 @@ ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& ro
         const QString kode = valueOf(values, QStringLiteral("Kode"));
         if (kode.trimmed().isEmpty())
             refusal = QStringLiteral("Kode kosong");
+        // A field that cannot be taken is the reason, whatever the others hold.
+        if (!list.faults.value(i).isEmpty())
+            refusal = list.faults[i];
         if (refusal.isEmpty()) {
             try {
                 if (insertKeyedRecord(db, d.table, values) == SaveResult::Duplicate)
@@ -203,6 +226,11 @@ ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& ro
 QString importEndMessage(ImportKind kind, const ImportOutcome& outcome) {
     QString text = importDesign(kind).endMessage;
     text += QStringLiteral("\n\nTersimpan: %1 baris\nDitolak: %2 baris").arg(outcome.stored).arg(outcome.refused.size());
+    if (outcome.declaredRows > outcome.sheetRows)
+        text += QStringLiteral("\nLembar menyatakan %1 baris, yang terbaca %2 baris (judul kolom termasuk): "
+                               "file mungkin rusak")
+                    .arg(outcome.declaredRows)
+                    .arg(outcome.sheetRows);
     const int named = std::min(int(outcome.refused.size()), kNamedRefusals);
     for (int i = 0; i < named; ++i) {
         const RefusedRow& r = outcome.refused[i];

@@ -55,21 +55,32 @@ QString saveImportTemplate(ImportKind kind, const QDateTime& moment = QDateTime(
 QString templateMessage(const QString& path);
 
 // The text of a cell as the list shows it: a text as it stands, a number in plain decimal form
-// ("1001", "2500.5"), a truth value "True" or "False", an empty cell empty.
+// ("1001", "2500.5"), a truth value "True" or "False", an empty cell or one that cannot be taken
+// (CellFault) empty.
 QString cellText(const QVariant& cell);
 
 // The number of a text: blanks, tabs and line breaks are left out wherever they stand, then the
 // leading decimal number is read ("1 500" is 1500, "15.000" is 15, "Rp 100" is 0).
 double importedNumber(const QString& text);
 
-// The list rows of a sheet: the member's fields of every row after the first, found by the names
-// in the first row; a field the sheet lacks is empty in every row. Rows that hold no value in any
-// column are left out.
+// The list of a sheet: the member's fields of every row after the first, found by the names in the
+// first row; a field the sheet lacks is empty in every row. Rows that hold no value in any column
+// are left out.
+struct ImportList {
+    QVector<QStringList> rows;
+    // Beside rows: why a field of the row cannot be taken ("Nama: teks berisi karakter NUL"), or
+    // empty when every field can.
+    QVector<QString> faults;
+    int sheetRows = 0;      // the sheet's rows read, headings included
+    int declaredRows = -1;  // the rows the sheet declares, headings included; -1 when it declares none
+};
+ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows = -1);
+// The rows of importList().
 QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells);
 
-// The cells of the sheet named `sheet` among the file's own sheets. Throws UserFileError when the
-// file cannot be read or holds no such sheet.
-SheetCells readImportSheet(const QString& path, const QString& sheet);
+// The cells of the sheet named `sheet` among the file's own sheets; `declaredRows` as for
+// readSpreadsheet(). Throws UserFileError when the file cannot be read or holds no such sheet.
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows = nullptr);
 
 struct RefusedRow {
     int number = 0;  // the list row's running number, from 1
@@ -80,6 +91,8 @@ struct RefusedRow {
 struct ImportOutcome {
     int stored = 0;
     QVector<RefusedRow> refused;
+    int sheetRows = 0;      // as the list's, when the list was given
+    int declaredRows = -1;
 };
 
 // Stores the list rows in order, each whole in a transaction of its own, or refuses it whole with
@@ -87,8 +100,13 @@ struct ImportOutcome {
 // (a code repeated in the sheet included), or the database's failure. A refused row never stops
 // the rows after it.
 ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows);
+// As above for the rows of a list; a row with a field that cannot be taken is refused with that
+// reason, and the outcome carries the sheet's counts of rows.
+ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list);
 
-// The member's end message followed by the stored and refused counts and the refused rows' reasons.
+// The member's end message followed by the stored and refused counts, the rows the sheet declared
+// and the rows read where these differ (the sheet may have been cut by damage), and the refused
+// rows' reasons.
 QString importEndMessage(ImportKind kind, const ImportOutcome& outcome);
 
 }  // namespace tk

@@ -2,13 +2,16 @@
 
 #include "io/xlsreader.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QTime>
 #include <QXmlStreamReader>
 
 #include <unzip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -19,7 +22,7 @@ namespace {
 const QString kCannotRead = QStringLiteral("File Excel tidak dapat dibaca");
 
 // Bounds that keep a damaged or hostile file from exhausting memory.
-constexpr quint64 kMaxPartBytes = 512ull << 20;
+constexpr quint64 kMaxPartBytes = kMaxWorkbookPartBytes;
 constexpr qint64 kMaxCells = 20'000'000;
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
@@ -49,21 +52,24 @@ bool readPart(void* zip, const QString& path, const QString& part, QByteArray* b
     if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         fail(path, part + QStringLiteral(" rusak"));
     if (info.uncompressed_size > kMaxPartBytes)
-        fail(path, part + QStringLiteral(" terlalu besar"));
+        fail(path, part + QStringLiteral(" terlalu besar (lebih dari %1 MB bila dibuka)").arg(kMaxPartBytes >> 20));
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         fail(path, part + QStringLiteral(" tidak dapat dibuka"));
     bytes->clear();
     bytes->reserve(qsizetype(info.uncompressed_size));
     char buffer[65536];
     int n = 0;
+    bool over = false;
     while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) {
-        if (quint64(bytes->size()) + quint64(n) > kMaxPartBytes)
+        // A part that unpacks to more than its directory says is damaged; it is not read on.
+        over = quint64(bytes->size()) + quint64(n) > info.uncompressed_size;
+        if (over)
             break;
         bytes->append(buffer, n);
     }
     // A wrong checksum or a cut file shows here.
     const int closed = unzCloseCurrentFile(zip);
-    if (n < 0 || closed != UNZ_OK || quint64(bytes->size()) != info.uncompressed_size)
+    if (over || n < 0 || closed != UNZ_OK || quint64(bytes->size()) != info.uncompressed_size)
         fail(path, part + QStringLiteral(" rusak"));
     return true;
 }
@@ -104,7 +110,10 @@ QString unescapeText(const QString& text) {
 
 // The text of a string item (<si> or <is>) at its start: its <t>, or the <t> of its runs joined;
 // phonetic runs (<rPh>) are not part of the text. Reads to the item's end.
-QString readStringItem(QXmlStreamReader& xml) {
+// As a cell (textCell()); a text longer than a cell holds is not kept whole.
+QVariant readStringItem(QXmlStreamReader& xml) {
+    // An escaped character takes at most 7 characters, so the text past this can only be too long.
+    constexpr qsizetype kMaxRawText = 7 * qsizetype(kMaxCellText + 1);
     QString text;
     int depth = 1;
     int phonetic = 0;
@@ -113,8 +122,8 @@ QString readStringItem(QXmlStreamReader& xml) {
         if (xml.isStartElement()) {
             if (xml.name() == u"t") {
                 const QString t = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (!phonetic)
-                    text += t;
+                if (!phonetic && text.size() <= kMaxRawText)
+                    text += QStringView(t).left(kMaxRawText + 1 - text.size());
                 continue;
             }
             ++depth;
@@ -126,7 +135,7 @@ QString readStringItem(QXmlStreamReader& xml) {
                 --phonetic;
         }
     }
-    return unescapeText(text);
+    return textCell(text.size() > kMaxRawText ? text : unescapeText(text));
 }
 
 // Walks the document: elements named in `containers` are entered, every other element is handed
@@ -145,8 +154,8 @@ void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, 
     }
 }
 
-QStringList readSharedStrings(const QByteArray& bytes, const QString& path, const QString& part) {
-    QStringList strings;
+QVector<QVariant> readSharedStrings(const QByteArray& bytes, const QString& path, const QString& part) {
+    QVector<QVariant> strings;
     QXmlStreamReader xml(bytes);
     walk(xml, {u"sst"}, [&] {
         if (xml.name() == u"si")
@@ -197,9 +206,33 @@ struct Workbook {
     QStringList names;
     QStringList sheetParts;   // beside names
     QString sharedStrings;    // empty when there are none
+    QString styles;           // empty when there are none
+    bool date1904 = false;
 };
 
+// The number shape of each cell format of the style sheet.
+QVector<NumberShape> readStyles(const QByteArray& bytes, const QString& path, const QString& part) {
+    QHash<int, QString> codes;
+    QVector<int> formats;
+    QXmlStreamReader xml(bytes);
+    walk(xml, {u"styleSheet", u"numFmts", u"cellXfs"}, [&] {
+        const auto a = xml.attributes();
+        if (xml.name() == u"numFmt")
+            codes.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
+        else if (xml.name() == u"xf")
+            formats.append(a.value(QLatin1String("numFmtId")).toInt());
+        else if (xml.name() == u"cellStyleXfs")
+            xml.skipCurrentElement();  // the styles' own formats, not the cells'
+    });
+    checkXml(xml, path, part);
+    QVector<NumberShape> shapes;
+    for (int id : formats)
+        shapes.append(numberShapeOf(id, codes.value(id)));
+    return shapes;
+}
+
 Workbook readWorkbook(void* zip, const QString& path) {
+    Workbook wb;
     QHash<QString, QString> targets;  // relationship id -> part
     QString sharedStrings;
     QByteArray rels;
@@ -213,14 +246,20 @@ Workbook readWorkbook(void* zip, const QString& path) {
             targets.insert(a.value(QLatin1String("Id")).toString(), part);
             if (a.value(QLatin1String("Type")).endsWith(u"/sharedStrings"))
                 sharedStrings = part;
+            if (a.value(QLatin1String("Type")).endsWith(u"/styles"))
+                wb.styles = part;
         });
         checkXml(xml, path, QStringLiteral("xl/_rels/workbook.xml.rels"));
     }
 
-    Workbook wb;
     const QByteArray bytes = requirePart(zip, path, QStringLiteral("xl/workbook.xml"));
     QXmlStreamReader xml(bytes);
     walk(xml, {u"workbook", u"sheets"}, [&] {
+        if (xml.name() == u"workbookPr") {
+            const QStringView v = xml.attributes().value(QLatin1String("date1904"));
+            wb.date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
+            return;
+        }
         if (xml.name() != u"sheet")
             return;
         QString id;
@@ -235,12 +274,19 @@ Workbook readWorkbook(void* zip, const QString& path) {
     return wb;
 }
 
+struct Styles {
+    QVector<NumberShape> shapes;  // by cell format
+    bool date1904 = false;
+};
+
 // The value of a cell at its start element; reads to the cell's end. Null when it holds none.
-QVariant readCellValue(QXmlStreamReader& xml, const QStringList& strings, const QString& path) {
+QVariant readCellValue(QXmlStreamReader& xml, const QVector<QVariant>& strings, const Styles& styles, const QString& path) {
     const QString type = xml.attributes().value(QLatin1String("t")).toString();
+    const int style = xml.attributes().value(QLatin1String("s")).toInt();
     QString v;
     QVariant inlineText;
     bool hasValue = false;
+    bool formula = false;
     while (xml.readNextStartElement()) {
         if (xml.name() == u"v") {
             v = xml.readElementText();
@@ -248,11 +294,14 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& strings, const 
         } else if (xml.name() == u"is") {
             inlineText = readStringItem(xml);
         } else {
+            formula = formula || xml.name() == u"f";
             xml.skipCurrentElement();  // a formula, extensions
         }
     }
     if (type == u"inlineStr")
         return inlineText;
+    if (!hasValue && formula)
+        return QVariant::fromValue(CellFault{QStringLiteral("rumus tanpa nilai tersimpan")});
     if (!hasValue)
         return QVariant();  // an empty cell that carries only a format
     if (type == u"s") {
@@ -263,17 +312,20 @@ QVariant readCellValue(QXmlStreamReader& xml, const QStringList& strings, const 
         return strings[index];
     }
     if (type == u"str" || type == u"e")
-        return unescapeText(v);
+        return textCell(unescapeText(v));
     if (type == u"b")
         return v.trimmed() == u"1";
     bool ok = false;
     const double d = v.trimmed().toDouble(&ok);
     if (!ok)
-        fail(path, QStringLiteral("angka sel tidak terbaca: ") + v);
-    return d;
+        fail(path, QStringLiteral("angka sel tidak terbaca: ") + v.left(40));
+    if (!std::isfinite(d))
+        return QVariant::fromValue(CellFault{QStringLiteral("nilai sel tidak terbaca")});
+    return shapedNumber(d, styles.shapes.value(style, NumberShape::Number), styles.date1904);
 }
 
-SheetCells readCells(const QByteArray& bytes, const QStringList& strings, const QString& path, const QString& part) {
+SheetCells readCells(const QByteArray& bytes, const QVector<QVariant>& strings, const Styles& styles, const QString& path,
+                     const QString& part) {
     SheetCells rows;
     qint64 cells = 0;
     int row = -1;
@@ -316,7 +368,7 @@ SheetCells readCells(const QByteArray& bytes, const QStringList& strings, const 
                 fail(path, QStringLiteral("terlalu banyak kolom"));
             row = refRow;
             column = refColumn;
-            const QVariant value = readCellValue(xml, strings, path);
+            const QVariant value = readCellValue(xml, strings, styles, path);
             if (!value.isNull())
                 place(value);
         }
@@ -327,6 +379,81 @@ SheetCells readCells(const QByteArray& bytes, const QStringList& strings, const 
 
 }  // namespace
 
+QString cellFault(const QVariant& cell) {
+    return cell.typeId() == qMetaTypeId<CellFault>() ? cell.value<CellFault>().reason : QString();
+}
+
+QVariant textCell(const QString& text) {
+    if (text.contains(QChar(u'\0')))
+        return QVariant::fromValue(CellFault{QStringLiteral("teks berisi karakter NUL")});
+    if (text.size() > kMaxCellText)
+        return QVariant::fromValue(CellFault{QStringLiteral("teks lebih dari %1 huruf").arg(kMaxCellText)});
+    return text;
+}
+
+NumberShape numberShapeOf(int id, const QString& code) {
+    if (code.isEmpty()) {
+        // The built-in formats that show dates and times.
+        if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || id == 36 || (id >= 50 && id <= 58))
+            return NumberShape::Date;
+        if ((id >= 18 && id <= 21) || (id >= 32 && id <= 35) || (id >= 45 && id <= 47))
+            return NumberShape::Time;
+        return id == 22 ? NumberShape::DateTime : NumberShape::Number;
+    }
+    // The first section of the code, without quoted texts, escaped characters, fills and
+    // bracketed colours or locales; an elapsed time ("[h]", "[mm]") counts as a time.
+    bool date = false;
+    bool time = false;
+    bool month = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i].toLower();
+        if (c == u';')
+            break;
+        if (c == u'"') {
+            while (++i < code.size() && code[i] != u'"') {
+            }
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype end = code.indexOf(u']', i);
+            const QString inside = code.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
+            if (!inside.isEmpty() && inside.count(u'h') + inside.count(u'm') + inside.count(u's') == inside.size())
+                time = true;
+            i = end < 0 ? code.size() : end;
+        } else if (c == u'y' || c == u'd') {
+            date = true;
+        } else if (c == u'h' || c == u's') {
+            time = true;
+        } else if (c == u'm') {
+            month = true;
+        }
+    }
+    date = date || (month && !time);
+    if (date && time)
+        return NumberShape::DateTime;
+    return date ? NumberShape::Date : time ? NumberShape::Time : NumberShape::Number;
+}
+
+QVariant shapedNumber(double value, NumberShape shape, bool date1904) {
+    // 2958466 is 1 January 10000, past the last day a spreadsheet shows.
+    if (shape == NumberShape::Number || !(value >= 0) || value >= 2958466)
+        return value;
+    const qint64 seconds = std::llround(value * 86400.0);
+    const qint64 days = seconds / 86400;
+    const QTime clock = QTime(0, 0).addSecs(int(seconds % 86400));
+    // Serials of the 1900 system before 1 March 1900 count a 29 February 1900 that never was.
+    const QDate epoch = date1904 ? QDate(1904, 1, 1) : days < 61 ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+    const QString day = epoch.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+    switch (shape) {
+    case NumberShape::Date:
+        return day;
+    case NumberShape::Time:
+        return clock.toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return day + u' ' + clock.toString(QStringLiteral("HH:mm:ss"));
+    }
+}
+
 QStringList spreadsheetSheetNames(const QString& path) {
     if (isLegacyWorkbook(path))
         return legacySheetNames(path);
@@ -334,20 +461,28 @@ QStringList spreadsheetSheetNames(const QString& path) {
     return readWorkbook(zip.get(), path).names;
 }
 
-SheetCells readSpreadsheet(const QString& path, int index) {
+SheetCells readSpreadsheet(const QString& path, int index, int* declaredRows) {
+    if (declaredRows)
+        *declaredRows = -1;
     if (isLegacyWorkbook(path))
-        return readLegacySheet(path, index);
+        return readLegacySheet(path, index, declaredRows);
     Zip zip = openZip(path);
     const Workbook wb = readWorkbook(zip.get(), path);
     if (index < 0 || index >= wb.sheetParts.size())
         fail(path, QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
-    QStringList strings;
+    QVector<QVariant> strings;
     QByteArray bytes;
     const QString sst = wb.sharedStrings.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : wb.sharedStrings;
     if (readPart(zip.get(), path, sst, &bytes))
         strings = readSharedStrings(bytes, path, sst);
+    Styles styles;
+    styles.date1904 = wb.date1904;
+    const QString stylePart = wb.styles.isEmpty() ? QStringLiteral("xl/styles.xml") : wb.styles;
+    if (readPart(zip.get(), path, stylePart, &bytes))
+        styles.shapes = readStyles(bytes, path, stylePart);
+    bytes.clear();
     const QString part = wb.sheetParts[index];
-    return readCells(requirePart(zip.get(), path, part), strings, path, part);
+    return readCells(requirePart(zip.get(), path, part), strings, styles, path, part);
 }
 
 QByteArray readSpreadsheetPart(const QString& path, const QString& part) {

@@ -4,6 +4,7 @@
 #include "io/userfiles.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,17 +12,50 @@
 
 namespace tk {
 
+// A cell whose value cannot be taken as it stands (a text with a NUL or longer than a cell may hold,
+// a formula without a stored result, a value the reader does not know): the reason, in the clerk's
+// words. The cell's text is not kept.
+struct CellFault {
+    QString reason;
+    bool operator==(const CellFault& other) const { return reason == other.reason; }
+};
+
 // The cells of a sheet by row and column, both from 0 (A1 is [0][0]). A text cell (shared or inline
-// string, or a formula's text result) is a QString, a number a double, a truth value a bool; an empty
-// or missing cell is a null QVariant. Each row ends at its last cell; rows without cells are empty.
+// string, or a formula's text result) is a QString, a number a double, a truth value a bool, an error
+// value its text ("#DIV/0!"); a formula cell is its stored result. A number under a date or time
+// format is its ISO text ("2026-12-31", "2026-12-31 08:30:00", "08:30:00"), from .xls and .xlsx alike.
+// A cell that cannot be taken is a CellFault; an empty or missing cell is a null QVariant. Each row
+// ends at its last cell; rows without cells are empty.
 using SheetCells = QVector<QVector<QVariant>>;
 
-// Each throws UserFileError when the file cannot be opened or is not a workbook.
+// The most characters a cell's text holds (a spreadsheet's own limit).
+constexpr int kMaxCellText = 32767;
+// The most bytes one part of a workbook may unpack to.
+constexpr quint64 kMaxWorkbookPartBytes = 64ull << 20;
+
+// The reason of a CellFault cell; empty for any other cell.
+QString cellFault(const QVariant& cell);
+// A text as a cell: the text, or a CellFault when it holds a NUL or is longer than kMaxCellText.
+QVariant textCell(const QString& text);
+
+// How a number format shows a number.
+enum class NumberShape { Number, Date, Time, DateTime };
+// The shape of the number format `id` with the format code `code` (empty for a built-in format).
+NumberShape numberShapeOf(int id, const QString& code);
+// A number of a cell as its format shows it: the ISO text of a date or time (days since the
+// workbook's epoch, 1900 or 1904), otherwise the number itself.
+QVariant shapedNumber(double value, NumberShape shape, bool date1904);
+
+// Each throws UserFileError when the file cannot be opened, is not a workbook or is damaged.
 // The sheet names in the workbook's order.
 QStringList spreadsheetSheetNames(const QString& path);
-// The cells of the sheet at `index` in the workbook's order (the first by default).
-SheetCells readSpreadsheet(const QString& path, int index = 0);
+// The cells of the sheet at `index` in the workbook's order (the first by default). `declaredRows`,
+// when given, gets the number of rows the sheet says it holds (its dimension, header included), or
+// -1 when it says none; fewer rows read than declared may be a sheet cut by damage.
+SheetCells readSpreadsheet(const QString& path, int index = 0, int* declaredRows = nullptr);
 // The bytes of one part of an .xlsx workbook ("xl/styles.xml").
 QByteArray readSpreadsheetPart(const QString& path, const QString& part);
 
 }  // namespace tk
+
+Q_DECLARE_METATYPE(tk::CellFault)

@@ -1,6 +1,7 @@
 #include "io/xlsreader.h"
 
 #include "io/userfiles.h"
+#include "io/xlsrecords.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -34,13 +35,20 @@ constexpr int kTimeoutMs = 120'000;
     throw UserFileError(kCannotRead, path + QStringLiteral(": ") + reason);
 }
 
-// libfreexl trusts the file's own offsets and lengths, and some damaged files make it read or write
-// out of bounds. So the library runs in a child process of its own, which writes what it read into
-// a pipe as records; a child that dies leaves a stream without its end mark, and the file is refused.
+// The file is read in a child process of its own, which writes what it read into a pipe as records;
+// a child that dies leaves a stream without its end mark, and the file is refused.
 //
-// Records: 'N' a sheet name (u32 length, UTF-8 bytes); 'I' a number cell, 'T' a text cell (u32 row,
-// u16 column, then a double or u32 length and UTF-8 bytes); 'E' a failure (i32 reason code, u32 row,
-// u16 column); 'D' the end.
+// An Excel 97-2003 (BIFF8) workbook is read from its own records (xlsrecords.h): libfreexl skips
+// formula records, takes error values for truth values, cuts a text at a NUL, and stops without a
+// word where a text runs over more than two records or the records are damaged, so a sheet would
+// come out in part. Older workbooks (Excel 5 and before) go through libfreexl, which trusts the
+// file's own offsets and lengths (some damaged files make it read or write out of bounds).
+//
+// Records: 'N' a sheet name (u32 length, UTF-8 bytes); 'S' the rows the sheet declares (u32);
+// 'I' a number cell, 'T' a text cell, 'B' a truth value, 'F' a cell that cannot be taken (u32 row,
+// u16 column, then a double, u32 length and UTF-8 bytes, a u8, or the reason as a text); 'E' a
+// failure (i32 reason code, u32 row, u16 column); 'X' a failure with its reason as a text; 'D' the
+// end.
 enum Failures : int {
     kOpenFailed = 1,  // followed by the library's code in the row field
     kObfuscated,
@@ -77,6 +85,11 @@ public:
         value(n);
         bytes(s, n);
     }
+    void text(const QString& s) {
+        const QByteArray utf8 = s.toUtf8();
+        value(quint32(utf8.size()));
+        bytes(utf8.constData(), size_t(utf8.size()));
+    }
     void failure(int code, quint32 row = 0, quint16 column = 0) {
         value('E');
         value(qint32(code));
@@ -103,10 +116,72 @@ private:
     size_t used_ = 0;
 };
 
+// In the child: the sheet names (`index` -1) or the cells of one sheet of a BIFF8 workbook, read
+// from its records.
+void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
+    try {
+        if (index < 0) {
+            for (const QString& name : biff8SheetNames(stream)) {
+                out.value('N');
+                out.text(name);
+            }
+        } else {
+            readBiff8Sheet(
+                stream, index,
+                [&](quint32 rows, quint16) {
+                    out.value('S');
+                    out.value(rows);
+                },
+                [&](quint32 r, quint16 c, const QVariant& v) {
+                    const QString fault = cellFault(v);
+                    const char kind = !fault.isEmpty()                  ? 'F'
+                                      : v.typeId() == QMetaType::Double ? 'I'
+                                      : v.typeId() == QMetaType::Bool   ? 'B'
+                                                                        : 'T';
+                    out.value(kind);
+                    out.value(r);
+                    out.value(c);
+                    if (kind == 'I')
+                        out.value(v.toDouble());
+                    else if (kind == 'B')
+                        out.value(quint8(v.toBool()));
+                    else
+                        out.text(kind == 'F' ? fault : v.toString());
+                });
+        }
+        out.value('D');
+    } catch (const XlsDamage& d) {
+        out.value('X');
+        out.text(d.reason);
+    }
+    out.flush();
+}
+
 // In the child: reads the sheet names (`index` -1) or the cells of one sheet, writes them and ends.
 [[noreturn]] void childRead(int fd, const char* path, int index) {
     {
         ChildWriter out(fd);
+        QByteArray stream;
+        {
+            QFile file(QFile::decodeName(path));
+            if (!file.open(QIODevice::ReadOnly)) {
+                out.failure(kOpenFailed, quint32(FREEXL_FILE_NOT_FOUND));
+                _exit(0);
+            }
+            try {
+                stream = xlsWorkbookStream(file.readAll());
+            } catch (const XlsDamage& d) {
+                out.value('X');
+                out.text(d.reason);
+                out.flush();
+                _exit(0);
+            }
+        }
+        if (isBiff8Stream(stream)) {
+            childReadRecords(out, stream, index);
+            _exit(0);
+        }
+        stream.clear();
         const void* h = nullptr;
         const int rc = freexl_open(path, &h);
         if (rc != FREEXL_OK || !h) {
@@ -285,6 +360,8 @@ public:
     // The next record's kind; a failure record is thrown.
     char next() {
         const char kind = value<char>();
+        if (kind == 'X')
+            fail(path_, text());
         if (kind != 'E')
             return kind;
         const qint32 code = value<qint32>();
@@ -354,21 +431,34 @@ QStringList legacySheetNames(const QString& path) {
     return names;
 }
 
-SheetCells readLegacySheet(const QString& path, int index) {
+SheetCells readLegacySheet(const QString& path, int index, int* declaredRows) {
     checkFile(path);
     if (index < 0)
         fail(path, QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
     const QByteArray data = runChild(path, index);
     Records in(data, path);
     SheetCells cells;
+    int declared = -1;
     for (char kind = in.next(); kind != 'D'; kind = in.next()) {
-        if (kind != 'I' && kind != 'T')
+        if (kind == 'S') {
+            declared = int(std::min<quint32>(in.value<quint32>(), kMaxRows));
+            continue;
+        }
+        if (kind != 'I' && kind != 'T' && kind != 'B' && kind != 'F')
             fail(path, QStringLiteral("file rusak"));
         const quint32 r = in.value<quint32>();
         const quint16 c = in.value<quint16>();
         if (r >= kMaxRows || c >= kMaxColumns)
             fail(path, QStringLiteral("file rusak"));
-        const QVariant value = kind == 'I' ? QVariant(in.value<double>()) : QVariant(in.text());
+        QVariant value;
+        if (kind == 'I')
+            value = in.value<double>();
+        else if (kind == 'B')
+            value = in.value<quint8>() != 0;
+        else if (kind == 'F')
+            value = QVariant::fromValue(CellFault{in.text()});
+        else
+            value = textCell(in.text());
         if (int(r) >= cells.size())
             cells.resize(int(r) + 1);
         QVector<QVariant>& row = cells[int(r)];
@@ -376,6 +466,8 @@ SheetCells readLegacySheet(const QString& path, int index) {
             row.resize(int(c) + 1);
         row[int(c)] = value;
     }
+    if (declaredRows)
+        *declaredRows = declared;
     return cells;
 }
 

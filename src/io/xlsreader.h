@@ -10,10 +10,9 @@ namespace tk {
 // Whether the file begins with the compound-document signature of an .xls workbook.
 bool isLegacyWorkbook(const QString& path);
 
-// As spreadsheetSheetNames() and readSpreadsheet() for an .xls file: integers and fractions are
-// doubles, texts QStrings, dates and times their ISO text ("2026-12-31", "2026-12-31 08:30:00",
-// "08:30:00"). Throw UserFileError when the file cannot be read.
+// As spreadsheetSheetNames() and readSpreadsheet() for an .xls file. Throw UserFileError when the
+// file cannot be read or does not hold together.
 QStringList legacySheetNames(const QString& path);
-SheetCells readLegacySheet(const QString& path, int index);
+SheetCells readLegacySheet(const QString& path, int index, int* declaredRows = nullptr);
 
 }  // namespace tk

@@ -16,9 +16,12 @@ struct NamedSheet {
     SheetCells cells;
 };
 
-inline QString importFixture() {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/import.xls")));
+// A file of tests/fixtures (the .xls files besides import.xls are made by make_xls.py there).
+inline QString fixtureFile(const QString& name) {
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/") + name));
 }
+
+inline QString importFixture() { return fixtureFile(QStringLiteral("import.xls")); }
 
 // The sheets of the fixture, cell by cell.
 inline const QVector<NamedSheet>& importSheets() {

@@ -13,6 +13,7 @@
 #include <random>
 
 using namespace tk;
+using tk::test::fixtureFile;
 using tk::test::importFixture;
 using tk::test::importSheet;
 using tk::test::importSheets;
@@ -179,6 +180,61 @@ TEST_P(Import, ARowTheDatabaseRefusesCarriesItsReasonAndTheRowsAfterItAreStored)
     EXPECT_TRUE(outcome.refused[0].reason.contains("disk penuh")) << outcome.refused[0].reason.toStdString();
     EXPECT_EQ(outcome.refused[0].kode, "S1");
     EXPECT_EQ(stored("MASTERSALES", "S2", "Nama"), "Sumber Air");
+}
+
+// tests/fixtures/formulas.xls and long.xls (made by make_xls.py): formulas with their stored
+// results, truth values, errors and dates import as the sheet shows them; a cell that cannot be
+// taken refuses its row with the reason, and the rows after it are stored.
+TEST_P(Import, CellsThatCannotBeTakenRefuseTheirRowAndFormulasStoreTheirResults) {
+    const ImportList list = importList(ImportKind::Barang, readImportSheet(fixtureFile("formulas.xls"), "Barang"));
+    const ImportOutcome outcome = importRows(*db, ImportKind::Barang, list);
+    QVector<QPair<int, QString>> refused;
+    for (const RefusedRow& r : outcome.refused)
+        refused.append({r.number, r.reason});
+    EXPECT_EQ(refused, (QVector<QPair<int, QString>>{{4, "Nama: teks berisi karakter NUL"},
+                                                     {5, "HargaBeli: rumus tanpa nilai tersimpan"}}));
+    EXPECT_EQ(outcome.stored, 5);
+    const QVector<Stored> rows = {
+        {"F1", {{"HargaBeli", "3.3"}, {"HargaJual", "4500"}, {"Jumlah", "12"}, {"Deskripsi", "Gula Pasir"}, {"Kategori", ""}}},
+        {"F2", {{"Deskripsi", "True"}, {"Kategori", "False"}}},
+        {"F3", {{"Jumlah", "3"}, {"Deskripsi", "2026-12-31"}, {"Kategori", "2026-12-31 12:00:00"}}},
+        {"F7", {{"Deskripsi", "#DIV/0!"}, {"Kategori", "#N/A"}}},
+    };
+    for (const Stored& s : rows)
+        for (const auto& [column, value] : s.columns)
+            EXPECT_EQ(stored("MASTERBARANG", s.kode, column), value) << s.kode.toStdString() << " " << column.toStdString();
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG", "\"Kode\" IN ('F4', 'F6')"), 0);
+    EXPECT_TRUE(importEndMessage(ImportKind::Barang, outcome)
+                    .endsWith("Tersimpan: 5 baris\nDitolak: 2 baris\nBaris ke-4 (kode \"F4\"): Nama: teks berisi karakter NUL\n"
+                              "Baris ke-5 (kode \"F6\"): HargaBeli: rumus tanpa nilai tersimpan"));
+
+    // A text of the most a cell holds is stored whole; one more character refuses the row.
+    empty("MASTERBARANG");
+    const ImportOutcome longTexts =
+        importRows(*db, ImportKind::Barang, importList(ImportKind::Barang, readImportSheet(fixtureFile("long.xls"), "Barang")));
+    EXPECT_EQ(longTexts.stored, 1);
+    ASSERT_EQ(longTexts.refused.size(), 1);
+    EXPECT_EQ(longTexts.refused[0].kode, "L2");
+    EXPECT_EQ(longTexts.refused[0].reason, "Deskripsi: teks lebih dari 32767 huruf");
+    EXPECT_EQ(stored("MASTERBARANG", "L1", "Deskripsi"), QString(32767, u'y'));
+}
+
+// tests/fixtures/ended.xls declares 1,001 rows and holds 301, as when its last records were lost.
+TEST_P(Import, TheEndMessageSaysHowManyRowsTheSheetDeclaredAndHowManyWereRead) {
+    int declared = 0;
+    const SheetCells cells = readImportSheet(fixtureFile("ended.xls"), "Barang", &declared);
+    const ImportOutcome outcome = importRows(*db, ImportKind::Barang, importList(ImportKind::Barang, cells, declared));
+    EXPECT_EQ(outcome.stored, 300);
+    EXPECT_EQ(importEndMessage(ImportKind::Barang, outcome),
+              "Imported    \n\nTersimpan: 300 baris\nDitolak: 0 baris\n"
+              "Lembar menyatakan 1001 baris, yang terbaca 301 baris (judul kolom termasuk): file mungkin rusak");
+
+    // A sheet read to its last declared row says nothing of it.
+    empty("MASTERBARANG");
+    const SheetCells whole = readImportSheet(fixtureFile("long.xls"), "Barang", &declared);
+    EXPECT_EQ(declared, 3);
+    const ImportOutcome all = importRows(*db, ImportKind::Barang, importList(ImportKind::Barang, whole, declared));
+    EXPECT_FALSE(importEndMessage(ImportKind::Barang, all).contains("Lembar")) << importEndMessage(ImportKind::Barang, all).toStdString();
 }
 
 TEST(ImportValues, NumbersIgnoreBlanksAndStopAtTheFirstOtherCharacter) {

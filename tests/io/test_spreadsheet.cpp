@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
@@ -315,6 +316,192 @@ TEST_F(Spreadsheets, ReaderRefusesWhatIsNoWorkbook) {
             EXPECT_TRUE(e.reason().startsWith(path)) << e.text().toStdString();
         }
     }
+}
+
+QString fixture(const QString& name) {
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../fixtures/" + name));
+}
+
+QVariant fault(const char* reason) { return QVariant::fromValue(CellFault{QString::fromUtf8(reason)}); }
+
+// The sheet of tests/fixtures/formulas.xls (tests/fixtures/make_xls.py) as every reader gives it.
+const SheetCells& formulaSheet() {
+    static const SheetCells cells = [] {
+        const QVariant N;
+        auto t = [](const char* s) { return QVariant(QString::fromUtf8(s)); };
+        return SheetCells{
+            {t("Kode"), t("Nama"), t("HargaBeli"), t("HargaJual"), t("Jumlah"), t("Deskripsi"), t("Kategori")},
+            {t("F1"), t("Rumus"), 1.1 * 3, 4500.0, 12.0, t("Gula Pasir"), t("")},
+            {t("F2"), t("Kebenaran"), N, N, N, true, false},
+            {t("F3"), t("Tanggal"), N, N, 3.0, t("2026-12-31"), t("2026-12-31 12:00:00")},
+            {t("F4"), fault("teks berisi karakter NUL")},
+            {},
+            {t("F6"), t("Tanpa nilai"), fault("rumus tanpa nilai tersimpan")},
+            {t("F7"), t("Galat"), N, N, N, t("#DIV/0!"), t("#N/A")},
+            {t("F8"), t("Bawaan"), t("2026-12-31"), t("2026-12-31 06:00:00"), t("18:00:00")},
+        };
+    }();
+    return cells;
+}
+
+// The same sheet as a spreadsheet program saves it as an .xlsx: formulas with their results, the
+// dates under the same number formats.
+void writeFormulaXlsx(const QString& path) {
+    const QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><workbookPr/><sheets><sheet name="Barang"/></sheets></workbook>)";
+    const QByteArray styles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<numFmts count="3"><numFmt numFmtId="164" formatCode="YYYY\-MM\-DD"/><numFmt numFmtId="165" formatCode="[$-421]DD/MM/YYYY\ HH:MM"/>
+<numFmt numFmtId="166" formatCode="0.00&quot; hari&quot;"/></numFmts>
+<cellStyleXfs count="1"><xf numFmtId="164"/></cellStyleXfs>
+<cellXfs count="7"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="14"/><xf numFmtId="22"/><xf numFmtId="18"/></cellXfs>
+</styleSheet>)";
+    const QByteArray strings = R"(<?xml version="1.0"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<si><t>Kode</t></si><si><t>Nama</t></si><si><t>HargaBeli</t></si><si><t>HargaJual</t></si><si><t>Jumlah</t></si>
+<si><t>Deskripsi</t></si><si><t>Kategori</t></si><si><t>Gula_x0000_Pasir</t></si>
+</sst>)";
+    const QByteArray sheet = R"(<?xml version="1.0"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1" t="s"><v>3</v></c><c r="E1" t="s"><v>4</v></c><c r="F1" t="s"><v>5</v></c><c r="G1" t="s"><v>6</v></c></row>
+<row r="2"><c r="A2" t="inlineStr"><is><t>F1</t></is></c><c r="B2" t="inlineStr"><is><t>Rumus</t></is></c><c r="C2"><f>1.1*3</f><v>3.3000000000000003</v></c><c r="D2"><f>4500</f><v>4500</v></c><c r="E2"><v>12</v></c><c r="F2" t="str"><f>"Gula"&amp;" Pasir"</f><v>Gula Pasir</v></c><c r="G2" t="str"><f>""</f><v></v></c></row>
+<row r="3"><c r="A3" t="inlineStr"><is><t>F2</t></is></c><c r="B3" t="inlineStr"><is><t>Kebenaran</t></is></c><c r="F3" t="b"><v>1</v></c><c r="G3" t="b"><f>1=2</f><v>0</v></c></row>
+<row r="4"><c r="A4" t="inlineStr"><is><t>F3</t></is></c><c r="B4" t="inlineStr"><is><t>Tanggal</t></is></c><c r="E4" s="3"><v>3</v></c><c r="F4" s="1"><v>46387</v></c><c r="G4" s="2"><v>46387.5</v></c></row>
+<row r="5"><c r="A5" t="inlineStr"><is><t>F4</t></is></c><c r="B5" t="s"><v>7</v></c></row>
+<row r="7"><c r="A7" t="inlineStr"><is><t>F6</t></is></c><c r="B7" t="inlineStr"><is><t>Tanpa nilai</t></is></c><c r="C7" t="str"><f>"1"&amp;"0"</f></c></row>
+<row r="8"><c r="A8" t="inlineStr"><is><t>F7</t></is></c><c r="B8" t="inlineStr"><is><t>Galat</t></is></c><c r="F8" t="e"><v>#DIV/0!</v></c><c r="G8" t="e"><f>NA()</f><v>#N/A</v></c></row>
+<row r="9"><c r="A9" t="inlineStr"><is><t>F8</t></is></c><c r="B9" t="inlineStr"><is><t>Bawaan</t></is></c><c r="C9" s="4"><v>46387</v></c><c r="D9" s="5"><v>46387.25</v></c><c r="E9" s="6"><v>0.75</v></c></row>
+</sheetData></worksheet>)";
+    writeZip(path, {{"xl/workbook.xml", workbook},
+                    {"xl/styles.xml", styles},
+                    {"xl/sharedStrings.xml", strings},
+                    {"xl/worksheets/sheet1.xml", sheet}});
+}
+
+TEST_F(Spreadsheets, FormulasTruthValuesErrorsAndDatesReadAsTheirStoredResultsFromXlsAndXlsxAlike) {
+    const QString xlsx = tmp.filePath("formulas.xlsx");
+    writeFormulaXlsx(xlsx);
+    for (const QString& path : {fixture("formulas.xls"), xlsx}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(spreadsheetSheetNames(path), QStringList{"Barang"});
+        const SheetCells cells = readSpreadsheet(path);
+        ASSERT_EQ(cells.size(), formulaSheet().size());
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < std::max(cells[r].size(), formulaSheet()[r].size()); ++c)
+                EXPECT_EQ(cells[r].value(c), formulaSheet()[r].value(c))
+                    << "row " << r + 1 << " column " << c + 1 << ": " << cells[r].value(c).toString().toStdString()
+                    << cellFault(cells[r].value(c)).toStdString();
+    }
+}
+
+TEST(NumberFormats, DatesAndTimesAreToldByTheirFormatAndGiveTheirIsoText) {
+    const QVector<std::tuple<int, QString, NumberShape>> shapes = {
+        {0, "", NumberShape::Number},        {14, "", NumberShape::Date},           {22, "", NumberShape::DateTime},
+        {20, "", NumberShape::Time},         {164, "General", NumberShape::Number}, {164, "#,##0.00", NumberShape::Number},
+        {164, "[$Rp-421]#,##0", NumberShape::Number}, {164, "0\\ \"dd\"", NumberShape::Number},
+        {164, "dd/mm/yyyy", NumberShape::Date}, {164, "mmm-yy", NumberShape::Date},  {164, "h:mm AM/PM", NumberShape::Time},
+        {164, "[h]:mm", NumberShape::Time},  {164, "yyyy-mm-dd hh:mm", NumberShape::DateTime},
+        {164, "[Red]0.00;yyyy", NumberShape::Number},
+    };
+    for (const auto& [id, code, shape] : shapes)
+        EXPECT_EQ(numberShapeOf(id, code), shape) << id << " " << code.toStdString();
+    EXPECT_EQ(shapedNumber(46387, NumberShape::Date, false), "2026-12-31");
+    EXPECT_EQ(shapedNumber(1, NumberShape::Date, false), "1900-01-01");
+    EXPECT_EQ(shapedNumber(61, NumberShape::Date, false), "1900-03-01");
+    EXPECT_EQ(shapedNumber(0, NumberShape::Date, true), "1904-01-01");
+    EXPECT_EQ(shapedNumber(46387.999999, NumberShape::DateTime, false), "2027-01-01 00:00:00");
+    EXPECT_EQ(shapedNumber(-1, NumberShape::Date, false), -1.0);
+    EXPECT_EQ(shapedNumber(3e9, NumberShape::Date, false), 3e9);
+    EXPECT_EQ(shapedNumber(46387, NumberShape::Number, false), 46387.0);
+}
+
+// Texts of 32,767 characters and one more (tests/fixtures/long.xls, and the same as an .xlsx).
+TEST_F(Spreadsheets, ATextLongerThanACellHoldsIsAFaultAndTheLongestThatFitsIsReadWhole) {
+    Sheet sheet;
+    sheet.header = {"Kode", "Nama", "Deskripsi"};
+    sheet.rows.append({"L1", "Batas", QString(32767, u'y')});
+    sheet.rows.append({"L2", "Panjang", QString(32767, u'x')});
+    const QString xlsx = tmp.filePath("long.xlsx");
+    writeSpreadsheet(xlsx, sheet);
+    // The writer refuses a text longer than a cell holds: make the second one longer in the file.
+    QByteArray strings = readSpreadsheetPart(xlsx, "xl/sharedStrings.xml");
+    ASSERT_TRUE(strings.contains(QByteArray(32767, 'x')));
+    strings.replace(QByteArray(32767, 'x'), QByteArray(32768, 'x'));
+    const QString edited = tmp.filePath("long2.xlsx");
+    writeZip(edited, {{"xl/workbook.xml", readSpreadsheetPart(xlsx, "xl/workbook.xml")},
+                      {"xl/sharedStrings.xml", strings},
+                      {"xl/worksheets/sheet1.xml", readSpreadsheetPart(xlsx, "xl/worksheets/sheet1.xml")}});
+    for (const QString& path : {fixture("long.xls"), edited}) {
+        SCOPED_TRACE(path.toStdString());
+        const SheetCells cells = readSpreadsheet(path);
+        ASSERT_EQ(cells.size(), 3);
+        EXPECT_EQ(cells[1].value(2), QString(32767, u'y'));
+        EXPECT_EQ(cells[2].value(0), "L2");
+        EXPECT_EQ(cellFault(cells[2].value(2)), "teks lebih dari 32767 huruf");
+    }
+}
+
+// A part that unpacks to more than 64 MB is refused before it is read, whatever the file's size.
+TEST_F(Spreadsheets, AWorkbookPartThatUnpacksPastItsBoundIsRefusedWhole) {
+    const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+    const QByteArray sheet = "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    QByteArray strings = "<sst><si><t>";
+    strings.append(QByteArray(qsizetype(kMaxWorkbookPartBytes), 'a'));
+    strings.append("</t></si></sst>");
+    const QString path = tmp.filePath("bomb.xlsx");
+    writeZip(path, {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings}, {"xl/worksheets/sheet1.xml", sheet}});
+    strings.clear();
+    EXPECT_LT(QFileInfo(path).size(), 1 << 20);
+    try {
+        readSpreadsheet(path);
+        FAIL() << "a shared strings part of more than 64 MB was read";
+    } catch (const UserFileError& e) {
+        EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
+        EXPECT_TRUE(e.reason().contains("xl/sharedStrings.xml terlalu besar")) << e.text().toStdString();
+    }
+}
+
+// tests/fixtures/rows.xls holds 1,000 goods after its headings; ended.xls declares 1,001 rows and
+// holds 301, as when the records of its last rows were lost.
+TEST(LegacyWorkbooks, ADamagedXlsIsRefusedWholeOrReadWholeNeverInPart) {
+    QTemporaryDir tmp;
+    int declared = 0;
+    const SheetCells whole = readSpreadsheet(fixture("rows.xls"), 0, &declared);
+    ASSERT_EQ(whole.size(), 1001);
+    EXPECT_EQ(declared, 1001);
+    EXPECT_EQ(whole[1000], (QVector<QVariant>{"B1000", "Barang 1000", 2000.0, 4000.0}));
+
+    QFile f(fixture("rows.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QRandomGenerator random(20261231);
+    int refused = 0;
+    for (int i = 0; i < 150; ++i) {
+        QByteArray damaged = bytes;
+        // 20 bytes changed where the sheet's records lie (past the globals, within the stream).
+        for (int k = 0; k < 20; ++k)
+            damaged[512 + 4096 + qsizetype(random.bounded(int(bytes.size() - 512 - 4096 - 2048)))] = char(random.bounded(256));
+        const QString path = tmp.filePath(QString("rusak%1.xls").arg(i));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(damaged);
+        out.close();
+        try {
+            // A change the format cannot notice leaves every row there.
+            EXPECT_EQ(readSpreadsheet(path).size(), whole.size()) << path.toStdString();
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    std::printf("%d of 150 damaged copies refused\n", refused);
+
+    // A sheet that ends where it should not cannot be told from one that ends there: the rows it
+    // declares and the rows read are both told.
+    const SheetCells ended = readSpreadsheet(fixture("ended.xls"), 0, &declared);
+    EXPECT_EQ(ended.size(), 301);
+    EXPECT_EQ(declared, 1001);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ bool FfImport::BukaKoneksiExcel(const QString& path) {
     // The sheets and rows of the file opened before are no longer there to choose.
     openFile_ = path;
     sheets_ = names;
-    rows_.clear();
+    list_ = ImportList();
     LV1->clear();
     return true;
 }
@@ -191,13 +191,17 @@ void FfImport::TampilkanDaftarSheet() {
 }
 
 void FfImport::ShowExcelFields() {
-    rows_.clear();
+    list_ = ImportList();
     LV1->clear();
     const QString sheet = cmbSheets->currentText();
     if (openFile_.isEmpty() || !sheets_.contains(sheet))
         return;
-    if (withFile(this, [&] { rows_ = importListRows(kind_, readImportSheet(openFile_, sheet)); }))
-        LV1->setRows(rows_);
+    if (withFile(this, [&] {
+            int declared = -1;
+            const SheetCells cells = readImportSheet(openFile_, sheet, &declared);
+            list_ = importList(kind_, cells, declared);
+        }))
+        LV1->setRows(list_.rows);
 }
 
 bool FfImport::mayImport() {
@@ -223,8 +227,8 @@ void FfImport::IMPORT() {
     bool done = false;
     {
         BusyPointer busy;
-        const QVector<QStringList> rows = rows_;
-        done = withDb(this, [&](Db& db) { outcome = importRows(db, kind_, rows); });
+        const ImportList list = list_;
+        done = withDb(this, [&](Db& db) { outcome = importRows(db, kind_, list); });
     }
     if (done)
         Msg::info(this, importEndMessage(kind_, outcome), QStringLiteral("Status Import"), Msg::Icon::Information);

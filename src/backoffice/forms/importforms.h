@@ -58,7 +58,7 @@ public:
     // The file the wizard reads, once it was opened; empty before.
     QString openFile() const { return openFile_; }
     // The rows the list shows, as the import stores them.
-    const QVector<QStringList>& listRows() const { return rows_; }
+    const QVector<QStringList>& listRows() const { return list_.rows; }
 
 protected:
     void onLoad() override;
@@ -72,7 +72,7 @@ private:
     ImportKind kind_;
     QString openFile_;
     QStringList sheets_;
-    QVector<QStringList> rows_;
+    ImportList list_;
     QLabel* background_ = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 using namespace tk;
+using tk::test::fixtureFile;
 using tk::test::importFixture;
 using tk::test::importSheet;
 using tk::test::rowCount;
@@ -171,6 +172,61 @@ TEST_P(ImportForms, FilesThatCannotBeReadAreErrorsAndChangeNothing) {
     w->CmdProses->click();
     EXPECT_EQ(script->last().text, "Imported  \n\nTersimpan: 0 baris\nDitolak: 0 baris");
     EXPECT_EQ(rowCount(*db, "MASTERSUPLIER"), 0);
+}
+
+// tests/fixtures/formulas.xls, ended.xls and rows.xls are made by make_xls.py there.
+TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefused) {
+    auto* w = open("FfImport1");
+    ASSERT_TRUE(w);
+    chooseFile(w, fixtureFile("formulas.xls"));
+    pick(w->cmbSheets, "Barang");
+    ASSERT_EQ(w->LV1->count(), 7);
+    EXPECT_EQ(w->LV1->text(0, 6), "3.3");  // HargaBeli, the result of =1.1*3
+    EXPECT_EQ(w->LV1->text(3, 1), "F4");
+    EXPECT_EQ(w->LV1->text(3, 2), "");     // a text with a NUL is not shown cut
+    script->answerQuestion(true);
+    w->CmdProses->click();
+    EXPECT_TRUE(script->last().text.startsWith("Imported    \n\nTersimpan: 5 baris\nDitolak: 2 baris\n"))
+        << script->last().text.toStdString();
+    EXPECT_TRUE(script->last().text.contains("Baris ke-4 (kode \"F4\"): Nama: teks berisi karakter NUL"));
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 5);
+
+    // A sheet that declares more rows than it holds: the rows read are stored and the counts told.
+    chooseFile(w, fixtureFile("ended.xls"));
+    pick(w->cmbSheets, "Barang");
+    EXPECT_EQ(w->LV1->count(), 300);
+    script->answerQuestion(true);
+    w->CmdProses->click();
+    EXPECT_TRUE(script->last().text.contains("\nLembar menyatakan 1001 baris, yang terbaca 301 baris (judul kolom "
+                                             "termasuk): file mungkin rusak"))
+        << script->last().text.toStdString();
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 305);
+
+    // A sheet whose end record was damaged is refused whole: nothing is listed, nothing stored.
+    QFile good(fixtureFile("rows.xls"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QByteArray bytes = good.readAll();
+    // The sheet's last cell (row 1000, column 4, 4000) and its end record after it.
+    const qsizetype last = bytes.indexOf(QByteArray("\x03\x02\x0E\x00\xE8\x03\x03\x00", 8));
+    ASSERT_GT(last, 0);
+    ASSERT_EQ(bytes.mid(last + 18, 4), QByteArray("\x0A\x00\x00\x00", 4));
+    bytes[last + 18] = '\x01';
+    const QString damaged = tmp.filePath("rusak.xls");
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    chooseFile(w, damaged);
+    EXPECT_EQ(items(w->cmbSheets), QStringList{"Barang"});
+    pick(w->cmbSheets, "Barang");
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.startsWith("File Excel tidak dapat dibaca")) << script->last().text.toStdString();
+    EXPECT_TRUE(script->last().text.contains("akhir lembar \"Barang\" tidak ada")) << script->last().text.toStdString();
+    EXPECT_EQ(w->LV1->count(), 0);
+    script->answerQuestion(true);
+    w->CmdProses->click();
+    EXPECT_EQ(script->last().text, "Imported    \n\nTersimpan: 0 baris\nDitolak: 0 baris");
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 305);
 }
 
 TEST_P(ImportForms, EachWizardOpensByItsNameWithItsTitleAndColumns) {
