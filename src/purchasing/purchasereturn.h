@@ -132,8 +132,9 @@ struct PostedPurchaseReturn {
 // Posts the return in one transaction: the stock and a movement row per line, a credit purchase's
 // supplier balance, the purchase's returned value, its lines' quantities (drawn as drawFromLines
 // says), the return header, the cash received and the payable. The lines are valued again on what the
-// database holds (valuePurchaseReturnLines) and every check runs again there. Gives the refusal (nothing written) or the number and value posted. Throws
-// DbError with "Transaksi retur gagal disimpan" and the database's reason.
+// database holds (valuePurchaseReturnLines) and every check runs again there. Gives the refusal
+// (nothing written) or the number and value posted. Throws DbError with "Transaksi retur gagal
+// disimpan" and the database's reason.
 std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, const PurchaseReturn& ret,
                                                                      const QString& operatorName, const QDateTime& now);
 

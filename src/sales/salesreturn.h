@@ -159,8 +159,9 @@ struct PostedReturn {
 // Posts the return in one transaction: the stock and a movement row per line, a credit customer's
 // balance, the sale's returned value and profit, its lines' quantities, the return's header and
 // lines, the cash paid out and the invoice's receivable. The lines are valued again on what the
-// database holds (valueReturnLines) and every check runs again there. Gives the refusal's text (nothing written) or the value and
-// profit posted. Throws DbError with "Transaksi retur gagal disimpan" and the database's reason.
+// database holds (valueReturnLines) and every check runs again there. Gives the refusal's text
+// (nothing written) or the value and profit posted. Throws DbError with "Transaksi retur gagal
+// disimpan" and the database's reason.
 std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& ret, const QString& operatorName,
                                                           const QDateTime& now);
 
