@@ -7,6 +7,7 @@ namespace tk::finance {
 namespace {
 
 const QString kFaktur = QStringLiteral("Faktur");
+const QString kSettled = QStringLiteral("Lunas");
 
 // The cash book and the expense book have the same ten columns.
 RecordMap<CashEntry> makeBookRecord(const QString& table) {
@@ -139,8 +140,14 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
             e.keterangan = change.replaceNote.value_or(e.keterangan) + change.appendNote;
             columns << QStringLiteral("Keterangan");
         }
-        if (change.settledStatus && e.sisa <= 0) {
-            e.status = *change.settledStatus;
+        // A debt that a payment, a return or a cancellation brings to 0 or below is settled: it leaves
+        // the open lists and is offered for payment no more.
+        const bool remainingChanged = change.setRemaining || change.lowerRemaining != 0;
+        const std::optional<QString> settled =
+            change.settledStatus ? change.settledStatus
+                                 : (remainingChanged ? std::optional<QString>(kSettled) : std::nullopt);
+        if (settled && e.sisa <= 0) {
+            e.status = *settled;
             columns << QStringLiteral("Status");
         }
         if (!columns.isEmpty()) {

@@ -83,7 +83,9 @@ struct DebtChange {
     double raisePaid = 0;                 // the paid amount rises by this (a payment)
     std::optional<QString> replaceNote;   // the note becomes this (a cancellation)
     QString appendNote;                   // appended to the stored note, without a separator (a return)
-    std::optional<QString> settledStatus; // the status once nothing remains owed (a payment: "Lunas")
+    std::optional<QString> settledStatus; // the status once nothing remains owed; none: "Lunas" when the
+                                          // change sets or lowers the remaining amount (a payment, a
+                                          // return or a cancellation that leaves 0 or less owed)
     double balanceChange = 0;             // added to the party's balance (a return or payment lowers it)
     QString partyKode;                    // whose balance; empty: the row's party
 };

@@ -12,6 +12,7 @@
 #include "stock/stockledger.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tk::purchasing {
 
@@ -42,6 +43,40 @@ const RecordMap<ReturnHeaderRow> kReturnHeader(
      textField(QStringLiteral("TotalMengurangiHutang"), &ReturnHeaderRow::totalMengurangiHutang),
      textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName)});
 
+// The columns whose stored texts pick a purchase line's row among the rows of its code.
+const QStringList kLineKey = {QStringLiteral("Kode"), QStringLiteral("Jumlah"), QStringLiteral("JumlahRetur"),
+                              QStringLiteral("HargaBersih"), QStringLiteral("Total")};
+
+// A quantity this small is none (what is left of sums of fractions).
+constexpr double kNoQuantity = 1e-9;
+
+// Takes the returned quantities off the purchase lines they draw on: `JumlahRetur` up (whole at every
+// returned line, half to even), `Jumlah` down exactly. Each line's row is the one that still reads as
+// the invoice was loaded in this transaction; a row changed meanwhile fails the posting.
+void drawReturnedLines(Db& db, const QString& faktur, const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& lines) {
+    std::map<int, std::pair<double, double>> changed;  // line → JumlahRetur, Jumlah
+    for (int i = 0; i < lines.size(); ++i)
+        for (const LineDraw& d : drawFromLines(invoice, lines.mid(0, i), lines[i].kode, lines[i].jumlah)) {
+            const BoughtLine& b = invoice.lines[d.line];
+            auto& [returned, held] = changed.try_emplace(d.line, b.jumlahRetur, b.jumlah).first->second;
+            returned = whole(returned + d.jumlah);
+            held = storedValue(held - d.jumlah);
+        }
+    QString where = QStringLiteral("\"Faktur\" = ?");
+    for (const QString& c : kLineKey)
+        where += QStringLiteral(" AND COALESCE(") + quoteIdentifier(c) + QStringLiteral(", '') = COALESCE(?, '')");
+    const QString row = firstRowOf(db, QStringLiteral("PembelianDetail"), where);
+    for (const auto& [line, quantities] : changed) {
+        QVariantList params = {plainNumber(quantities.first), plainNumber(quantities.second), faktur};
+        for (const QString& text : invoice.lines[line].stored)
+            params << text;
+        if (db.exec(QStringLiteral("UPDATE \"PembelianDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + row, params) != 1)
+            throw DbError(QStringLiteral("Transaksi retur gagal disimpan"),
+                          QStringLiteral("baris pembelian ") + invoice.lines[line].kode.trimmed() +
+                              QStringLiteral(" berubah selama retur disimpan"));
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -65,10 +100,18 @@ const BoughtLine* BoughtInvoice::line(const QString& kode) const {
     return nullptr;
 }
 
+double BoughtInvoice::held(const QString& kode) const {
+    double held = 0;
+    for (const BoughtLine& l : lines)
+        if (sameCode(l.kode, kode))
+            held = storedValue(held + l.jumlah);
+    return held;
+}
+
 std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
     const QString number = faktur.trimmed();
-    const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"SuplierKode\", \"SuplierNama\" "
-                                           "FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?"),
+    const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"SuplierKode\", \"SuplierNama\", "
+                                           "\"GrandTotal\", \"ReturRp\" FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?"),
                             {number});
     if (!h)
         return std::nullopt;
@@ -78,14 +121,22 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
     inv.tunaiKredit = h->text(2);
     inv.suplierKode = h->text(3);
     inv.suplierNama = h->text(4);
+    inv.paid.grandTotal = h->number(5);
+    inv.paid.returned = h->number(6);
     if (const auto s = findSupplier(db, inv.suplierKode)) {
         inv.suplierAlamat = s->alamat;
         inv.suplierTelpon = s->telpon;
     }
-    for (const Row& r : db.query(QStringLiteral("SELECT * FROM \"PembelianDetail\" WHERE \"Faktur\" = ?"), {number}))
+    // The purchase stores no sub-total: it is the sum of its lines' totals, which returns leave alone.
+    for (const Row& r : db.query(QStringLiteral("SELECT * FROM \"PembelianDetail\" WHERE \"Faktur\" = ?"), {number})) {
+        QStringList stored;
+        for (const QString& c : kLineKey)
+            stored << r.text(c);
         inv.lines.append({r.text(QStringLiteral("Kode")), r.text(QStringLiteral("Nama")), r.number(QStringLiteral("Jumlah")),
                           r.number(QStringLiteral("JumlahRetur")), r.text(QStringLiteral("Jumlah")),
-                          r.text(QStringLiteral("Satuan")), pricePaid(r), r.number(QStringLiteral("Total"))});
+                          r.text(QStringLiteral("Satuan")), pricePaid(r), r.number(QStringLiteral("Total")), stored});
+        inv.paid.subTotal = storedValue(inv.paid.subTotal + inv.lines.last().total);
+    }
     if (const auto p = db.first(QStringLiteral("SELECT \"Hutang\" FROM \"Hutang\"") +
                                     firstRowOf(db, QStringLiteral("Hutang"), QStringLiteral("\"Faktur\" = ?")),
                                 {number}))
@@ -112,12 +163,68 @@ double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines) {
 }
 
 double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode) {
-    const BoughtLine* bought = invoice.line(kode);
-    double remaining = bought ? bought->jumlah : 0;
+    double remaining = invoice.held(kode);
     for (const PurchaseReturnLine& l : listed)
         if (sameCode(l.kode, kode))
             remaining -= l.jumlah;
     return remaining;
+}
+
+QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
+                                double jumlah) {
+    double drawnBefore = 0;
+    for (const PurchaseReturnLine& l : listed)
+        if (sameCode(l.kode, kode))
+            drawnBefore = storedValue(drawnBefore + l.jumlah);
+    QVector<LineDraw> draws;
+    for (int i = 0; i < invoice.lines.size() && jumlah > kNoQuantity; ++i) {
+        if (!sameCode(invoice.lines[i].kode, kode))
+            continue;
+        double held = std::max(invoice.lines[i].jumlah, 0.0);
+        const double before = std::min(held, drawnBefore);
+        drawnBefore = storedValue(drawnBefore - before);
+        held = storedValue(held - before);
+        if (held <= kNoQuantity)
+            continue;
+        const double part = std::min(held, jumlah);
+        draws.append({i, part});
+        jumlah = storedValue(jumlah - part);
+    }
+    return draws;
+}
+
+void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines) {
+    QVector<double> values;
+    double drawnInAll = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        PurchaseReturnLine& l = lines[i];
+        const QVector<LineDraw> draws = drawFromLines(invoice, lines.mid(0, i), l.kode, l.jumlah);
+        const BoughtLine* first = draws.isEmpty() ? invoice.line(l.kode) : &invoice.lines[draws.first().line];
+        if (!first) {
+            values.append(l.total);
+            continue;
+        }
+        l = returnLineOf(l.kode, *first, l.jumlah);
+        double amount = l.jumlah * first->hargaBersih;
+        if (draws.size() > 1) {
+            double drawn = 0;
+            amount = 0;
+            for (const LineDraw& d : draws) {
+                amount += d.jumlah * invoice.lines[d.line].hargaBersih;
+                drawn += d.jumlah;
+            }
+            l.hargaBeli = storedValue(amount / drawn);
+        }
+        for (const LineDraw& d : draws)
+            drawnInAll = storedValue(drawnInAll + d.jumlah);
+        values.append(sales::paidValue(invoice.paid, amount));
+    }
+    double heldInAll = 0;
+    for (const BoughtLine& b : invoice.lines)
+        heldInAll = storedValue(heldInAll + std::max(b.jumlah, 0.0));
+    sales::fitToPaid(invoice.paid, values, !invoice.lines.isEmpty() && heldInAll - drawnInAll <= kNoQuantity);
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].total = values[i];
 }
 
 PurchaseSplit presetSplit(const BoughtInvoice& invoice, double value) {
@@ -139,7 +246,7 @@ std::optional<ReturnRefusal> checkPurchaseReturn(const PurchaseReturn& ret, cons
             const BoughtLine* bought = invoice.line(kode);
             if (!bought)
                 return std::nullopt;
-            return sales::DocumentLine{bought->jumlah, bought->satuan};
+            return sales::DocumentLine{invoice.held(kode), bought->satuan};
         }))
         return r;
     return sales::checkReturnSplit(purchaseReturnValue(ret.lines), ret.tunai, ret.hutang, invoice.cash(), invoice.hutangSisa,
@@ -155,12 +262,10 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
         // Returns of one purchase go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
         const std::optional<BoughtInvoice> invoice = loadBoughtInvoice(db, faktur);
-        // The lines are valued at the prices paid as stored, whatever the window computed.
+        // The lines are worth what the purchase paid for them, whatever the window computed.
         PurchaseReturn ret = in;
         if (invoice)
-            for (PurchaseReturnLine& l : ret.lines)
-                if (const BoughtLine* b = invoice->line(l.kode))
-                    l = returnLineOf(l.kode, *b, l.jumlah);
+            valuePurchaseReturnLines(*invoice, ret.lines);
         refused = checkPurchaseReturn(ret, invoice.value_or(BoughtInvoice{}));
         if (refused)
             return Refusal{refused->message};
@@ -189,16 +294,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
             db.exec(QStringLiteral("UPDATE \"PembelianGlobal\" SET \"ReturRp\" = ?") + header,
                     {plainNumber(whole(h->number(0) + posted.value)), faktur});
 
-        const QString line = firstRowOf(db, QStringLiteral("PembelianDetail"), QStringLiteral("\"Faktur\" = ? AND \"Kode\" = ?"));
-        for (const PurchaseReturnLine& l : ret.lines) {
-            const QVariantList key = {faktur, l.kode.trimmed()};
-            if (const auto s = db.first(QStringLiteral("SELECT \"JumlahRetur\", \"Jumlah\" FROM \"PembelianDetail\"") + line +
-                                            forUpdate(db),
-                                        key))
-                db.exec(QStringLiteral("UPDATE \"PembelianDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + line,
-                        {plainNumber(whole(s->number(0) + l.jumlah)), plainNumber(storedValue(s->number(1) - l.jumlah)), key[0],
-                         key[1]});
-        }
+        drawReturnedLines(db, faktur, *invoice, ret.lines);
 
         ReturnHeaderRow rh;
         rh.noRetur = noRetur;

@@ -32,6 +32,9 @@ struct BoughtLine {
     QString satuan;
     double hargaBersih = 0;  // the price paid per unit
     double total = 0;
+    // Kode, Jumlah, JumlahRetur, HargaBersih and Total as stored: they tell the line's row from the
+    // other rows of its code.
+    QStringList stored;
 
     // The line list's cells: running number, Kode, Nama, the quantity text ("8  (retur: 2)"), Satuan,
     // Isi (1), TotalIsi (Jumlah as stored), HargaBersih (the price paid), Total.
@@ -45,12 +48,15 @@ struct BoughtInvoice {
     QString suplierKode, suplierNama, suplierAlamat, suplierTelpon;
     QVector<BoughtLine> lines;  // in the database's order
     double hutangSisa = 0;      // what the invoice's payable still holds (0 without one)
+    sales::PaidBasis paid;      // the sum of the lines' totals, GrandTotal and ReturRp
 
     bool cash() const;
     QString tanggalText() const;  // dd-MM-yyyy
     QString kindText() const;     // the terms in capitals
     // The first line of the code (outer blanks and letter case ignored).
     const BoughtLine* line(const QString& kode) const;
+    // What the lines of the code still hold together.
+    double held(const QString& kode) const;
 };
 
 // The purchase whose number is `faktur` without outer blanks, with its supplier's address and
@@ -74,8 +80,24 @@ struct PurchaseReturnLine {
 PurchaseReturnLine returnLineOf(const QString& kode, const BoughtLine& bought, double jumlah);
 
 double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines);
-// What is still returnable of the code, less what the listed lines of the code already take back.
+// What is still returnable of the code (on all its lines), less what the listed lines of the code
+// already take back.
 double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode);
+
+// Where a returned quantity of a code comes from: the first line of the code, then the next, each as
+// far as it still holds after what the listed lines of the code drew before; `line` is the position in
+// the invoice's lines. The parts add up to the quantity as far as the lines hold it.
+struct LineDraw {
+    int line = 0;
+    double jumlah = 0;
+};
+QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
+                                double jumlah);
+// Values the returned lines at what the purchase paid for them: each line at the prices paid of the
+// lines it draws on (a line drawing on two shows their mean), worth its share of the grand total
+// (sales::paidValue), the return within what the earlier returns left, all of it when nothing
+// returnable is left on the purchase after it (sales::fitToPaid).
+void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines);
 
 // The split preset when the value changes: a cash purchase gives the whole value back in cash; every
 // other purchase takes it off the payable, as far as the payable still holds it, and the rest in cash.
@@ -108,10 +130,11 @@ struct PostedPurchaseReturn {
 };
 
 // Posts the return in one transaction: the stock and a movement row per line, a credit purchase's
-// supplier balance, the purchase's returned value, its lines' quantities, the return header, the cash
-// received and the payable. The lines are valued again at the prices paid the database holds and every
-// check runs again there. Gives the refusal (nothing written) or the number and value posted. Throws
-// DbError with "Transaksi retur gagal disimpan" and the database's reason.
+// supplier balance, the purchase's returned value, its lines' quantities (drawn as drawFromLines
+// says), the return header, the cash received and the payable. The lines are valued again on what the
+// database holds (valuePurchaseReturnLines) and every check runs again there. Gives the refusal
+// (nothing written) or the number and value posted. Throws DbError with "Transaksi retur gagal
+// disimpan" and the database's reason.
 std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, const PurchaseReturn& ret,
                                                                      const QString& operatorName, const QDateTime& now);
 

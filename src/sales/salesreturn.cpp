@@ -10,6 +10,7 @@
 #include "sales/salelist.h"
 #include "stock/stockledger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tk::sales {
@@ -70,6 +71,33 @@ void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
 
 // ---------------------------------------------------------------------------------------------
 
+double paidValue(const PaidBasis& basis, double amount) {
+    if (basis.subTotal <= 0)
+        return 0;
+    return whole(amount * basis.grandTotal / basis.subTotal);
+}
+
+void fitToPaid(const PaidBasis& basis, QVector<double>& values, bool leavesNothing) {
+    if (values.isEmpty())
+        return;
+    double sum = 0;
+    for (double v : values)
+        sum = storedValue(sum + v);
+    const double left = std::max(0.0, storedValue(basis.grandTotal - basis.returned));
+    double difference = storedValue((leavesNothing ? left : std::min(sum, left)) - sum);
+    if (difference > 0) {
+        values.last() = storedValue(values.last() + difference);
+        return;
+    }
+    for (int i = values.size() - 1; i >= 0 && difference < 0; --i) {
+        const double taken = std::clamp(-difference, 0.0, std::max(values[i], 0.0));
+        values[i] = storedValue(values[i] - taken);
+        difference = storedValue(difference + taken);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
 QStringList SoldLine::cells(int number) const {
     QString quantity = plainNumber(jumlah);
     if (jumlahRetur > 0)
@@ -94,7 +122,8 @@ const SoldLine* ReturnInvoice::line(const QString& kode) const {
 std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
     const QString number = faktur.trimmed();
     const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"PelangganKode\", "
-                                           "\"PelangganNama\" FROM \"PenjualanGlobal\" WHERE \"Faktur\" = ?"),
+                                           "\"PelangganNama\", \"SubTotal\", \"GrandTotal\", \"ReturRp\" FROM "
+                                           "\"PenjualanGlobal\" WHERE \"Faktur\" = ?"),
                             {number});
     if (!h)
         return std::nullopt;
@@ -104,6 +133,7 @@ std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
     inv.tunaiKredit = h->text(2);
     inv.pelangganKode = h->text(3);
     inv.pelangganNama = h->text(4);
+    inv.paid = {h->number(5), h->number(6), h->number(7)};
     const PartyLines customer = partyLines(db, QStringLiteral("MASTERPELANGGAN"), inv.pelangganKode);
     inv.pelangganAlamat = customer.alamat;
     inv.pelangganTelpon = customer.telpon;
@@ -127,6 +157,22 @@ QStringList ReturnLine::cells() const {
 }
 
 double returnLineValue(double jumlah, double hargaBersih) { return whole(jumlah * hargaBersih); }
+
+void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines) {
+    QVector<double> values;
+    for (ReturnLine& l : lines) {
+        if (const SoldLine* sold = invoice.line(l.kode))
+            l.hargaBersih = leadingNumber(sold->hargaBersih);
+        values.append(paidValue(invoice.paid, l.jumlah * l.hargaBersih));
+    }
+    bool leavesNothing = !invoice.lines.isEmpty();
+    for (const SoldLine& sold : invoice.lines)
+        if (remainingQuantity(invoice, lines, sold.kode) > 1e-9)
+            leavesNothing = false;
+    fitToPaid(invoice.paid, values, leavesNothing);
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].total = values[i];
+}
 
 double returnValue(const QVector<ReturnLine>& lines) {
     double v = 0;
@@ -244,15 +290,19 @@ std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInv
                             QStringLiteral("piutang"));
 }
 
-std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& ret, const QString& operatorName,
+std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& in, const QString& operatorName,
                                                           const QDateTime& now) {
     std::optional<ReturnRefusal> refused;
     PostedReturn posted;
     runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), [&]() -> PostingOutcome {
-        const QString faktur = ret.faktur.trimmed();
+        const QString faktur = in.faktur.trimmed();
         // Returns of one invoice go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));
         const std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
+        // The lines are worth what the sale took in for them, whatever the window computed.
+        SalesReturn ret = in;
+        if (invoice)
+            valueReturnLines(*invoice, ret.lines);
         refused = checkReturn(ret, invoice.value_or(ReturnInvoice{}));
         if (refused)
             return Refusal{refused->message};

@@ -17,6 +17,26 @@
 namespace tk::sales {
 
 // ---------------------------------------------------------------------------------------------
+// What a return gives back
+
+// What a sale or a purchase took in for its goods, as its returns are valued: the sum of its line
+// totals (`SubTotal`), what was paid for them after the invoice discount and the rounding
+// (`GrandTotal`), and what its earlier returns already gave back (`ReturRp`).
+struct PaidBasis {
+    double subTotal = 0, grandTotal = 0, returned = 0;
+};
+
+// Goods worth `amount` (quantity × net unit price) at what was paid for them:
+// whole(amount × grandTotal / subTotal), 0 when subTotal is 0 or less.
+double paidValue(const PaidBasis& basis, double amount);
+
+// Brings the values of one return's lines within what the document still has to give back: together
+// never more than grandTotal less the earlier returns (never below 0), and exactly that when the
+// return `leavesNothing` returnable, so that a whole document returned gives back what was paid.
+// The difference is added to the last line, or taken from the last lines first, none below 0.
+void fitToPaid(const PaidBasis& basis, QVector<double>& values, bool leavesNothing);
+
+// ---------------------------------------------------------------------------------------------
 // The sold invoice
 
 struct SoldLine {
@@ -39,6 +59,7 @@ struct ReturnInvoice {
     QString pelangganKode, pelangganNama, pelangganAlamat, pelangganTelpon;
     QVector<SoldLine> lines;  // in the database's order
     double piutangSisa = 0;   // what the invoice's receivable still holds (0 without one)
+    PaidBasis paid;           // the sale's SubTotal, GrandTotal and ReturRp
 
     bool cash() const;
     QString tanggalText() const;  // dd-MM-yyyy
@@ -69,6 +90,10 @@ struct ReturnLine {
 
 // A line's value: quantity × net unit price, whole (half to even).
 double returnLineValue(double jumlah, double hargaBersih);
+// Values the returned lines at what the sale took in for them: each line at the net unit price of
+// its sale line, worth its share of the grand total (paidValue), the return within what the earlier
+// returns left (fitToPaid), all of it when nothing returnable is left on the sale after it.
+void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines);
 // The return's value (the sum of the line values) and its profit: from 0, row by row, the profit so
 // far plus quantity × profit per unit, made whole at every row.
 double returnValue(const QVector<ReturnLine>& lines);
@@ -133,9 +158,10 @@ struct PostedReturn {
 
 // Posts the return in one transaction: the stock and a movement row per line, a credit customer's
 // balance, the sale's returned value and profit, its lines' quantities, the return's header and
-// lines, the cash paid out and the invoice's receivable. Every check runs again inside the
-// transaction on what the database holds. Gives the refusal's text (nothing written) or the value and
-// profit posted. Throws DbError with "Transaksi retur gagal disimpan" and the database's reason.
+// lines, the cash paid out and the invoice's receivable. The lines are valued again on what the
+// database holds (valueReturnLines) and every check runs again there. Gives the refusal's text
+// (nothing written) or the value and profit posted. Throws DbError with "Transaksi retur gagal
+// disimpan" and the database's reason.
 std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesReturn& ret, const QString& operatorName,
                                                           const QDateTime& now);
 

@@ -168,7 +168,7 @@ TEST_P(FinanceLedger, ReceivablesFromSaleToReturnCancellationAndPayment) {
     EXPECT_EQ(r.text("Status"), "Lunas");
     EXPECT_EQ(text("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\""), "250000");
 
-    // A cancellation zeroes what is owed and replaces the note; initial amount, status and balance stay.
+    // A cancellation zeroes what is owed, settles it and replaces the note; initial amount and balance stay.
     inPosting([&] { addDebt(*db, DebtKind::Receivable, creditSale("PJL-2", 5000), 0); });
     DebtChange cancel;
     cancel.setRemaining = 0;
@@ -182,7 +182,7 @@ TEST_P(FinanceLedger, ReceivablesFromSaleToReturnCancellationAndPayment) {
     const Row c = db->query("SELECT * FROM \"Piutang\" WHERE \"Faktur\" = 'PJL-2'").value(0);
     EXPECT_EQ(c.text("Piutang"), "0");
     EXPECT_EQ(c.text("PiutangAwal"), "5000");
-    EXPECT_EQ(c.text("Status"), "Belum lunas");
+    EXPECT_EQ(c.text("Status"), "Lunas");
     EXPECT_EQ(c.text("Keterangan"), "Transaksi dibatalkan (dihapus)");
     EXPECT_EQ(text("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\""), "250000");
 }
@@ -226,6 +226,39 @@ TEST_P(FinanceLedger, PayablesFromPurchaseToReturnAndPayment) {
     EXPECT_EQ(h.text("Keterangan"), "Pembelian: INV-77");
     EXPECT_EQ(text("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\""), "0");
     EXPECT_EQ(text("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\""), "250000");  // the other ledger stays
+}
+
+TEST_P(FinanceLedger, AReturnOrCancellationThatLeavesNothingOwedSettlesTheDebt) {
+    // A debt of 500; a change that brings it to 0 or below settles it, one that leaves something
+    // owed, or only reads it, keeps it open.
+    struct Case {
+        const char* what;
+        DebtChange change;
+        const char* sisa;
+        const char* status;
+    } cases[] = {
+        {"return of the whole debt", {.lowerRemaining = 500, .lowerInitial = 500}, "0", "Lunas"},
+        {"return past the debt", {.lowerRemaining = 600, .lowerInitial = 600}, "-100", "Lunas"},
+        {"return of a part", {.lowerRemaining = 499, .lowerInitial = 499}, "1", "Belum lunas"},
+        {"cancellation", {.setRemaining = 0}, "0", "Lunas"},
+        {"return paid wholly in cash", {.appendNote = "; retur"}, "500", "Belum lunas"},
+    };
+    for (DebtKind kind : {DebtKind::Receivable, DebtKind::Payable}) {
+        const QString table = kind == DebtKind::Receivable ? "Piutang" : "Hutang";
+        for (const Case& c : cases) {
+            db->exec("DELETE FROM " + quotedTable(table));
+            DebtEntry debt = creditSale("F-1", 500);
+            inPosting([&] { addDebt(*db, kind, debt, 0); });
+            inPosting([&] { changeDebt(*db, kind, "F-1", c.change); });
+            const Row r = only(table);
+            EXPECT_EQ(r.text(table) + "|" + r.text("Status"), QString(c.sisa) + "|" + c.status) << table.toStdString() << ": " << c.what;
+        }
+        // A debt already at 0 that a change only reads keeps its status.
+        db->exec("DELETE FROM " + quotedTable(table));
+        inPosting([&] { addDebt(*db, kind, creditSale("F-1", 0), 0); });
+        inPosting([&] { changeDebt(*db, kind, "F-1", {}); });
+        EXPECT_EQ(only(table).text("Status"), "Belum lunas") << table.toStdString();
+    }
 }
 
 TEST_P(FinanceLedger, WritersRefuseToRunOutsideATransaction) {

@@ -6,10 +6,13 @@
 #include "purchasing/purchasedetail.h"
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
+#include "finance/payables.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace tk;
 using namespace tk::purchasing;
@@ -22,7 +25,7 @@ BoughtInvoice invoiceOf(const QString& terms, double jumlah, double harga, doubl
     BoughtInvoice inv;
     inv.tunaiKredit = terms;
     inv.hutangSisa = hutangSisa;
-    inv.lines = {{"B01", "Sabun", jumlah, 0, plainNumber(jumlah), "pcs", harga, jumlah * harga}};
+    inv.lines = {{"B01", "Sabun", jumlah, 0, plainNumber(jumlah), "pcs", harga, jumlah * harga, {}}};
     return inv;
 }
 
@@ -107,8 +110,9 @@ protected:
         double jumlah, harga;
     };
     // Posts a purchase as the purchase form does.
-    void buy(const QString& faktur, const QString& terms, std::initializer_list<Bought> items) {
+    void buy(const QString& faktur, const QString& terms, std::initializer_list<Bought> items, double diskonPersen = 0) {
         Purchase p;
+        p.header.diskonPersen = diskonPersen;
         p.header.faktur = faktur;
         p.header.tanggal = QDate(2014, 7, 18);
         p.header.tunaiKredit = terms;
@@ -128,8 +132,17 @@ protected:
                             std::optional<std::pair<double, double>> split = std::nullopt) {
         const auto inv = loadBoughtInvoice(*db, faktur);
         PurchaseReturn r{noRetur, false, faktur, QDate(2014, 7, 20), {}, 0, 0};
-        for (const auto& [kode, jumlah] : q)
-            r.lines.append(returnLineOf(kode, *inv->line(kode), jumlah));
+        for (const auto& [kode, jumlah] : q) {
+            // The window lists a row per purchase line drawn on; a quantity past what is held stays
+            // one row, for the posting to refuse.
+            if (jumlah > remainingQuantity(*inv, r.lines, kode)) {
+                r.lines.append(returnLineOf(kode, *inv->line(kode), jumlah));
+                continue;
+            }
+            for (const LineDraw& d : drawFromLines(*inv, r.lines, kode, jumlah))
+                r.lines.append(returnLineOf(kode, inv->lines[d.line], d.jumlah));
+        }
+        valuePurchaseReturnLines(*inv, r.lines);
         const PurchaseSplit s = presetSplit(*inv, purchaseReturnValue(r.lines));
         r.tunai = split ? split->first : leadingNumber(s.tunai);
         r.hutang = split ? split->second : leadingNumber(s.hutang);
@@ -232,6 +245,90 @@ TEST_P(PurchaseReturnTest, AWholeReturnOfACreditPurchaseLeavesNothingOwed) {
     EXPECT_EQ(saldo(), "1000");
     EXPECT_EQ(rowCount(*db, "Kas", "\"Kategori\" = 'Retur Pembelian'"), 0);
     EXPECT_EQ(stock("B01"), "10");
+}
+
+TEST_P(PurchaseReturnTest, AReturnGetsBackWhatWasPaidAndThePurchaseNoMore) {
+    // Purchases with an invoice discount, returned in steps: each return is worth its lines' share of
+    // the grand total (half to even), the last one what is left of it.
+    struct Case {
+        const char* what;
+        std::vector<Bought> items;
+        double diskonPersen;
+        const char* olderRows;       // "price": HargaBersih emptied, as rows written before it was kept
+        QString earlierReturns;      // ReturRp of returns posted before the rule, or empty
+        std::vector<std::pair<const char*, double>> returns;  // one line each
+        std::vector<double> values;
+    } cases[] = {
+        // 4,000 less 5 % is 3,800: 1,250 of it is worth 1,187.5, the even 1,188.
+        {"5 % in three returns", {{"B01", 2, 1250}, {"B02", 1, 1500}}, 5, "", "", {{"B01", 1}, {"B01", 1}, {"B02", 1}},
+         {1188, 1188, 1424}},
+        {"price paid of an older row", {{"B01", 4, 1250}}, 10, "price", "", {{"B01", 1}, {"B01", 3}}, {1125, 3375}},
+        {"earlier returns leave little", {{"B01", 2, 1250}, {"B02", 1, 1500}}, 5, "", "3700", {{"B01", 1}, {"B02", 1}},
+         {100, 0}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString f = "INV-V" + QString::number(++n);
+        if (c.items.size() == 1)
+            buy(f, "TUNAI", {c.items[0]}, c.diskonPersen);
+        else
+            buy(f, "TUNAI", {c.items[0], c.items[1]}, c.diskonPersen);
+        if (QString(c.olderRows) == "price")
+            db->exec("UPDATE \"PembelianDetail\" SET \"HargaBersih\" = NULL WHERE \"Faktur\" = ?", {f});
+        if (!c.earlierReturns.isEmpty())
+            db->exec("UPDATE \"PembelianGlobal\" SET \"ReturRp\" = ? WHERE \"Faktur\" = ?", {c.earlierReturns, f});
+        double paidBack = c.earlierReturns.toDouble();
+        for (size_t i = 0; i < c.returns.size(); ++i) {
+            const QString number = "RTB-" + f + "-" + QString::number(i);
+            // The window's figures before the posting values the lines again.
+            PurchaseReturn r = returnOf(number, f, {c.returns[i]}, std::pair{c.values[i], 0.0});
+            EXPECT_DOUBLE_EQ(purchaseReturnValue(r.lines), c.values[i]) << "return " << i + 1;
+            EXPECT_DOUBLE_EQ(post(r).value, c.values[i]) << "return " << i + 1;
+            EXPECT_EQ(cell("ReturBeliGlobal", "TotalNilaiRetur", "\"NoRetur\" = ?", {number}), plainNumber(c.values[i]));
+            if (c.values[i] > 0)
+                EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = ?", {number}), plainNumber(c.values[i]));
+            paidBack += c.values[i];
+        }
+        EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = ?", {f}), plainNumber(paidBack));
+    }
+}
+
+TEST_P(PurchaseReturnTest, AGoodsCodeOnTwoLinesIsReturnedFromBothAtTheirOwnPrices) {
+    buy("INV-D", "1 Minggu", {{"B01", 2, 1000}, {"B01", 3, 1200}});
+    const auto inv = loadBoughtInvoice(*db, "INV-D");
+    ASSERT_TRUE(inv);
+    ASSERT_EQ(inv->lines.size(), 2);
+    EXPECT_DOUBLE_EQ(remainingQuantity(*inv, {}, "B01"), 5);
+    // 4 units: the 2 of the first line, then 2 of the second; the window lists a row for each.
+    const QVector<LineDraw> draws = drawFromLines(*inv, {}, "b01 ", 4);
+    ASSERT_EQ(draws.size(), 2);
+    EXPECT_EQ(draws[0].line, 0);
+    EXPECT_DOUBLE_EQ(draws[0].jumlah, 2);
+    EXPECT_EQ(draws[1].line, 1);
+    EXPECT_DOUBLE_EQ(draws[1].jumlah, 2);
+    // One line drawing on both shows the mean price paid and is worth 2 × 1,000 + 2 × 1,200.
+    QVector<PurchaseReturnLine> one = {returnLineOf("B01", inv->lines[0], 4)};
+    valuePurchaseReturnLines(*inv, one);
+    EXPECT_DOUBLE_EQ(one[0].hargaBeli, 1100);
+    EXPECT_DOUBLE_EQ(one[0].total, 4400);
+
+    post(returnOf("RTB0000001", "INV-D", {{"B01", 4}}, std::pair{0.0, 4400.0}));
+    const Rows lines = db->query("SELECT \"Jumlah\", \"JumlahRetur\" FROM \"PembelianDetail\" WHERE \"Faktur\" = 'INV-D'");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].text(0) + "/" + lines[0].text(1) + " " + lines[1].text(0) + "/" + lines[1].text(1), "0/2 1/2");
+    EXPECT_EQ(stock("B01"), "11");
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-D'"), "1200");
+
+    // The unit left on the second line goes at its price, and settles the payable; then nothing is left.
+    post(returnOf("RTB0000002", "INV-D", {{"B01", 1}}, std::pair{0.0, 1200.0}));
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-D'") + "|" + cell("Hutang", "Status", "\"Faktur\" = 'INV-D'"), "0|Lunas");
+    EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = 'INV-D'"), "5600");
+    EXPECT_TRUE(finance::openPayables(*db, QDate(2014, 7, 1), QDate(2014, 7, 31), "SEMUA").rows.isEmpty());
+    EXPECT_EQ(finance::payableReport(*db, QDate(2014, 7, 1), QDate(2014, 7, 31), "LUNAS").rows.size(), 1);
+    const auto none = postPurchaseReturn(*db, returnOf("RTB0000003", "INV-D", {{"B01", 1}}, std::pair{0.0, 0.0}), "kasir", now);
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(none));
+    EXPECT_EQ(std::get<ReturnRefusal>(none).message, "Jumlah melebihi          \r\njumlah = 0 pcs");
 }
 
 TEST_P(PurchaseReturnTest, AFailureRollsBackAndAutoNumbersAreDrawnByThePosting) {
@@ -438,7 +535,7 @@ TEST_P(PurchaseReturnTest, CancellationTakesTheGoodsOutAndZeroesCashAndPayable) 
     EXPECT_EQ(stock("B02"), "10");  // 20 after buying, 18 after the return, less the 8 still held
     EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-9'") + "|" + cell("Hutang", "Keterangan", "\"Faktur\" = 'INV-9'") + "|" +
                   cell("Hutang", "Status", "\"Faktur\" = 'INV-9'") + "|" + cell("Hutang", "HutangDibayar", "\"Faktur\" = 'INV-9'"),
-              "0|Transaksi dibatalkan (dihapus)|Belum lunas|3000");
+              "0|Transaksi dibatalkan (dihapus)|Lunas|3000");
     EXPECT_EQ(saldo(), "1000");
     EXPECT_EQ(rowCount(*db, "ReturBeliGlobal"), 1);
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <initializer_list>
 
 namespace tk::test {
@@ -41,6 +42,8 @@ protected:
             s.lines.append(sales::makeLine({i.kode, QString("Barang ") + i.kode, "pcs", "", i.cost, i.harga}, i.jumlah, 0));
         sales::SaleCalculator calc;
         calc.setLines(s.lines);
+        if (invoiceTerms)
+            invoiceTerms(calc);
         calc.setTunai(sales::isCash(terms) ? calc.totals().grandTotal : 0);
         s.header.totals = calc.totals();
         s.header.tunai = calc.tunai();
@@ -52,6 +55,9 @@ protected:
             .toString();
     }
     QString stock(const QString& kode) { return cell("MASTERBARANG", "Jumlah", "\"Kode\" = ?", {kode}); }
+
+    // The invoice discount and rounding that the next sales get, as the cashier typed them.
+    std::function<void(sales::SaleCalculator&)> invoiceTerms;
 
 private:
     int clock_ = 0;

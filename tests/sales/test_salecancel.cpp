@@ -79,7 +79,7 @@ TEST_P(SaleCancel, CreditSaleZeroesTheReceivableAndLowersTheBalanceByIt) {
     EXPECT_EQ(p->text("Keterangan"), "Transaksi dibatalkan (dihapus)");
     EXPECT_EQ(p->text("PiutangAwal"), "5000");
     EXPECT_EQ(p->text("PiutangDibayar"), "1000");
-    EXPECT_EQ(p->text("Status"), "Belum lunas");
+    EXPECT_EQ(p->text("Status"), "Lunas");
     EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "1000");
     EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ?", {f}), 0);
     EXPECT_EQ(stock("G1"), "10");

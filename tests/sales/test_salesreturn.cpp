@@ -4,9 +4,13 @@
 #include "postedsales.h"
 #include "sales/returnreceipt.h"
 #include "sales/salesreturn.h"
+#include "finance/receivables.h"
 #include "support/recordedprinter.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace tk;
 using namespace tk::sales;
@@ -191,6 +195,117 @@ TEST_P(SalesReturnPosting, CreditReturnsSplitAccumulateAndAreLimitedByWhatRemain
               f + " # Terjadi Retur=RTJ0000001; nilai retur=2000; dibayar=500; mengurangi piutang=1500"
                   " # Terjadi Retur=RTJ0000002; nilai retur=2500; dibayar=0; mengurangi piutang=2500");
     EXPECT_EQ(cell("KeluarMasuk", "Masuk", "\"Keterangan\" = 'Retur Penjualan' AND \"StokLama\" = '17'"), "2.5");
+}
+
+TEST_P(SalesReturnPosting, AReturnPaysBackWhatTheCustomerPaidAndTheSaleNoMore) {
+    // Cash sales with an invoice discount or a rounding, returned in steps; each return is worth its
+    // lines' share of the grand total, the last one what is left of it.
+    struct Case {
+        const char* what;
+        std::function<void(SaleCalculator&)> terms;
+        std::vector<tk::test::SoldItem> items;
+        QString earlierReturns;  // ReturRp of returns posted before the rule, or empty
+        std::vector<std::vector<std::pair<const char*, double>>> returns;
+        std::vector<double> values;
+    } cases[] = {
+        // 39,500 less 5 % is 37,525, rounded up to 37,600: 3,500 of it is worth 3,331.65.
+        {"5 % and rounding to 100",
+         [](SaleCalculator& c) {
+             c.setRoundingUnit(100);
+             c.setDiskonPersen(5);
+         },
+         {{"G1", 1, 3500}, {"G2", 4, 9000}}, "", {{{"G1", 1}}, {{"G2", 4}}}, {3332, 34268}},
+        // A discount typed in money leaves DiskonPersen 0; three thirds of 2,000 give 667 + 667 + 666.
+        {"discount typed in money", [](SaleCalculator& c) { c.typeDiskonRp(1000); }, {{"G1", 3, 1000}}, "",
+         {{{"G1", 1}}, {{"G1", 1}}, {{"G1", 1}}}, {667, 667, 666}},
+        {"rounding up only", [](SaleCalculator& c) { c.setRoundingUnit(100); }, {{"G1", 3, 1650}}, "",
+         {{{"G1", 2}}, {{"G1", 1}}}, {3333, 1667}},
+        {"one return of the whole sale in two lines",
+         [](SaleCalculator& c) {
+             c.setRoundingUnit(100);
+             c.setDiskonPersen(5);
+         },
+         {{"G1", 1, 3500}, {"G2", 4, 9000}}, "", {{{"G2", 4}, {"G1", 1}}}, {37600}},
+        // Returns posted before the rule gave back 37,000 of 37,600: 600 is all that is left.
+        {"earlier returns leave little",
+         [](SaleCalculator& c) {
+             c.setRoundingUnit(100);
+             c.setDiskonPersen(5);
+         },
+         {{"G1", 1, 3500}, {"G2", 4, 9000}}, "37000", {{{"G1", 1}}, {{"G2", 1}}}, {600, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        invoiceTerms = c.terms;
+        const QString f = c.items.size() == 1 ? sell({c.items[0]}) : sell({c.items[0], c.items[1]});
+        invoiceTerms = nullptr;
+        if (!c.earlierReturns.isEmpty())
+            db->exec("UPDATE \"PenjualanGlobal\" SET \"ReturRp\" = ? WHERE \"Faktur\" = ?", {c.earlierReturns, f});
+        double paidBack = c.earlierReturns.toDouble();
+        for (size_t i = 0; i < c.returns.size(); ++i) {
+            SalesReturn ret{"RTJ-" + f + "-" + QString::number(i), f, QDate(2014, 7, 20), {}, c.values[i], 0};
+            for (const auto& [kode, jumlah] : c.returns[i]) {
+                const tk::test::SoldItem* sold = &c.items[0];
+                for (const auto& item : c.items)
+                    if (kode == QString(item.kode))
+                        sold = &item;
+                ret.lines.append(line(kode, jumlah, sold->harga));  // valued as the sale's price list has it
+            }
+            EXPECT_DOUBLE_EQ(post(ret).value, c.values[i]) << "return " << i + 1;
+            EXPECT_EQ(cell("ReturJualGlobal", "TotalNilaiRetur", "\"NoRetur\" = ?", {ret.noRetur}), plainNumber(c.values[i]));
+            if (c.values[i] > 0)
+                EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = ?", {ret.noRetur}), plainNumber(c.values[i]));
+            paidBack += c.values[i];
+        }
+        EXPECT_EQ(cell("PenjualanGlobal", "ReturRp", "\"Faktur\" = ?", {f}), plainNumber(paidBack));
+    }
+
+    // The window's figures: the line list shows each line's share, and the return that empties the sale
+    // the rest of its grand total.
+    invoiceTerms = [](SaleCalculator& c) { c.typeDiskonRp(1000); };
+    const QString f = sell({{"G1", 3, 1000}});
+    invoiceTerms = nullptr;
+    const std::optional<ReturnInvoice> inv = loadReturnInvoice(*db, f);
+    ASSERT_TRUE(inv);
+    EXPECT_DOUBLE_EQ(inv->paid.subTotal, 3000);
+    EXPECT_DOUBLE_EQ(inv->paid.grandTotal, 2000);
+    QVector<ReturnLine> lines = {line("G1", 1, 1000), line("G1", 1, 1000)};
+    valueReturnLines(*inv, lines);
+    EXPECT_EQ(lines[0].cells()[5] + "|" + lines[1].cells()[5], "667|667");
+    lines.append(line("G1", 1, 1000));
+    valueReturnLines(*inv, lines);
+    EXPECT_EQ(lines[2].cells()[5], "666");
+    EXPECT_DOUBLE_EQ(returnValue(lines), 2000);
+    // A sale with no sub-total gives nothing back.
+    EXPECT_DOUBLE_EQ(paidValue({0, 500, 0}, 1000), 0);
+}
+
+TEST_P(SalesReturnPosting, ACreditSaleReturnedWhollyIsSettled) {
+    invoiceTerms = [](SaleCalculator& c) {
+        c.setRoundingUnit(100);
+        c.setDiskonPersen(5);
+    };
+    const QString f = sell({{"G1", 1, 3500}, {"G2", 4, 9000}}, "1 Minggu", "P1");
+    invoiceTerms = nullptr;
+    ASSERT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}), "37600");
+    const finance::ReceivableFilter period{QDate(2014, 7, 1), QDate(2014, 7, 31)};
+    ASSERT_EQ(finance::openReceivables(*db, period).rows.size(), 1);
+
+    // 3,332 of the receivable first; the rest of it, 34,268, with the last goods.
+    post({"RTJ0000001", f, QDate(2014, 7, 20), {line("G1", 1, 3500)}, 0, 3332});
+    EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}) + "|" + cell("Piutang", "Status", "\"Faktur\" = ?", {f}),
+              "34268|Belum lunas");
+    const auto tooMuch = postSalesReturn(*db, {"RTJ0000002", f, QDate(2014, 7, 20), {line("G2", 4, 9000)}, 0, 36000}, "kasir", now);
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(tooMuch));
+    EXPECT_TRUE(std::get<ReturnRefusal>(tooMuch).message.contains("(34268)")) << std::get<ReturnRefusal>(tooMuch).message.toStdString();
+    post({"RTJ0000002", f, QDate(2014, 7, 20), {line("G2", 4, 9000)}, 0, 34268});
+    EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}) + "|" + cell("Piutang", "Status", "\"Faktur\" = ?", {f}),
+              "0|Lunas");
+    EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "0");
+    EXPECT_TRUE(finance::openReceivables(*db, period).rows.isEmpty());
+    const finance::ReceivableReport settled = finance::receivableReport(*db, period.from, period.to, "LUNAS");
+    ASSERT_EQ(settled.rows.size(), 1);
+    EXPECT_EQ(settled.title, "LAPORAN PIUTANG LUNAS");
 }
 
 TEST_P(SalesReturnPosting, AFailureRollsEverythingBackAndNumbersAreDrawnApart) {

@@ -174,7 +174,8 @@ void BbReturBeli::AturHitungan() {
     if (!TxtNama->text().isEmpty()) {
         const double q = leadingNumber(TxtJumlah->text());
         TxtTotalIsi->setText(plainNumber(q * leadingNumber(TxtIsi->text())));
-        TxtTotal->setText(plainNumber(sales::returnLineValue(q, leadingNumber(TxtHargaBersih->text()))));
+        const double amount = q * leadingNumber(TxtHargaBersih->text());
+        TxtTotal->setText(plainNumber(invoice_ ? sales::paidValue(invoice_->paid, amount) : roundHalfEven(amount)));
     } else {
         TxtHargaBersih->clear();
         TxtTotal->clear();
@@ -212,7 +213,11 @@ void BbReturBeli::CekBarangCukup() {
         TxtJumlah->setFocus();
         return;
     }
-    lines_.append(returnLineOf(TxtKode->text(), *bought, qty));
+    // A code on several lines of the purchase is drawn from the first, then the next: one row each, at
+    // its own price paid.
+    for (const LineDraw& d : drawFromLines(*invoice_, lines_, TxtKode->text(), qty))
+        lines_.append(returnLineOf(TxtKode->text(), invoice_->lines[d.line], d.jumlah));
+    valuePurchaseReturnLines(*invoice_, lines_);
     showLines();
     for (QLineEdit* b : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtIsi, TxtTotalIsi, TxtHargaBersih, TxtTotal})
         b->clear();
@@ -233,6 +238,8 @@ void BbReturBeli::mnuHapus_Click() {
         return;
     if (Msg::question(this, LV1->text(row, 2) + QString(22, u' '), QStringLiteral("Batalkan Retur Pembelian"))) {
         lines_.remove(row);
+        if (invoice_)
+            valuePurchaseReturnLines(*invoice_, lines_);
         showLines();
         AturHitungan();
     }

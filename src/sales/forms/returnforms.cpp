@@ -181,7 +181,9 @@ void CcReturJual::TampilkanDataBarang() {
 
 void CcReturJual::AturHitungan() {
     if (!TxtNama->text().isEmpty()) {
-        TxtTotal->setText(plainNumber(sales::returnLineValue(leadingNumber(TxtJumlah->text()), leadingNumber(TxtHargaBersih->text()))));
+        // The line at what the customer paid for it: its share of the sale's grand total.
+        const double amount = leadingNumber(TxtJumlah->text()) * leadingNumber(TxtHargaBersih->text());
+        TxtTotal->setText(plainNumber(invoice_ ? sales::paidValue(invoice_->paid, amount) : roundHalfEven(amount)));
     } else {
         TxtHargaBersih->clear();
         TxtTotal->clear();
@@ -223,6 +225,7 @@ void CcReturJual::CekBarangCukup() {
     AturHitungan();
     lines_.append({TxtKode->text(), TxtNama->text(), qty, TxtSatuan->text().trimmed(), leadingNumber(TxtHargaBersih->text()),
                    leadingNumber(TxtTotal->text()), leadingNumber(TxtLabaPerunit->text())});
+    sales::valueReturnLines(*invoice_, lines_);
     showLines();
     TxtKode->clear();
     TxtKode->setFocus();
@@ -241,6 +244,8 @@ void CcReturJual::mnuHapus_Click() {
     const QString name = row >= 0 ? LV1->text(row, 2) : QString();
     if (Msg::question(this, name + QString(22, u' '), QStringLiteral("Batalkan Penjualan")) && row >= 0 && row < lines_.size()) {
         lines_.remove(row);
+        if (invoice_)
+            sales::valueReturnLines(*invoice_, lines_);
         showLines();
         AturHitungan();
     }

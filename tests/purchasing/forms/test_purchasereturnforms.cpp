@@ -138,6 +138,47 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
     EXPECT_EQ(list->TxtTotalMengurangiHutang->text(), "600");
 }
 
+TEST_P(PurchaseReturnForms, ACodeOnTwoLinesIsListedFromEachAtItsPricePaid) {
+    // F3 has B01 twice: 2 at 100, then 3 at 130, less 10 %.
+    Purchase p;
+    p.header.faktur = "F3";
+    p.header.tanggal = QDate::currentDate();
+    p.header.tunaiKredit = "TUNAI";
+    p.header.suplierKode = "S01";
+    p.header.suplier = *findSupplier(*db, "S01");
+    p.header.diskonPersen = 10;
+    const auto g = findGoodsItem(*db, "B01");
+    for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}}) {
+        const CostFigures f = costFigures(g->state, jumlah, harga);
+        p.lines.append(makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
+    }
+    p.header.tunai = p.totals().grandTotal;
+    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText("F3");
+    enter(r, "B01", "6");
+    EXPECT_EQ(script->last().text, "Jumlah melebihi          \r\njumlah = 5 pcs");
+    enter(r, "B01", "4");
+    ASSERT_EQ(r->LV1->count(), 2);
+    // 2 × 100 and 2 × 130, each less 10 %.
+    EXPECT_EQ(QStringList({r->LV1->text(0, 3), r->LV1->text(0, 7), r->LV1->text(0, 8)}), QStringList({"2", "100", "180"}));
+    EXPECT_EQ(QStringList({r->LV1->text(1, 3), r->LV1->text(1, 7), r->LV1->text(1, 8)}), QStringList({"2", "130", "234"}));
+    EXPECT_EQ(r->TxtSubTotal->text(), "414");
+    enter(r, "B01", "1");  // the last unit takes what is left of the 531 paid
+    ASSERT_EQ(r->LV1->count(), 3);
+    EXPECT_EQ(r->LV1->text(2, 8), "117");
+    EXPECT_EQ(r->TxtSubTotal->text(), "531");
+    r->TxtFakturReturBeli->setText("RTB-F3");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(cell("SELECT \"Pemasukan\" FROM \"Kas\" WHERE \"Faktur\" = 'RTB-F3'"), "531");
+    EXPECT_DOUBLE_EQ(cell("SELECT SUM(\"JumlahRetur\") FROM \"PembelianDetail\" WHERE \"Faktur\" = 'F3'").toDouble(), 5);
+}
+
 TEST_P(PurchaseReturnForms, TheListOpensTheDetailAndCancelsAPurchase) {
     forms.focus("BbBeliTabel");
     settle();

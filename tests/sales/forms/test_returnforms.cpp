@@ -101,3 +101,54 @@ TEST_P(SalesReturnForms, AReturnIsTakenFromTheSaleSavedPrintedAndListed) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->LV1->count(), 1);
 }
+
+TEST_P(SalesReturnForms, ACashSaleWithADiscountIsPaidBackWhatItTookIn) {
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", "B02"}, {"Nama", "Gula"}, {"Satuan", "kg"}, {"HargaBeli", "8000"},
+                                        {"HargaJual", "9000"}, {"Jumlah", "10"}});
+    // 39,500 less 5 %, rounded up to 100: the customer paid 37,600.
+    sales::Sale s;
+    s.header.tanggal = QDate::currentDate();
+    s.header.tunaiKredit = "TUNAI";
+    s.lines = {sales::makeLine({"B01", "Sabun", "pcs", "", 1000, 3500}, 1, 0),
+               sales::makeLine({"B02", "Gula", "kg", "", 8000, 9000}, 4, 0)};
+    sales::SaleCalculator calc;
+    calc.setLines(s.lines);
+    calc.setRoundingUnit(100);
+    calc.setDiskonPersen(5);
+    calc.setTunai(40000);
+    s.header.totals = calc.totals();
+    s.header.tunai = calc.tunai();
+    const QString cashSale = sales::postSale(*db, s, "admin", QDateTime::currentDateTime()).faktur;
+    ASSERT_EQ(cell("SELECT \"GrandTotal\" FROM \"PenjualanGlobal\" WHERE \"Faktur\" = '" + cashSale + "'"), "37600");
+
+    forms.focus("CcReturJual");
+    settle();
+    auto* r = forms.get<CcReturJual>("CcReturJual");
+    ASSERT_TRUE(r);
+    const QStringList expected[] = {{"B01", "1", "3332"}, {"B02", "4", "34268"}};
+    for (const QStringList& e : expected) {
+        r->CmdBaru_Click();
+        r->TxtFaktur->setText(cashSale);
+        r->TxtKode->setText(e[0]);
+        r->TxtJumlah->setText(e[1]);
+        EXPECT_EQ(r->TxtTotal->text(), e[2]);
+        QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+        ASSERT_EQ(r->LV1->count(), 1);
+        EXPECT_EQ(r->LV1->text(0, 6), e[2]);  // "Total"
+        EXPECT_EQ(r->TxtSubTotal->text(), e[2]);
+        EXPECT_EQ(r->TxtTunai->text(), e[2]);  // a cash sale pays the value back in cash
+        r->CmdNoReturAuto->click();
+        const QString number = r->TxtFakturReturJual->text();
+        script->clear();
+        QTest::keyClick(r->TxtKode, Qt::Key_F8);
+        EXPECT_EQ(script->last().title, "RETUR");
+        EXPECT_EQ(cell("SELECT \"Pengeluaran\" FROM \"Kas\" WHERE \"Faktur\" = '" + number + "'"), e[2]);
+        EXPECT_EQ(cell("SELECT \"TotalNilaiRetur\" FROM \"ReturJualGlobal\" WHERE \"NoRetur\" = '" + number + "'"), e[2]);
+        const size_t printed = recordings.size();
+        r->CmdCetak_Click();
+        ASSERT_EQ(recordings.size(), printed + 1);
+        const QString receipt = recordings.back()->allLines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(receipt.contains(groupDigits(e[2].toDouble(), u',') + ",-")) << receipt.toStdString();
+    }
+    EXPECT_EQ(cell("SELECT \"ReturRp\" FROM \"PenjualanGlobal\" WHERE \"Faktur\" = '" + cashSale + "'"), "37600");
+}
