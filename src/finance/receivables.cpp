@@ -174,6 +174,11 @@ QString receivableMissingText(const QString& faktur) {
     return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
 }
 
+QString receivableChangedText(double sisaNow) {
+    return QStringLiteral("Sisa piutang telah berubah (dibayar atau diretur dari komputer lain). Sisa piutang sekarang = ") +
+           plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
+}
+
 namespace {
 
 bool paymentNumberTaken(Db& db, const QString& nomor) {
@@ -205,9 +210,12 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
         change.settledStatus = QStringLiteral("Lunas");
         change.balanceChange = -tunai;
         change.partyKode = p.pelangganKode.trimmed();
+        change.expectedRemaining = p.sisaShown;
         const DebtResult debt = changeDebt(db, DebtKind::Receivable, faktur, change);
         if (!debt.rowFound)
             return Refusal{receivableMissingText(faktur)};
+        if (debt.remainingChanged)
+            return Refusal{receivableChangedText(debt.sisa)};
         posted.awal = debt.awal;
         posted.dibayarBefore = debt.dibayar - tunai;
         posted.sisaBefore = debt.sisa + tunai;
