@@ -72,4 +72,11 @@ std::optional<Sale> readPostedSale(Db& db, const QString& faktur);
 // Deletes the held header and all its lines in one transaction; the rows deleted.
 int deleteHeldSale(Db& db, const QString& heldCode);
 
+// "Transaksi pending ini sudah diambil …": another workstation recalled or deleted the held sale first.
+QString heldSaleTakenText(const QString& heldCode);
+// Recalls a held sale: reads it and deletes its header and lines in one transaction, so that of two
+// workstations picking the same held sale only one gets it. None when it is no longer held (another
+// workstation took it); nothing is changed then. Throws DbError.
+std::optional<Sale> takeHeldSale(Db& db, const QString& heldCode);
+
 }  // namespace tk::sales

@@ -506,6 +506,40 @@ TEST_P(CashierScreenA, HeldSalesAreListedSearchedRecalledAndDeleted) {
     EXPECT_EQ(dlg->LV1->count(), 0);  // back to the operator's own
 }
 
+TEST_P(CashierScreenA, AHeldSaleAnotherWorkstationTookFirstIsNotRecalledTwice) {
+    operatorWith({"PenjualanA"});
+    sales::Sale other;
+    other.header.tanggal = QDate::currentDate();
+    other.lines.append(sales::makeLine({"LOW", "Garam", "kg", "", 500, 700}, 1, 0));
+    const QString code = sales::holdSale(*db, other, "Lain", QDateTime::currentDateTime().addSecs(-60));
+    CcJual* s = open();
+    scan(s, "2*ABC");
+    key(s, Qt::Key_F11);
+    auto* dlg = forms.get<CcJualPending>("CcJualPending");
+    ASSERT_TRUE(dlg);
+    dlg->CmdShowAll->click();
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    ASSERT_EQ(dlg->LV1->text(0, 1), code);
+    // The other workstation recalls it while this list is open.
+    ASSERT_TRUE(sales::takeHeldSale(*db, code));
+    script->clear();
+    QTest::keyClick(dlg->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(script->last().text, sales::heldSaleTakenText(code));
+    // The screen starts a new sale; the sale it held before the pick stays held.
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_NE(s->TxtFaktur->text(), code);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail"), 1);
+    const auto mine = sales::readHeldSale(*db, db->scalar("SELECT \"Faktur\" FROM \"PendingPenjualanGlobal\"").toString());
+    ASSERT_TRUE(mine);
+    ASSERT_EQ(mine->lines.size(), 1);
+    EXPECT_EQ(mine->lines[0].kode, "ABC");
+    EXPECT_EQ(mine->lines[0].jumlah, 2);
+    // A second take of the same held sale finds nothing and changes nothing.
+    EXPECT_FALSE(sales::takeHeldSale(*db, code));
+}
+
 TEST_P(CashierScreenA, NewSaleEscAndClosingAskOrHold) {
     CcJual* s = open();
     scan(s, "ABC");
