@@ -66,6 +66,10 @@ PostedPayablePayment payPayable(Db& db, const PayablePayment& p) {
         posted.refusal = Refusal{QString::fromLatin1(kCashRequired)};
         return posted;
     }
+    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), p.tunai}}); !problem.isEmpty()) {
+        posted.refusal = Refusal{problem};
+        return posted;
+    }
     posted.refusal = runPosting(db, QStringLiteral("Pembayaran hutang gagal disimpan"), [&]() -> PostingOutcome {
         DebtChange change;
         change.lowerRemaining = p.tunai;

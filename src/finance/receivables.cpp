@@ -194,6 +194,8 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
     const double tunai = leadingNumber(p.tunai);
     if (!(tunai > 0))
         return Refusal{QString::fromLatin1(kTunaiRefused)};
+    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), tunai}}); !problem.isEmpty())
+        return Refusal{problem};
     PostedPayment posted;
     posted.tunai = tunai;
     const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), [&]() -> PostingOutcome {

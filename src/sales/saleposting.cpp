@@ -286,6 +286,8 @@ SalePoints earnedPoints(Db& db, const QVector<SaleLine>& lines) {
 }
 
 PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now, SaleScreen screen) {
+    if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
+        throw DbError(QStringLiteral("Transaksi gagal disimpan"), problem);
     PostedSale posted;
     runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
         const QString faktur = drawSaleInvoiceNumber(db, now, operatorName);
@@ -360,6 +362,8 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
 }
 
 QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now) {
+    if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
+        throw DbError(QStringLiteral("Transaksi gagal dipending"), problem);
     QString code;
     runPosting(db, QStringLiteral("Transaksi gagal dipending"), [&]() -> PostingOutcome {
         db.lockForTransaction(QStringLiteral("PendingPenjualanGlobal"));

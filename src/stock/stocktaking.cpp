@@ -90,6 +90,16 @@ std::optional<Refusal> checkStockCount(const QString& kode, const QString& nama)
     return std::nullopt;
 }
 
+std::optional<Refusal> checkCountFigures(const StockCount& count, double difference) {
+    const QString problem = figureProblem({{QStringLiteral("Stok Nyata"), count.stokNyata},
+                                           {QStringLiteral("Harga Beli"), count.hargaBeli},
+                                           {QStringLiteral("Selisih"), difference},
+                                           {QStringLiteral("Total Selisih"), difference * count.hargaBeli}});
+    if (problem.isEmpty())
+        return std::nullopt;
+    return Refusal{problem};
+}
+
 QString countRightRefusedText() {
     return QStringLiteral("Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
 }
@@ -109,10 +119,14 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
             return refused;
         if (mayCount && !mayCount(db))
             return Refusal{countRightRefusedText()};
+        if (auto refused = checkCountFigures(count))
+            return refused;
         // The difference is taken from the stock read and locked here, not from the figure the window
         // showed: a sale posted meanwhile is part of what the count replaces.
         const StockResult stock = changeStock(db, {kode, StockOperation::Set, count.stokNyata, true, std::nullopt});
         const double difference = count.stokNyata - stock.oldStock;
+        if (auto refused = checkCountFigures(count, difference))
+            return refused;
         Movement m;
         m.faktur = count.moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("SO");
         m.tanggal = QDateTime(count.moment.date(), QTime(0, 0));

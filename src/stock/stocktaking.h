@@ -31,6 +31,9 @@ struct StockCount {
 // The two checks before a count is posted: an empty code box ("    Isikan barcode / kode barang   ") and
 // no goods shown ("    data belum terplih    ").
 std::optional<Refusal> checkStockCount(const QString& kode, const QString& nama);
+// The counted stock and the cost price as exact figures (figureProblem()): the form checks them before
+// posting, and so does the posting, with the difference and its value too.
+std::optional<Refusal> checkCountFigures(const StockCount& count, double difference = 0);
 
 struct PostedCount {
     QString id;               // the stored `StokOpname.Id`
