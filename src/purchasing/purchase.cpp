@@ -106,14 +106,16 @@ QString amountText(double value) {
 }
 
 QString purchaseFigureProblem(const Purchase& p) {
-    const PurchaseTotals t = p.totals();
-    QVector<NamedFigure> figures{{QStringLiteral("Diskon %"), p.header.diskonPersen}, {QStringLiteral("Tunai"), p.header.tunai},
-                                 {QStringLiteral("Sub Total"), t.subTotal},            {QStringLiteral("Diskon"), t.diskonRp},
-                                 {QStringLiteral("Grand Total"), t.grandTotal},        {QStringLiteral("Kembali"), t.kembali}};
+    // The lines first: a quantity typed wrong makes every total after it wrong too.
+    QVector<NamedFigure> figures;
     for (const PurchaseLine& l : p.lines)
         figures += {{QStringLiteral("Jumlah"), l.jumlah},   {QStringLiteral("Harga Beli"), l.hargaBeli},
                     {QStringLiteral("HPP Baru"), l.hppBaru}, {QStringLiteral("Total"), l.total},
                     {QStringLiteral("Harga Jual"), l.hargaJual}};
+    const PurchaseTotals t = p.totals();
+    figures += {{QStringLiteral("Diskon %"), p.header.diskonPersen}, {QStringLiteral("Tunai"), p.header.tunai},
+                {QStringLiteral("Sub Total"), t.subTotal},            {QStringLiteral("Diskon"), t.diskonRp},
+                {QStringLiteral("Grand Total"), t.grandTotal},        {QStringLiteral("Kembali"), t.kembali}};
     return figureProblem(figures);
 }
 

@@ -70,6 +70,7 @@ TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
         {"ABC", "ABC", "1"},     {"3*ABC", "ABC", "3"}, {"3 * ABC", "ABC", "3"}, {"0.5*ABC", "ABC", "0.5"},
         {"2,5*ABC", "ABC", "2"}, {"*ABC", "", ""},      {"0*ABC", "", ""},       {"x*ABC", "", ""},
         {"-2*ABC", "", ""},      {"2*3*ABC", "3*ABC", "2"}, {"NOL", "", ""},
+        {"1e306*ABC", "", ""},   {"1e15*ABC", "", ""},
     };
     for (const EntryCase& c : cases) {
         s->AturTransaksiBaru();
@@ -243,6 +244,31 @@ TEST_P(CashierScreenA, PostingRefusesAnIncompleteSale) {
     }
     EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 0);
     EXPECT_EQ(rowCount(*db, "FakturPenjualan"), 0);
+}
+
+TEST_P(CashierScreenA, CashNoFigureCanHoldIsRefusedBeforePosting) {
+    CcJual* s = open();
+    for (const char* typed : {"1e306", "9e15abc", "-1e20"}) {  // the box holds nine characters
+        s->AturTransaksiBaru();
+        scan(s, "ABC");
+        type(s->TxtTunai, typed);
+        script->clear();
+        key(s, Qt::Key_F8);
+        ASSERT_EQ(script->shown().size(), 1) << typed;
+        EXPECT_EQ(script->last().text, figureProblem({{"Tunai", 1e306}})) << typed;
+        EXPECT_EQ(s->focusWidget(), s->TxtTunai) << typed;
+        EXPECT_TRUE(s->CmdSimpan->isEnabled()) << typed;
+    }
+    // A line whose total reaches 10^15 is refused too: the quantity box reads it, the total cannot hold it.
+    s->AturTransaksiBaru();
+    scan(s, "999999999999*ABC");
+    ASSERT_EQ(s->LV1->count(), 1);
+    script->clear();
+    key(s, Qt::Key_F8);
+    ASSERT_FALSE(script->shown().isEmpty());
+    EXPECT_EQ(script->shown().first().text, figureProblem({{"Total", 1e306}}));
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 0);
+    EXPECT_EQ(stock("ABC"), "10");
 }
 
 TEST_P(CashierScreenA, CashSalePostsLocksTheScreenAndOpensTheDrawer) {
