@@ -228,4 +228,13 @@ bool sameWord(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+bool exactFigure(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
+
+QString figureProblem(const QVector<NamedFigure>& figures) {
+    for (const NamedFigure& f : figures)
+        if (!exactFigure(f.value))
+            return QStringLiteral("Angka ") + f.name + QStringLiteral(" tidak wajar, harus di bawah 1.000.000.000.000.000     ");
+    return QString();
+}
+
 }  // namespace tk

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers kept in text columns, rounding, and the amount texts shown and printed.
 #include <QString>
+#include <QVector>
 
 namespace tk {
 
@@ -41,5 +42,20 @@ QString rupiahText(double value);
 // Status and direction words ("Lunas", "Belum Lunas", "Masuk", "TUNAI") compared without regard to case
 // or outer blanks.
 bool sameWord(const QString& a, const QString& b);
+
+// A figure that a posting may store: finite and below 10^15 in size. Figures are stored as text of at
+// most 15 significant digits: beyond 10^15 a whole number is no longer kept exactly, and a product
+// may overflow to infinity (which stores as 0).
+bool exactFigure(double value);
+
+// One figure of a document under the name the clerk knows it by ("Jumlah", "Harga", "Tunai").
+struct NamedFigure {
+    QString name;
+    double value = 0;
+};
+// The refusal for the first figure that is not an exact figure, empty when every one is:
+// "Angka Jumlah tidak wajar, harus di bawah 1.000.000.000.000.000     ". Every posting that stores
+// quantities or amounts checks them with this, and so do the windows before they post.
+QString figureProblem(const QVector<NamedFigure>& figures);
 
 }  // namespace tk

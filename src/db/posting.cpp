@@ -37,6 +37,9 @@ StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QStrin
     r.found = row.has_value();
     r.before = row ? row->number(column) : 0;
     r.after = next(r.before);
+    // A balance no stored text can keep fails the posting instead of being stored as 0 or rounded.
+    if (const QString problem = figureProblem({{column, r.after}}); !problem.isEmpty())
+        throw DbError(problem);
     if (r.found)
         db.exec(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET ") + quoteIdentifier(column) +
                     QStringLiteral(" = ? WHERE \"Kode\" = ?"),

@@ -46,7 +46,8 @@ struct StoredNumberChange {
 };
 
 // Reads the column of the row whose `Kode` is `kode` (locked until the transaction ends), computes the
-// new value from it with `next` and stores it as plain number text. Throws DbError outside a transaction.
+// new value from it with `next` and stores it as plain number text. Throws DbError outside a transaction
+// and for a new value that is not an exact figure (figureProblem()).
 StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
                                       const std::function<double(double)>& next);
 

@@ -166,6 +166,10 @@ std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in) {
         return CashEntryRefusal{QStringLiteral("  Isikan keterangan seperlunya   "), CashEntryField::Keterangan};
     if (!(leadingNumber(in.pemasukan) > 0) && !(leadingNumber(in.pengeluaran) > 0))
         return CashEntryRefusal{QStringLiteral("    Isikan jumlah nominal    "), CashEntryField::Amount};
+    if (const QString problem = figureProblem({{QStringLiteral("Pemasukan"), leadingNumber(in.pemasukan)},
+                                               {QStringLiteral("Pengeluaran"), leadingNumber(in.pengeluaran)}});
+        !problem.isEmpty())
+        return CashEntryRefusal{problem, CashEntryField::Amount};
     return std::nullopt;
 }
 

@@ -90,7 +90,8 @@ struct CashEntryRefusal {
     QString text;
     CashEntryField field;
 };
-// The five checks in their order; none when the entry may be saved.
+// The five checks in their order, then the amounts as exact figures (figureProblem()); none when the
+// entry may be saved.
 std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& input);
 
 inline constexpr const char kCashSaved[] = "Data KAS berhasil disimpan      ";

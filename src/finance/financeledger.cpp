@@ -120,6 +120,13 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
     if (row) {
         r.rowFound = true;
         DebtEntry e = map.read(*row);
+        if (change.expectedRemaining && e.sisa != *change.expectedRemaining) {
+            r.remainingChanged = true;
+            r.awal = e.awal;
+            r.dibayar = e.dibayar.value_or(0);
+            r.sisa = e.sisa;
+            return r;
+        }
         if (party.isEmpty())
             party = e.partyKode;
         // Only the columns the change names are written; the others keep their stored text.

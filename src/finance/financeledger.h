@@ -88,11 +88,15 @@ struct DebtChange {
                                           // return or a cancellation that leaves 0 or less owed)
     double balanceChange = 0;             // added to the party's balance (a return or payment lowers it)
     QString partyKode;                    // whose balance; empty: the row's party
+    // The remaining amount the clerk acted on (a payment dialog's "Sisa"); when the stored one differs,
+    // nothing changes, not even the balance, and the result says so. None: no check.
+    std::optional<double> expectedRemaining;
 };
 
 struct DebtResult {
     bool rowFound = false;   // false: no row has the invoice number; no row changed
-    double awal = 0, dibayar = 0, sisa = 0;  // the row's amounts after the change
+    bool remainingChanged = false;  // the stored remaining amount was not the expected one; nothing changed
+    double awal = 0, dibayar = 0, sisa = 0;  // the row's amounts after the change (as stored when it changed nothing)
     BalanceResult balance;
 };
 

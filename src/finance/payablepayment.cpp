@@ -1,5 +1,7 @@
 #include "finance/payablepayment.h"
 
+#include "core/numbers.h"
+
 namespace tk::finance {
 
 namespace {
@@ -45,6 +47,11 @@ QString debtPaymentNumber(const QString& fakturHutang, const QDateTime& opened) 
            opened.toString(QStringLiteral("HHmm"));
 }
 
+QString payableChangedText(double sisaNow) {
+    return QStringLiteral("Sisa hutang telah berubah (dibayar atau diretur dari komputer lain). Sisa hutang sekarang = ") +
+           plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
+}
+
 std::optional<DebtEntry> findPayable(Db& db, const QString& faktur) {
     const RecordMap<DebtEntry>& map = debtRecord(DebtKind::Payable);
     const auto row = db.first(map.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
@@ -59,6 +66,10 @@ PostedPayablePayment payPayable(Db& db, const PayablePayment& p) {
         posted.refusal = Refusal{QString::fromLatin1(kCashRequired)};
         return posted;
     }
+    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), p.tunai}}); !problem.isEmpty()) {
+        posted.refusal = Refusal{problem};
+        return posted;
+    }
     posted.refusal = runPosting(db, QStringLiteral("Pembayaran hutang gagal disimpan"), [&]() -> PostingOutcome {
         DebtChange change;
         change.lowerRemaining = p.tunai;
@@ -66,11 +77,19 @@ PostedPayablePayment payPayable(Db& db, const PayablePayment& p) {
         change.settledStatus = QStringLiteral("Lunas");
         change.balanceChange = -p.tunai;
         change.partyKode = p.suplierKode.trimmed();
+        change.expectedRemaining = p.sisaShown;
         // The payable row is read and locked first: a second payment of it waits here and then reads
         // the amounts this one stored.
         const DebtResult debt = changeDebt(db, DebtKind::Payable, p.fakturHutang.trimmed(), change);
         if (!debt.rowFound)
             return Refusal{QString::fromLatin1(kPayableGone)};
+        if (debt.remainingChanged) {
+            posted.remainingChanged = true;
+            posted.awal = debt.awal;
+            posted.dibayar = debt.dibayar;
+            posted.sisa = debt.sisa;
+            return Refusal{payableChangedText(debt.sisa)};
+        }
         posted.number = freeNumber(db, p.number);
         posted.awal = debt.awal;
         posted.dibayar = debt.dibayar;

@@ -42,7 +42,13 @@ struct PayablePayment {
     QString suplierKode, suplierNama;  // as shown
     double tunai = 0;
     QString operatorName;
+    // The remaining amount the dialog read when it opened; a payable that holds another one now
+    // (paid or returned meanwhile) is refused with payableChangedText(). None: not checked.
+    std::optional<double> sisaShown;
 };
+
+// "Sisa hutang telah berubah …": the remaining amount changed after the dialog read it; gives it now.
+QString payableChangedText(double sisaNow);
 
 inline constexpr const char kCashRequired[] = "Tunai harus diisi dan harus lebih dari nol    ";
 inline constexpr const char kPayableGone[] = "Data hutang tidak ditemukan, pembayaran tidak disimpan     ";
@@ -52,11 +58,14 @@ struct PostedPayablePayment {
     QString number;                  // the number stored: the one shown, or with "-2", "-3", … when already taken
     // The payable's amounts after the payment, and before it (as stored when the payment ran).
     double awal = 0, dibayarBefore = 0, sisaBefore = 0, dibayar = 0, sisa = 0;
+    bool remainingChanged = false;   // refused: the payable no longer holds the shown remaining amount;
+                                     // awal, dibayar and sisa give it as it stands now
     bool settled = false;            // the status became "Lunas"
     bool supplierFound = false;      // false: no supplier has the code; no balance changed
 };
 
-// Posts the payment. Refuses a cash amount not above 0 and a payable that no longer exists. Throws
+// Posts the payment. Refuses a cash amount not above 0, a payable that no longer exists and one whose
+// remaining amount is no longer the shown one; an amount above what remains is posted. Throws
 // DbError ("Pembayaran hutang gagal disimpan" with the database's reason); nothing is written then.
 PostedPayablePayment payPayable(Db& db, const PayablePayment& payment);
 

@@ -174,6 +174,11 @@ QString receivableMissingText(const QString& faktur) {
     return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
 }
 
+QString receivableChangedText(double sisaNow) {
+    return QStringLiteral("Sisa piutang telah berubah (dibayar atau diretur dari komputer lain). Sisa piutang sekarang = ") +
+           plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
+}
+
 namespace {
 
 bool paymentNumberTaken(Db& db, const QString& nomor) {
@@ -189,6 +194,8 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
     const double tunai = leadingNumber(p.tunai);
     if (!(tunai > 0))
         return Refusal{QString::fromLatin1(kTunaiRefused)};
+    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), tunai}}); !problem.isEmpty())
+        return Refusal{problem};
     PostedPayment posted;
     posted.tunai = tunai;
     const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), [&]() -> PostingOutcome {
@@ -205,9 +212,12 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
         change.settledStatus = QStringLiteral("Lunas");
         change.balanceChange = -tunai;
         change.partyKode = p.pelangganKode.trimmed();
+        change.expectedRemaining = p.sisaShown;
         const DebtResult debt = changeDebt(db, DebtKind::Receivable, faktur, change);
         if (!debt.rowFound)
             return Refusal{receivableMissingText(faktur)};
+        if (debt.remainingChanged)
+            return Refusal{receivableChangedText(debt.sisa)};
         posted.awal = debt.awal;
         posted.dibayarBefore = debt.dibayar - tunai;
         posted.sisaBefore = debt.sisa + tunai;

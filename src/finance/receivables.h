@@ -90,6 +90,9 @@ struct ReceivablePayment {
     QDate tanggal;
     QString pelangganKode, pelangganNama;
     QString tunai;       // the cash as typed; its leading number is the amount
+    // The remaining amount the form read when it opened; a receivable that holds another one now (paid
+    // or returned meanwhile) is refused with receivableChangedText(). None: not checked.
+    std::optional<double> sisaShown;
 };
 
 struct PostedPayment {
@@ -101,12 +104,15 @@ struct PostedPayment {
 
 inline constexpr const char kTunaiRefused[] = "Tunai harus diisi dan harus lebih dari nol    ";
 QString receivableMissingText(const QString& faktur);
+// "Sisa piutang telah berubah …": the remaining amount changed after the form read it; gives it now.
+QString receivableChangedText(double sisaNow);
 
 // Posts the payment in one transaction: the receivable (paid up, remaining down, "Lunas" once nothing
 // remains, from the row read inside the transaction), the customer's balance, the cash-book row and the
 // payment row. A payment number another payment already holds is replaced by the first free one of
-// "<number>-2", "<number>-3", ... Refuses a cash amount not above 0 and a receivable that no longer
-// exists. Throws DbError (nothing written).
+// "<number>-2", "<number>-3", ... Refuses a cash amount not above 0, a receivable that no longer
+// exists and one whose remaining amount is no longer the shown one; an amount above what remains is
+// posted. Throws DbError (nothing written).
 std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const ReceivablePayment& payment,
                                                            const QString& operatorName);
 

@@ -105,7 +105,23 @@ QString amountText(double value) {
     return QLocale().toString(qlonglong(r));
 }
 
+QString purchaseFigureProblem(const Purchase& p) {
+    // The lines first: a quantity typed wrong makes every total after it wrong too.
+    QVector<NamedFigure> figures;
+    for (const PurchaseLine& l : p.lines)
+        figures += {{QStringLiteral("Jumlah"), l.jumlah},   {QStringLiteral("Harga Beli"), l.hargaBeli},
+                    {QStringLiteral("HPP Baru"), l.hppBaru}, {QStringLiteral("Total"), l.total},
+                    {QStringLiteral("Harga Jual"), l.hargaJual}};
+    const PurchaseTotals t = p.totals();
+    figures += {{QStringLiteral("Diskon %"), p.header.diskonPersen}, {QStringLiteral("Tunai"), p.header.tunai},
+                {QStringLiteral("Sub Total"), t.subTotal},            {QStringLiteral("Diskon"), t.diskonRp},
+                {QStringLiteral("Grand Total"), t.grandTotal},        {QStringLiteral("Kembali"), t.kembali}};
+    return figureProblem(figures);
+}
+
 std::optional<PurchaseRefusal> checkPurchase(const Purchase& p) {
+    if (const QString problem = purchaseFigureProblem(p); !problem.isEmpty())
+        return PurchaseRefusal{problem, QString(), PurchaseField::Kode};
     const bool cash = isCash(p.header.tunaiKredit);
     if (p.lines.isEmpty())
         return PurchaseRefusal{QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),

@@ -126,5 +126,8 @@ struct PurchaseRefusal {
     PurchaseField focus;
 };
 std::optional<PurchaseRefusal> checkPurchase(const Purchase& purchase);
+// The refusal of a purchase holding a quantity, price, discount, amount of cash or total that is not
+// an exact figure (figureProblem()); empty when every figure is one. checkPurchase() checks it first.
+QString purchaseFigureProblem(const Purchase& purchase);
 
 }  // namespace tk::purchasing

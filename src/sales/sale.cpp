@@ -163,7 +163,29 @@ QDate dueDate(const QDate& tanggal, const QString& nHari) {
     return tanggal.addDays(qint64(std::trunc(days)));
 }
 
+QString saleFigureProblem(const Sale& sale) {
+    // The lines first: a quantity typed wrong makes every total after it wrong too.
+    QVector<NamedFigure> figures;
+    for (const SaleLine& l : sale.lines)
+        figures += {{QStringLiteral("Jumlah"), l.jumlah},   {QStringLiteral("Harga"), l.hargaJual},
+                    {QStringLiteral("Diskon"), l.diskon},    {QStringLiteral("Harga Bersih"), l.hargaBersih},
+                    {QStringLiteral("Total"), l.total},      {QStringLiteral("Harga Beli"), l.hargaBeli},
+                    {QStringLiteral("Laba"), l.laba},        {QStringLiteral("Laba"), l.labaPerUnit},
+                    {QStringLiteral("Poin Nominal"), l.poinNominal.value_or(0)}};
+    const SaleHeader& h = sale.header;
+    const SaleTotals& t = h.totals;
+    figures += {{QStringLiteral("Sub Total"), t.subTotal},   {QStringLiteral("Total Harga Beli"), t.totalHargaBeli},
+                {QStringLiteral("Laba"), t.totalLaba},        {QStringLiteral("Diskon %"), h.diskonPersen},
+                {QStringLiteral("Diskon"), t.diskonRp},       {QStringLiteral("Pembulatan"), t.pembulatan},
+                {QStringLiteral("Grand Total"), t.grandTotal}, {QStringLiteral("Tunai"), h.tunai},
+                {QStringLiteral("Kembali"), t.kembali},       {QStringLiteral("Poin"), h.poinKonversiTotal},
+                {QStringLiteral("Poin Nominal"), h.poinNominalTotal}};
+    return figureProblem(figures);
+}
+
 std::optional<SaleRefusal> checkSale(const Sale& sale, const QString& entryName) {
+    if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
+        return SaleRefusal{problem, QString(), exactFigure(sale.header.tunai) ? SaleField::Kode : SaleField::Tunai};
     if (sale.lines.isEmpty() && entryName.trimmed().size() > 1)
         return SaleRefusal{QStringLiteral("Isikan jumlah beli lalu tekan Enter di keyboard !"), QString(), SaleField::Kode};
     if (sale.lines.isEmpty())

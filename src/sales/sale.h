@@ -185,4 +185,9 @@ struct SaleRefusal {
 };
 std::optional<SaleRefusal> checkSale(const Sale& sale, const QString& entryName);
 
+// The refusal of a sale holding a quantity, price, discount, amount of cash or total that is not an
+// exact figure (figureProblem()); empty when every figure is one. checkSale() and every posting of a
+// sale (post, hold, return) check it.
+QString saleFigureProblem(const Sale& sale);
+
 }  // namespace tk::sales

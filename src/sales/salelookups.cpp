@@ -14,7 +14,9 @@ EntrySplit splitEntry(const QString& entry) {
     const qsizetype star = text.indexOf(u'*');
     if (star < 0)
         return {1, text};
-    return {leadingNumber(text.left(star)), text.mid(star + 1, 30).trimmed()};
+    // A quantity no figure can hold ("1e306") reads as none, as an unreadable one does.
+    const double jumlah = leadingNumber(text.left(star));
+    return {exactFigure(jumlah) ? jumlah : 0, text.mid(star + 1, 30).trimmed()};
 }
 
 std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {

@@ -286,6 +286,8 @@ SalePoints earnedPoints(Db& db, const QVector<SaleLine>& lines) {
 }
 
 PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now, SaleScreen screen) {
+    if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
+        throw DbError(QStringLiteral("Transaksi gagal disimpan"), problem);
     PostedSale posted;
     runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
         const QString faktur = drawSaleInvoiceNumber(db, now, operatorName);
@@ -360,6 +362,8 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
 }
 
 QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now) {
+    if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
+        throw DbError(QStringLiteral("Transaksi gagal dipending"), problem);
     QString code;
     runPosting(db, QStringLiteral("Transaksi gagal dipending"), [&]() -> PostingOutcome {
         db.lockForTransaction(QStringLiteral("PendingPenjualanGlobal"));
@@ -485,13 +489,20 @@ Sale saleOf(const std::optional<HeaderRow>& header, const Rows& lines, const Rec
 
 }  // namespace
 
-std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) {
-    const auto header = db.first(kHeldHeader.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
-    const Rows lines = db.query(kHeldLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {heldCode});
+namespace {
+
+// The held sale's header and lines, read with `lock` behind each query (" FOR UPDATE" or nothing).
+std::optional<Sale> heldSaleRead(Db& db, const QString& heldCode, const QString& lock) {
+    const auto header = db.first(kHeldHeader.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?") + lock, {heldCode});
+    const Rows lines = db.query(kHeldLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?") + lock, {heldCode});
     if (!header && lines.isEmpty())
         return std::nullopt;
     return saleOf(header ? std::optional<HeaderRow>(kHeldHeader.read(*header)) : std::nullopt, lines, kHeldLine, heldCode);
 }
+
+}  // namespace
+
+std::optional<Sale> readHeldSale(Db& db, const QString& heldCode) { return heldSaleRead(db, heldCode, QString()); }
 
 std::optional<Sale> readPostedSale(Db& db, const QString& faktur) {
     const Rows lines = db.query(kPostedLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
@@ -528,14 +539,41 @@ std::optional<Sale> readPostedSale(Db& db, const QString& faktur) {
     return sale;
 }
 
+namespace {
+
+// Deletes the held header and its lines inside the posting; the rows deleted.
+int deleteHeldRows(Db& db, const QString& heldCode) {
+    return db.exec(QStringLiteral("DELETE FROM \"PendingPenjualanGlobal\" WHERE \"Faktur\" = ?"), {heldCode}) +
+           db.exec(QStringLiteral("DELETE FROM \"PendingPenjualanDetail\" WHERE \"Faktur\" = ?"), {heldCode});
+}
+
+}  // namespace
+
 int deleteHeldSale(Db& db, const QString& heldCode) {
     int n = 0;
     runPosting(db, QStringLiteral("Transaksi pending gagal dihapus"), [&]() -> PostingOutcome {
-        n = db.exec(QStringLiteral("DELETE FROM \"PendingPenjualanGlobal\" WHERE \"Faktur\" = ?"), {heldCode});
-        n += db.exec(QStringLiteral("DELETE FROM \"PendingPenjualanDetail\" WHERE \"Faktur\" = ?"), {heldCode});
+        n = deleteHeldRows(db, heldCode);
         return std::nullopt;
     });
     return n;
+}
+
+QString heldSaleTakenText(const QString& heldCode) {
+    return QStringLiteral("Transaksi pending ") + heldCode +
+           QStringLiteral(" sudah diambil atau dihapus oleh komputer lain. Layar kembali ke transaksi baru     ");
+}
+
+std::optional<Sale> takeHeldSale(Db& db, const QString& heldCode) {
+    std::optional<Sale> sale;
+    runPosting(db, QStringLiteral("Transaksi pending gagal diambil"), [&]() -> PostingOutcome {
+        // The held rows are read and locked first: a second workstation picking the same sale waits
+        // here and then finds nothing left.
+        sale = heldSaleRead(db, heldCode, forUpdate(db));
+        if (sale)
+            deleteHeldRows(db, heldCode);
+        return std::nullopt;
+    });
+    return sale;
 }
 
 }  // namespace tk::sales

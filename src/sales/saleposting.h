@@ -35,7 +35,8 @@ struct PostedSale {
 
 // Posts the sale in one transaction at the moment `now` for the operator. Throws DbError with the
 // operator's message ("Transaksi gagal disimpan", the database's reason) when anything fails; then
-// nothing is written and no invoice number is used up. The sale's own faktur is ignored.
+// nothing is written and no invoice number is used up; so does a sale that saleFigureProblem() refuses,
+// with its text as the reason. The sale's own faktur is ignored.
 // Screen B also books the points: a customer whose code is in the customers gets the points the
 // lines earn (earnedPoints, read inside the transaction) added to `SaldoPoin` (also 0, so an empty
 // balance becomes 0), with a `PoinTransaksi` row when they are not 0; the header's PoinKonversiTotal
@@ -71,5 +72,12 @@ std::optional<Sale> readHeldSale(Db& db, const QString& heldCode);
 std::optional<Sale> readPostedSale(Db& db, const QString& faktur);
 // Deletes the held header and all its lines in one transaction; the rows deleted.
 int deleteHeldSale(Db& db, const QString& heldCode);
+
+// "Transaksi pending ini sudah diambil …": another workstation recalled or deleted the held sale first.
+QString heldSaleTakenText(const QString& heldCode);
+// Recalls a held sale: reads it and deletes its header and lines in one transaction, so that of two
+// workstations picking the same held sale only one gets it. None when it is no longer held (another
+// workstation took it); nothing is changed then. Throws DbError.
+std::optional<Sale> takeHeldSale(Db& db, const QString& heldCode);
 
 }  // namespace tk::sales

@@ -232,6 +232,8 @@ std::optional<ReturnRefusal> checkReturnQuantities(
     const QVector<QPair<QString, double>>& lines, const std::function<std::optional<DocumentLine>(const QString&)>& onDocument) {
     for (int i = 0; i < lines.size(); ++i) {
         const QString& kode = lines[i].first;
+        if (const QString problem = figureProblem({{QStringLiteral("Jumlah"), lines[i].second}}); !problem.isEmpty())
+            return ReturnRefusal{problem, ReturnField::Kode};
         const std::optional<DocumentLine> held = onDocument(kode);
         if (!held)
             return ReturnRefusal{QStringLiteral("   Barang ") + kode.trimmed() +
@@ -253,6 +255,11 @@ std::optional<ReturnRefusal> checkReturnQuantities(
 
 std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double reduction, bool cash, double owed,
                                               const QString& debtWord) {
+    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), tunai},
+                                               {QStringLiteral("Mengurangi ") + debtWord, reduction},
+                                               {QStringLiteral("Total"), value}});
+        !problem.isEmpty())
+        return ReturnRefusal{problem, ReturnField::Tunai};
     if (tunai < 0 || reduction < 0)
         return ReturnRefusal{QStringLiteral("   Total uang dibayarkan dan total mengurangi ") + debtWord +
                                  QStringLiteral(" tidak boleh kurang dari 0     "),

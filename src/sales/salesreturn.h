@@ -140,7 +140,8 @@ std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInv
 
 // The parts of those checks that a purchase return shares. The quantities: each returned line (code
 // and quantity) must stand on the document (`onDocument` gives its quantity still held and its unit,
-// none when the code is not there), above 0 and within what the earlier lines of its code left.
+// none when the code is not there), above 0 and within what the earlier lines of its code left; every
+// quantity and amount is an exact figure (figureProblem()).
 struct DocumentLine {
     double jumlah = 0;
     QString satuan;

@@ -90,6 +90,16 @@ std::optional<Refusal> checkStockCount(const QString& kode, const QString& nama)
     return std::nullopt;
 }
 
+std::optional<Refusal> checkCountFigures(const StockCount& count, double difference) {
+    const QString problem = figureProblem({{QStringLiteral("Stok Nyata"), count.stokNyata},
+                                           {QStringLiteral("Harga Beli"), count.hargaBeli},
+                                           {QStringLiteral("Selisih"), difference},
+                                           {QStringLiteral("Total Selisih"), difference * count.hargaBeli}});
+    if (problem.isEmpty())
+        return std::nullopt;
+    return Refusal{problem};
+}
+
 QString countRightRefusedText() {
     return QStringLiteral("Operator yang sedang login tidak berwenang menjalankan perintah ini     ");
 }
@@ -109,33 +119,43 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
             return refused;
         if (mayCount && !mayCount(db))
             return Refusal{countRightRefusedText()};
-        const double difference = count.selisih();
+        if (auto refused = checkCountFigures(count))
+            return refused;
+        // The difference is taken from the stock read and locked here, not from the figure the window
+        // showed: a sale posted meanwhile is part of what the count replaces.
+        const StockResult stock = changeStock(db, {kode, StockOperation::Set, count.stokNyata, true, std::nullopt});
+        const double difference = count.stokNyata - stock.oldStock;
+        if (auto refused = checkCountFigures(count, difference))
+            return refused;
         Movement m;
         m.faktur = count.moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("SO");
         m.tanggal = QDateTime(count.moment.date(), QTime(0, 0));
         m.waktu = count.moment;
+        m.kode = kode;
         m.nama = count.nama.trimmed();
-        if (count.stokNyata > count.stokKomputer) {
+        if (difference > 0) {
             m.status = QStringLiteral("Masuk");
-            m.masuk = std::fabs(difference);
-        } else if (count.stokNyata < count.stokKomputer) {
+            m.masuk = difference;
+        } else if (difference < 0) {
             m.status = QStringLiteral("Keluar");
-            m.keluar = std::fabs(difference);
+            m.keluar = -difference;
         }
+        m.stokLama = stock.oldStock;
+        m.stokBaru = stock.newStock;
         m.operatorName = count.operatorName;
         m.keterangan = QStringLiteral("StokOpname");
+        db.exec(movementRecord().insertSql(), movementRecord().params(m));
         // The goods row stays locked to the end, so counts of one item take their Ids one after the other.
-        const StockResult stock = changeStock(db, {kode, StockOperation::Set, count.stokNyata, true, m});
         CountRecord r;
         r.id = freeId(db, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + kode).trimmed());
         r.kode = kode;
         r.nama = count.nama.trimmed();
         r.satuan = count.satuan.trimmed();
         r.hargaBeli = count.hargaBeli;
-        r.stokKomputer = count.stokKomputer;
+        r.stokKomputer = stock.oldStock;
         r.stokNyata = count.stokNyata;
         r.selisih = difference;
-        r.totalSelisih = count.totalSelisih();
+        r.totalSelisih = difference * count.hargaBeli;
         r.alasan = count.alasan.trimmed();
         r.tanggal = QDateTime(count.tanggal, QTime(0, 0));
         r.operatorName = count.operatorName;

@@ -20,20 +20,20 @@ namespace tk::stock {
 struct StockCount {
     QString kode, nama, satuan;  // as the boxes hold them; trimmed when stored
     double hargaBeli = 0;
-    double stokKomputer = 0;  // the stock the form showed
+    double stokKomputer = 0;  // the stock the form showed; the posting takes the stock it reads instead
     double stokNyata = 0;     // the counted stock, not rounded
     QString alasan;
     QDate tanggal;            // the day of the count
     QString operatorName;
     QDateTime moment;         // the moment of saving
-
-    double selisih() const { return stokNyata - stokKomputer; }
-    double totalSelisih() const { return selisih() * hargaBeli; }
 };
 
 // The two checks before a count is posted: an empty code box ("    Isikan barcode / kode barang   ") and
 // no goods shown ("    data belum terplih    ").
 std::optional<Refusal> checkStockCount(const QString& kode, const QString& nama);
+// The counted stock and the cost price as exact figures (figureProblem()): the form checks them before
+// posting, and so does the posting, with the difference and its value too.
+std::optional<Refusal> checkCountFigures(const StockCount& count, double difference = 0);
 
 struct PostedCount {
     QString id;               // the stored `StokOpname.Id`
@@ -51,7 +51,9 @@ QString countSavedMessage();
 QString countFailedMessage();
 
 // Posts the count in one transaction: the goods' `Jumlah` becomes the count rounded to a whole
-// number (half to even), one `KeluarMasuk` row logs it, one `StokOpname` row keeps it. The `Id` is the
+// number (half to even), one `KeluarMasuk` row logs it, one `StokOpname` row keeps it. The difference
+// (`Masuk` / `Keluar`, `StokKomputer`, `Selisih`, `TotalSelisih`) is counted from the stock read and
+// locked inside the transaction, whatever the form showed. The `Id` is the
 // moment as "ddMMyyyyhhmmss" and the code; a count of the same code in the same second gets "-2",
 // "-3", … behind it, so no count is ever turned away for its key. `mayCount` reads the operator's
 // right inside the transaction (false: refused with countRightRefusedText()). Gives the refusal or the

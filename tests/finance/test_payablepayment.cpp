@@ -122,6 +122,33 @@ TEST_P(PayablePayments, RefusalsAndFailuresWriteNothing) {
     EXPECT_EQ(rowCount(*db, "Kas"), 0);
 }
 
+TEST_P(PayablePayments, APayableChangedAfterTheDialogReadItIsRefusedWithWhatRemainsNow) {
+    // Another workstation paid 1,000 after this dialog read 5,000.
+    ASSERT_FALSE(payPayable(*db, payment(1000)).refusal);
+    PayablePayment late = payment(5000);
+    late.number = "BH-F0012-200324-1408";
+    late.sisaShown = 5000;
+    const PostedPayablePayment refused = payPayable(*db, late);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->text, payableChangedText(4000));
+    EXPECT_TRUE(refused.refusal->text.contains("Sisa hutang sekarang = 4000"));
+    EXPECT_TRUE(refused.remainingChanged);
+    EXPECT_EQ(refused.sisa, 4000);
+    EXPECT_EQ(refused.dibayar, 1000);
+    EXPECT_EQ(hutang(), "1000|4000|Belum lunas");
+    EXPECT_EQ(saldo(), "4000");
+    EXPECT_EQ(rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(rowCount(*db, "BayarHutang"), 1);
+
+    // Typed again against the amount that remains now, an overpayment still posts.
+    late.sisaShown = refused.sisa;
+    late.tunai = 4500;
+    const PostedPayablePayment paid = payPayable(*db, late);
+    ASSERT_FALSE(paid.refusal);
+    EXPECT_EQ(hutang(), "5500|-500|Lunas");
+    EXPECT_EQ(saldo(), "-500");
+}
+
 TEST_P(PayablePayments, ASupplierNoOneHasChangesNoBalanceButThePaymentStands) {
     const PostedPayablePayment p = payPayable(*db, payment(100, "SUP9"));
     ASSERT_FALSE(p.refusal);

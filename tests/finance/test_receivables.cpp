@@ -167,6 +167,29 @@ TEST_P(Receivables, PaymentRefusalsAndFailuresWriteNothing) {
     EXPECT_EQ(rowCount(*db, "BayarPiutang"), 0);
 }
 
+TEST_P(Receivables, AReceivableChangedAfterTheFormReadItIsRefusedWithWhatRemainsNow) {
+    // Another workstation paid 100,000 of F03 after this form read 500,000.
+    ASSERT_TRUE(std::holds_alternative<PostedPayment>(
+        postReceivablePayment(*db, {"BP-F03-1", "F03", kToday, "PLG1", "Budi", "100000"}, "KASIR")));
+    ReceivablePayment late{"BP-F03-2", "F03", kToday, "PLG1", "Budi", "500000", 500000.0};
+    const auto refused = postReceivablePayment(*db, late, "KASIR");
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
+    EXPECT_EQ(std::get<Refusal>(refused).text, receivableChangedText(400000));
+    EXPECT_TRUE(std::get<Refusal>(refused).text.contains("Sisa piutang sekarang = 400000"));
+    const auto f03 = [&] { return db->first("SELECT \"PiutangDibayar\", \"Piutang\", \"Status\" FROM \"Piutang\" WHERE \"Faktur\" = 'F03'"); };
+    EXPECT_EQ(f03()->text(1), "400000");
+    EXPECT_EQ(db->first("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'PLG1'")->text(0), "700000");
+    EXPECT_EQ(rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(rowCount(*db, "BayarPiutang"), 1);
+
+    // Typed again against the amount that remains now, an overpayment still posts.
+    late.sisaShown = 400000;
+    ASSERT_TRUE(std::holds_alternative<PostedPayment>(postReceivablePayment(*db, late, "KASIR")));
+    EXPECT_EQ(f03()->text(0), "600000");
+    EXPECT_EQ(f03()->text(1), "-100000");
+    EXPECT_EQ(f03()->text(2), "Lunas");
+}
+
 TEST_P(Receivables, ReportFiltersByTypedStatusAndTotalsTheWholeFigures) {
     seedReceivable(*db, "F08", "2024-03-01 00:00:00", "2024-03-06 00:00:00", "PLG1", "2.5", "3.5", "-1", "Lunas");
     struct Case {

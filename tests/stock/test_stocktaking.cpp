@@ -94,13 +94,22 @@ TEST_P(StockTaking, ACountSetsTheStockAndLogsItsDifference) {
     EXPECT_EQ(stockSetMessage(count("A12", 10, 7.5)), "Data stok (jumlah) barang di set menjadi = 7.5 pcs");
 }
 
-TEST_P(StockTaking, StockChangedMeanwhileIsOverwrittenAndLoggedFromWhatItWas) {
-    goods("A1", "8");  // a sale lowered 10 to 8 after the form showed 10
-    ASSERT_FALSE(post(count("A1", 10, 7)).refusal);
-    EXPECT_EQ(stockOf("A1"), "7");
+TEST_P(StockTaking, StockChangedMeanwhileIsReplacedAndItsDifferenceTakenFromWhatItWas) {
+    goods("A1", "7");  // a sale of 3 lowered 10 to 7 after the form showed 10
+    ASSERT_FALSE(post(count("A1", 10, 8)).refusal);
+    EXPECT_EQ(stockOf("A1"), "8");
+    // The count found one more than the stock it replaced: a gain of 1, not a loss of 2.
     const Rows m = db->query("SELECT * FROM \"KeluarMasuk\"");
-    EXPECT_EQ(m[0].text("StokLama"), "8");
-    EXPECT_EQ(m[0].text("Keluar"), "3");  // the difference to the stock shown
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].text("StokLama"), "7");
+    EXPECT_EQ(m[0].text("Status"), "Masuk");
+    EXPECT_EQ(m[0].text("Masuk"), "1");
+    EXPECT_EQ(m[0].text("Keluar"), "0");
+    const Rows s = db->query("SELECT * FROM \"StokOpname\"");
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0].text("StokKomputer"), "7");
+    EXPECT_EQ(s[0].text("Selisih"), "1");
+    EXPECT_EQ(s[0].text("TotalSelisih"), "2500");
 }
 
 TEST_P(StockTaking, TwoCountsOfOneItemInOneSecondAreBothKept) {

@@ -242,6 +242,7 @@ void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
     TxtHutangAwal->setText(plainNumber(p.awal));
     TxtHutangDibayar->setText(p.dibayar ? plainNumber(*p.dibayar) : QString());
     TxtHutang->setText(plainNumber(p.sisa));
+    sisaShown_ = p.sisa;
     TxtTunai->clear();
     cashChanged();
     TxtTunai->setFocus();
@@ -262,11 +263,20 @@ void DdHutangBayar::CmdSimpan_Click() {
         return;
     PayablePayment payment{TxtFakturCicilan->text(), TxtTanggal->date(),       TxtFaktur->text(),
                            TxtSuplierKode->text(),   TxtSuplierNama->text(),   leadingNumber(TxtTunai->text()),
-                           OperatorAktif};
+                           OperatorAktif,            sisaShown_};
     PostedPayablePayment posted;
     if (!withDb(this, [&](Db& db) { posted = payPayable(db, payment); }))
         return;
     if (posted.refusal) {
+        if (posted.remainingChanged) {
+            // The payable as it stands now, so that the clerk decides again on the figure that holds.
+            TxtHutangAwal->setText(plainNumber(posted.awal));
+            if (!TxtHutangDibayar->text().isEmpty() || posted.dibayar != 0)
+                TxtHutangDibayar->setText(plainNumber(posted.dibayar));
+            TxtHutang->setText(plainNumber(posted.sisa));
+            sisaShown_ = posted.sisa;
+            cashChanged();
+        }
         Msg::info(this, posted.refusal->text);
         TxtTunai->setFocus();
         return;

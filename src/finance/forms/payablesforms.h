@@ -93,6 +93,7 @@ private:
     void cashChanged();
     void BukaCashDrawer();
     bool saved_ = false;
+    double sisaShown_ = 0;  // the remaining amount as read when the payable was opened or last refused
 };
 
 class EeLaporanHutang : public FilteredListForm {

@@ -269,10 +269,15 @@ void DdPiutangBayar::fillFrom(const finance::ReceivableRow& r, const QDateTime& 
     TxtTanggal->setDate(now.date());
     TxtPelangganKode->setText(r.pelangganKode);
     TxtPelangganNama->setText(r.pelangganNama);
+    showAmounts(r);
+}
+
+void DdPiutangBayar::showAmounts(const finance::ReceivableRow& r) {
     auto amount = [](const std::optional<double>& v) { return v ? plainNumber(*v) : QString(); };
     TxtPiutangAwal->setText(amount(r.awal));
     TxtPiutangDibayar->setText(amount(r.dibayar));
     TxtPiutang->setText(amount(r.sisa));
+    sisaShown_ = r.sisa.value_or(0);
     recompute();
 }
 
@@ -287,11 +292,17 @@ void DdPiutangBayar::CmdSimpan_Click() {
     if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("piutang")))
         return;
     finance::ReceivablePayment p{TxtFakturCicilan->text(), TxtFaktur->text(), TxtTanggal->date(),
-                                 TxtPelangganKode->text(), TxtPelangganNama->text(), TxtTunai->text()};
+                                 TxtPelangganKode->text(), TxtPelangganNama->text(), TxtTunai->text(), sisaShown_};
     std::variant<Refusal, finance::PostedPayment> result;
     if (!withDb(this, [&](Db& db) { result = finance::postReceivablePayment(db, p, OperatorAktif); }))
         return;
     if (const auto* refused = std::get_if<Refusal>(&result)) {
+        // A receivable paid or returned meanwhile is shown as it stands now, so that the clerk decides
+        // again on the figure that holds.
+        std::optional<finance::ReceivableRow> now;
+        if (withDb(this, [&](Db& db) { now = finance::findReceivable(db, TxtFaktur->text().trimmed()); }) && now &&
+            now->sisa.value_or(0) != sisaShown_)
+            showAmounts(*now);
         Msg::info(this, refused->text);
         TxtTunai->setFocus();
         return;

@@ -82,6 +82,8 @@ protected:
 
 private:
     void recompute();
+    void showAmounts(const finance::ReceivableRow& receivable);
+    double sisaShown_ = 0;  // the remaining amount as the form last read it
 };
 
 class EeLaporanPiutang : public FilteredListForm {

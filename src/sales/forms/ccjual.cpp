@@ -1072,18 +1072,20 @@ void CashierScreenBase::viewSavedSale(const Sale& sale) {
 bool CashierScreenBase::recallHeldSale(const QString& heldCode) {
     if (!rightHeld(this, kRight))
         return false;
+    // Read and deleted as one: a sale still held after a failure is not on the screen, and a sale
+    // another workstation took first is not posted twice.
     std::optional<Sale> sale;
-    if (!withDb(this, [&](Db& db) { sale = readHeldSale(db, heldCode); }) || !sale)
+    if (!withDb(this, [&](Db& db) { sale = takeHeldSale(db, heldCode); }))
         return false;
+    if (!sale) {
+        AturTransaksiBaru();
+        Msg::info(this, heldSaleTakenText(heldCode));
+        return false;
+    }
     showSale(*sale);
     EnableIsian();
     MenampilkanRubahTanggalHarga();
     CmdSimpan->setEnabled(true);
-    if (!withDb(this, [&](Db& db) { deleteHeldSale(db, heldCode); })) {
-        // Still held: the screen lets go of it, so that it cannot be posted and recalled again.
-        AturTransaksiBaru();
-        return false;
-    }
     AturHitungan();
     TxtKode->setFocus();
     return true;

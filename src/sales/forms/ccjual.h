@@ -256,9 +256,9 @@ public:
     // Holds the unsaved sale on the screen, if there is one, and starts a new sale. False when a
     // sale was to be held and the hold failed (the sale stays on the screen).
     bool PendingPenjualanGLOBAL();
-    // Puts the held sale on the screen, then deletes it from the held sales. False when it could
-    // not be read (nothing changes) or not be deleted (the screen starts a new sale, the held sale
-    // stays held).
+    // Takes the held sale from the held sales and puts it on the screen. False when the database
+    // fails (nothing changes, the sale stays held) or another workstation took it first (the clerk is
+    // told and the screen starts a new sale).
     bool recallHeldSale(const QString& heldCode);
     void BukaCashDrawer();
 

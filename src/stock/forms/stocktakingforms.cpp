@@ -304,6 +304,11 @@ void DjStokOpnameInput::CmdSimpan_Click() {
     c.tanggal = TxtTanggal->date();
     c.operatorName = OperatorAktif;
     c.moment = QDateTime::currentDateTime();
+    if (auto refused = stock::checkCountFigures(c)) {
+        Msg::info(this, refused->text, QString());
+        TxtStokNyata->setFocus();
+        return;
+    }
     stock::CountOutcome out;
     const bool done = withDb(this, [&](Db& db) {
         out = stock::postStockCount(db, c, [](Db& d) { return Rights::holds(d, OperatorAktif, QStringLiteral("StokOpnameA")); });

@@ -125,10 +125,6 @@ std::optional<Bill> findBill(Db& db, const QString& key) {
 
 namespace {
 
-// Figures are stored as text of at most 15 significant digits: beyond 10^15 a whole number is no
-// longer kept exactly, and a product may overflow to infinity (which stores as 0).
-bool exactFigure(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
-
 bool exactFigures(const MeterReading& reading, const BillFigures& f) {
     for (const double v : {reading.meterLama, reading.meterBaru, f.volume, f.meter1, f.meter2, f.meter3, f.total1,
                            f.total2, f.total3, f.rekening, f.beban, f.sumbangan, f.total})

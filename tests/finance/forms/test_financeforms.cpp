@@ -278,3 +278,74 @@ TEST(FinancePdf, ThePaymentNoteReadsBackFromARealPdf) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines()));
 }
+
+TEST_P(FinanceForms, AReceivablePaidElsewhereWhileThePaymentFormIsOpenIsShownAgainAndNotPaidTwice) {
+    auto* list = dynamic_cast<DdPiutang*>(forms.focus("DdPiutang"));
+    ASSERT_TRUE(list);
+    settle();
+    pick(list->TxtPelangganKode, "PLG1");
+    list->CmdBayar_Click();
+    settle();
+    auto* pay = forms.get<DdPiutangBayar>("DdPiutangBayar");
+    ASSERT_TRUE(pay);
+    ASSERT_EQ(pay->TxtPiutang->text(), "500000");
+    // Another workstation takes 200,000 of it meanwhile.
+    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(finance::postReceivablePayment(
+        *db, {"BP-F1-LAIN", "F1", QDate::currentDate(), "PLG1", "Budi", "200000"}, "lain")));
+    pay->TxtTunai->setText("500000");
+    pay->CmdSimpan_Click();
+    EXPECT_TRUE(pay->CmdSimpan->isEnabled());
+    EXPECT_EQ(script->last().text, finance::receivableChangedText(300000));
+    EXPECT_EQ(pay->TxtPiutang->text(), "300000");
+    EXPECT_EQ(pay->TxtPiutangDibayar->text(), "200000");
+    EXPECT_EQ(pay->TxtPiutangBaru->text(), "-200000");
+    EXPECT_EQ(db->scalar("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = 'F1'").toString(), "300000");
+    EXPECT_EQ(test::rowCount(*db, "BayarPiutang"), 1);
+    // Saved again on the amount shown now, the overpayment the clerk typed is posted.
+    pay->CmdSimpan_Click();
+    EXPECT_FALSE(pay->CmdSimpan->isEnabled());
+    EXPECT_EQ(db->scalar("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = 'F1'").toString(), "-200000");
+    EXPECT_EQ(test::rowCount(*db, "BayarPiutang"), 2);
+}
+
+TEST_P(FinanceForms, AmountsNoFigureCanHoldAreRefusedByThePaymentAndCashForms) {
+    operatorWith({"KasA", "KasB", "piutang"});
+    auto* list = dynamic_cast<DdPiutang*>(forms.focus("DdPiutang"));
+    ASSERT_TRUE(list);
+    settle();
+    list->CmdBayar_Click();
+    settle();
+    auto* pay = forms.get<DdPiutangBayar>("DdPiutangBayar");
+    ASSERT_TRUE(pay);
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    kas->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    ASSERT_TRUE(input);
+    input->TxtFaktur->setText("KAS-1");
+    input->TxtPemasukanPengeluaran->setEditText("pemasukan");
+    input->TxtKategori->setEditText("Modal");
+    input->TxtKeterangan->setPlainText("setoran");
+    const struct {
+        const char* form;
+        QLineEdit* box;
+        const char* typed;
+        const char* figure;
+        std::function<void()> save;
+    } cases[] = {
+        {"payment", pay->TxtTunai, "1e306", "Tunai", [&] { pay->CmdSimpan_Click(); }},
+        {"payment", pay->TxtTunai, "1000000000000000", "Tunai", [&] { pay->CmdSimpan_Click(); }},
+        {"cash book", input->TxtPemasukan, "1e15", "Pemasukan", [&] { input->CmdSimpan_Click(); }},
+        {"cash book", input->TxtPemasukan, "9e307abc", "Pemasukan", [&] { input->CmdSimpan_Click(); }},
+    };
+    for (const auto& c : cases) {
+        c.box->setText(c.typed);
+        c.save();
+        EXPECT_EQ(script->last().text, figureProblem({{c.figure, 1e306}})) << c.form << " " << c.typed;
+    }
+    EXPECT_EQ(test::rowCount(*db, "BayarPiutang"), 0);
+    EXPECT_EQ(test::rowCount(*db, "Kas"), 0);
+    EXPECT_EQ(db->scalar("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = 'F1'").toString(), "500000");
+}

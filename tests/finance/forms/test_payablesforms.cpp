@@ -219,3 +219,46 @@ TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(test::simplifiedLines(test::pdfLines(pages[0])), test::simplifiedLines(recorded.lines()));
 }
+
+TEST_P(PayablesForms, APayablePaidElsewhereWhileTheDialogIsOpenIsShownAgainAndNotPaidTwice) {
+    DdHutang* list = openList();
+    list->LV1->setCurrentRow(0);
+    list->CmdBayar->click();
+    auto* pay = qobject_cast<DdHutangBayar*>(FormRegistry::instance().loaded("DdHutangBayar"));
+    ASSERT_TRUE(pay);
+    ASSERT_EQ(pay->TxtHutang->text(), "2.5");
+    // Another workstation pays 1 of it meanwhile.
+    ASSERT_FALSE(finance::payPayable(*db, {"BH-F1-LAIN", QDate::currentDate(), "F1", "SUP01", "Sumber", 1, "lain"}).refusal);
+    pay->TxtTunai->setText("2.5");
+    pay->CmdSimpan->click();
+    EXPECT_FALSE(pay->saved());
+    EXPECT_EQ(script->last().text, finance::payableChangedText(1.5));
+    EXPECT_EQ(pay->TxtHutang->text(), "1.5");
+    EXPECT_EQ(pay->TxtHutangDibayar->text(), "1");
+    EXPECT_EQ(pay->TxtHutangBaru->text(), "-1");
+    EXPECT_EQ(db->scalar("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'").toString(), "1.5");
+    EXPECT_EQ(tk::test::rowCount(*db, "BayarHutang"), 1);
+    // Saved again on the amount shown now, the overpayment the clerk typed is posted.
+    pay->CmdSimpan->click();
+    EXPECT_TRUE(pay->saved());
+    EXPECT_EQ(db->scalar("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'").toString(), "-1");
+    EXPECT_EQ(tk::test::rowCount(*db, "BayarHutang"), 2);
+}
+
+TEST_P(PayablesForms, ACashAmountNoFigureCanHoldIsRefused) {
+    DdHutang* list = openList();
+    list->LV1->setCurrentRow(0);
+    list->CmdBayar->click();
+    auto* pay = qobject_cast<DdHutangBayar*>(FormRegistry::instance().loaded("DdHutangBayar"));
+    ASSERT_TRUE(pay);
+    for (const char* typed : {"1e306", "1e15", "-1e306"}) {
+        pay->TxtTunai->setText(typed);
+        pay->CmdSimpan->click();
+        EXPECT_FALSE(pay->saved()) << typed;
+        EXPECT_EQ(script->last().text,
+                  QString(typed).startsWith('-') ? QString::fromLatin1(finance::kCashRequired) : figureProblem({{"Tunai", 1e306}}))
+            << typed;
+    }
+    EXPECT_EQ(tk::test::rowCount(*db, "BayarHutang"), 0);
+    EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), "7.5");
+}

@@ -372,3 +372,31 @@ TEST_P(PurchaseForms, TheLookupsAreUsedFromTheKeyboard) {
     settle();
     EXPECT_EQ(f->TxtSuplierKode->text(), "S01");
 }
+
+TEST_P(PurchaseForms, FiguresNoStoredTextCanHoldAreRefusedBeforePosting) {
+    const struct {
+        const char* jumlah;
+        const char* harga;
+        const char* figure;  // the box the message names
+    } cases[] = {
+        {"1e306", "100", "Jumlah"},
+        {"2", "1e15", "Harga Beli"},
+        {"1e13", "100", "Total"},  // each figure fits, the line total does not
+    };
+    for (const auto& c : cases) {
+        BbBeli* f = openForm();
+        ASSERT_TRUE(f);
+        f->TxtFaktur->setText(QStringLiteral("INV-") + c.jumlah);
+        enterLine(f, "B01", c.jumlah, c.harga, "150");
+        ASSERT_EQ(f->LV1->count(), 1) << c.jumlah << " " << c.harga;
+        f->CmdSimpan_Click();
+        EXPECT_EQ(script->last().text, figureProblem({{c.figure, 1e306}})) << c.jumlah << " " << c.harga;
+        EXPECT_TRUE(f->CmdSimpan->isEnabled());
+        f->close();
+        settle();
+        forms.unload("BbBeli");
+    }
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 0);
+    EXPECT_EQ(test::rowCount(*db, "KeluarMasuk"), 0);
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\"").toString(), "10");
+}

@@ -77,6 +77,7 @@ TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
         {"ABC", "ABC", "1"},     {"3*ABC", "ABC", "3"}, {"3 * ABC", "ABC", "3"}, {"0.5*ABC", "ABC", "0.5"},
         {"2,5*ABC", "ABC", "2"}, {"*ABC", "", ""},      {"0*ABC", "", ""},       {"x*ABC", "", ""},
         {"-2*ABC", "", ""},      {"2*3*ABC", "3*ABC", "2"}, {"NOL", "", ""},
+        {"1e306*ABC", "", ""},   {"1e15*ABC", "", ""},
     };
     for (const EntryCase& c : cases) {
         s->AturTransaksiBaru();
@@ -250,6 +251,31 @@ TEST_P(CashierScreenA, PostingRefusesAnIncompleteSale) {
     }
     EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 0);
     EXPECT_EQ(rowCount(*db, "FakturPenjualan"), 0);
+}
+
+TEST_P(CashierScreenA, CashNoFigureCanHoldIsRefusedBeforePosting) {
+    CcJual* s = open();
+    for (const char* typed : {"1e306", "9e15abc", "-1e20"}) {  // the box holds nine characters
+        s->AturTransaksiBaru();
+        scan(s, "ABC");
+        type(s->TxtTunai, typed);
+        script->clear();
+        key(s, Qt::Key_F8);
+        ASSERT_EQ(script->shown().size(), 1) << typed;
+        EXPECT_EQ(script->last().text, figureProblem({{"Tunai", 1e306}})) << typed;
+        EXPECT_EQ(s->focusWidget(), s->TxtTunai) << typed;
+        EXPECT_TRUE(s->CmdSimpan->isEnabled()) << typed;
+    }
+    // A line whose total reaches 10^15 is refused too: the quantity box reads it, the total cannot hold it.
+    s->AturTransaksiBaru();
+    scan(s, "999999999999*ABC");
+    ASSERT_EQ(s->LV1->count(), 1);
+    script->clear();
+    key(s, Qt::Key_F8);
+    ASSERT_FALSE(script->shown().isEmpty());
+    EXPECT_EQ(script->shown().first().text, figureProblem({{"Total", 1e306}}));
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 0);
+    EXPECT_EQ(stock("ABC"), "10");
 }
 
 TEST_P(CashierScreenA, CashSalePostsLocksTheScreenAndOpensTheDrawer) {
@@ -511,6 +537,40 @@ TEST_P(CashierScreenA, HeldSalesAreListedSearchedRecalledAndDeleted) {
     EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal", "\"Faktur\" = ?", {mine}), 0);
     EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail", "\"Faktur\" = ?", {mine}), 0);
     EXPECT_EQ(dlg->LV1->count(), 0);  // back to the operator's own
+}
+
+TEST_P(CashierScreenA, AHeldSaleAnotherWorkstationTookFirstIsNotRecalledTwice) {
+    operatorWith({"PenjualanA"});
+    sales::Sale other;
+    other.header.tanggal = QDate::currentDate();
+    other.lines.append(sales::makeLine({"LOW", "Garam", "kg", "", 500, 700}, 1, 0));
+    const QString code = sales::holdSale(*db, other, "Lain", QDateTime::currentDateTime().addSecs(-60));
+    CcJual* s = open();
+    scan(s, "2*ABC");
+    key(s, Qt::Key_F11);
+    auto* dlg = forms.get<CcJualPending>("CcJualPending");
+    ASSERT_TRUE(dlg);
+    dlg->CmdShowAll->click();
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    ASSERT_EQ(dlg->LV1->text(0, 1), code);
+    // The other workstation recalls it while this list is open.
+    ASSERT_TRUE(sales::takeHeldSale(*db, code));
+    script->clear();
+    QTest::keyClick(dlg->LV1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(script->last().text, sales::heldSaleTakenText(code));
+    // The screen starts a new sale; the sale it held before the pick stays held.
+    EXPECT_EQ(s->LV1->count(), 0);
+    EXPECT_NE(s->TxtFaktur->text(), code);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 1);
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail"), 1);
+    const auto mine = sales::readHeldSale(*db, db->scalar("SELECT \"Faktur\" FROM \"PendingPenjualanGlobal\"").toString());
+    ASSERT_TRUE(mine);
+    ASSERT_EQ(mine->lines.size(), 1);
+    EXPECT_EQ(mine->lines[0].kode, "ABC");
+    EXPECT_EQ(mine->lines[0].jumlah, 2);
+    // A second take of the same held sale finds nothing and changes nothing.
+    EXPECT_FALSE(sales::takeHeldSale(*db, code));
 }
 
 TEST_P(CashierScreenA, NewSaleEscAndClosingAskOrHold) {

@@ -152,3 +152,25 @@ TEST_P(SalesReturnForms, ACashSaleWithADiscountIsPaidBackWhatItTookIn) {
     }
     EXPECT_EQ(cell("SELECT \"ReturRp\" FROM \"PenjualanGlobal\" WHERE \"Faktur\" = '" + cashSale + "'"), "37600");
 }
+
+TEST_P(SalesReturnForms, AmountsNoStoredTextCanHoldAreRefusedBeforePosting) {
+    forms.focus("CcReturJual");
+    settle();
+    auto* r = forms.get<CcReturJual>("CcReturJual");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText(faktur);
+    enter(r, "B01", "1");
+    ASSERT_EQ(r->LV1->count(), 1);
+    r->CmdNoReturAuto->click();
+    // The receivable box takes the rest of the value, whatever the cash box holds.
+    for (const char* tunai : {"1e306", "-1e15", "1e15"}) {
+        r->TxtTunai->setText(tunai);
+        script->clear();
+        QTest::keyClick(r->TxtKode, Qt::Key_F8);
+        ASSERT_FALSE(script->shown().isEmpty()) << tunai;
+        EXPECT_EQ(script->last().text, figureProblem({{"Tunai", 1e306}})) << tunai;
+        EXPECT_TRUE(r->CmdSimpan->isEnabled()) << tunai;
+    }
+    EXPECT_EQ(test::rowCount(*db, "ReturJualGlobal"), 0);
+    EXPECT_EQ(cell("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B01'"), "6");
+}

@@ -178,3 +178,27 @@ TEST(StockTakingPrint, PagesOfSixtyWithTheFooterOnEach) {
         test::at({{2, rule}}),
         test::at({{2, "Cetak: 02-03-2024 10:00  Oleh: ADM"}})}));
 }
+
+TEST_P(StockTakingForms, ACountNoFigureCanHoldIsRefusedBeforePosting) {
+    operatorWith({"StokOpnameA"});
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    l->CmdTambah->click();
+    settle();
+    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    ASSERT_TRUE(in);
+    QTest::keyClicks(in->TxtKode, "12");
+    ASSERT_EQ(in->TxtNama->text(), "Sabun");
+    for (const char* typed : {"1e306", "1000000000000000"}) {
+        in->TxtStokNyata->setText(typed);
+        script->clear();
+        in->CmdSimpan->click();
+        settle();
+        ASSERT_EQ(script->shown().size(), 1) << typed;
+        EXPECT_EQ(script->last().text, figureProblem({{"Stok Nyata", 1e306}})) << typed;
+        EXPECT_EQ(QApplication::focusWidget(), in->TxtStokNyata) << typed;
+    }
+    EXPECT_EQ(tk::test::rowCount(*db, "StokOpname"), 0);
+    EXPECT_EQ(tk::test::rowCount(*db, "KeluarMasuk"), 0);
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = '12'").toString(), "10");
+}

@@ -1,0 +1,285 @@
+// Four workstations, each its own process, post sales, returns, purchases, purchase returns, stock
+// counts and debt payments of the same goods and the same debts at once. Afterwards every goods' stock
+// is its first stock plus its movements, every count row tells the movement it wrote, and no payable or
+// receivable went below 0: each payment paid what its clerk saw remaining, and a clerk who saw a figure
+// another one had changed was turned away.
+#include "core/numbers.h"
+#include "finance/payablepayment.h"
+#include "finance/receivables.h"
+#include "purchasing/purchaseposting.h"
+#include "purchasing/purchasereturn.h"
+#include "sales/saleposting.h"
+#include "sales/salesreturn.h"
+#include "stock/stocktaking.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tk;
+
+namespace {
+
+constexpr int kWorkstations = 4;
+constexpr int kRounds = 12;
+constexpr int kGoods = 3;
+constexpr int kDebts = kRounds;   // payables HUT-1 … and receivables PIU-1 …, 20,000 each; one a round
+constexpr double kStartStock = 1000;
+constexpr double kDebt = 20000;
+const QDate kDay(2024, 6, 3);
+
+QString goodsCode(int n) { return QStringLiteral("BRG%1").arg(n); }
+
+// A posting that MariaDB chose as a deadlock victim (or that waited too long for a lock) wrote nothing;
+// the clerk's program posts it again.
+void posting(const std::function<void()>& post) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            post();
+            return;
+        } catch (const DbError& e) {
+            const QString reason = e.reason();
+            const bool retry = reason.contains(QLatin1String("Deadlock"), Qt::CaseInsensitive) ||
+                               reason.contains(QLatin1String("Lock wait timeout"), Qt::CaseInsensitive);
+            if (!retry || attempt == 8)
+                throw;
+        }
+    }
+}
+
+class FourWorkstations : public tk::test::SchemaTest {};
+TK_BOTH_ENGINES(FourWorkstations);
+
+}  // namespace
+
+// One workstation's program, run as its own process by the test below.
+TEST(ShopClerk, Process) {
+    const QString where = qEnvironmentVariable("TK_FOUR_DB");
+    if (where.isEmpty())
+        GTEST_SKIP() << "runs only as a workstation process of the test below";
+    DbTarget target = DbTarget::sqlite(where);
+    if (qEnvironmentVariable("TK_FOUR_ENGINE") == "mysql") {
+        target = test::TestDatabase::mysqlServer();
+        target.database = where;
+    }
+    Db db("workstation");
+    db.open(target);
+    const int w = qEnvironmentVariable("TK_FOUR_WHO").toInt();
+    const QString clerk = QStringLiteral("KASIR%1").arg(w);
+    // Every workstation saves at moments of its own, so that its counts keep their own ids.
+    const QDateTime start(kDay, QTime(8 + w, 0));
+    try {
+        for (int i = 0; i < kRounds; ++i) {
+            const QDateTime now = start.addSecs(i);
+            const int g = (i + w) % kGoods;
+            const int h = (i + 1 + w) % kGoods;
+            sales::LineGoods goods{goodsCode(g), "Barang", "pcs", "", 100, 150};
+            sales::LineGoods other{goodsCode(h), "Barang", "pcs", "", 100, 150};
+
+            // A sale of two goods, cash or on credit.
+            sales::Sale s;
+            s.header.tanggal = kDay;
+            s.lines = {sales::makeLine(goods, 2 + i % 3, 0), sales::makeLine(other, 1, 0)};
+            sales::SaleCalculator calc;
+            calc.setLines(s.lines);
+            s.header.totals = calc.totals();
+            const bool credit = i % 4 == 3;
+            if (credit) {
+                s.header.tunaiKredit = "1 Minggu";
+                s.header.nHari = "7";
+                s.header.pelanggan = {"PLG01", "Toko Melati", "", ""};
+            } else {
+                s.header.tunai = s.header.totals.grandTotal;
+            }
+            QString faktur;
+            posting([&] { faktur = sales::postSale(db, s, clerk, now).faktur; });
+
+            // One unit of a cash sale comes back.
+            if (!credit) {
+                const auto invoice = sales::loadReturnInvoice(db, faktur);
+                ASSERT_TRUE(invoice);
+                const sales::SoldLine& sold = invoice->lines.first();
+                const double hb = leadingNumber(sold.hargaBersih);
+                sales::SalesReturn r;
+                r.noRetur = QStringLiteral("RJ-%1-%2").arg(w).arg(i);
+                r.faktur = faktur;
+                r.tanggal = kDay;
+                r.lines = {{sold.kode, sold.nama, 1, sold.satuan, hb, sales::returnLineValue(1, hb), sold.labaPerUnit}};
+                r.tunai = sales::returnValue(r.lines);
+                posting([&] {
+                    const auto out = sales::postSalesReturn(db, r, clerk, now);
+                    if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out))
+                        FAIL() << "return " << r.noRetur.toStdString() << ": " << refused->message.toStdString();
+                });
+            }
+
+            // A cash purchase of the same goods, and one unit of it goes back.
+            purchasing::Purchase p;
+            p.header.faktur = QStringLiteral("INV-%1-%2").arg(w).arg(i);
+            p.header.tanggal = kDay;
+            p.header.suplierKode = "SUP01";
+            p.header.suplier = {"SUP01", "Sumber", "", ""};
+            p.lines = {{goodsCode(g), "Barang", 3, "pcs", 100, 100, 300, 150}};
+            p.header.tunai = p.totals().grandTotal;
+            posting([&] {
+                const auto out = purchasing::postPurchase(db, p, clerk, now);
+                if (out.refusal)
+                    FAIL() << "purchase " << p.header.faktur.toStdString() << ": " << out.refusal->message.toStdString();
+            });
+            const auto bought = purchasing::loadBoughtInvoice(db, p.header.faktur);
+            ASSERT_TRUE(bought);
+            purchasing::PurchaseReturn pr;
+            pr.noRetur = QStringLiteral("RB-%1-%2").arg(w).arg(i);
+            pr.faktur = p.header.faktur;
+            pr.tanggal = kDay;
+            pr.lines = {purchasing::returnLineOf(goodsCode(g), bought->lines.first(), 1)};
+            pr.tunai = purchasing::purchaseReturnValue(pr.lines);
+            posting([&] {
+                const auto out = purchasing::postPurchaseReturn(db, pr, clerk, now);
+                if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out))
+                    FAIL() << "purchase return " << pr.noRetur.toStdString() << ": " << refused->message.toStdString();
+            });
+
+            // A count of the goods, against the stock the form showed a moment before.
+            const auto shown = stock::countGoodsByCode(db, goodsCode(h));
+            ASSERT_TRUE(shown);
+            stock::StockCount c;
+            c.kode = goodsCode(h);
+            c.nama = "Barang";
+            c.satuan = "pcs";
+            c.hargaBeli = 100;
+            c.stokKomputer = leadingNumber(shown->jumlah);
+            c.stokNyata = c.stokKomputer + (i % 3) - 1;
+            c.alasan = "Opname";
+            c.tanggal = kDay;
+            c.operatorName = clerk;
+            c.moment = now;
+            QThread::msleep(10);  // the clerk counts while the others post
+            posting([&] {
+                const auto out = stock::postStockCount(db, c, {});
+                if (out.refusal)
+                    FAIL() << "count: " << out.refusal->text.toStdString();
+            });
+
+            // Every clerk pays the same payable and receivable of the round: all that the dialog shows
+            // remaining. A figure changed meanwhile turns the payment away.
+            const QString hutang = QStringLiteral("HUT-%1").arg(1 + i % kDebts);
+            const auto payable = finance::findPayable(db, hutang);
+            ASSERT_TRUE(payable);
+            QThread::msleep(10);  // the clerk types the amount
+            if (payable->sisa > 0) {
+                finance::PayablePayment pay{QStringLiteral("BH-%1-%2").arg(w).arg(i), kDay, hutang, "SUP01", "Sumber",
+                                            payable->sisa, clerk, payable->sisa};
+                posting([&] {
+                    const auto out = finance::payPayable(db, pay);
+                    if (out.refusal && !out.remainingChanged)
+                        FAIL() << "payment of " << hutang.toStdString() << ": " << out.refusal->text.toStdString();
+                });
+            }
+            const QString piutang = QStringLiteral("PIU-%1").arg(1 + i % kDebts);
+            const auto receivable = finance::findReceivable(db, piutang);
+            ASSERT_TRUE(receivable);
+            const double sisa = receivable->sisa.value_or(0);
+            QThread::msleep(10);
+            if (sisa > 0) {
+                finance::ReceivablePayment pay{QStringLiteral("BP-%1-%2").arg(w).arg(i), piutang, kDay, "PLG01",
+                                               "Toko Melati", plainNumber(sisa), sisa};
+                posting([&] {
+                    const auto out = finance::postReceivablePayment(db, pay, clerk);
+                    if (const auto* refused = std::get_if<Refusal>(&out);
+                        refused && !refused->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
+                        FAIL() << "payment of " << piutang.toStdString() << ": " << refused->text.toStdString();
+                });
+            }
+        }
+    } catch (const DbError& e) {
+        FAIL() << clerk.toStdString() << ": " << e.what();
+    }
+}
+
+TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDebtsTrue) {
+    for (int n = 0; n < kGoods; ++n)
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", goodsCode(n)}, {"Nama", "Barang"}, {"Satuan", "pcs"}, {"HargaBeli", "100"},
+                                            {"HargaJual", "150"}, {"Jumlah", plainNumber(kStartStock)}});
+    test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "SUP01"}, {"Nama", "Sumber"}, {"SaldoHutang", plainNumber(kDebts * kDebt)}});
+    test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "PLG01"}, {"Nama", "Toko Melati"}, {"SaldoPiutang", plainNumber(kDebts * kDebt)},
+                                           {"RatingTransaksi", "0"}, {"RatingAkumulasi", "0"}});
+    for (int n = 1; n <= kDebts; ++n) {
+        test::seedRow(*db, "Hutang", {{"Faktur", QStringLiteral("HUT-%1").arg(n)}, {"Tanggal", "2024-05-01 00:00:00"},
+                                      {"SuplierKode", "SUP01"}, {"SuplierNama", "Sumber"}, {"HutangAwal", plainNumber(kDebt)},
+                                      {"Hutang", plainNumber(kDebt)}, {"Status", "Belum lunas"}});
+        test::seedRow(*db, "Piutang", {{"Faktur", QStringLiteral("PIU-%1").arg(n)}, {"Tanggal", "2024-05-01 00:00:00"},
+                                       {"PelangganKode", "PLG01"}, {"PelangganNama", "Toko Melati"},
+                                       {"PiutangAwal", plainNumber(kDebt)}, {"Piutang", plainNumber(kDebt)},
+                                       {"Status", "Belum lunas"}});
+    }
+    const bool mysql = database->engine() == Engine::MySql;
+    QProcess workstations[kWorkstations];
+    for (int n = 0; n < kWorkstations; ++n) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TK_FOUR_DB", mysql ? database->target().database : database->target().path);
+        env.insert("TK_FOUR_ENGINE", mysql ? "mysql" : "sqlite");
+        env.insert("TK_FOUR_WHO", QString::number(n));
+        workstations[n].setProcessEnvironment(env);
+        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
+        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShopClerk.Process"});
+    }
+    for (QProcess& p : workstations) {
+        ASSERT_TRUE(p.waitForFinished(240000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+
+    // Every goods' stock is its first stock plus what its movements moved, and each movement starts
+    // from the stock the one before left.
+    for (int n = 0; n < kGoods; ++n) {
+        const QString kode = goodsCode(n);
+        double net = 0;
+        for (const Row& m : db->query("SELECT * FROM \"KeluarMasuk\" WHERE \"Kode\" = ?", {kode})) {
+            const double moved = m.number("Masuk") - m.number("Keluar");
+            net += moved;
+            EXPECT_EQ(m.number("StokBaru"), m.number("StokLama") + moved)
+                << kode.toStdString() << " " << m.text("Faktur").toStdString() << " " << m.text("Keterangan").toStdString();
+        }
+        EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode}).toString(),
+                  plainNumber(kStartStock + net))
+            << kode.toStdString();
+    }
+
+    // Every count row tells the movement it wrote: the stock it replaced and the difference to it.
+    const Rows counts = db->query("SELECT * FROM \"StokOpname\"");
+    EXPECT_EQ(counts.size(), kWorkstations * kRounds);
+    for (const Row& c : counts) {
+        const QDateTime moment = QDateTime::fromString(c.text("Id").left(14), "ddMMyyyyHHmmss");
+        const Rows moves = db->query("SELECT * FROM \"KeluarMasuk\" WHERE \"Faktur\" = ? AND \"Kode\" = ?",
+                                     {moment.toString("yyyyMMdd-HHmmss") + "SO", c.text("Kode")});
+        ASSERT_EQ(moves.size(), 1) << c.text("Id").toStdString();
+        const Row& m = moves[0];
+        EXPECT_EQ(c.number("StokKomputer"), m.number("StokLama")) << c.text("Id").toStdString();
+        EXPECT_EQ(c.number("StokNyata"), m.number("StokBaru")) << c.text("Id").toStdString();
+        EXPECT_EQ(c.number("Selisih"), m.number("Masuk") - m.number("Keluar")) << c.text("Id").toStdString();
+        EXPECT_EQ(c.number("TotalSelisih"), c.number("Selisih") * 100) << c.text("Id").toStdString();
+    }
+
+    // No payable or receivable went below 0, every one was paid down to 0 in the end or still holds
+    // what its payments left, and the parties' balances are the sums of what remains.
+    double hutang = 0, piutang = 0;
+    for (const Row& r : db->query("SELECT \"Faktur\", \"HutangAwal\", \"HutangDibayar\", \"Hutang\" FROM \"Hutang\"")) {
+        EXPECT_GE(r.number("Hutang"), 0) << r.text("Faktur").toStdString();
+        EXPECT_EQ(r.number("HutangAwal") - r.number("HutangDibayar"), r.number("Hutang")) << r.text("Faktur").toStdString();
+        hutang += r.number("Hutang");
+    }
+    for (const Row& r : db->query("SELECT \"Faktur\", \"PiutangAwal\", \"PiutangDibayar\", \"Piutang\" FROM \"Piutang\"")) {
+        EXPECT_GE(r.number("Piutang"), 0) << r.text("Faktur").toStdString();
+        EXPECT_EQ(r.number("PiutangAwal") - r.number("PiutangDibayar"), r.number("Piutang")) << r.text("Faktur").toStdString();
+        piutang += r.number("Piutang");
+    }
+    EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), plainNumber(hutang));
+    EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toString(), plainNumber(piutang));
+    EXPECT_GT(test::rowCount(*db, "BayarHutang"), 0);
+    EXPECT_GT(test::rowCount(*db, "BayarPiutang"), 0);
+}
