@@ -169,9 +169,9 @@ double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QStrin
 // purchase carries it already.
 std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString& suplierKode) {
     const auto supplierOf = [&](const QString& number) {
-        const auto row = db.first(QStringLiteral("SELECT COALESCE(\"SuplierKode\", '') FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?") +
-                                      forUpdate(db),
-                                  {number});
+        const auto row = db.first(
+            QStringLiteral("SELECT COALESCE(\"SuplierKode\", '') FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?") + forUpdate(db),
+            {number});
         return row ? std::optional<QString>(row->text(0).trimmed()) : std::nullopt;
     };
     const std::optional<QString> holder = supplierOf(faktur);
@@ -332,8 +332,8 @@ QString invoiceEnteredText(const QString& faktur) {
 }
 
 QString invoiceExtendedText(const QString& typed, const QString& stored) {
-    return QStringLiteral("Nomor faktur ") + typed + QStringLiteral(" sudah dipakai suplier lain, transaksi disimpan dengan nomor ") +
-           stored + QStringLiteral("   ");
+    return QStringLiteral("Nomor faktur ") + typed +
+           QStringLiteral(" sudah dipakai suplier lain, transaksi disimpan dengan nomor ") + stored + QStringLiteral("   ");
 }
 
 // ---------------------------------------------------------------------------------------------

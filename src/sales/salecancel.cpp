@@ -26,9 +26,12 @@ SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operat
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = {};
         const QString number = faktur.trimmed();
+        // The sale's returns go one at a time with its cancellation, so that the points and the cash
+        // each takes are read after the other's.
+        db.lockForTransaction(QStringLiteral("ReturJual ") + number.left(40));
         // A receivable that has received payments stays: those payments are in the cash book.
-        const auto debt = db.first(QStringLiteral("SELECT \"PiutangDibayar\" FROM \"Piutang\"") + firstSaleRow(db, QStringLiteral("Piutang")) +
-                                       forUpdate(db),
+        const auto debt = db.first(QStringLiteral("SELECT \"PiutangDibayar\" FROM \"Piutang\"") +
+                                       firstSaleRow(db, QStringLiteral("Piutang")) + forUpdate(db),
                                    {faktur});
         const Rows payments = db.query(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM \"BayarPiutang\" "
                                                       "WHERE TRIM(\"FakturPiutang\") = ? ORDER BY \"Tanggal\""),
@@ -40,7 +43,7 @@ SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operat
         }
 
         const auto header = db.first(QStringLiteral("SELECT \"PelangganKode\", \"PelangganNama\" FROM \"PenjualanGlobal\"") +
-                                         firstSaleRow(db, QStringLiteral("PenjualanGlobal")),
+                                         firstSaleRow(db, QStringLiteral("PenjualanGlobal")) + forUpdate(db),
                                      {faktur});
         // The cash the sale's returns paid out stays in the book; the sale's row keeps it as income.
         const auto kas = db.first(QStringLiteral("SELECT \"Pemasukan\" FROM \"Kas\"") + firstSaleRow(db, QStringLiteral("Kas")) +
@@ -48,8 +51,8 @@ SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operat
                                   {faktur});
         double paidOut = 0;
         if (kas)
-            for (const Row& r : db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM \"ReturJualGlobal\" WHERE TRIM(\"Faktur\") = ?"),
-                                         {number}))
+            for (const Row& r :
+                 db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM \"ReturJualGlobal\" WHERE TRIM(\"Faktur\") = ?"), {number}))
                 paidOut += r.number(0);
 
         result = cancelDocument(db, sale, faktur, operatorName, now);

@@ -244,9 +244,10 @@ DocumentPoints documentPoints(Db& db, const QString& faktur) {
 
 std::optional<PointsResult> takeBackPoints(Db& db, double points, const PointsMovement& movement) {
     requireTransaction(db, QStringLiteral("saldo poin"));
-    if (points == 0 || !db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") +
-                                     forUpdate(db),
-                                 {movement.pelangganKode.trimmed()}))
+    if (points == 0)
+        return std::nullopt;
+    if (!db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") + forUpdate(db),
+                  {movement.pelangganKode.trimmed()}))
         return std::nullopt;
     return changePoints(db, {movement.pelangganKode, -points, movement});
 }
