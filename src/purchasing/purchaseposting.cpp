@@ -164,6 +164,27 @@ double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QStrin
     return cost;
 }
 
+// The number the purchase of `suplierKode` is stored under: the typed one, or, when a purchase of
+// another supplier carries it, the number + "/" + the supplier's code; none when the supplier's own
+// purchase carries it already.
+std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString& suplierKode) {
+    const auto supplierOf = [&](const QString& number) {
+        const auto row = db.first(
+            QStringLiteral("SELECT COALESCE(\"SuplierKode\", '') FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?") + forUpdate(db),
+            {number});
+        return row ? std::optional<QString>(row->text(0).trimmed()) : std::nullopt;
+    };
+    const std::optional<QString> holder = supplierOf(faktur);
+    if (!holder)
+        return faktur;
+    if (holder->compare(suplierKode, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    const QString extended = faktur + u'/' + suplierKode;
+    if (supplierOf(extended))
+        return std::nullopt;
+    return extended;
+}
+
 QString cellDate(const QDateTime& d) { return d.isValid() ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString(); }
 
 QVector<PurchaseListRow> readList(Db& db, const ListQuery& q) {
@@ -242,10 +263,20 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
     h.tunai = cash ? in.tunai : 0;
     h.operatorName = operatorName;
 
-    runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+    const PostingOutcome refused = runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+        // Purchases take their numbers one at a time, so that two never store the same one.
+        db.lockForTransaction(QStringLiteral("FakturPembelian"));
+        const std::optional<QString> number = storedNumber(db, in.faktur.trimmed(), h.suplierKode);
+        if (!number)
+            return Refusal{invoiceEnteredText(in.faktur.trimmed())};
+        h.faktur = *number;
+        posted.faktur = *number;
+        posted.numberExtended = *number != in.faktur.trimmed();
+        // The rows that keep the number as typed keep the stored one when it was extended.
+        const QString typed = posted.numberExtended ? *number : in.faktur;
         posted.hppBaru.clear();
         for (const PurchaseLine& l : purchase.lines)
-            posted.hppBaru.append(postGoods(db, l, h, in.faktur, now));
+            posted.hppBaru.append(postGoods(db, l, h, typed, now));
 
         insertRow(db, kHeader, h);
         for (int i = 0; i < purchase.lines.size(); ++i) {
@@ -283,13 +314,26 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
             debt.status = QStringLiteral("Belum lunas");
             finance::addDebt(db, finance::DebtKind::Payable, debt, h.grandTotal);
         }
-        insertRow(db, kInvoiceRecord, InvoiceRecord{in.faktur});
+        insertRow(db, kInvoiceRecord, InvoiceRecord{typed});
 
         for (const PurchaseLine& l : purchase.lines)
             stock::addGoodsRating(db, {l.kode, l.nama, h.tanggal, 1, plainNumber(l.jumlah)}, stock::RatingTable::Purchases);
         return std::nullopt;
     });
+    if (refused) {
+        posted = {};
+        posted.refusal = PurchaseRefusal{refused->text, QString(), PurchaseField::Faktur};
+    }
     return posted;
+}
+
+QString invoiceEnteredText(const QString& faktur) {
+    return QStringLiteral("    Faktur ") + faktur + QStringLiteral(" dari suplier ini sudah pernah dimasukkan    ");
+}
+
+QString invoiceExtendedText(const QString& typed, const QString& stored) {
+    return QStringLiteral("Nomor faktur ") + typed +
+           QStringLiteral(" sudah dipakai suplier lain, transaksi disimpan dengan nomor ") + stored + QStringLiteral("   ");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,12 +42,22 @@ QStringList purchaseSupplierCells(const Row& row);
 struct PostedPurchase {
     std::optional<PurchaseRefusal> refusal;  // the check that refused; nothing was written
     QVector<double> hppBaru;                 // per line: the cost the posting stored
+    QString faktur;                          // the invoice number the rows carry
+    bool numberExtended = false;             // another supplier had the number: it got "/" + the supplier code
 };
 
 // Posts the purchase at the moment `now` for the operator, after its checks. Throws DbError with the
 // operator's message ("Transaksi gagal disimpan" and the database's reason) when the database fails;
 // then nothing is written.
+// Every table that follows a purchase knows it by its number alone, so the number stays unique: a
+// number that a purchase of another supplier carries is stored as the number + "/" + the supplier's
+// code; the same number from the same supplier again is refused as entered already.
 PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& operatorName, const QDateTime& now);
+
+// The refusal of an invoice entered a second time, and what is told after the save of a number that
+// another supplier used.
+QString invoiceEnteredText(const QString& faktur);
+QString invoiceExtendedText(const QString& typed, const QString& stored);
 
 // ---------------------------------------------------------------------------------------------
 // The purchase list

@@ -2,7 +2,10 @@
 // Cancelling a posted sale, in one transaction: every line's quantity still on the sale (what returns
 // left of it) goes back to stock with a balancing movement row, the sale's cash-book row and its
 // receivable keep their rows with zero amounts and a note, the customer's balance falls by the
-// receivable that is zeroed, and the header and every line of the sale are deleted.
+// receivable that is zeroed, the reward points the sale still gives its customer are taken back, and
+// the header and every line of the sale are deleted. The cash-book row of a cash sale with returns
+// keeps as income what the returns paid out, so that the sale and its returns add up to 0. A sale
+// whose receivable has received payments is not cancelled: its goods come back by a return.
 #include "db/db.h"
 #include "finance/financeledger.h"
 
@@ -18,12 +21,26 @@ struct SaleCancellation {
     bool receivableFound = false;
     double receivableZeroed = 0; // what the receivable still held, taken off the customer's balance
     int headersDeleted = 0;
+    QString refusal;             // why the sale was not cancelled; nothing was changed then
+    double pointsTakenBack = 0;  // the reward points taken back from the customer
+    double pointsBalance = 0;    // the customer's points balance after that
+    double incomeKept = 0;       // what the sale's cash-book row keeps: the cash its returns paid out
 };
 
 // Cancels the sale `faktur` (selected as given; the movement rows carry it trimmed) at `now` for the
 // operator. Throws DbError with "Transaksi gagal dibatalkan" and the database's reason; nothing is
 // changed then. A number without rows changes only the cash-book and receivable rows that carry it.
+// Refuses (`refusal`, nothing changed) a sale whose receivable has received payments. The points
+// movement has the number as `Faktur`, minus the points the sale still gives as `PoinKonversi`, and
+// the number + " Batal Penjualan" as `Keterangan`; the balance may fall below 0.
 SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now);
+
+// The refusal of a sale whose receivable has received payments: the payments (number, date, amount)
+// and the advice to return the goods instead. `payments` are the `BayarPiutang` rows (Faktur,
+// Tanggal, Tunai); `paid` what the receivable records as paid.
+QString paidSaleRefusal(const Rows& payments, double paid);
+// Told after a cancellation that took the customer's points balance below 0; empty otherwise.
+QString pointsBelowZeroMessage(const SaleCancellation& c);
 
 // What a cancellation of a sale or of a purchase takes from its document.
 struct CancelledDocument {
@@ -32,6 +49,7 @@ struct CancelledDocument {
     QString movementNote;             // the movement rows' `Keterangan`
     finance::DebtKind debt = finance::DebtKind::Receivable;
     bool onlyWithDocument = false;    // a number without header or lines changes nothing
+    bool movementWithoutGoods = true; // a line whose code no goods row has still logs its movement
 };
 // The cancellation of either document, as above; the receivable fields tell of the payable for a
 // purchase.

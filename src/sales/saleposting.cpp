@@ -240,11 +240,12 @@ void rateCustomer(Db& db, const QString& kode, double grandTotal) {
 }
 
 // Screen B's points step: the customer's balance and the movement row, the header's point columns.
-void bookPoints(Db& db, const Sale& sale, HeaderRow& header, const QDateTime& now) {
+// Gives the goods' `PoinYaTidak` line by line (none without a registered customer).
+QStringList bookPoints(Db& db, const Sale& sale, HeaderRow& header, const QDateTime& now) {
     const QString& kode = header.pelangganKode;
     if (kode.isEmpty() ||
         !db.first(QStringLiteral("SELECT 1 FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?") + forUpdate(db), {kode}))
-        return;
+        return {};
     const SalePoints earned = earnedPoints(db, sale.lines);
     stock::PointsChange change;
     change.pelangganKode = kode;
@@ -265,20 +266,24 @@ void bookPoints(Db& db, const Sale& sale, HeaderRow& header, const QDateTime& no
     header.poinNominalTotal = earned.nominal;
     header.saldoPoinAwal = result.before;
     header.saldoPoinAkhir = result.after;
+    return earned.poinYaTidak;
 }
 
 }  // namespace
 
+double pointsConversion(Db& db) {
+    const auto setting = readPengaturan(db, QStringLiteral("PoinKonversi"));
+    return setting ? leadingNumber(setting->text(QStringLiteral("Nilai01"))) : 0;
+}
+
 SalePoints earnedPoints(Db& db, const QVector<SaleLine>& lines) {
     SalePoints p;
-    const auto setting = readPengaturan(db, QStringLiteral("PoinKonversi"));
-    const double conversion = setting ? leadingNumber(setting->text(QStringLiteral("Nilai01"))) : 0;
-    if (!(conversion > 0))
-        return p;
+    const double conversion = pointsConversion(db);
     for (const SaleLine& l : lines) {
         const auto goods =
             db.first(QStringLiteral("SELECT \"PoinYaTidak\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), {l.kode});
-        if (goods && earnsPoints(goods->text(QStringLiteral("PoinYaTidak"))))
+        p.poinYaTidak.append(goods ? goods->text(QStringLiteral("PoinYaTidak")) : QString());
+        if (conversion > 0 && earnsPoints(p.poinYaTidak.last()))
             p.nominal += l.total;
     }
     p.points = pointsFor(p.nominal, conversion);
@@ -313,13 +318,16 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
             m.keterangan = QStringLiteral("Penjualan");
             stock::changeStock(db, {l.kode, stock::StockOperation::Add, -l.jumlah, true, m});
         }
-        if (screen == SaleScreen::B)
-            bookPoints(db, sale, header, now);
+        const QStringList poinYaTidak = screen == SaleScreen::B ? bookPoints(db, sale, header, now) : QStringList();
         rateCustomer(db, header.pelangganKode, grandTotal);
 
         insertRow(db, kPostedHeader, header);
-        for (const SaleLine& l : sale.lines)
-            insertRow(db, kPostedLine, lineRow(header, l));
+        for (qsizetype i = 0; i < sale.lines.size(); ++i) {
+            LineRow line = lineRow(header, sale.lines[i]);
+            if (i < poinYaTidak.size())
+                line.poinYaTidak = poinYaTidak[i];
+            insertRow(db, kPostedLine, line);
+        }
 
         if (cash) {
             finance::CashEntry kas;

@@ -22,11 +22,16 @@ enum class SaleScreen { A, B };
 // The points the lines of a sale earn for a registered customer: `nominal` is the sum of the line
 // totals of goods whose `PoinYaTidak` earns points, `points` one per whole multiple of the
 // 'PoinKonversi' amount (Nilai01) in it; none when that setting is missing, empty or 0.
+// `poinYaTidak` holds, line by line, the goods' `PoinYaTidak` as read (empty without a goods row);
+// the posting writes it into the line rows, so that a return knows which goods earned.
 struct SalePoints {
     double nominal = 0;
     double points = 0;
+    QStringList poinYaTidak;
 };
 SalePoints earnedPoints(Db& db, const QVector<SaleLine>& lines);
+// The 'PoinKonversi' amount (Nilai01) that earns one point; 0 when the setting is missing or empty.
+double pointsConversion(Db& db);
 
 struct PostedSale {
     QString faktur;     // the invoice number drawn

@@ -8,6 +8,8 @@
 #include "finance/financeledger.h"
 #include "sales/sale.h"
 #include "sales/salelist.h"
+#include "sales/saleposting.h"
+#include "stock/points.h"
 #include "stock/stockledger.h"
 
 #include <algorithm>
@@ -65,6 +67,38 @@ template <class R>
 void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
     const ColumnValues v = map.values(row);
     db.exec(insertSql(map.table(), v), bindValues(v));
+}
+
+// The reward points a return takes back from the sale's customer, once the return has lowered the
+// sale's lines: the points the sale earned, less the points that what is left on its lines earns at
+// today's conversion, less what earlier returns took back; never below 0. What is left counts the
+// lines whose goods earned points when sold (a line posted without the mark takes the goods' mark now).
+void takeBackReturnedPoints(Db& db, const QString& faktur, const ReturnInvoice& invoice, const SalesReturn& ret,
+                            const QString& operatorName, const QDateTime& now) {
+    const auto header = db.first(QStringLiteral("SELECT \"PoinKonversiTotal\" FROM \"PenjualanGlobal\"") +
+                                     firstRowOf(db, QStringLiteral("PenjualanGlobal"), QStringLiteral("\"Faktur\" = ?")),
+                                 {faktur});
+    const double earned = header ? header->number(0) : 0;
+    if (!(earned > 0))
+        return;
+    double nominal = 0;
+    for (const Row& r : db.query(QStringLiteral("SELECT d.\"Jumlah\", d.\"HargaBersih\", d.\"PoinYaTidak\", g.\"PoinYaTidak\" "
+                                                "FROM \"PenjualanDetail\" d LEFT JOIN \"MASTERBARANG\" g ON g.\"Kode\" = d.\"Kode\" "
+                                                "WHERE d.\"Faktur\" = ?"),
+                                 {faktur}))
+        if (earnsPoints(r.text(2).trimmed().isEmpty() ? r.text(3) : r.text(2)))
+            nominal += r.number(1) * r.number(0);
+    const double kept = pointsFor(nominal, pointsConversion(db));
+    const double points = std::max(0.0, earned - kept - stock::documentPoints(db, faktur).takenBack);
+    stock::PointsMovement m;
+    m.faktur = faktur;
+    m.tanggal = midnight(ret.tanggal);
+    m.waktu = now;
+    m.pelangganKode = invoice.pelangganKode;
+    m.pelangganNama = invoice.pelangganNama;
+    m.keterangan = faktur + QStringLiteral(" Retur Penjualan ") + ret.noRetur.trimmed();
+    m.operatorName = operatorName;
+    stock::takeBackPoints(db, points, m);
 }
 
 }  // namespace
@@ -350,6 +384,7 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
                 db.exec(QStringLiteral("UPDATE \"PenjualanDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + line,
                         {plainNumber(whole(s->number(0) + l.jumlah)), plainNumber(s->number(1) - l.jumlah), key[0], key[1]});
         }
+        takeBackReturnedPoints(db, faktur, *invoice, ret, operatorName, now);
 
         ReturnHeaderRow rh;
         rh.noRetur = ret.noRetur;

@@ -228,6 +228,32 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
 
 // ---------------------------------------------------------------------------------------------
 
+DocumentPoints documentPoints(Db& db, const QString& faktur) {
+    DocumentPoints p;
+    for (const Row& r : db.query(QStringLiteral("SELECT \"PoinKonversi\" FROM ") + quotedTable(kMovements) +
+                                     QStringLiteral(" WHERE \"Faktur\" = ?"),
+                                 {faktur})) {
+        const double points = r.number(0);
+        if (points > 0)
+            p.earned += points;
+        else
+            p.takenBack -= points;
+    }
+    return p;
+}
+
+std::optional<PointsResult> takeBackPoints(Db& db, double points, const PointsMovement& movement) {
+    requireTransaction(db, QStringLiteral("saldo poin"));
+    if (points == 0)
+        return std::nullopt;
+    if (!db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") + forUpdate(db),
+                  {movement.pelangganKode.trimmed()}))
+        return std::nullopt;
+    return changePoints(db, {movement.pelangganKode, -points, movement});
+}
+
+// ---------------------------------------------------------------------------------------------
+
 bool printExchangeReceipt(ColumnPrinter& p, const ExchangeReceipt& r) {
     p.setFont(QStringLiteral("Arial"), 8);
     p.setColour(Qt::black);

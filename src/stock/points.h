@@ -6,6 +6,7 @@
 #include "db/db.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
+#include "stock/stockledger.h"
 
 #include <QDateTime>
 #include <QString>
@@ -120,6 +121,24 @@ struct ExchangeDone {
 // balance before and after, in one transaction. Refuses an empty list, a customer that went, and a
 // stored balance short of the points. Throws DbError.
 std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& exchange);
+
+// ---------------------------------------------------------------------------------------------
+// The points of one sale
+
+// What the point movements of a document (`Faktur`) add up to: the points it gave and the points its
+// returns and its cancellation took back since. Throws DbError.
+struct DocumentPoints {
+    double earned = 0;     // the sum of its positive movements
+    double takenBack = 0;  // the sum of its negative movements, as a positive number
+    double held() const { return earned - takenBack; }
+};
+DocumentPoints documentPoints(Db& db, const QString& faktur);
+
+// Takes `points` back from the customer of the movement (`pelangganKode`, found without outer
+// blanks): lowers `SaldoPoin` by them, also below 0, and appends the movement row with
+// `PoinKonversi` = −points. Nothing is written for 0 points or for a customer no longer in the
+// customers. Runs inside the posting's transaction. Throws DbError.
+std::optional<PointsResult> takeBackPoints(Db& db, double points, const PointsMovement& movement);
 
 // ---------------------------------------------------------------------------------------------
 // The exchange receipt "TUKAR POIN DENGAN HADIAH"

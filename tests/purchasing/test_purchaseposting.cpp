@@ -1,6 +1,7 @@
 // Posting purchases on both engines: every row a cash and a credit purchase write, the average cost
-// worked out from the stored stock at posting time, refusals and a failure that leave nothing behind;
-// and the purchase list's reads.
+// worked out from the stored stock at posting time, invoice numbers that stay unique between
+// suppliers, refusals and a failure that leave nothing behind; and the purchase list's reads.
+#include "purchasing/purchasecancel.h"
 #include "purchasing/purchaseposting.h"
 #include "sales/saleposting.h"
 #include "support/fixtures.h"
@@ -108,10 +109,6 @@ TEST_P(PurchasePosting, CashPurchaseWritesGoodsLogsHeaderLinesAndCash) {
                                                 "\"Rating2\" = '10' AND \"Tanggal\" = '2014-07-18 00:00:00' AND \"StokAkhir\" IS NULL"),
               1);
 
-    // The same supplier invoice number again is a second purchase.
-    postPurchase(*db, purchase(" INV-1 ", "TUNAI", {line("B01", 1, 110)}, 110), "admin", now);
-    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-1'"), 2);
-    EXPECT_EQ(rowCount(*db, "FakturPembelian"), 2);
 }
 
 TEST_P(PurchasePosting, CreditPurchaseBooksThePayableAndRaisesTheSupplierBalance) {
@@ -168,6 +165,64 @@ TEST_P(PurchasePosting, TheAverageIsWorkedOutFromTheStockStoredWhenPosting) {
     EXPECT_EQ(row("PerubahanHarga", {"NaikTurun", "HargaBeliLama", "HargaBeliBaru", "HargaJualLama"}, "\"Kode\" = 'X9'"),
               (QStringList{"NAIK", "0", "40", "0"}));
     EXPECT_EQ(row("KeluarMasuk", {"StokLama", "StokBaru"}, "\"Kode\" = 'X9'"), (QStringList{"0", "2"}));
+}
+
+TEST_P(PurchasePosting, AnInvoiceNumberOfAnotherSupplierGetsTheSupplierCodeAndASecondEntryIsRefused) {
+    seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}, {"SaldoHutang", "0"}});
+    const auto from = [&](const QString& suplier, const QString& faktur, const QString& terms, double q) {
+        Purchase p = purchase(faktur, terms, {line("B01", q, 100)}, isCash(terms) ? q * 100 : 0);
+        p.header.suplierKode = suplier;
+        p.header.suplier = *findSupplier(*db, suplier);
+        return postPurchase(*db, p, "admin", now);
+    };
+    const PostedPurchase first = from("S01", "INV-7", "1 Minggu", 1);
+    ASSERT_FALSE(first.refusal);
+    EXPECT_EQ(first.faktur, "INV-7");
+    EXPECT_FALSE(first.numberExtended);
+
+    // Another supplier's INV-7: every row of it carries "INV-7/S02".
+    const PostedPurchase second = from("S02", " INV-7 ", "TUNAI", 2);
+    ASSERT_FALSE(second.refusal);
+    EXPECT_EQ(second.faktur, "INV-7/S02");
+    EXPECT_TRUE(second.numberExtended);
+    EXPECT_EQ(invoiceExtendedText("INV-7", second.faktur),
+              "Nomor faktur INV-7 sudah dipakai suplier lain, transaksi disimpan dengan nomor INV-7/S02   ");
+    for (const char* table : {"PembelianGlobal", "PembelianDetail", "Kas", "KeluarMasuk", "PerubahanHarga", "FakturPembelian"})
+        EXPECT_EQ(rowCount(*db, table, "\"Faktur\" = 'INV-7/S02'"), 1) << table;
+    EXPECT_EQ(row("PembelianGlobal", {"SuplierKode"}, "\"Faktur\" = 'INV-7/S02'"), QStringList{"S02"});
+    EXPECT_EQ(goods("B01")[0], "13");
+
+    // The same invoice of either supplier again is refused, in any letter case, and writes nothing.
+    for (const auto& [suplier, faktur] : {std::pair{"S01", "INV-7"}, std::pair{"S02", "inv-7"}}) {
+        const PostedPurchase again = from(suplier, faktur, "1 Minggu", 5);
+        ASSERT_TRUE(again.refusal) << suplier;
+        EXPECT_EQ(again.refusal->message, invoiceEnteredText(faktur));
+        EXPECT_EQ(again.refusal->focus, PurchaseField::Faktur);
+    }
+    EXPECT_TRUE(invoiceEnteredText("INV-7").contains("sudah pernah dimasukkan"));
+    EXPECT_EQ(goods("B01")[0], "13");
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal"), 2);
+    EXPECT_EQ(rowCount(*db, "FakturPembelian"), 2);
+    EXPECT_EQ(row("MASTERSUPLIER", {"SaldoHutang"}, "\"Kode\" = 'S01'"), QStringList{"1100"});
+
+    // Cancelling S01's INV-7 leaves S02's purchase and its stock.
+    cancelPurchase(*db, "INV-7", "admin", now);
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal"), 1);
+    EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-7/S02'"), 1);
+    EXPECT_EQ(goods("B01")[0], "12");
+}
+
+TEST_P(PurchasePosting, CancellingAPurchaseLogsNoMovementForACodeWithoutGoods) {
+    ASSERT_FALSE(postPurchase(*db, purchase("INV-X", "TUNAI", {line("B01", 2, 100), line("X9", 3, 40)}, 320), "admin", now).refusal);
+    ASSERT_EQ(rowCount(*db, "KeluarMasuk", "\"Kode\" = 'X9'"), 1);  // the purchase's own row
+    const PurchaseCancellation c = cancelPurchase(*db, "INV-X", "admin", now);
+    EXPECT_EQ(c.lines, 2);
+    EXPECT_EQ(goods("B01")[0], "10");
+    const QString cancelNote = "\"Keterangan\" = 'Hapus Pembelian (Cancel Transaksi Pembelian)'";
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Kode\" = 'B01' AND " + cancelNote), 1);
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Kode\" = 'X9' AND " + cancelNote), 0);
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG", "\"Kode\" = 'X9'"), 0);
+    EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-X'"), 0);
 }
 
 TEST_P(PurchasePosting, ARefusalOrAFailureWritesNothing) {

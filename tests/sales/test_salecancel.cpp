@@ -1,5 +1,7 @@
 // Cancelling a posted sale on both engines: the worked example, a credit sale, a sale of 501 lines,
-// a second cancellation, a line partly returned before, and a failure that changes nothing.
+// a second cancellation, a line partly returned before, the cash book of sales with returns, a
+// receivable with payments, and a failure that changes nothing.
+#include "finance/receivables.h"
 #include "postedsales.h"
 #include "sales/salecancel.h"
 #include "sales/salesreturn.h"
@@ -67,7 +69,8 @@ TEST_P(SaleCancel, CreditSaleZeroesTheReceivableAndLowersTheBalanceByIt) {
     customer("P1", "1000");
     const QString f = sell({{"G1", 2, 2500}}, "1 Minggu", "P1");
     ASSERT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "6000");
-    db->exec("UPDATE \"Piutang\" SET \"PiutangDibayar\" = '1000', \"Piutang\" = '4000' WHERE \"Faktur\" = ?", {f});
+    // A return lowered it by 1000.
+    db->exec("UPDATE \"Piutang\" SET \"PiutangAwal\" = '4000', \"Piutang\" = '4000' WHERE \"Faktur\" = ?", {f});
     db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPiutang\" = '5000' WHERE \"Kode\" = 'P1'");
 
     const SaleCancellation c = cancelSale(*db, f, "kasir", cancelled);
@@ -77,9 +80,9 @@ TEST_P(SaleCancel, CreditSaleZeroesTheReceivableAndLowersTheBalanceByIt) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->text("Piutang"), "0");
     EXPECT_EQ(p->text("Keterangan"), "Transaksi dibatalkan (dihapus)");
-    EXPECT_EQ(p->text("PiutangAwal"), "5000");
-    EXPECT_EQ(p->text("PiutangDibayar"), "1000");
-    EXPECT_EQ(p->text("Status"), "Lunas");
+    EXPECT_EQ(p->text("PiutangAwal"), "4000");
+    EXPECT_EQ(p->text("PiutangDibayar"), "");
+    EXPECT_EQ(p->text("Status"), "Lunas");  // nothing is owed any more
     EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "1000");
     EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ?", {f}), 0);
     EXPECT_EQ(stock("G1"), "10");
@@ -130,4 +133,60 @@ TEST_P(SaleCancel, AFailureChangesNothing) {
     EXPECT_EQ(rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {f}), 1);
     EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = ?", {f}), "3000");
     EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Status\" = 'Masuk'"), 0);
+}
+
+TEST_P(SaleCancel, TheCashBookOfASaleWithReturnsAddsUpToTheMoneyThatMoved) {
+    goods("G1", "10");
+    customer("P1");
+    // A cash sale, one unit returned for 1000 in cash; a code without goods still logs its movement.
+    const QString cash = sell({{"G1", 3, 1000}, {"X9", 1, 500}});
+    const SalesReturn r1{"RTJ0000001", cash, QDate(2014, 7, 20), {{"G1", "Barang G1", 1, "pcs", 1000, 1000, 0}}, 1000, 0};
+    ASSERT_TRUE(std::holds_alternative<PostedReturn>(postSalesReturn(*db, r1, "kasir", cancelled)));
+    const SaleCancellation c = cancelSale(*db, cash, "kasir", cancelled);
+    EXPECT_TRUE(c.refusal.isEmpty());
+    EXPECT_EQ(c.incomeKept, 1000);
+    EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = ?", {cash}) + "|" + cell("Kas", "Pengeluaran", "\"Faktur\" = ?", {cash}) + "|" +
+                  cell("Kas", "Keterangan", "\"Faktur\" = ?", {cash}),
+              "1000|0|Transaksi dibatalkan (dihapus)");
+    double net = 0;
+    for (const Row& k : db->query("SELECT * FROM \"Kas\" WHERE \"Faktur\" IN (?, 'RTJ0000001')", {cash}))
+        net += k.number("Pemasukan") - k.number("Pengeluaran");
+    EXPECT_EQ(net, 0);
+    EXPECT_EQ(stock("G1"), "10");
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Kode\" = 'X9' AND \"Status\" = 'Masuk'"), 1);
+
+    // A credit sale has no cash row of its own; what its return paid out in cash stays in the book.
+    const QString credit = sell({{"G1", 2, 2500}}, "1 Minggu", "P1");
+    const SalesReturn r2{"RTJ0000002", credit, QDate(2014, 7, 20), {{"G1", "Barang G1", 1, "pcs", 2500, 2500, 0}}, 1000, 1500};
+    ASSERT_TRUE(std::holds_alternative<PostedReturn>(postSalesReturn(*db, r2, "kasir", cancelled)));
+    const SaleCancellation k = cancelSale(*db, credit, "kasir", cancelled);
+    EXPECT_FALSE(k.cashRowFound);
+    EXPECT_EQ(k.incomeKept, 0);
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ?", {credit}), 0);
+    EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = 'RTJ0000002'"), "1000");
+    EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {credit}), "0");
+}
+
+TEST_P(SaleCancel, ACreditSaleWhoseReceivableWasPaidIsNotCancelled) {
+    goods("G1", "10");
+    customer("P1");
+    const QString f = sell({{"G1", 2, 2500}}, "1 Minggu", "P1");
+    const auto paid = finance::postReceivablePayment(*db, {"BP-1", f, QDate(2014, 7, 25), "P1", "Nama P1", "2000"}, "kasir");
+    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid));
+
+    const SaleCancellation c = cancelSale(*db, f, "kasir", cancelled);
+    EXPECT_TRUE(c.refusal.contains("BP-1 tanggal 25-07-2014 sebesar 2000")) << c.refusal.toStdString();
+    EXPECT_TRUE(c.refusal.contains("retur penjualan")) << c.refusal.toStdString();
+    EXPECT_EQ(c.lines, 0);
+    EXPECT_EQ(stock("G1"), "8");
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {f}), 1);
+    EXPECT_EQ(rowCount(*db, "PenjualanDetail", "\"Faktur\" = ?", {f}), 1);
+    EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}), "3000");
+    EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "3000");
+    EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Status\" = 'Masuk'"), 0);
+
+    // The goods come back by a return instead.
+    const SalesReturn r{"RTJ0000001", f, QDate(2014, 7, 26), {{"G1", "Barang G1", 2, "pcs", 2500, 5000, 0}}, 2000, 3000};
+    EXPECT_TRUE(std::holds_alternative<PostedReturn>(postSalesReturn(*db, r, "kasir", cancelled)));
+    EXPECT_EQ(stock("G1"), "10");
 }

@@ -483,8 +483,13 @@ void BbBeli::CmdSimpan_Click() {
     CmdSimpan->setEnabled(false);
     refresh();
     DisableIsian();
+    // The note prints the number the purchase is stored under.
+    if (posted.numberExtended)
+        TxtFaktur->setText(posted.faktur);
     QApplication::processEvents();
     CahDrawer::openConfiguredDrawer();
+    if (posted.numberExtended)
+        Msg::info(this, invoiceExtendedText(p.header.faktur.trimmed(), posted.faktur));
 }
 
 void BbBeli::CmdCetak_Click() {

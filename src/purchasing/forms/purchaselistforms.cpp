@@ -66,6 +66,7 @@ InvoiceCancelDesign cancelDesign() {
     };
     d.cancel = [](Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
         cancelPurchase(db, faktur, operatorName, now);
+        return InvoiceCancelDesign::Outcome{};
     };
     return d;
 }

@@ -146,9 +146,14 @@ void InvoiceCancelWindow::CmdHapus_Click() {
     if (!Msg::question(this, design_.question, QStringLiteral("Konfirmasi"), Msg::Icon::Question, Msg::Button::No))
         return;
     const QString faktur = TxtFaktur->text();
-    if (!withDb(this, [&](Db& db) { design_.cancel(db, faktur, OperatorAktif, QDateTime::currentDateTime()); }))
+    InvoiceCancelDesign::Outcome outcome;
+    if (!withDb(this, [&](Db& db) { outcome = design_.cancel(db, faktur, OperatorAktif, QDateTime::currentDateTime()); }))
         return;
-    for (const QString& m : design_.messages)
+    if (!outcome.refusal.isEmpty()) {
+        Msg::info(this, outcome.refusal, QString(), Msg::Icon::Warning);
+        return;
+    }
+    for (const QString& m : design_.messages + outcome.notes)
         Msg::info(this, m, QString(), Msg::Icon::Information);
     TxtFaktur->clear();
     LIHAT();

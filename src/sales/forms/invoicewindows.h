@@ -83,8 +83,14 @@ struct InvoiceCancelDesign {
     QString listForm;                // the list refilled after it
     // The rows of the invoice's lines as the window lists them; none for an unknown invoice. Throws DbError.
     std::function<QVector<QStringList>(Db&, const QString&)> rows;
-    // Cancels the invoice for the operator at the moment given. Throws DbError.
-    std::function<void(Db&, const QString&, const QString&, const QDateTime&)> cancel;
+    // Cancels the invoice for the operator at the moment given: gives the refusal's text (nothing was
+    // changed, no message of the cancellation follows), or empty, with what is told after the messages.
+    // Throws DbError.
+    struct Outcome {
+        QString refusal;
+        QStringList notes;
+    };
+    std::function<Outcome(Db&, const QString&, const QString&, const QDateTime&)> cancel;
 };
 
 class InvoiceCancelWindow : public OwnedDialog {

@@ -1,11 +1,13 @@
 // The purchase windows on both engines: a purchase entered through the form and its cost dialog,
-// posted, locked and printed; the refusals; the hub's buttons by right; the purchase list showing a
-// stored purchase read-only and reprinting it; the note as a real PDF.
+// posted, locked and printed; the refusals; an invoice number another supplier used; the hub's
+// buttons by right; the purchase list showing a stored purchase read-only and reprinting it; the note
+// as a real PDF.
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "purchasing/forms/purchaseforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "purchasing/purchasenote.h"
+#include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
@@ -188,6 +190,34 @@ TEST_P(PurchaseForms, ACreditPurchaseNeedsItsSupplierAndAFailureLeavesItEditable
     f->CmdSimpan_Click();
     EXPECT_FALSE(f->CmdSimpan->isEnabled());
     EXPECT_EQ(db->first("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"")->text(0), "500");
+}
+
+TEST_P(PurchaseForms, AnotherSuppliersInvoiceNumberIsExtendedAndTheSameInvoiceTwiceIsRefused) {
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "INV-9"}, {"SuplierKode", "S00"}, {"GrandTotal", "100"}});
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    const auto enter = [&] {
+        f->TxtFaktur->setText("INV-9");
+        f->TxtTunaiKredit->setCurrentText("1 Minggu");
+        f->TxtSuplierKode->setText("S01");
+        enterLine(f, "B01", "2", "100");
+        f->CmdSimpan_Click();
+    };
+    enter();
+    EXPECT_FALSE(f->CmdSimpan->isEnabled());
+    EXPECT_EQ(script->last().text, invoiceExtendedText("INV-9", "INV-9/S01"));
+    EXPECT_EQ(f->TxtFaktur->text(), "INV-9/S01");
+    EXPECT_EQ(test::rowCount(*db, "Hutang", "\"Faktur\" = 'INV-9/S01' AND \"SuplierKode\" = 'S01'"), 1);
+    f->CmdCetak_Click();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->lines(0).join('\n').contains("INV-9/S01"));
+
+    f->AturTransaksiBaru();
+    enter();
+    EXPECT_EQ(script->last().text, invoiceEnteredText("INV-9"));
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 2);
+    EXPECT_EQ(db->first("SELECT \"Jumlah\" FROM \"MASTERBARANG\"")->text(0), "12");
 }
 
 TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {

@@ -1,10 +1,12 @@
 // The sales list window on real widgets: its three buttons by the operator's rights, the hand-over of
-// a saved sale to cashier screen A's viewer, and the return receipt printed into a real PDF.
+// a saved sale to cashier screen A's viewer, the return receipt printed into a real PDF, and the
+// cancellation window's refusal and its word on the points.
 #include "print/forms/printtarget.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/forms/saleviewer.h"
 #include "sales/forms/salesforms.h"
 #include "sales/returnreceipt.h"
+#include "sales/salecancel.h"
 #include "sales/saleposting.h"
 #include "support/maindb.h"
 #include "support/pdftext.h"
@@ -130,4 +132,51 @@ TEST(SalesReturnReceiptPdf, PrintsIntoARealPdf) {
     EXPECT_TRUE(lines.join("\n").contains("1,500,000"));
     EXPECT_TRUE(lines.join("\n").contains("Bayar Tunai"));
     EXPECT_TRUE(lines.join("\n").contains("3,000,000,-"));
+}
+
+TEST_P(SaleListForms, TheCancellationWindowRefusesAPaidSaleAndTellsOfPointsBelowZero) {
+    seedRow(*db, "Pengaturan", {{"Jenis", "PoinKonversi"}, {"Nilai01", "1000"}});
+    seedRow(*db, "MASTERBARANG", {{"Kode", "G1"}, {"Nama", "Sabun"}, {"Jumlah", "10"}, {"PoinYaTidak", "YA"}});
+    seedRow(*db, "MASTERPELANGGAN", {{"Kode", "C1"}, {"Nama", "Budi"}, {"SaldoPoin", "0"}, {"SaldoPiutang", "0"}});
+    const auto sell = [&](const QString& terms) {
+        sales::Sale s;
+        s.header.tanggal = QDate::currentDate();
+        s.header.tunaiKredit = terms;
+        s.header.nHari = terms == "TUNAI" ? "0" : "7";
+        s.header.pelanggan = {"C1", "Budi", "", ""};
+        s.lines = {sales::makeLine({"G1", "Sabun", "pcs", "", 1000, 1500}, 2, 0)};
+        sales::SaleCalculator calc;
+        calc.setLines(s.lines);
+        calc.setTunai(terms == "TUNAI" ? 3000 : 0);
+        s.header.totals = calc.totals();
+        s.header.tunai = calc.tunai();
+        return sales::postSale(*db, s, "admin", QDateTime::currentDateTime(), sales::SaleScreen::B).faktur;
+    };
+    const QString cash = sell("TUNAI");  // 3 points each
+    const QString credit = sell("1 Minggu");
+    db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPoin\" = '1' WHERE \"Kode\" = 'C1'");  // 5 spent
+    seedRow(*db, "BayarPiutang", {{"Faktur", "BP-7"}, {"Tanggal", "2014-07-25 00:00:00"}, {"FakturPiutang", credit}, {"Tunai", "500"}});
+
+    auto* w = dynamic_cast<CcJualHapus*>(FormRegistry::instance().focus("CcJualHapus"));
+    ASSERT_TRUE(w);
+    w->TxtFaktur->setText(credit);
+    script.answerQuestion(true);
+    w->CmdHapus->click();
+    ASSERT_EQ(script.shown().size(), 2);  // the question and the refusal
+    EXPECT_TRUE(script.last().text.contains("BP-7 tanggal 25-07-2014 sebesar 500")) << script.last().text.toStdString();
+    EXPECT_EQ(w->TxtFaktur->text(), credit);  // kept, nothing cancelled
+    EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {credit}), 1);
+
+    script.clear();
+    w->TxtFaktur->setText(cash);
+    script.answerQuestion(true);
+    w->CmdHapus->click();
+    QStringList texts;
+    for (const auto& m : script.shown())
+        texts << m.text;
+    ASSERT_EQ(texts.size(), 6) << texts.join('|').toStdString();  // the question, the four messages, the points
+    EXPECT_EQ(texts.mid(1, 4), sales::cancelMessages());
+    EXPECT_TRUE(texts[5].contains("-2 poin")) << texts[5].toStdString();
+    EXPECT_EQ(db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'C1'").toString(), "-2");
+    EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {cash}), 0);
 }
