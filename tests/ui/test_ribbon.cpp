@@ -309,7 +309,9 @@ TEST(RibbonImages, MissingPictureGivesButtonWithoutIcon) {
 TEST(RibbonImages, EveryMenuPictureExistsAndDrawnOnesDiffer) {
     const QHash<int, QIcon> images = tk::ribbonImageList();
     QList<QImage> drawn;
-    for (const int number : {18, 19, 25, 33, 34, 35, 37, 38, 39}) {
+    // The water and settings buttons' pictures, then the shop's.
+    for (const int number : {18, 19, 25, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+                             54, 55, 56, 57}) {
         EXPECT_FALSE(images.value(number).isNull()) << number;
         EXPECT_FALSE(images.value(number).pixmap(32, 32).isNull()) << number;
         const QIcon own = tk::drawnRibbonIcon(number);
@@ -320,7 +322,7 @@ TEST(RibbonImages, EveryMenuPictureExistsAndDrawnOnesDiffer) {
         drawn.append(image);
     }
     EXPECT_TRUE(tk::drawnRibbonIcon(1).isNull());
-    EXPECT_TRUE(tk::drawnRibbonIcon(40).isNull());
+    EXPECT_TRUE(tk::drawnRibbonIcon(58).isNull());
 }
 
 TEST(RibbonLayout, ButtonCenterCentresTheCategories) {
