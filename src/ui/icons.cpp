@@ -219,7 +219,7 @@ const QList<Picture>& pictures() {
         {48, {}, QColor(150, 60, 150), bill},
         {49, {}, QColor(30, 120, 90), banknote},
         {50, {}, QColor(214, 84, 40), banknote},
-        {51, {}, QColor(90, 120, 40), checkedList},
+        {51, {}, QColor(130, 100, 30), checkedList},
         {52, {}, QColor(214, 150, 20), letters("P")},
         {53, {}, QColor(200, 60, 120), letters("H")},
         {54, {}, QColor(0, 137, 123), letters("KTG")},
