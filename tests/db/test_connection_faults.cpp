@@ -73,3 +73,318 @@ TEST_P(ServerSession, ATextTooLongIsRefusedOnAServerWithoutStrictMode) {
     fresh.exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('K1', ?)", {QString(250, u'y')});
     EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERPELANGGAN\"").toString().size(), 250);
 }
+
+// ---------------------------------------------------------------------------------------------
+// A server of the test's own, stopped and started again (the shared server serves the tests running
+// at the same time), and a relay between client and server that cuts a session where a test says.
+
+#include "db/posting.h"
+#include "db/schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+class OwnServer {
+public:
+    OwnServer() { start(); }
+    ~OwnServer() { stop(); }
+    void start() {
+        QProcess p;
+        p.start(script(), port_ ? QStringList{dir_.path(), QString::number(port_)} : QStringList{dir_.path()});
+        p.waitForFinished(120000);
+        port_ = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
+    }
+    void stop() {
+        QFile pidFile(dir_.filePath(QStringLiteral("mariadb.pid")));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return;
+        const pid_t pid = QString::fromUtf8(pidFile.readAll()).trimmed().toInt();
+        pidFile.close();
+        if (pid > 0)
+            ::kill(pid, SIGKILL);  // a crash: nothing is shut down in order
+        for (int i = 0; i < 300 && ::kill(pid, 0) == 0; ++i)
+            QThread::msleep(50);
+        pidFile.remove();
+    }
+    bool up() const { return port_ > 0; }
+    int port() const { return port_; }
+    DbTarget target(const QString& database, int port = 0) const {
+        DbTarget t;
+        t.engine = Engine::MySql;
+        t.host = QStringLiteral("127.0.0.1");
+        t.port = port ? port : port_;
+        t.user = QStringLiteral("root");
+        t.database = database;
+        return t;
+    }
+
+private:
+    // The project's script that starts a test server, found from this source file or the program.
+    static QString script() {
+        const QString name = QStringLiteral("scripts/mariadb-test-server");
+        for (QDir d : {QFileInfo(QStringLiteral(__FILE__)).absoluteDir(), QDir(QCoreApplication::applicationDirPath())}) {
+            for (int up = 0; up < 5; ++up, d.cdUp())
+                if (QFileInfo::exists(d.filePath(name)))
+                    return d.filePath(name);
+        }
+        return name;
+    }
+    QTemporaryDir dir_;
+    int port_ = 0;
+};
+
+// Relays TCP between the client and the server; armed, it cuts the session at the client's next
+// statement: after the server has answered it (the answer never reaches the client) or before the
+// server has it.
+class CutRelay {
+public:
+    enum class Cut { None, AfterAnswer, BeforeServer };
+    explicit CutRelay(int serverPort) : serverPort_(serverPort) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listen_, 16);
+        socklen_t n = sizeof a;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~CutRelay() {
+        stop_ = true;
+        thread_.join();
+        for (const Pair& p : pairs_)
+            closePair(p);
+        ::close(listen_);
+    }
+    int port() const { return port_; }
+    void cutNext(Cut cut) { cut_ = cut; }
+
+private:
+    struct Pair {
+        int client, server;
+        bool cutting = false;
+    };
+    static void closePair(const Pair& p) {
+        ::close(p.client);
+        ::close(p.server);
+    }
+    void serve() {
+        char buf[65536];
+        while (!stop_) {
+            std::vector<pollfd> fds{{listen_, POLLIN, 0}};
+            for (const Pair& p : pairs_) {
+                fds.push_back({p.client, POLLIN, 0});
+                fds.push_back({p.server, POLLIN, 0});
+            }
+            if (::poll(fds.data(), fds.size(), 50) <= 0)
+                continue;
+            std::vector<Pair> kept;
+            for (size_t i = 0; i < pairs_.size(); ++i) {
+                Pair p = pairs_[i];
+                bool closed = false;
+                if (fds[1 + 2 * i].revents) {
+                    const ssize_t n = ::read(p.client, buf, sizeof buf);
+                    const Cut cut = cut_.exchange(Cut::None);
+                    if (n <= 0 || cut == Cut::BeforeServer)
+                        closed = true;
+                    else {
+                        ::write(p.server, buf, n);
+                        p.cutting = p.cutting || cut == Cut::AfterAnswer;
+                    }
+                }
+                if (!closed && fds[2 + 2 * i].revents) {
+                    const ssize_t n = ::read(p.server, buf, sizeof buf);
+                    if (n <= 0 || p.cutting)
+                        closed = true;  // the answer goes nowhere
+                    else
+                        ::write(p.client, buf, n);
+                }
+                if (closed)
+                    closePair(p);
+                else
+                    kept.push_back(p);
+            }
+            pairs_ = kept;
+            if (fds[0].revents) {
+                const int client = ::accept(listen_, nullptr, nullptr);
+                const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+                sockaddr_in a{};
+                a.sin_family = AF_INET;
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a.sin_port = htons(serverPort_);
+                if (::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+                    pairs_.push_back({client, server});
+                else
+                    closePair({client, server});
+            }
+        }
+    }
+    int serverPort_;
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<Cut> cut_{Cut::None};
+    std::atomic<bool> stop_{false};
+    std::vector<Pair> pairs_;
+    std::thread thread_;
+};
+
+class ServerFaults : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (test::TestDatabase::mysqlConfigured())
+            server = new OwnServer;
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        if (!server)
+            GTEST_SKIP() << "the server road only";
+        ASSERT_TRUE(server->up());
+        static int n = 0;
+        name = QStringLiteral("faults%1").arg(++n);
+        Db admin(QStringLiteral("faults-admin"));
+        admin.open(server->target(QString()));
+        admin.exec(QStringLiteral("CREATE DATABASE ") + quoteIdentifier(name));
+        Db schema(QStringLiteral("faults-schema"));
+        schema.open(server->target(name));
+        ensureSchema(schema);
+    }
+    void TearDown() override { Db::setBeforeCommitHook({}); }
+    // Rows of a table, read on a connection of its own.
+    int count(const QString& table, const QString& where = QStringLiteral("1=1")) {
+        Db look(QStringLiteral("faults-look"));
+        look.open(server->target(name));
+        return look.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + where).toInt();
+    }
+    static void addCategory(Db& db, const QString& name) {
+        db.exec(QStringLiteral("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)"), {name});
+    }
+    static OwnServer* server;
+    QString name;
+};
+OwnServer* ServerFaults::server = nullptr;
+
+}  // namespace
+
+TEST_F(ServerFaults, TheFirstActionWhileTheServerIsDownFailsAndTheNextAfterItIsBackWorks) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    addCategory(db, QStringLiteral("a"));
+    server->stop();
+    EXPECT_THROW(db.reconnectIfDropped() || db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).isValid(),
+                 DbError);
+    EXPECT_THROW(addCategory(db, QStringLiteral("lost")), DbError);
+    server->start();
+    // No "Database belum terhubung" from the connection the failed reopen closed: it opens again.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).toInt(), 1);
+    addCategory(db, QStringLiteral("b"));
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 2);
+}
+
+TEST_F(ServerFaults, AfterARestartUnnoticedAReadRunsOnANewSessionAndAWriteIsNeverRunTwice) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    addCategory(db, QStringLiteral("a"));
+    server->stop();
+    server->start();
+    // A read is answered at once, from a new session.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).toInt(), 1);
+    server->stop();
+    server->start();
+    // A write on the dropped session fails, is not run again on its own, and the next one runs.
+    EXPECT_THROW(addCategory(db, QStringLiteral("b")), DbError);
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
+    addCategory(db, QStringLiteral("c"));
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 2);
+    EXPECT_EQ(count(QStringLiteral("Kategori"), QStringLiteral("\"Kategori\" = 'b'")), 0);
+}
+
+TEST_F(ServerFaults, ASessionKilledOnTheServerAnswersTheNextReadAndPosting) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    Db admin(QStringLiteral("faults-admin"));
+    admin.open(server->target(name));
+    const auto kill = [&] { admin.exec(QStringLiteral("KILL ") + db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toString()); };
+    kill();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).toInt(), 0);
+    kill();
+    // A posting begins on a new session: nothing of it had run on the old one.
+    runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        addCategory(db, QStringLiteral("a"));
+        return std::nullopt;
+    });
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
+}
+
+namespace {
+
+// A posting that stores a cash row with its attempt key, the way a document's header row does.
+PostingOutcome postCash(Db& db, const QString& faktur) {
+    return runPosting(db, QStringLiteral("Data KAS gagal disimpan"), QStringLiteral("Kas"), [&]() -> PostingOutcome {
+        db.exec(QStringLiteral("INSERT INTO \"Kas\" (\"Faktur\", \"PostingKey\") VALUES (?, ?)"), {faktur, postingKey()});
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
+TEST_F(ServerFaults, ACommitWhoseAnswerWasCutIsReportedByWhatTheAttemptKeyFinds) {
+    CutRelay relay(server->port());
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name, relay.port()));
+    // The COMMIT lands and its answer is lost: the posting stands, once.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(CutRelay::Cut::AfterAnswer); });
+    EXPECT_NO_THROW(postCash(db, QStringLiteral("K1")));
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"Faktur\" = 'K1'")), 1);
+    // The COMMIT never reaches the server: the clerk is told that nothing was stored.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(CutRelay::Cut::BeforeServer); });
+    try {
+        postCash(db, QStringLiteral("K2"));
+        ADD_FAILURE() << "a commit that did not land was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("data tidak tersimpan"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"Faktur\" = 'K2'")), 0);
+    // Each attempt has a key of its own.
+    Db::setBeforeCommitHook({});
+    postCash(db, QStringLiteral("K3"));
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"PostingKey\" IS NOT NULL")), 2);
+    Db look(QStringLiteral("faults-look"));
+    look.open(server->target(name));
+    EXPECT_EQ(look.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"PostingKey\") FROM \"Kas\"")).toInt(), 2);
+}
+
+TEST_F(ServerFaults, ACommitCutWhileTheServerStaysDownIsNotReportedEitherWay) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    Db::setBeforeCommitHook([&](Db&) { server->stop(); });
+    try {
+        postCash(db, QStringLiteral("K1"));
+        ADD_FAILURE() << "a commit cut with the server was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("belum dapat dipastikan"))) << e.text().toStdString();
+    }
+    Db::setBeforeCommitHook({});
+    server->start();
+}
