@@ -388,3 +388,88 @@ TEST_F(ServerFaults, ACommitCutWhileTheServerStaysDownIsNotReportedEitherWay) {
     Db::setBeforeCommitHook({});
     server->start();
 }
+
+namespace {
+
+// Waits, a few seconds at most, until `flag` reaches `value`.
+void waitFor(const std::atomic<int>& flag, int value) {
+    for (int i = 0; i < 500 && flag.load() < value; ++i)
+        QThread::msleep(10);
+}
+
+}  // namespace
+
+TEST_F(ServerFaults, ADeadlockRunsThePostingAgainInsteadOfFailingIt) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    for (const char* kode : {"A", "B"})
+        db.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES (?, '')"), {QString::fromLatin1(kode)});
+    const QString update = QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = ? WHERE \"Kode\" = ?");
+    std::atomic<int> stage{0};
+    QString otherFailed;
+    // Another workstation locks B, then waits for A, which the posting holds; it has written more, so
+    // the server breaks the deadlock by rolling the posting back.
+    std::thread other([&] {
+        try {
+            Db d(QStringLiteral("faults-other"));
+            d.open(server->target(name));
+            Db::Transaction t(d);
+            for (int i = 0; i < 5; ++i)
+                d.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\") VALUES (?)"), {QStringLiteral("X%1").arg(i)});
+            d.exec(update, {QStringLiteral("other"), QStringLiteral("B")});
+            stage = 1;
+            waitFor(stage, 2);
+            d.exec(update, {QStringLiteral("other"), QStringLiteral("A")});
+            t.commit();
+        } catch (const DbError& e) {
+            otherFailed = e.text();
+        }
+    });
+    int runs = 0;
+    EXPECT_NO_THROW(runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        ++runs;
+        db.exec(update, {QStringLiteral("posting"), QStringLiteral("A")});
+        if (runs == 1) {
+            waitFor(stage, 1);
+            stage = 2;
+            QThread::msleep(300);  // the other one now waits for A
+        }
+        db.exec(update, {QStringLiteral("posting"), QStringLiteral("B")});
+        return std::nullopt;
+    }));
+    other.join();
+    EXPECT_TRUE(otherFailed.isEmpty()) << otherFailed.toStdString();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'posting'")), 2);
+}
+
+TEST_F(ServerFaults, ALockWaitTimeoutRollsBackAndRunsThePostingOnceMore) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    db.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('A', '')"));
+    db.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    const QString update = QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = ? WHERE \"Kode\" = 'A'");
+    std::atomic<int> stage{0};
+    std::thread other([&] {
+        Db d(QStringLiteral("faults-other"));
+        d.open(server->target(name));
+        Db::Transaction t(d);
+        d.exec(update, {QStringLiteral("other")});
+        stage = 1;
+        QThread::msleep(1500);  // longer than the posting waits once, shorter than twice
+        t.commit();
+    });
+    waitFor(stage, 1);
+    int runs = 0;
+    EXPECT_NO_THROW(runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        ++runs;
+        db.exec(QStringLiteral("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('x')"));
+        db.exec(update, {QStringLiteral("posting")});
+        return std::nullopt;
+    }));
+    other.join();
+    EXPECT_EQ(runs, 2);
+    // The first run's row went with its rollback.
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
+    EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'posting'")), 1);
+}
