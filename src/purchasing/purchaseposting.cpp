@@ -60,6 +60,7 @@ const RecordMap<H> kHeader(QStringLiteral("PembelianGlobal"), {
     numberField(QStringLiteral("GrandTotal"), &H::grandTotal),
     numberField(QStringLiteral("Tunai"), &H::tunai),
     textField(QStringLiteral("Operator"), &H::operatorName),
+    postingKeyField<H>(),
 });
 
 const RecordMap<L> kLine(QStringLiteral("PembelianDetail"), {
@@ -242,7 +243,7 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
     h.tunai = cash ? in.tunai : 0;
     h.operatorName = operatorName;
 
-    runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Transaksi gagal disimpan"), QStringLiteral("PembelianGlobal"), [&]() -> PostingOutcome {
         posted.hppBaru.clear();
         for (const PurchaseLine& l : purchase.lines)
             posted.hppBaru.append(postGoods(db, l, h, in.faktur, now));

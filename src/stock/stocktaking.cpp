@@ -37,6 +37,7 @@ const RecordMap<CountRecord> kCountRecord(kTable, {
     textField(QStringLiteral("Alasan"), &CountRecord::alasan),
     dateTimeField(QStringLiteral("Tanggal"), &CountRecord::tanggal),
     textField(QStringLiteral("Operator"), &CountRecord::operatorName),
+    postingKeyField<CountRecord>(),
 });
 
 const QStringList kListColumns = {
@@ -109,7 +110,7 @@ QString countFailedMessage() { return QStringLiteral("Tidak bisa menyimpan data 
 CountOutcome postStockCount(Db& db, const StockCount& count, const std::function<bool(Db&)>& mayCount) {
     CountOutcome outcome;
     const QString kode = count.kode.trimmed();
-    outcome.refusal = runPosting(db, countFailedMessage(), [&]() -> PostingOutcome {
+    outcome.refusal = runPosting(db, countFailedMessage(), kTable, [&]() -> PostingOutcome {
         if (auto refused = checkStockCount(count.kode, count.nama))
             return refused;
         if (mayCount && !mayCount(db))
