@@ -330,10 +330,17 @@ void Db::connect(const DbTarget& target) {
 }
 
 bool Db::reconnectIfDropped() {
-    if (inTransaction() || !needsReopen())
+    if (target_.engine != Engine::MySql || inTransaction() || !keepOpen_)
         return false;
-    reopenLostSession();
-    return true;
+    if (needsReopen()) {
+        reopenLostSession();
+        return true;
+    }
+    // A session that the server dropped unnoticed is found by a statement that changes nothing,
+    // which runs once more on a new session (see run()).
+    const int before = reopens_;
+    exec(QStringLiteral("DO 1"));
+    return reopens_ != before;
 }
 
 bool Db::needsReopen() const {
@@ -341,6 +348,7 @@ bool Db::needsReopen() const {
 }
 
 void Db::reopenLostSession() {
+    ++reopens_;
     const DbTarget target = target_;
     dropConnection();
     open(target);

@@ -140,12 +140,14 @@ public:
     void open(const DbTarget& target);
     void close();
     bool isOpen() const;
-    // MySQL: a session known to be gone (a statement found the server had dropped it, or a reopen
-    // failed and left the connection closed) is opened again on the same target, outside a
-    // transaction only. True when it was reopened. Throws DbError when the server cannot be reached.
-    // Every statement does this first itself; a session that the server dropped unnoticed is found
-    // by the statement that fails on it: a read then runs once more on a new session, a write is
-    // reported failed and the next statement opens a new session.
+    // MySQL, outside a transaction: a session known to be gone (a statement found the server had
+    // dropped it, or a reopen failed and left the connection closed) is opened again on the same
+    // target; a live-looking one is tried with a statement that changes nothing, so that a session
+    // the server dropped unnoticed is replaced before an action's first write. True when it was
+    // reopened. Throws DbError when the server cannot be reached. A window's action calls it first
+    // (one round trip per action). Every statement also reopens a session known to be gone; one that
+    // the server dropped unnoticed is found by the statement that fails on it: a read then runs once
+    // more on a new session, a write is reported failed and the next statement opens a new session.
     bool reconnectIfDropped();
     const DbTarget& target() const { return target_; }
     Engine engine() const { return target_.engine; }
@@ -226,6 +228,7 @@ private:
     bool keepOpen_ = false;
     // MySQL: a statement found the session gone; the next statement outside a transaction reopens.
     bool sessionLost_ = false;
+    int reopens_ = 0;  // sessions opened again since the connection was made
     int transactionDepth_ = 0;
     QStringList heldLocks_;
     bool rollbackOnly_ = false;

@@ -106,11 +106,26 @@ public:
     OwnServer() { start(); }
     ~OwnServer() { stop(); }
     void start() {
-        QProcess p;
-        p.start(script(), port_ ? QStringList{dir_.path(), QString::number(port_)} : QStringList{dir_.path()});
-        p.waitForFinished(120000);
-        port_ = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
+        const int wanted = port_;
+        up_ = false;
+        for (int tries = 0; tries < 3 && !up_; ++tries) {
+            QProcess p;
+            p.start(script(), wanted ? QStringList{dir_.path(), QString::number(wanted)} : QStringList{dir_.path()});
+            p.waitForFinished(180000);
+            const int port = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
+            log_ = QString::fromUtf8(p.readAllStandardError());
+            QFile install(dir_.filePath(QStringLiteral("install.log")));
+            if (port == 0 && install.open(QIODevice::ReadOnly))
+                log_ += QString::fromUtf8(install.readAll().right(2000));
+            up_ = port > 0;
+            if (up_)
+                port_ = port;
+            else if (!wanted)
+                QDir(dir_.filePath(QStringLiteral("data"))).removeRecursively();  // an install cut short starts afresh
+        }
     }
+    // What the start script said on its error output.
+    const QString& log() const { return log_; }
     void stop() {
         QFile pidFile(dir_.filePath(QStringLiteral("mariadb.pid")));
         if (!pidFile.open(QIODevice::ReadOnly))
@@ -123,7 +138,7 @@ public:
             QThread::msleep(50);
         pidFile.remove();
     }
-    bool up() const { return port_ > 0; }
+    bool up() const { return up_; }
     int port() const { return port_; }
     DbTarget target(const QString& database, int port = 0) const {
         DbTarget t;
@@ -148,6 +163,8 @@ private:
     }
     QTemporaryDir dir_;
     int port_ = 0;
+    bool up_ = false;
+    QString log_;
 };
 
 // Relays TCP between the client and the server; armed, it cuts the session at the client's next
@@ -260,7 +277,7 @@ protected:
     void SetUp() override {
         if (!server)
             GTEST_SKIP() << "the server road only";
-        ASSERT_TRUE(server->up());
+        ASSERT_TRUE(server->up()) << server->log().toStdString();
         static int n = 0;
         name = QStringLiteral("faults%1").arg(++n);
         Db admin(QStringLiteral("faults-admin"));
