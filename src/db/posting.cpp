@@ -88,12 +88,12 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
             const Landed landed = headerTable.isEmpty() ? Landed::Unknown : lookUpAttempt(db, headerTable, postingKey());
             if (landed == Landed::Yes)
                 return std::nullopt;
+            const QString cut = e.message() + QStringLiteral(" (") + e.reason() + QStringLiteral(")");
             if (landed == Landed::No)
-                throw DbError(failureMessage, reasonOf(e) + QStringLiteral("; data tidak tersimpan, silakan ulangi"),
-                              e.code());
+                throw DbError(failureMessage, cut + QStringLiteral("; data tidak tersimpan, silakan ulangi"), e.code());
             throw DbError(failureMessage,
-                          reasonOf(e) + QStringLiteral("; belum dapat dipastikan data tersimpan atau tidak, periksa "
-                                                       "datanya setelah koneksi pulih sebelum mengulang"),
+                          cut + QStringLiteral("; belum dapat dipastikan data tersimpan atau tidak, periksa datanya "
+                                               "setelah koneksi pulih sebelum mengulang"),
                           e.code());
         } catch (const DbError& e) {
             // The whole posting is one transaction, rolled back by now: running it again is safe.

@@ -80,6 +80,7 @@ TEST_P(ServerSession, ATextTooLongIsRefusedOnAServerWithoutStrictMode) {
 
 #include "db/posting.h"
 #include "db/schema.h"
+#include "support/cutrelay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,15 +89,10 @@ TEST_P(ServerSession, ATextTooLongIsRefusedOnAServerWithoutStrictMode) {
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -165,103 +161,6 @@ private:
     int port_ = 0;
     bool up_ = false;
     QString log_;
-};
-
-// Relays TCP between the client and the server; armed, it cuts the session at the client's next
-// statement: after the server has answered it (the answer never reaches the client) or before the
-// server has it.
-class CutRelay {
-public:
-    enum class Cut { None, AfterAnswer, BeforeServer };
-    explicit CutRelay(int serverPort) : serverPort_(serverPort) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(listen_, 16);
-        socklen_t n = sizeof a;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &n);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~CutRelay() {
-        stop_ = true;
-        thread_.join();
-        for (const Pair& p : pairs_)
-            closePair(p);
-        ::close(listen_);
-    }
-    int port() const { return port_; }
-    void cutNext(Cut cut) { cut_ = cut; }
-
-private:
-    struct Pair {
-        int client, server;
-        bool cutting = false;
-    };
-    static void closePair(const Pair& p) {
-        ::close(p.client);
-        ::close(p.server);
-    }
-    void serve() {
-        char buf[65536];
-        while (!stop_) {
-            std::vector<pollfd> fds{{listen_, POLLIN, 0}};
-            for (const Pair& p : pairs_) {
-                fds.push_back({p.client, POLLIN, 0});
-                fds.push_back({p.server, POLLIN, 0});
-            }
-            if (::poll(fds.data(), fds.size(), 50) <= 0)
-                continue;
-            std::vector<Pair> kept;
-            for (size_t i = 0; i < pairs_.size(); ++i) {
-                Pair p = pairs_[i];
-                bool closed = false;
-                if (fds[1 + 2 * i].revents) {
-                    const ssize_t n = ::read(p.client, buf, sizeof buf);
-                    const Cut cut = cut_.exchange(Cut::None);
-                    if (n <= 0 || cut == Cut::BeforeServer)
-                        closed = true;
-                    else {
-                        ::write(p.server, buf, n);
-                        p.cutting = p.cutting || cut == Cut::AfterAnswer;
-                    }
-                }
-                if (!closed && fds[2 + 2 * i].revents) {
-                    const ssize_t n = ::read(p.server, buf, sizeof buf);
-                    if (n <= 0 || p.cutting)
-                        closed = true;  // the answer goes nowhere
-                    else
-                        ::write(p.client, buf, n);
-                }
-                if (closed)
-                    closePair(p);
-                else
-                    kept.push_back(p);
-            }
-            pairs_ = kept;
-            if (fds[0].revents) {
-                const int client = ::accept(listen_, nullptr, nullptr);
-                const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-                sockaddr_in a{};
-                a.sin_family = AF_INET;
-                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                a.sin_port = htons(serverPort_);
-                if (::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
-                    pairs_.push_back({client, server});
-                else
-                    closePair({client, server});
-            }
-        }
-    }
-    int serverPort_;
-    int listen_ = -1;
-    int port_ = 0;
-    std::atomic<Cut> cut_{Cut::None};
-    std::atomic<bool> stop_{false};
-    std::vector<Pair> pairs_;
-    std::thread thread_;
 };
 
 class ServerFaults : public ::testing::Test {
@@ -367,15 +266,15 @@ PostingOutcome postCash(Db& db, const QString& faktur) {
 }  // namespace
 
 TEST_F(ServerFaults, ACommitWhoseAnswerWasCutIsReportedByWhatTheAttemptKeyFinds) {
-    CutRelay relay(server->port());
+    test::CutRelay relay(server->port());
     Db db(QStringLiteral("faults-main"));
     db.open(server->target(name, relay.port()));
     // The COMMIT lands and its answer is lost: the posting stands, once.
-    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(CutRelay::Cut::AfterAnswer); });
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::AfterAnswer); });
     EXPECT_NO_THROW(postCash(db, QStringLiteral("K1")));
     EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"Faktur\" = 'K1'")), 1);
     // The COMMIT never reaches the server: the clerk is told that nothing was stored.
-    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(CutRelay::Cut::BeforeServer); });
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
     try {
         postCash(db, QStringLiteral("K2"));
         ADD_FAILURE() << "a commit that did not land was reported as stored";
