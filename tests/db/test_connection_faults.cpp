@@ -102,8 +102,9 @@ public:
     OwnServer() { start(); }
     ~OwnServer() { stop(); }
     void start() {
+        if (up_)
+            return;  // a second server on the same folder would take the first one's pid file
         const int wanted = port_;
-        up_ = false;
         for (int tries = 0; tries < 3 && !up_; ++tries) {
             QProcess p;
             p.start(script(), wanted ? QStringList{dir_.path(), QString::number(wanted)} : QStringList{dir_.path()});
@@ -123,6 +124,7 @@ public:
     // What the start script said on its error output.
     const QString& log() const { return log_; }
     void stop() {
+        up_ = false;
         QFile pidFile(dir_.filePath(QStringLiteral("mariadb.pid")));
         if (!pidFile.open(QIODevice::ReadOnly))
             return;
