@@ -1,6 +1,7 @@
 #include "backoffice/tableexport.h"
 
 #include "db/catalogue.h"
+#include "db/posting.h"
 #include "masters/goodsexport.h"
 
 namespace tk::backoffice {
@@ -60,7 +61,11 @@ Sheet wholeTableSheet(Db& db, const QString& table) {
                                 .arg(def.name)
                                 .arg(count)
                                 .arg(maxSheetRows()));
-    Sheet sheet = columnSheet(db.query(QStringLiteral("SELECT *") + from), def.columnNames(), {});
+    // The sheet holds the table's own columns by position, without a header row; a posting's attempt
+    // key is the program's bookkeeping and stays out.
+    QStringList columns = def.columnNames();
+    columns.removeAll(kPostingKeyColumn);
+    Sheet sheet = columnSheet(db.query(QStringLiteral("SELECT *") + from), columns, {});
     sheet.header.clear();
     sheet.headerRow = false;
     return sheet;

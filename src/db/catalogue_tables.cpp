@@ -30,7 +30,8 @@ const QVector<ColumnDef> kCashBookColumns = {
     {"Keterangan", T::Memo},
     {"Operator", T::Text},
     {"Status", T::Text},
-    {"PemasukanPengeluaran", T::Text}};
+    {"PemasukanPengeluaran", T::Text},
+    {"PostingKey", T::Text}};
 
 // Category lists of the cash book and of the expenses, keyed by the name.
 const QVector<ColumnDef> kCategoryColumns = {
@@ -111,7 +112,8 @@ const QVector<ColumnDef> kSaleColumns = {
     {"Tunai", T::Text},
     {"PelangganDiskonPerUnit", T::Text},
     {"PelangganDiskonPerFaktur", T::Text},
-    {"PelangganJenis", T::Text}};  // the customer's kind, "UMUM" or "RS": the commission report reads it
+    {"PelangganJenis", T::Text},  // the customer's kind, "UMUM" or "RS": the commission report reads it
+    {"PostingKey", T::Text}};
 
 // A line of a posted sale.
 const QVector<ColumnDef> kSaleLineColumns = {
@@ -382,7 +384,8 @@ const QVector<TableDef>& buildTables() {
             {"Kembali", T::Text},
             {"Keterangan", T::Memo},
             {"Status", T::Text},
-            {"TanggalPembayaran", T::Date}},
+            {"TanggalPembayaran", T::Date},
+            {"PostingKey", T::Text}},
          {"PelangganKode", "TahunBulan", "BulanTagihan", "TanggalPembayaran"}},
         {"MASTERSUPLIER", true,
          kPartyColumns,
@@ -451,7 +454,8 @@ const QVector<TableDef>& buildTables() {
          kSaleColumns.mid(0, 39) + QVector<ColumnDef>{
             {"PelangganDiskonPerUnit", T::Text},
             {"PelangganDiskonPerFaktur", T::Text},
-            {"Tunai", T::Text}},
+            {"Tunai", T::Text},
+            {"PostingKey", T::Text}},
          {"Faktur"}},
         // A held sale's line repeats the first 21 columns of a posted sale's line.
         {"PendingPenjualanDetail", false,
@@ -472,7 +476,8 @@ const QVector<TableDef>& buildTables() {
             {"GrandTotal", T::Text},
             {"Tunai", T::Text},
             {"Operator", T::Text},
-            {"ReturRp", T::Text}},
+            {"ReturRp", T::Text},
+            {"PostingKey", T::Text}},
          {"Faktur", "Tanggal"}},
         {"PembelianDetail", false,
          {
@@ -521,7 +526,8 @@ const QVector<TableDef>& buildTables() {
             {"TotalNilaiRetur", T::Text},
             {"TotalDibayar", T::Text},
             {"TotalMengurangiPiutang", T::Text},
-            {"Operator", T::Text}},
+            {"Operator", T::Text},
+            {"PostingKey", T::Text}},
          {"NoRetur", "Tanggal"}},
         {"ReturJualDetail", false,
          {
@@ -543,7 +549,8 @@ const QVector<TableDef>& buildTables() {
             {"TotalNilaiRetur", T::Text},
             {"TotalDibayar", T::Text},
             {"TotalMengurangiHutang", T::Text},
-            {"Operator", T::Text}},
+            {"Operator", T::Text},
+            {"PostingKey", T::Text}},
          {"NoRetur", "Tanggal"}},
         {"ReturBeliDetail", false,
          {
@@ -590,7 +597,8 @@ const QVector<TableDef>& buildTables() {
             {"SuplierKode", T::Text},
             {"SuplierNama", T::Text},
             {"Tunai", T::Text},
-            {"Operator", T::Text}},
+            {"Operator", T::Text},
+            {"PostingKey", T::Text}},
          {"Faktur", "Tanggal"}},
         {"BayarPiutang", false,
          {
@@ -601,7 +609,8 @@ const QVector<TableDef>& buildTables() {
             {"PelangganKode", T::Text},
             {"PelangganNama", T::Text},
             {"Tunai", T::Text},
-            {"Operator", T::Text}},
+            {"Operator", T::Text},
+            {"PostingKey", T::Text}},
          {"Faktur", "Tanggal"}},
         {"PoinTransaksi", false,
          {
@@ -614,7 +623,8 @@ const QVector<TableDef>& buildTables() {
             {"PoinKonversi", T::Text},
             {"SaldoPoinAkhir", T::Text},
             {"Keterangan", T::Memo},
-            {"Operator", T::Text}},
+            {"Operator", T::Text},
+            {"PostingKey", T::Text}},
          {"PelangganKode", "Waktu"}},
         {"Pengaturan", false,
          {
@@ -697,7 +707,8 @@ const QVector<TableDef>& buildTables() {
             {"Alasan", T::Text},
             {"Tanggal", T::Date},
             {"Waktu", T::Date},
-            {"Operator", T::Text}},
+            {"Operator", T::Text},
+            {"PostingKey", T::Text}},
          {"Tanggal"}},
         {"PerubahanHarga", false,
          {

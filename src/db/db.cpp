@@ -228,6 +228,11 @@ QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
 bool Db::isOpen() const { return open_ && handle().isOpen(); }
 
 void Db::close() {
+    dropConnection();
+    keepOpen_ = false;
+}
+
+void Db::dropConnection() {
     // Kept statements belong to the connection that prepared them: they go before it does.
     statements_.clear();
     schemaCookie_.reset();
@@ -241,6 +246,7 @@ void Db::close() {
         QSqlDatabase::removeDatabase(name_);
     }
     open_ = false;
+    sessionLost_ = false;
     transactionDepth_ = 0;
     heldLocks_.clear();
 }
@@ -250,7 +256,11 @@ void Db::open(const DbTarget& target) {
         return;
     if (inTransaction())
         throw DbError(QStringLiteral("Koneksi tidak bisa diganti di tengah transaksi"));
+    // Opening again where the connection should stay open (a lost session) keeps that wish when it
+    // fails, so that the next statement tries once more; a new target is wished for once it opens.
+    const bool reopening = keepOpen_ && target == target_;
     close();
+    keepOpen_ = reopening;
     target_ = target;
     // SQLite: changing the journal (the file's own, or the one a network folder needs) takes the file
     // to itself, and SQLite does not wait for that: two workstations opening it at once would each
@@ -262,9 +272,10 @@ void Db::open(const DbTarget& target) {
         connect(target);
         try {
             prepareSession();
+            keepOpen_ = target.engine == Engine::MySql;
             return;
         } catch (const DbError& e) {
-            close();
+            dropConnection();
             const bool busy = e.reason().contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
                               e.reason().contains(QLatin1String("busy"), Qt::CaseInsensitive);
             if (target.engine != Engine::Sqlite || !busy || waited.elapsed() > kBusyTimeoutMs)
@@ -311,7 +322,7 @@ void Db::connect(const DbTarget& target) {
         d.setConnectOptions(options.join(u';'));
         if (!d.open()) {
             const QString reason = d.lastError().text();
-            close();
+            dropConnection();
             throw DbError(QStringLiteral("Koneksi ke server database gagal"), reason);
         }
     }
@@ -319,15 +330,38 @@ void Db::connect(const DbTarget& target) {
 }
 
 bool Db::reconnectIfDropped() {
-    if (!open_ || target_.engine != Engine::MySql || inTransaction())
+    if (target_.engine != Engine::MySql || inTransaction() || !keepOpen_)
         return false;
-    if (tryExec(QStringLiteral("DO 1")))
-        return false;
-    const DbTarget target = target_;
-    close();
-    open(target);
-    return true;
+    if (needsReopen()) {
+        reopenLostSession();
+        return true;
+    }
+    // A session that the server dropped unnoticed is found by a statement that changes nothing,
+    // which runs once more on a new session (see run()).
+    const int before = reopens_;
+    exec(QStringLiteral("DO 1"));
+    return reopens_ != before;
 }
+
+bool Db::needsReopen() const {
+    return target_.engine == Engine::MySql && keepOpen_ && (sessionLost_ || !isOpen());
+}
+
+void Db::reopenLostSession() {
+    ++reopens_;
+    const DbTarget target = target_;
+    dropConnection();
+    open(target);
+}
+
+namespace {
+std::function<void(Db&)>& beforeCommitHook() {
+    static std::function<void(Db&)> hook;
+    return hook;
+}
+}  // namespace
+
+void Db::setBeforeCommitHook(std::function<void(Db&)> hook) { beforeCommitHook() = std::move(hook); }
 
 void Db::prepareSession() {
     if (target_.engine == Engine::Sqlite) {
@@ -380,6 +414,18 @@ bool beginsWith(const QString& sql, std::initializer_list<const char16_t*> words
 // BEGIN, COMMIT, ROLLBACK: they read no table (begin() follows the tables once BEGIN has run).
 bool controlsTransaction(const QString& sql) { return beginsWith(sql, {u"BEGIN", u"COMMIT", u"ROLLBACK"}); }
 
+// COMMIT and ROLLBACK belong to the session that opened the transaction: never run on a new one.
+bool endsTransaction(const QString& sql) { return beginsWith(sql, {u"COMMIT", u"ROLLBACK"}); }
+
+// Statements that change nothing stored, which may run once more on a new session when the old one
+// was found gone; the start of a transaction, which has done nothing yet, is one of them.
+bool rerunnable(const QString& sql) {
+    return beginsWith(sql, {u"SELECT", u"SHOW", u"DO ", u"START TRANSACTION", u"BEGIN"});
+}
+
+// The database's number of a failed statement's error (0 when it gave none).
+int errorCode(const QSqlError& error) { return error.nativeErrorCode().toInt(); }
+
 // Statements that change tables: every kept statement is let go after one.
 bool changesTables(const QString& sql) { return beginsWith(sql, {u"ALTER ", u"CREATE ", u"DROP "}); }
 
@@ -398,7 +444,7 @@ QSqlQuery& Db::statement(const QString& sql) {
     auto q = std::make_shared<QSqlQuery>(handle());
     q->setForwardOnly(true);
     if (!q->prepare(sql))
-        throw DbError(QStringLiteral("Perintah database gagal"), q->lastError().text());
+        throw DbError(QStringLiteral("Perintah database gagal"), q->lastError().text(), errorCode(q->lastError()));
     statements_.insert(sql, q);
     return *q;
 }
@@ -433,8 +479,31 @@ void Db::followSchemaChanges() {
 }
 
 QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct) {
+    if (needsReopen()) {
+        // The session is gone: a new one outside a transaction; inside one its work is lost already.
+        if (inTransaction() || endsTransaction(sql))
+            throw DbError(QStringLiteral("Koneksi ke server database terputus"),
+                          QStringLiteral("transaksi tidak disimpan"));
+        reopenLostSession();
+    }
     if (!isOpen())
         throw DbError(QStringLiteral("Database belum terhubung"));
+    try {
+        return runOnce(sql, params, direct);
+    } catch (const DbError& e) {
+        if (target_.engine != Engine::MySql || !e.sessionGone())
+            throw;
+        // Left to be reopened by the next statement; a read runs once more on a new session now.
+        sessionLost_ = true;
+        if (inTransaction() || !rerunnable(sql))
+            throw;
+        direct.reset();
+        reopenLostSession();
+        return runOnce(sql, params, direct);
+    }
+}
+
+QSqlQuery& Db::runOnce(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct) {
     if (changesTables(sql))
         statements_.clear();
     else if (target_.engine == Engine::Sqlite && transactionDepth_ == 0 && !controlsTransaction(sql))
@@ -448,7 +517,8 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
                 direct->bindValue(i, bindable(params.at(i)));
         }
         if (!done || (!params.isEmpty() && !direct->exec()))
-            throw DbError(QStringLiteral("Perintah database gagal"), direct->lastError().text());
+            throw DbError(QStringLiteral("Perintah database gagal"), direct->lastError().text(),
+                          errorCode(direct->lastError()));
         return *direct;
     }
     QSqlQuery& q = statement(sql);
@@ -456,8 +526,9 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
         q.bindValue(i, bindable(params.at(i)));
     if (!q.exec()) {
         const QString reason = q.lastError().text();
+        const int code = errorCode(q.lastError());
         q.finish();
-        throw DbError(QStringLiteral("Perintah database gagal"), reason);
+        throw DbError(QStringLiteral("Perintah database gagal"), reason, code);
     }
     return q;
 }
@@ -569,7 +640,17 @@ void Db::finish(bool commit) {
     }
     if (commit) {
         try {
+            if (beforeCommitHook())
+                beforeCommitHook()(*this);
             exec(QStringLiteral("COMMIT"));
+        } catch (const DbError& e) {
+            tryExec(QStringLiteral("ROLLBACK"));
+            releaseLocks();
+            // The COMMIT went out and its answer was lost with the session: it may have landed.
+            if (e.sessionGone())
+                throw CommitCut(QStringLiteral("Koneksi ke server database terputus saat menyimpan"), e.reason(),
+                                e.code());
+            throw;
         } catch (...) {
             tryExec(QStringLiteral("ROLLBACK"));
             releaseLocks();
@@ -602,6 +683,11 @@ void Db::lockForTransaction(const QString& name) {
 }
 
 void Db::releaseLocks() {
+    // A lost session took its locks with it.
+    if (needsReopen()) {
+        heldLocks_.clear();
+        return;
+    }
     for (const QString& lock : std::as_const(heldLocks_)) {
         try {
             scalar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {lock});

@@ -46,6 +46,28 @@ struct DbTarget {
 class DbError : public Failure {
 public:
     using Failure::Failure;
+    DbError(const QString& message, const QString& reason, int code) : Failure(message, reason), code_(code) {}
+    // The server's number of the error (MySQL: 1213 a deadlock, 1205 a lock-wait timeout, 2006 and
+    // 2013 a session that is gone); 0 when the database gave none.
+    int code() const { return code_; }
+    // Whether the session to the server was gone when the statement ran (the server restarted,
+    // dropped or killed it): the statement's work is lost with it.
+    bool sessionGone() const { return code_ == 2006 || code_ == 2013; }
+    bool deadlock() const { return code_ == 1213; }
+    bool lockWaitTimeout() const { return code_ == 1205; }
+    // A row whose key another row already holds (MySQL 1062; SQLite 19, a constraint, or its key codes; the
+    // statement alone failed, the transaction goes on).
+    bool duplicateKey() const { return code_ == 1062 || code_ == 19 || code_ == 1555 || code_ == 2067; }
+
+private:
+    int code_ = 0;
+};
+
+// A COMMIT whose answer never came because the session was lost while it ran: the transaction may
+// have landed or not. Only a look at the stored rows (a posting's attempt key) can tell.
+class CommitCut : public DbError {
+public:
+    using DbError::DbError;
 };
 
 // One fetched row. Fields are found by column name without regard to case, or by position; a
@@ -118,9 +140,14 @@ public:
     void open(const DbTarget& target);
     void close();
     bool isOpen() const;
-    // MySQL: a session that the server dropped (a restart, the idle timeout) is opened again on the
-    // same target, once, and only outside a transaction. True when it was reopened. Throws DbError
-    // when the server cannot be reached.
+    // MySQL, outside a transaction: a session known to be gone (a statement found the server had
+    // dropped it, or a reopen failed and left the connection closed) is opened again on the same
+    // target; a live-looking one is tried with a statement that changes nothing, so that a session
+    // the server dropped unnoticed is replaced before an action's first write. True when it was
+    // reopened. Throws DbError when the server cannot be reached. A window's action calls it first
+    // (one round trip per action). Every statement also reopens a session known to be gone; one that
+    // the server dropped unnoticed is found by the statement that fails on it: a read then runs once
+    // more on a new session, a write is reported failed and the next statement opens a new session.
     bool reconnectIfDropped();
     const DbTarget& target() const { return target_; }
     Engine engine() const { return target_.engine; }
@@ -141,6 +168,10 @@ public:
 
     QSqlDatabase handle() const;
     QString connectionName() const { return name_; }
+
+    // For fault tests: runs right before each COMMIT goes to the database (a test cuts the session
+    // there). Empty: nothing runs.
+    static void setBeforeCommitHook(std::function<void(Db&)> hook);
     // SQLite: whether the file at the path is still the file that was opened (not replaced, moved
     // away or deleted since). Every commit checks it first.
     bool sameFileAsOpened() const;
@@ -177,13 +208,26 @@ private:
     QSqlQuery& statement(const QString& sql);
     // Runs `sql` with `params`: a prepared and kept statement when it has parameters.
     QSqlQuery& run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
+    QSqlQuery& runOnce(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
     void followSchemaChanges();
     // Opens the driver's connection on `target` (open() then prepares its session).
     void connect(const DbTarget& target);
+    // Lets the driver's connection go; what the connection should stay open on is kept.
+    void dropConnection();
+    // Opens a new session on the target of a session that was lost (throws DbError when it cannot).
+    void reopenLostSession();
+    // Whether the next statement needs a new session first (MySQL: the session was lost, or a failed
+    // reopen left the connection closed while it should stay open).
+    bool needsReopen() const;
 
     QString name_;
     DbTarget target_;
     bool open_ = false;
+    // MySQL: the connection should stay open on `target_` (it was opened there and not closed since).
+    bool keepOpen_ = false;
+    // MySQL: a statement found the session gone; the next statement outside a transaction reopens.
+    bool sessionLost_ = false;
+    int reopens_ = 0;  // sessions opened again since the connection was made
     int transactionDepth_ = 0;
     QStringList heldLocks_;
     // True once a part of the open transaction failed or refused: it can only be rolled back.

@@ -5,6 +5,7 @@
 // joins its transaction; when the inner one refuses or fails, the outer one can no longer commit, so a
 // composed posting never keeps half of its rows.
 #include "db/db.h"
+#include "db/records.h"
 
 #include <QString>
 
@@ -25,7 +26,32 @@ using PostingOutcome = std::optional<Refusal>;
 // the body or by the commit) rolls the posting back and is thrown again as DbError(`failureMessage`,
 // the database's reason). Inside another transaction the body joins it and nothing is committed
 // here; a refusal or failure then marks that transaction rollback-only.
+//
+// On MySQL a deadlock (the server rolled the transaction back) runs the posting again, up to three
+// times, and a lock-wait timeout rolls back and runs it once more, before the failure is thrown.
+//
+// Every posting carries an attempt key, a text unique to this run of it (postingKey(), shared by the
+// postings it composes), which the posting stores in the `PostingKey` column of its header row in
+// `headerTable`. When the connection is lost while the COMMIT runs, the key is looked up on a new
+// session: a posting that landed counts as committed; one that did not, or that cannot be looked up,
+// fails with a reason that says so.
+PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& headerTable,
+                          const std::function<PostingOutcome()>& body);
+// A posting without a header row of its own (a deletion, a counter draw).
 PostingOutcome runPosting(Db& db, const QString& failureMessage, const std::function<PostingOutcome()>& body);
+
+// The column of a header row that holds the attempt key of the posting that wrote it.
+inline const QString kPostingKeyColumn = QStringLiteral("PostingKey");
+// The attempt key of the posting that runs now; empty outside one.
+QString postingKey();
+// The field of a header row's record map that writes postingKey() (NULL outside a posting).
+template <class R>
+Field<R> postingKeyField() {
+    return {kPostingKeyColumn, ColumnType::Text, [](R&, const Row&) {}, [](const R&) {
+                const QString key = postingKey();
+                return key.isEmpty() ? QVariant() : QVariant(key);
+            }};
+}
 
 // For the writers that a posting composes: throws DbError unless a transaction is open, so that a
 // writer never changes a balance outside one. `what` names the writer in the reason.

@@ -187,7 +187,7 @@ std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, 
     e.pengeluaran = leadingNumber(in.pengeluaran);
     e.operatorName = operatorName;
     bool gone = false;
-    runPosting(db, QStringLiteral("Data KAS gagal disimpan"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Data KAS gagal disimpan"), editing ? QString() : QStringLiteral("Kas"), [&]() -> PostingOutcome {
         if (!editing) {
             addCashEntry(db, e);
             return std::nullopt;

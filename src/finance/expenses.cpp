@@ -91,7 +91,7 @@ std::optional<CashEntryRefusal> saveExpense(Db& db, const CashEntryInput& in, co
     e.pemasukan = leadingNumber(in.pemasukan);
     e.pengeluaran = leadingNumber(in.pengeluaran);
     e.operatorName = operatorName;
-    const PostingOutcome outcome = runPosting(db, QStringLiteral("Data Biaya gagal disimpan"), [&]() -> PostingOutcome {
+    const PostingOutcome outcome = runPosting(db, QStringLiteral("Data Biaya gagal disimpan"), editing ? QString() : QStringLiteral("Biaya"), [&]() -> PostingOutcome {
         if (!editing) {
             const RecordMap<CashEntry>& biaya = expenseEntryRecord();
             db.exec(biaya.insertSql(), biaya.params(e));

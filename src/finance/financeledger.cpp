@@ -22,6 +22,7 @@ RecordMap<CashEntry> makeBookRecord(const QString& table) {
         textField(QStringLiteral("Operator"), &CashEntry::operatorName),
         optionalTextField(QStringLiteral("Status"), &CashEntry::status),
         textField(QStringLiteral("PemasukanPengeluaran"), &CashEntry::pemasukanPengeluaran),
+        postingKeyField<CashEntry>(),
     });
 }
 const RecordMap<CashEntry> kCashRecord = makeBookRecord(QStringLiteral("Kas"));

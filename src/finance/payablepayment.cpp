@@ -14,6 +14,7 @@ const RecordMap<DebtPaymentEntry> kPaymentRecord(QStringLiteral("BayarHutang"), 
     textField(QStringLiteral("SuplierNama"), &DebtPaymentEntry::suplierNama),
     numberField(QStringLiteral("Tunai"), &DebtPaymentEntry::tunai),
     textField(QStringLiteral("Operator"), &DebtPaymentEntry::operatorName),
+    postingKeyField<DebtPaymentEntry>(),
 });
 
 const QString kCategory = QStringLiteral("Bayar Hutang");
@@ -70,7 +71,7 @@ PostedPayablePayment payPayable(Db& db, const PayablePayment& p) {
         posted.refusal = Refusal{problem};
         return posted;
     }
-    posted.refusal = runPosting(db, QStringLiteral("Pembayaran hutang gagal disimpan"), [&]() -> PostingOutcome {
+    posted.refusal = runPosting(db, QStringLiteral("Pembayaran hutang gagal disimpan"), QStringLiteral("BayarHutang"), [&]() -> PostingOutcome {
         DebtChange change;
         change.lowerRemaining = p.tunai;
         change.raisePaid = p.tunai;

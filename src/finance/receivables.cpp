@@ -198,7 +198,7 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
         return Refusal{problem};
     PostedPayment posted;
     posted.tunai = tunai;
-    const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), [&]() -> PostingOutcome {
+    const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), kBayar, [&]() -> PostingOutcome {
         // Payments draw their numbers one at a time, so that no two keep the same one.
         db.lockForTransaction(QStringLiteral("BayarPiutang"));
         posted.nomor = p.nomor;
@@ -244,7 +244,8 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
                                   {QStringLiteral("PelangganKode"), p.pelangganKode},
                                   {QStringLiteral("PelangganNama"), p.pelangganNama},
                                   {QStringLiteral("Tunai"), p.tunai},
-                                  {QStringLiteral("Operator"), operatorName}};
+                                  {QStringLiteral("Operator"), operatorName},
+                                  {kPostingKeyColumn, postingKey()}};
         db.exec(insertSql(kBayar, row), bindValues(row));
         return std::nullopt;
     });

@@ -60,6 +60,7 @@ const RecordMap<H> kHeader(QStringLiteral("PembelianGlobal"), {
     numberField(QStringLiteral("GrandTotal"), &H::grandTotal),
     numberField(QStringLiteral("Tunai"), &H::tunai),
     textField(QStringLiteral("Operator"), &H::operatorName),
+    postingKeyField<H>(),
 });
 
 const RecordMap<L> kLine(QStringLiteral("PembelianDetail"), {
@@ -263,7 +264,7 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
     h.tunai = cash ? in.tunai : 0;
     h.operatorName = operatorName;
 
-    const PostingOutcome refused = runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+    const PostingOutcome refused = runPosting(db, QStringLiteral("Transaksi gagal disimpan"), QStringLiteral("PembelianGlobal"), [&]() -> PostingOutcome {
         // Purchases take their numbers one at a time, so that two never store the same one.
         db.lockForTransaction(QStringLiteral("FakturPembelian"));
         const std::optional<QString> number = storedNumber(db, in.faktur.trimmed(), h.suplierKode);

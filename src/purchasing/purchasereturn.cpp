@@ -41,7 +41,7 @@ const RecordMap<ReturnHeaderRow> kReturnHeader(
      numberField(QStringLiteral("TotalNilaiRetur"), &ReturnHeaderRow::totalNilaiRetur),
      numberField(QStringLiteral("TotalDibayar"), &ReturnHeaderRow::totalDibayar),
      textField(QStringLiteral("TotalMengurangiHutang"), &ReturnHeaderRow::totalMengurangiHutang),
-     textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName)});
+     textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName), postingKeyField<ReturnHeaderRow>()});
 
 // The columns whose stored texts pick a purchase line's row among the rows of its code.
 const QStringList kLineKey = {QStringLiteral("Kode"), QStringLiteral("Jumlah"), QStringLiteral("JumlahRetur"),
@@ -257,7 +257,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
                                                                      const QString& operatorName, const QDateTime& now) {
     std::optional<ReturnRefusal> refused;
     PostedPurchaseReturn posted;
-    runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), QStringLiteral("ReturBeliGlobal"), [&]() -> PostingOutcome {
         const QString faktur = in.faktur.trimmed();
         // Returns of one purchase go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));

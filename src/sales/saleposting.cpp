@@ -79,6 +79,7 @@ QVector<Field<H>> headerFields(bool held) {
         numberField(QStringLiteral("HPP"), &H::hpp),
         numberField(QStringLiteral("Laba"), &H::laba),
         numberField(QStringLiteral("Tunai"), &H::tunai),
+        postingKeyField<H>(),
     };
     if (held)
         return f;
@@ -294,7 +295,7 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
     if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
         throw DbError(QStringLiteral("Transaksi gagal disimpan"), problem);
     PostedSale posted;
-    runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Transaksi gagal disimpan"), QStringLiteral("PenjualanGlobal"), [&]() -> PostingOutcome {
         const QString faktur = drawSaleInvoiceNumber(db, now, operatorName);
         // The movement's moment: the sale date at the time of the save.
         const QDateTime moment(sale.header.tanggal, now.time());
@@ -373,7 +374,7 @@ QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QD
     if (const QString problem = saleFigureProblem(sale); !problem.isEmpty())
         throw DbError(QStringLiteral("Transaksi gagal dipending"), problem);
     QString code;
-    runPosting(db, QStringLiteral("Transaksi gagal dipending"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Transaksi gagal dipending"), QStringLiteral("PendingPenjualanGlobal"), [&]() -> PostingOutcome {
         db.lockForTransaction(QStringLiteral("PendingPenjualanGlobal"));
         const QString base = heldSaleKey(now, operatorName);
         code = base;

@@ -52,7 +52,7 @@ const RecordMap<ReturnHeaderRow> kReturnHeader(
      numberField(QStringLiteral("TotalNilaiRetur"), &ReturnHeaderRow::totalNilaiRetur),
      numberField(QStringLiteral("TotalDibayar"), &ReturnHeaderRow::totalDibayar),
      textField(QStringLiteral("TotalMengurangiPiutang"), &ReturnHeaderRow::totalMengurangiPiutang),
-     textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName)});
+     textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName), postingKeyField<ReturnHeaderRow>()});
 
 const RecordMap<ReturnDetailRow> kReturnDetail(
     QStringLiteral("ReturJualDetail"),
@@ -335,7 +335,7 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
                                                           const QDateTime& now) {
     std::optional<ReturnRefusal> refused;
     PostedReturn posted;
-    runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), QStringLiteral("ReturJualGlobal"), [&]() -> PostingOutcome {
         const QString faktur = in.faktur.trimmed();
         // Returns of one invoice go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));

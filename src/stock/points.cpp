@@ -199,7 +199,7 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
     const double total = exchangeTotal(x.lines);
     ExchangeDone done;
     done.faktur = exchangeNumber(x.moment, x.pelangganKode);
-    const PostingOutcome outcome = runPosting(db, QStringLiteral("Transaksi poin gagal disimpan"), [&]() -> PostingOutcome {
+    const PostingOutcome outcome = runPosting(db, QStringLiteral("Transaksi poin gagal disimpan"), kMovements, [&]() -> PostingOutcome {
         const std::optional<Row> stored =
             db.first(QStringLiteral("SELECT \"SaldoPoin\" FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") +
                          forUpdate(db),

@@ -45,6 +45,7 @@ const RecordMap<PointsMovement> kPointsRecord(QStringLiteral("PoinTransaksi"), {
     numberField(QStringLiteral("SaldoPoinAkhir"), &PointsMovement::saldoPoinAkhir),
     memoField(QStringLiteral("Keterangan"), &PointsMovement::keterangan),
     textField(QStringLiteral("Operator"), &PointsMovement::operatorName),
+    postingKeyField<PointsMovement>(),
 });
 
 template <class R>

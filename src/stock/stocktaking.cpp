@@ -37,6 +37,7 @@ const RecordMap<CountRecord> kCountRecord(kTable, {
     textField(QStringLiteral("Alasan"), &CountRecord::alasan),
     dateTimeField(QStringLiteral("Tanggal"), &CountRecord::tanggal),
     textField(QStringLiteral("Operator"), &CountRecord::operatorName),
+    postingKeyField<CountRecord>(),
 });
 
 const QStringList kListColumns = {
@@ -69,15 +70,20 @@ QString defaultDateTimeText(const QDateTime& t) {
     return day + u' ' + QLocale(QLocale::English).toString(t.time(), QStringLiteral("h:mm:ss AP"));
 }
 
-// The `Id` of a count: the moment and the code, with "-n" behind it when the second already holds one.
-QString freeId(Db& db, const QString& base) {
-    QString id = base;
-    for (int n = 2; db.first(QStringLiteral("SELECT \"Id\" FROM ") + quotedTable(kTable) + QStringLiteral(" WHERE \"Id\" = ?") +
-                                 forUpdate(db),
-                             {id});
-         ++n)
-        id = base + u'-' + QString::number(n);
-    return id;
+// Stores the count under its `Id`: the moment and the code, with "-n" behind it when the second
+// already holds one. The insert itself finds an Id taken: a locking read of a missing Id would lock
+// the gap around it on MySQL, and two counts of different goods would then wait on each other.
+void insertWithFreeId(Db& db, CountRecord& r, const QString& base) {
+    for (int n = 1;; ++n) {
+        r.id = n == 1 ? base : base + u'-' + QString::number(n);
+        try {
+            db.exec(kCountRecord.insertSql(), kCountRecord.params(r));
+            return;
+        } catch (const DbError& e) {
+            if (!e.duplicateKey())
+                throw;
+        }
+    }
 }
 
 }  // namespace
@@ -114,7 +120,7 @@ QString countFailedMessage() { return QStringLiteral("Tidak bisa menyimpan data 
 CountOutcome postStockCount(Db& db, const StockCount& count, const std::function<bool(Db&)>& mayCount) {
     CountOutcome outcome;
     const QString kode = count.kode.trimmed();
-    outcome.refusal = runPosting(db, countFailedMessage(), [&]() -> PostingOutcome {
+    outcome.refusal = runPosting(db, countFailedMessage(), kTable, [&]() -> PostingOutcome {
         if (auto refused = checkStockCount(count.kode, count.nama))
             return refused;
         if (mayCount && !mayCount(db))
@@ -147,7 +153,6 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
         db.exec(movementRecord().insertSql(), movementRecord().params(m));
         // The goods row stays locked to the end, so counts of one item take their Ids one after the other.
         CountRecord r;
-        r.id = freeId(db, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + kode).trimmed());
         r.kode = kode;
         r.nama = count.nama.trimmed();
         r.satuan = count.satuan.trimmed();
@@ -159,7 +164,7 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
         r.alasan = count.alasan.trimmed();
         r.tanggal = QDateTime(count.tanggal, QTime(0, 0));
         r.operatorName = count.operatorName;
-        db.exec(kCountRecord.insertSql(), kCountRecord.params(r));
+        insertWithFreeId(db, r, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + kode).trimmed());
         outcome.posted = {r.id, stock.oldStock, stock.newStock};
         return std::nullopt;
     });

@@ -25,7 +25,11 @@ void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
 
 bool rightGranted(const QString& column) {
     const RightCheck& check = rightCheck();
-    return check ? check(column) : false;
+    try {
+        return check ? check(column) : false;
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
@@ -128,7 +132,11 @@ void ListForm::AturKetersediaanTombol() {
 bool ListForm::allowed(QPushButton* button, const QString& right) const {
     if (button->isHidden() || !button->isEnabled())
         return false;
-    return right.isEmpty() || rightGranted(right);
+    // A right that cannot be read shows the database's error.
+    bool held = right.isEmpty();
+    if (!held && rightCheck())
+        withDb(const_cast<ListForm*>(this), [&](Db&) { held = rightCheck()(right); });
+    return held;
 }
 
 void ListForm::CmdTambah_Click() {

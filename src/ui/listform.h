@@ -67,8 +67,9 @@ namespace tk {
 class KeyPreview;
 
 // The rights service the list forms and dialogs ask: true when the logged-in operator holds the
-// right (a MASTERUSER column). The users layer installs it (registerWaterForms() does it for the
-// water windows); until one is installed every right is refused.
+// right (a MASTERUSER column); it throws DbError when the right cannot be read. The users layer
+// installs it (registerWaterForms() does it for the water windows); until one is installed every
+// right is refused. rightGranted() refuses a right that cannot be read (buttons hide silently).
 using RightCheck = std::function<bool(const QString& column)>;
 void setRightCheck(RightCheck check);
 bool rightGranted(const QString& column);

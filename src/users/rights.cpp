@@ -45,9 +45,11 @@ bool Rights::granted(const QString& column) const {
     return rightTextGrants(row_.text(column));
 }
 
+bool grantedNow(const QString& column) { return Rights::holds(Db::main(), OperatorAktif, column); }
+
 bool granted(const QString& column) {
     try {
-        return Rights::holds(Db::main(), OperatorAktif, column);
+        return grantedNow(column);
     } catch (const DbError&) {
         return false;
     }

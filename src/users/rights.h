@@ -32,7 +32,10 @@ private:
     Row row_;
 };
 
-// Reads the right afresh for `OperatorAktif` on the main connection (each action checks again when it runs).
+// Reads the right afresh for `OperatorAktif` on the main connection (each action checks again when it
+// runs). Throws DbError when it cannot be read, which the action shows.
+bool grantedNow(const QString& column);
+// The same, refused when it cannot be read: for showing or hiding a button.
 bool granted(const QString& column);
 
 // After an operator was saved: a session without an operator of its own (the first run, which held

@@ -76,7 +76,9 @@ TEST_P(Exports, EachWholeTableComesBackRowForRowInTheCataloguesColumnOrder) {
         SCOPED_TRACE(e.name.toStdString() + " " + e.table.toStdString());
         const TableDef* def = findTable(e.table);
         ASSERT_NE(def, nullptr);
-        const QStringList columns = def->columnNames();
+        // The table's own columns: a posting's attempt key stays out of the sheet.
+        QStringList columns = def->columnNames();
+        columns.removeAll("PostingKey");
         const QString first = columns.first(), last = columns.last();
         QString dateColumn;
         for (const ColumnDef& c : def->columns)

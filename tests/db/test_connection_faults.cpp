@@ -73,3 +73,321 @@ TEST_P(ServerSession, ATextTooLongIsRefusedOnAServerWithoutStrictMode) {
     fresh.exec("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('K1', ?)", {QString(250, u'y')});
     EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERPELANGGAN\"").toString().size(), 250);
 }
+
+// ---------------------------------------------------------------------------------------------
+// A server of the test's own, stopped and started again (the shared server serves the tests running
+// at the same time), and a relay between client and server that cuts a session where a test says.
+
+#include "db/posting.h"
+#include "db/schema.h"
+#include "support/cutrelay.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+class OwnServer {
+public:
+    OwnServer() { start(); }
+    ~OwnServer() { stop(); }
+    void start() {
+        if (up_)
+            return;  // a second server on the same folder would take the first one's pid file
+        const int wanted = port_;
+        for (int tries = 0; tries < 3 && !up_; ++tries) {
+            QProcess p;
+            p.start(script(), wanted ? QStringList{dir_.path(), QString::number(wanted)} : QStringList{dir_.path()});
+            p.waitForFinished(180000);
+            const int port = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
+            log_ = QString::fromUtf8(p.readAllStandardError());
+            QFile install(dir_.filePath(QStringLiteral("install.log")));
+            if (port == 0 && install.open(QIODevice::ReadOnly))
+                log_ += QString::fromUtf8(install.readAll().right(2000));
+            up_ = port > 0;
+            if (up_)
+                port_ = port;
+            else if (!wanted)
+                QDir(dir_.filePath(QStringLiteral("data"))).removeRecursively();  // an install cut short starts afresh
+        }
+    }
+    // What the start script said on its error output.
+    const QString& log() const { return log_; }
+    void stop() {
+        up_ = false;
+        QFile pidFile(dir_.filePath(QStringLiteral("mariadb.pid")));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return;
+        const pid_t pid = QString::fromUtf8(pidFile.readAll()).trimmed().toInt();
+        pidFile.close();
+        if (pid > 0)
+            ::kill(pid, SIGKILL);  // a crash: nothing is shut down in order
+        for (int i = 0; i < 300 && ::kill(pid, 0) == 0; ++i)
+            QThread::msleep(50);
+        pidFile.remove();
+    }
+    bool up() const { return up_; }
+    int port() const { return port_; }
+    DbTarget target(const QString& database, int port = 0) const {
+        DbTarget t;
+        t.engine = Engine::MySql;
+        t.host = QStringLiteral("127.0.0.1");
+        t.port = port ? port : port_;
+        t.user = QStringLiteral("root");
+        t.database = database;
+        return t;
+    }
+
+private:
+    // The project's script that starts a test server, found from this source file or the program.
+    static QString script() {
+        const QString name = QStringLiteral("scripts/mariadb-test-server");
+        for (QDir d : {QFileInfo(QStringLiteral(__FILE__)).absoluteDir(), QDir(QCoreApplication::applicationDirPath())}) {
+            for (int up = 0; up < 5; ++up, d.cdUp())
+                if (QFileInfo::exists(d.filePath(name)))
+                    return d.filePath(name);
+        }
+        return name;
+    }
+    QTemporaryDir dir_;
+    int port_ = 0;
+    bool up_ = false;
+    QString log_;
+};
+
+class ServerFaults : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (test::TestDatabase::mysqlConfigured())
+            server = new OwnServer;
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        if (!server)
+            GTEST_SKIP() << "the server road only";
+        ASSERT_TRUE(server->up()) << server->log().toStdString();
+        static int n = 0;
+        name = QStringLiteral("faults%1").arg(++n);
+        Db admin(QStringLiteral("faults-admin"));
+        admin.open(server->target(QString()));
+        admin.exec(QStringLiteral("CREATE DATABASE ") + quoteIdentifier(name));
+        Db schema(QStringLiteral("faults-schema"));
+        schema.open(server->target(name));
+        ensureSchema(schema);
+    }
+    void TearDown() override { Db::setBeforeCommitHook({}); }
+    // Rows of a table, read on a connection of its own.
+    int count(const QString& table, const QString& where = QStringLiteral("1=1")) {
+        Db look(QStringLiteral("faults-look"));
+        look.open(server->target(name));
+        return look.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + where).toInt();
+    }
+    static void addCategory(Db& db, const QString& name) {
+        db.exec(QStringLiteral("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)"), {name});
+    }
+    static OwnServer* server;
+    QString name;
+};
+OwnServer* ServerFaults::server = nullptr;
+
+}  // namespace
+
+TEST_F(ServerFaults, TheFirstActionWhileTheServerIsDownFailsAndTheNextAfterItIsBackWorks) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    addCategory(db, QStringLiteral("a"));
+    server->stop();
+    EXPECT_THROW(db.reconnectIfDropped() || db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).isValid(),
+                 DbError);
+    EXPECT_THROW(addCategory(db, QStringLiteral("lost")), DbError);
+    server->start();
+    // No "Database belum terhubung" from the connection the failed reopen closed: it opens again.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).toInt(), 1);
+    addCategory(db, QStringLiteral("b"));
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 2);
+}
+
+TEST_F(ServerFaults, AfterARestartUnnoticedAReadRunsOnANewSessionAndAWriteIsNeverRunTwice) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    addCategory(db, QStringLiteral("a"));
+    server->stop();
+    server->start();
+    // A read is answered at once, from a new session.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).toInt(), 1);
+    server->stop();
+    server->start();
+    // A write on the dropped session fails, is not run again on its own, and the next one runs.
+    EXPECT_THROW(addCategory(db, QStringLiteral("b")), DbError);
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
+    addCategory(db, QStringLiteral("c"));
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 2);
+    EXPECT_EQ(count(QStringLiteral("Kategori"), QStringLiteral("\"Kategori\" = 'b'")), 0);
+}
+
+TEST_F(ServerFaults, ASessionKilledOnTheServerAnswersTheNextReadAndPosting) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    Db admin(QStringLiteral("faults-admin"));
+    admin.open(server->target(name));
+    const auto kill = [&] { admin.exec(QStringLiteral("KILL ") + db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toString()); };
+    kill();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Kategori\"")).toInt(), 0);
+    kill();
+    // A posting begins on a new session: nothing of it had run on the old one.
+    runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        addCategory(db, QStringLiteral("a"));
+        return std::nullopt;
+    });
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
+}
+
+namespace {
+
+// A posting that stores a cash row with its attempt key, the way a document's header row does.
+PostingOutcome postCash(Db& db, const QString& faktur) {
+    return runPosting(db, QStringLiteral("Data KAS gagal disimpan"), QStringLiteral("Kas"), [&]() -> PostingOutcome {
+        db.exec(QStringLiteral("INSERT INTO \"Kas\" (\"Faktur\", \"PostingKey\") VALUES (?, ?)"), {faktur, postingKey()});
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
+TEST_F(ServerFaults, ACommitWhoseAnswerWasCutIsReportedByWhatTheAttemptKeyFinds) {
+    test::CutRelay relay(server->port());
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name, relay.port()));
+    // The COMMIT lands and its answer is lost: the posting stands, once.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::AfterAnswer); });
+    EXPECT_NO_THROW(postCash(db, QStringLiteral("K1")));
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"Faktur\" = 'K1'")), 1);
+    // The COMMIT never reaches the server: the clerk is told that nothing was stored.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
+    try {
+        postCash(db, QStringLiteral("K2"));
+        ADD_FAILURE() << "a commit that did not land was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("data tidak tersimpan"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"Faktur\" = 'K2'")), 0);
+    // Each attempt has a key of its own.
+    Db::setBeforeCommitHook({});
+    postCash(db, QStringLiteral("K3"));
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"PostingKey\" IS NOT NULL")), 2);
+    Db look(QStringLiteral("faults-look"));
+    look.open(server->target(name));
+    EXPECT_EQ(look.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"PostingKey\") FROM \"Kas\"")).toInt(), 2);
+}
+
+TEST_F(ServerFaults, ACommitCutWhileTheServerStaysDownIsNotReportedEitherWay) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    Db::setBeforeCommitHook([&](Db&) { server->stop(); });
+    try {
+        postCash(db, QStringLiteral("K1"));
+        ADD_FAILURE() << "a commit cut with the server was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("belum dapat dipastikan"))) << e.text().toStdString();
+    }
+    Db::setBeforeCommitHook({});
+    server->start();
+}
+
+namespace {
+
+// Waits, a few seconds at most, until `flag` reaches `value`.
+void waitFor(const std::atomic<int>& flag, int value) {
+    for (int i = 0; i < 500 && flag.load() < value; ++i)
+        QThread::msleep(10);
+}
+
+}  // namespace
+
+TEST_F(ServerFaults, ADeadlockRunsThePostingAgainInsteadOfFailingIt) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    for (const char* kode : {"A", "B"})
+        db.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES (?, '')"), {QString::fromLatin1(kode)});
+    const QString update = QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = ? WHERE \"Kode\" = ?");
+    std::atomic<int> stage{0};
+    QString otherFailed;
+    // Another workstation locks B, then waits for A, which the posting holds; it has written more, so
+    // the server breaks the deadlock by rolling the posting back.
+    std::thread other([&] {
+        try {
+            Db d(QStringLiteral("faults-other"));
+            d.open(server->target(name));
+            Db::Transaction t(d);
+            for (int i = 0; i < 5; ++i)
+                d.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\") VALUES (?)"), {QStringLiteral("X%1").arg(i)});
+            d.exec(update, {QStringLiteral("other"), QStringLiteral("B")});
+            stage = 1;
+            waitFor(stage, 2);
+            d.exec(update, {QStringLiteral("other"), QStringLiteral("A")});
+            t.commit();
+        } catch (const DbError& e) {
+            otherFailed = e.text();
+        }
+    });
+    int runs = 0;
+    EXPECT_NO_THROW(runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        ++runs;
+        db.exec(update, {QStringLiteral("posting"), QStringLiteral("A")});
+        if (runs == 1) {
+            waitFor(stage, 1);
+            stage = 2;
+            QThread::msleep(300);  // the other one now waits for A
+        }
+        db.exec(update, {QStringLiteral("posting"), QStringLiteral("B")});
+        return std::nullopt;
+    }));
+    other.join();
+    EXPECT_TRUE(otherFailed.isEmpty()) << otherFailed.toStdString();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'posting'")), 2);
+}
+
+TEST_F(ServerFaults, ALockWaitTimeoutRollsBackAndRunsThePostingOnceMore) {
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name));
+    db.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('A', '')"));
+    db.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    const QString update = QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = ? WHERE \"Kode\" = 'A'");
+    std::atomic<int> stage{0};
+    std::thread other([&] {
+        Db d(QStringLiteral("faults-other"));
+        d.open(server->target(name));
+        Db::Transaction t(d);
+        d.exec(update, {QStringLiteral("other")});
+        stage = 1;
+        QThread::msleep(1500);  // longer than the posting waits once, shorter than twice
+        t.commit();
+    });
+    waitFor(stage, 1);
+    int runs = 0;
+    EXPECT_NO_THROW(runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
+        ++runs;
+        db.exec(QStringLiteral("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('x')"));
+        db.exec(update, {QStringLiteral("posting")});
+        return std::nullopt;
+    }));
+    other.join();
+    EXPECT_EQ(runs, 2);
+    // The first run's row went with its rollback.
+    EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
+    EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'posting'")), 1);
+}

@@ -54,8 +54,10 @@ TEST(Catalogue, TablesAndTheirColumnCounts) {
         {"MASTERSUPLIER", 9},      {"MASTERDOKTER", 9},           {"MASTERSALES", 9},      {"ReturBeliDetail", 1},
     };
     for (const auto& [table, n] : counts) {
-        ASSERT_NE(findTable(table), nullptr) << table.toStdString();
-        EXPECT_EQ(findTable(table)->columns.size(), n) << table.toStdString();
+        const TableDef* def = findTable(table);
+        ASSERT_NE(def, nullptr) << table.toStdString();
+        // The table's own columns; a posting's attempt key is the program's column beside them.
+        EXPECT_EQ(def->columns.size() - (def->column("PostingKey") ? 1 : 0), n) << table.toStdString();
     }
     // Names resolve without regard to case, to one canonical spelling.
     EXPECT_EQ(canonicalTable("bayarhutang"), "BayarHutang");
@@ -68,7 +70,7 @@ TEST(Catalogue, TablesAndTheirColumnCounts) {
     // The first columns of the bill table as stored bills carry them.
     const QStringList bill = findTable("MASTERTAGIHAN")->columnNames();
     EXPECT_EQ(bill.mid(0, 3), (QStringList{"Kode", "TanggalMeter", "BulanTagihan"}));
-    EXPECT_EQ(bill.mid(26), (QStringList{"Total", "Pembayaran", "Kembali", "Keterangan", "Status", "TanggalPembayaran"}));
+    EXPECT_EQ(bill.mid(26, 6), (QStringList{"Total", "Pembayaran", "Kembali", "Keterangan", "Status", "TanggalPembayaran"}));
 }
 
 class Schema : public EngineTest {};

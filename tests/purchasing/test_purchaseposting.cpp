@@ -4,6 +4,7 @@
 #include "purchasing/purchasecancel.h"
 #include "purchasing/purchaseposting.h"
 #include "sales/saleposting.h"
+#include "support/cutrelay.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -320,4 +321,37 @@ TEST_P(PurchasePosting, LookupsFindGoodsAndSuppliersAcrossTheJoinedColumns) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->telpon, "");
     EXPECT_FALSE(findSupplier(*db, "S0"));
+}
+
+TEST_P(PurchasePosting, APurchaseWhoseCommitWasCutIsReportedByWhetherItWasStored) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server's session";
+    // The clerk's workstation reaches the server through a relay that cuts the session at the COMMIT.
+    test::CutRelay relay(database->target().port);
+    DbTarget viaRelay = database->target();
+    viaRelay.host = "127.0.0.1";
+    viaRelay.port = relay.port();
+    Db clerk("purchase-via-relay");
+    clerk.open(viaRelay);
+    struct HookGuard {
+        ~HookGuard() { Db::setBeforeCommitHook({}); }
+    } guard;
+    // The purchase lands and the answer is lost: it is reported stored, and stored once.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::AfterAnswer); });
+    PostedPurchase posted;
+    EXPECT_NO_THROW(posted = postPurchase(clerk, purchase(" INV-1 ", "TUNAI", {line("B01", 1, 110)}, 110), "admin", now));
+    EXPECT_FALSE(posted.refusal);
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-1'"), 1);
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = 'INV-1'"), 1);
+    // The COMMIT never reaches the server: the clerk is told that nothing was stored.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
+    try {
+        postPurchase(clerk, purchase(" INV-2 ", "TUNAI", {line("B01", 1, 110)}, 110), "admin", now);
+        ADD_FAILURE() << "a purchase that did not land was reported stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Transaksi gagal disimpan");
+        EXPECT_TRUE(e.reason().contains("data tidak tersimpan")) << e.text().toStdString();
+    }
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-2'"), 0);
+    EXPECT_EQ(goods("B01").value(0), "11");
 }

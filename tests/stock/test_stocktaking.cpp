@@ -6,6 +6,8 @@
 #include "support/testdb.h"
 #include "users/rights.h"
 
+#include <thread>
+
 using namespace tk;
 using namespace tk::stock;
 using tk::test::rowCount;
@@ -243,4 +245,33 @@ TEST_P(StockTaking, ThePickerFindsGoodsAcrossCodeNameAndCategory) {
     ASSERT_TRUE(countGoodsByCode(*db, " YB "));
     EXPECT_EQ(countGoodsByCode(*db, "YB")->nama, "Odol");
     EXPECT_FALSE(countGoodsByCode(*db, "Y"));
+}
+
+TEST_P(StockTaking, CountsOfDifferentGoodsAtOneMomentDoNotWaitForEachOther) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "row locks of the server";
+    goods("A1", "10");
+    goods("B2", "10");
+    {
+        // One workstation's count is still open when the other's runs.
+        Db::Transaction t(*db);
+        ASSERT_FALSE(post(count("A1", 10, 7)).refusal);
+        QString failed;
+        std::thread second([&] {
+            try {
+                Db d("count-other");
+                d.open(database->target());
+                d.exec("SET SESSION innodb_lock_wait_timeout = 1");
+                postStockCount(d, count("B2", 10, 8), {});
+            } catch (const DbError& e) {
+                failed = e.text();
+            }
+        });
+        second.join();
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        t.commit();
+    }
+    EXPECT_EQ(rowCount(*db, "StokOpname"), 2);
+    EXPECT_EQ(stockOf("A1"), "7");
+    EXPECT_EQ(stockOf("B2"), "8");
 }

@@ -211,6 +211,28 @@ TEST_F(ListFramework, KeysRunVisibleEnabledButtonsOncePerPress) {
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(ListFramework, ARightThatCannotBeReadShowsTheDatabaseErrorAndRunsNothing) {
+    Msg::Script script;
+    // The buttons were shown; then the database fails under the open list.
+    setRightCheck([](const QString&) -> bool { throw DbError("Perintah database gagal", "MySQL server has gone away"); });
+    QTest::mouseClick(form->CmdTambah, Qt::LeftButton);
+    QTest::mouseClick(form->CmdRubah, Qt::LeftButton);
+    QTest::mouseClick(form->CmdHapus, Qt::LeftButton);
+    ASSERT_EQ(script.shown().size(), 3);
+    for (const Msg::Shown& shown : script.shown()) {
+        EXPECT_EQ(shown.kind, Msg::Kind::Error);
+        EXPECT_TRUE(shown.text.contains("MySQL server has gone away")) << shown.text.toStdString();
+    }
+    EXPECT_EQ(form->adds, 0);
+    EXPECT_TRUE(form->edits.isEmpty());
+    EXPECT_TRUE(form->deletes.isEmpty());
+    // Showing the buttons again hides them without a word.
+    script.clear();
+    form->AturKetersediaanTombol();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_FALSE(form->CmdTambah->isVisible());
+}
+
 TEST_F(ListFramework, EmptyListEditAndDeleteDoNothing) {
     form->table.clear();
     form->IsiLV1();

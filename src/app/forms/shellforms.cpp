@@ -18,6 +18,7 @@
 #include "ui/ribbon.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/withdb.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "backoffice/forms/importforms.h"
@@ -545,19 +546,24 @@ void FrmUtama::buildRibbon() {
 }
 
 void FrmUtama::ACPRibbon1_ButtonClick(const QString& key) {
+    // The right is read again now; one that cannot be read shows the database's error.
+    const auto held = [this](const QString& right) {
+        bool yes = false;
+        return withDb(this, [&](Db&) { yes = grantedNow(right); }) && yes;
+    };
     if (key == QStringLiteral("kalkulator")) {
-        if (granted(QStringLiteral("kalkulator")))
+        if (held(QStringLiteral("kalkulator")))
             startConfiguredProgram(QStringLiteral("Kalkulator"),
                                    {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                                     QStringLiteral("galculator"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")});
         return;
     }
-    if (dispatchShopKey(key))
+    if (dispatchShopKey(key, held))
         return;
     for (const Dispatch& d : kDispatch) {
         if (key != QLatin1String(d.key))
             continue;
-        if (d.right && !granted(QString::fromLatin1(d.right)))
+        if (d.right && !held(QString::fromLatin1(d.right)))
             return;
         const QString form = QString::fromLatin1(d.form);
         if (!reg().isRegistered(form))

@@ -58,13 +58,13 @@ void addShopTab(Ribbon* ribbon, const NameCheck& granted) {
         ribbon->AddButton(QString::fromLatin1(b.key), tab, QString::fromLatin1(b.caption), b.picture);
 }
 
-bool dispatchShopKey(const QString& key) {
+bool dispatchShopKey(const QString& key, const NameCheck& held) {
     const ShopButton* b = shopButton(key);
     if (!b)
         return false;
     auto& forms = FormRegistry::instance();
     const QString form = QString::fromLatin1(b->form);
-    if (forms.isRegistered(form) && granted(QString::fromLatin1(b->right)))
+    if (forms.isRegistered(form) && held(QString::fromLatin1(b->right)))
         forms.focus(form);
     return true;
 }

@@ -35,8 +35,8 @@ QVector<ShopButton> shownShopButtons(const NameCheck& built, const NameCheck& gr
 // says; no tab at all while no button shows. The caller refreshes the ribbon.
 void addShopTab(Ribbon* ribbon, const NameCheck& granted);
 
-// The dispatch of a shop key: opens the row's form when it is built and the logged-in operator holds
-// its right (read again now). False when the key is not a shop key.
-bool dispatchShopKey(const QString& key);
+// The dispatch of a shop key: opens the row's form when it is built and `held` says the logged-in
+// operator holds its right (read again now). False when the key is not a shop key.
+bool dispatchShopKey(const QString& key, const NameCheck& held);
 
 }  // namespace tk

@@ -13,7 +13,7 @@ void registerMastersForms() {
     if (done)
         return;
     done = true;
-    setRightCheck([](const QString& column) { return granted(column); });
+    setRightCheck([](const QString& column) { return grantedNow(column); });
     registerGoodsForms();
     registerPartyForms();
     registerLabelForms();

@@ -13,7 +13,7 @@ void registerUserForms() {
         return;
     done = true;
     // The list forms and dialogs ask the logged-in operator's rights afresh each time.
-    setRightCheck([](const QString& column) { return granted(column); });
+    setRightCheck([](const QString& column) { return grantedNow(column); });
     auto& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("FrmOperator"), FormKind::OwnedDialog,
                        [] { return new FrmOperator(FormRegistry::instance().mainWindow()); });

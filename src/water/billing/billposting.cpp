@@ -63,6 +63,7 @@ const RecordMap<Bill> kBillRecord(QStringLiteral("MASTERTAGIHAN"), {
     numberField(QStringLiteral("Pembayaran"), &Bill::pembayaran),
     numberField(QStringLiteral("Kembali"), &Bill::kembali),
     dateTimeField(QStringLiteral("TanggalPembayaran"), &Bill::tanggalPembayaran),
+    postingKeyField<Bill>(),
 });
 
 QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
@@ -184,7 +185,7 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             .has_value();
     };
     try {
-        runPosting(db, QStringLiteral("Data tagihan gagal disimpan"), [&]() -> PostingOutcome {
+        runPosting(db, QStringLiteral("Data tagihan gagal disimpan"), kBillRecord.table(), [&]() -> PostingOutcome {
             if (billStored())
                 return refuse(ReadingCheck::Duplicate);
             if (const ReadingCheck check = checkReading(reading); check != ReadingCheck::Ok)
@@ -291,7 +292,7 @@ PaymentResult payBill(Db& db, const Payment& payment) {
         refuse(PaymentCheck::NoCustomer);
         return result;
     }
-    runPosting(db, QStringLiteral("Pembayaran gagal disimpan"), [&]() -> PostingOutcome {
+    runPosting(db, QStringLiteral("Pembayaran gagal disimpan"), kBillRecord.table(), [&]() -> PostingOutcome {
         const auto bill = db.first(QStringLiteral("SELECT \"Total\" FROM ") + bills() +
                                        QStringLiteral(" WHERE \"Kode\" = ? AND \"PelangganKode\" = ? AND \"Status\" = ? LIMIT 1") +
                                        forUpdate(db),
@@ -303,11 +304,11 @@ PaymentResult payBill(Db& db, const Payment& payment) {
         const double paid = storedValue(payment.pembayaran);
         result.kembali = storedValue(paid - result.total);
         if (db.exec(QStringLiteral("UPDATE ") + bills() +
-                        QStringLiteral(" SET \"Pembayaran\" = ?, \"Kembali\" = ?, \"Status\" = ?, \"TanggalPembayaran\" = ?"
-                                       " WHERE \"Kode\" = ? AND \"Status\" = ?"),
+                        QStringLiteral(" SET \"Pembayaran\" = ?, \"Kembali\" = ?, \"Status\" = ?, \"TanggalPembayaran\" = ?,"
+                                       " \"PostingKey\" = ? WHERE \"Kode\" = ? AND \"Status\" = ?"),
                     {plainNumber(paid), plainNumber(result.kembali), Lunas,
                      Db::isoText(payment.tanggalPembayaran.isValid() ? payment.tanggalPembayaran : QDate::currentDate()),
-                     payment.tagihanKode, BelumLunas}) != 1)
+                     postingKey(), payment.tagihanKode, BelumLunas}) != 1)
             throw DbError(QStringLiteral("Tagihan tidak berubah"), payment.tagihanKode);
         return std::nullopt;
     });

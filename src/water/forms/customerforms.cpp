@@ -165,7 +165,7 @@ void registerTariffCustomerForms() {
     if (done)
         return;
     done = true;
-    setRightCheck([](const QString& column) { return granted(column); });
+    setRightCheck([](const QString& column) { return grantedNow(column); });
     registerTariffForms();
     registerCustomerForms();
 }

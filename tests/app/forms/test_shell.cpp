@@ -192,6 +192,21 @@ TEST_F(Shell, EmptyOperatorTableOpensTheMainWindowWithEveryButton) {
     EXPECT_NE(loaded("AaGolongan"), nullptr);
 }
 
+TEST_F(Shell, ARibbonButtonWhoseRightCannotBeReadShowsTheDatabaseError) {
+    Msg::Script script;
+    auto* main = firstRunMainWindow("baru.sqlite");
+    ASSERT_NE(main, nullptr);
+    Db::main().close();  // the database is gone under the open main window
+    for (const char* key : {"golongan", "suplier"}) {
+        script.clear();
+        main->ACPRibbon1_ButtonClick(key);
+        EXPECT_EQ(script.last().kind, Msg::Kind::Error) << key;
+        EXPECT_TRUE(script.last().text.contains("Database belum terhubung")) << key << script.last().text.toStdString();
+    }
+    EXPECT_EQ(loaded("AaGolongan"), nullptr);
+    EXPECT_EQ(loaded("AaSuplier"), nullptr);
+}
+
 TEST_F(Shell, EachWaterButtonOpensItsFormOnceAndPaymentOpensOnToday) {
     Msg::Script script;
     auto* main = firstRunMainWindow("air.sqlite");
