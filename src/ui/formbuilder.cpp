@@ -85,7 +85,11 @@ void fitCaption(QLabel* l) {
 }  // namespace
 
 QLabel* FormBuilder::label(const QString& name, const QString& text, const Place& place, const Look& look) const {
-    auto* l = new QLabel(text, parent_);
+    auto* l = new QLabel(parent_);
+    // Captions and figures show what they are given as it stands: names, addresses and notes come
+    // from the database, files and the settings, and never turn into markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     apply(l, name, place, look);
     if (place.width > 0)
         fitCaption(l);

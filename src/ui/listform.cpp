@@ -34,7 +34,9 @@ ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
     setFrameless(true);
     resize(twips(12000), twips(8000));
 
-    Label7 = new QLabel(title, this);
+    Label7 = new QLabel(this);
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setText(title);
     Label7->setObjectName(QStringLiteral("Label7"));
     QFont titleFont = fontPt(QStringLiteral("Arial Black"), 26.25);
     titleFont.setWeight(QFont::Black);

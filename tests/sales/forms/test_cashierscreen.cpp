@@ -617,3 +617,14 @@ TEST_P(CashierScreenA, ASavedSaleShownFromTheListStandsAsStoredAndReprints) {
     EXPECT_EQ(s->LV1->count(), 0);
     EXPECT_TRUE(s->TxtFaktur->text().isEmpty());
 }
+
+TEST_P(CashierScreenA, ACustomerNameWithMarkupShowsAsItIsStored) {
+    customer("C1", "<h1>BESAR</h1>", "0", "0");
+    CcJual* s = open();
+    type(s->TxtPelangganKode, "C1");
+    QLabel* name = s->TxtPelangganNama;
+    EXPECT_EQ(name->text(), "<h1>BESAR</h1>");
+    // Shown as one line of the label's own font, tags included, not as a heading.
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_LE(name->sizeHint().height(), QFontMetrics(name->font()).height() + 2 * name->frameWidth() + 2);
+}
