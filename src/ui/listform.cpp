@@ -19,6 +19,11 @@ RightCheck& rightCheck() {
     static RightCheck check;
     return check;
 }
+ActionRightCheck& actionRightCheck() {
+    static ActionRightCheck check;
+    return check;
+}
+const char kWindowRight[] = "tkWindowRight";
 }  // namespace
 
 void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
@@ -26,6 +31,33 @@ void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
 bool rightGranted(const QString& column) {
     const RightCheck& check = rightCheck();
     return check ? check(column) : false;
+}
+
+void setActionRightCheck(ActionRightCheck check) { actionRightCheck() = std::move(check); }
+
+bool actionRightHeld(QWidget* parent, const QString& column) {
+    if (const ActionRightCheck& check = actionRightCheck())
+        return check(parent, column);
+    if (rightGranted(column))
+        return true;
+    Msg::warning(parent, QString::fromLatin1(kRightRefused));
+    return false;
+}
+
+void setWindowRight(QWidget* window, const QString& column) { window->setProperty(kWindowRight, column); }
+
+QString windowRight(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant right = w->property(kWindowRight);
+        if (right.isValid())
+            return right.toString();
+    }
+    return QString();
+}
+
+bool windowRightHeld(QWidget* widget) {
+    const QString right = windowRight(widget);
+    return right.isEmpty() || actionRightHeld(widget, right);
 }
 
 ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
@@ -127,10 +159,10 @@ void ListForm::AturKetersediaanTombol() {
 }
 
 // An action runs only while its button is there and the right still holds (read again now).
-bool ListForm::allowed(QPushButton* button, const QString& right) const {
+bool ListForm::allowed(QPushButton* button, const QString& right) {
     if (button->isHidden() || !button->isEnabled())
         return false;
-    return right.isEmpty() || rightGranted(right);
+    return right.isEmpty() || actionRightHeld(this, right);
 }
 
 void ListForm::CmdTambah_Click() {
@@ -195,10 +227,8 @@ void ListForm::CmdHapus_Click() {
 void ListForm::HAPUSDELETETERPILIH() {
     if (LV1->isEmpty())
         return;
-    if (!deleteRight_.isEmpty() && !rightGranted(deleteRight_)) {
-        Msg::warning(this, QString::fromLatin1(kRightRefused));
+    if (!deleteRight_.isEmpty() && !actionRightHeld(this, deleteRight_))
         return;
-    }
     const QString key = LV1->selectedText(1);
     int deleted = 0;
     if (withDb(this, [&](Db& db) { deleted = hapusData(db, key); }) && deleted > 0)

@@ -313,6 +313,8 @@ void AaBarangInput::save() {
 
 AaBarang::AaBarang() : ListForm(QStringLiteral("BARANG")) {
     setObjectName(kList);
+    // The export and the label windows need the ribbon's right, read again each time.
+    setWindowRight(this, QStringLiteral("barang"));
     setRights(QStringLiteral("BarangA"), QStringLiteral("BarangB"), QStringLiteral("BarangC"));
     // The first question lists code to cost price; the message after a delete code to category.
     setDeleteColumns(7, 4);
@@ -468,6 +470,8 @@ void AaBarang::rubah(const QString& key) {
 int AaBarang::hapusData(Db& db, const QString& key) { return deleteGoods(db, key); }
 
 void AaBarang::CmdEksportFilter_Click() {
+    if (!windowRightHeld(this))
+        return;
     QString path;
     const GoodsFilter f = filter();
     if (!withDb(this, [&](Db& db) { path = exportGoods(db, f); }))
@@ -488,6 +492,8 @@ void AaBarang::CmdImportExcel_Click() {
 }
 
 void AaBarang::openLabelForm(const QString& name, const QString& codeBox) {
+    if (!windowRightHeld(this))
+        return;
     auto& forms = FormRegistry::instance();
     QWidget* form = forms.form(name);
     if (!form)

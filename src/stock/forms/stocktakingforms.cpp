@@ -47,6 +47,7 @@ FormRegistry& reg() { return FormRegistry::instance(); }
 
 DjStokOpname::DjStokOpname() : FilteredListForm(kTitle, 0) {
     setObjectName(kList);
+    setWindowRight(this, QStringLiteral("StokOpname"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<stock::StockCountRow>>(
         [this](Db& db, const ListFilter& f) {
             const stock::StockCountList list =
@@ -153,9 +154,7 @@ void DjStokOpname::CetakLAPORAN() {
     s.alasan = TxtAlasan->currentText();
     s.operatorFilter = TxtOperator->currentText();
     s.operatorName = OperatorAktif;
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Stok Opname"));
-    const bool sent = printStockCounts(*printer, s);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, QStringLiteral("Stok Opname"), [&](ColumnPrinter& p) { return printStockCounts(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------

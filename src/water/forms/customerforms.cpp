@@ -166,6 +166,7 @@ void registerTariffCustomerForms() {
         return;
     done = true;
     setRightCheck([](const QString& column) { return granted(column); });
+    setActionRightCheck(rightHeld);
     registerTariffForms();
     registerCustomerForms();
 }
