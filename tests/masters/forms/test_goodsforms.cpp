@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -469,4 +470,40 @@ TEST_P(GoodsForms, BarcodeButtonsHandTheSelectedCodeToTheLabelWindows) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->Text1->currentText(), "B2");
     EXPECT_EQ(sheet->TxtNama->text(), "Gula");
+}
+
+TEST_P(GoodsForms, ExportAndLabelWindowsReadTheListsRightAgain) {
+    registerLabelForms();
+    goods("A1", "Beras", "Sembako", "kg");
+    operatorWith({"barang"});
+    QTemporaryDir docs;
+    setDocumentsFolder(docs.path());
+    QStringList opened;
+    setFileOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    auto* list = openList();
+    list->LV1->setCurrentRow(0);
+    // The right is taken away while the list stays open.
+    db->exec("UPDATE \"MASTERUSER\" SET \"barang\" = 'False'");
+    for (QPushButton* b : {list->CmdEksportFilter, list->CmdCetakBarcode, list->CmdCetakBarcode2}) {
+        script->clear();
+        b->click();
+        settle();
+        EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused)) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(docs.path()).isEmpty());
+    EXPECT_FALSE(forms.isLoaded("AaBarangBarcode"));
+    EXPECT_FALSE(forms.isLoaded("FrmBarcode2"));
+
+    db->exec("UPDATE \"MASTERUSER\" SET \"barang\" = 'True'");
+    list->CmdEksportFilter->click();
+    list->CmdCetakBarcode->click();
+    settle();
+    setFileOpener({});
+    setDocumentsFolder(QString());
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(forms.isLoaded("AaBarangBarcode"));
 }

@@ -332,6 +332,25 @@ TEST_P(CashierScreenA, PrintingWaitsForTheSaveThenPrintsTheReceipt) {
     EXPECT_TRUE(printouts[0]->ended());
 }
 
+TEST_P(CashierScreenA, TheReceiptReadsTheSalesRightAgainWhenItPrints) {
+    seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}, {"PenjualanA", "True"}});
+    OperatorAktif = "Kasir";
+    CcJual* s = open();
+    scan(s, "ABC");
+    type(s->TxtTunai, "1500");
+    key(s, Qt::Key_F8);
+    ASSERT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    // The right is taken away while the saved sale stands on the screen.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'False'");
+    script->clear();
+    key(s, Qt::Key_F9);
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_TRUE(printouts.empty());
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'True'");
+    key(s, Qt::Key_F9);
+    EXPECT_EQ(printouts.size(), 1u);
+}
+
 TEST_P(CashierScreenA, CreditSaleForACustomerWithDiscounts) {
     customer("C1", "Budi", "10", "5");
     seedRow(*db, "MASTERSALES", {{"Kode", "S2"}, {"Nama", "Sari"}});

@@ -3,6 +3,7 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "stock/forms/stocktakingforms.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ TK_BOTH_ENGINES(StockTakingForms);
 }  // namespace
 
 TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
-    operatorWith({"StokOpnameA"});
+    operatorWith({"StokOpnameA", "StokOpname"});
     DjStokOpname* l = list();
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->CmdTambah->isVisible());
@@ -69,6 +70,16 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     EXPECT_EQ(l->LV1->text(0, 10), "Rusak");
     EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-7,500");
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = '12'").toString(), "7");
+
+    // Printing reads the list's ribbon right again: refused once it is taken away, printed while held.
+    test::RecordedPrints prints;
+    db->exec("UPDATE \"MASTERUSER\" SET \"StokOpname\" = 'False'");
+    l->CmdCetak->click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_EQ(prints.last, nullptr);
+    db->exec("UPDATE \"MASTERUSER\" SET \"StokOpname\" = 'True'");
+    l->CmdCetak->click();
+    EXPECT_NE(prints.last, nullptr);
 }
 
 TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
