@@ -142,6 +142,7 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
     label("Label24", QStringLiteral("Stok (Jumlah)"), 3960);
     TxtJumlah = form.textBox(QStringLiteral("TxtJumlah"), {1680, 3960, 735, 360}, box);
 
+    setRecordTable(QStringLiteral("MASTERBARANG"));
     fields.bind(QStringLiteral("Kode"), TxtKode);
     fields.bind(QStringLiteral("Nama"), TxtNama);
     fields.bind(QStringLiteral("Deskripsi"), TxtDeskripsi);

@@ -507,3 +507,40 @@ TEST_P(GoodsForms, ExportAndLabelWindowsReadTheListsRightAgain) {
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(forms.isLoaded("AaBarangBarcode"));
 }
+
+TEST_P(GoodsForms, TextsLongerThanTheirColumnAreRefusedBeforeTheSave) {
+    auto* list = openList();
+    list->CmdTambah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    d->TxtKode->setText("A1");
+    d->TxtHargaBeli->setText("1000");
+    d->TxtHargaJual->setText("1500");
+    const struct {
+        QLineEdit* box;
+        const char* message;
+    } overlong[] = {{d->TxtNama, "Nama paling panjang 250 huruf "}, {d->TxtKode, "Kode paling panjang 250 huruf "}};
+    d->TxtNama->setText("Beras");
+    for (const auto& o : overlong) {
+        const QString kept = o.box->text();
+        o.box->setText(QString(10000, QLatin1Char('N')));
+        script->clear();
+        d->CmdSimpan->click();
+        settle();
+        ASSERT_EQ(script->shown().size(), 1) << o.message;
+        EXPECT_EQ(script->last().text, o.message);
+        EXPECT_EQ(QApplication::focusWidget(), o.box);
+        EXPECT_EQ(test::rowCount(*db, "MASTERBARANG"), 0);
+        o.box->setText(kept);
+    }
+    // 250 characters fit; the description is a memo and keeps any length.
+    d->TxtNama->setText(QString(250, QLatin1Char('N')));
+    d->TxtDeskripsi->setPlainText(QString(1000, QLatin1Char('D')));
+    d->CmdSimpan->click();
+    settle();
+    ASSERT_EQ(test::rowCount(*db, "MASTERBARANG"), 1);
+    const auto row = db->first("SELECT \"Nama\", \"Deskripsi\" FROM \"MASTERBARANG\"");
+    EXPECT_EQ(row->text(0).size(), 250);
+    EXPECT_EQ(row->text(1).size(), 1000);
+}
