@@ -1,6 +1,7 @@
 #include "stock/forms/stocktakingforms.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "print/forms/printtarget.h"
 #include "print/tabularreport.h"
 #include "ui/formbuilder.h"
@@ -283,6 +284,12 @@ void DjStokOpnameInput::CmdSimpan_Click() {
     if (auto refused = stock::checkStockCount(c.kode, c.nama)) {
         Msg::info(this, refused->text, QString());
         TxtKode->setFocus();
+        return;
+    }
+    // The reason is typed or picked; it is stored in a text column.
+    if (!fitsColumn(QStringLiteral("StokOpname"), QStringLiteral("Alasan"), TxtAlasan->currentText())) {
+        Msg::info(this, tooLongText(QStringLiteral("Alasan")), QString());
+        TxtAlasan->setFocus();
         return;
     }
     c.satuan = TxtSatuan->text();

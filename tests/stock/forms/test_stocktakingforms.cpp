@@ -57,6 +57,13 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     QTest::keyClicks(QApplication::focusWidget(), "7");
     EXPECT_EQ(in->TxtSelisih->text(), "-3");
     EXPECT_EQ(in->TxtTotalSelisih->text(), "-7500");
+    // A reason longer than its column is refused before the count is stored.
+    in->TxtAlasan->setEditText(QString(300, 'r'));
+    in->CmdSimpan->click();
+    settle();
+    EXPECT_EQ(script->last().text, "Alasan paling panjang 250 huruf ");
+    EXPECT_EQ(test::rowCount(*db, "StokOpname"), 0);
+    script->clear();
     in->TxtAlasan->setEditText("Rusak");
     in->CmdSimpan->click();
     settle();
