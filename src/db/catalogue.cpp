@@ -32,6 +32,18 @@ QStringList TableDef::columnNames() const {
     return names;
 }
 
+bool fitsColumn(const QString& table, const QString& column, const QString& text) {
+    if (text.size() <= kTextColumnLength)
+        return true;
+    const TableDef* t = findTable(table);
+    const ColumnDef* c = t ? t->column(column) : nullptr;
+    return !c || c->type != ColumnType::Text;
+}
+
+QString tooLongText(const QString& caption) {
+    return caption + QStringLiteral(" paling panjang %1 huruf ").arg(kTextColumnLength);
+}
+
 const TableDef* findTable(const QString& name) {
     static const QHash<QString, const TableDef*> byName = [] {
         QHash<QString, const TableDef*> h;

@@ -35,6 +35,15 @@ const QStringList& columnPassOrder();
 // missing column), everyone else does not.
 const QStringList& rightsOfSettingsHolders();
 
+// The characters a text column holds on either engine (VARCHAR(250) on the server); memo and date
+// columns are not limited by it.
+inline constexpr int kTextColumnLength = 250;
+// False when `column` of `table` is a text column and `text` is longer than it holds; true for memo and
+// date columns and for columns the catalogue does not list.
+bool fitsColumn(const QString& table, const QString& column, const QString& text);
+// What the operator is told when a typed text does not fit: "<caption> paling panjang 250 huruf ".
+QString tooLongText(const QString& caption);
+
 // The table of that name, matched without regard to case; nullptr when the catalogue has none.
 const TableDef* findTable(const QString& name);
 // The canonical spelling of a table name ("bayarhutang" -> "BayarHutang"); empty when unknown.

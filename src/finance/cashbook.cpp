@@ -1,6 +1,7 @@
 #include "finance/cashbook.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
@@ -155,7 +156,7 @@ QString autoCashNumber(const QDateTime& moment) {
     return QStringLiteral("KAS-") + moment.toString(QStringLiteral("ddMMyyyy-HHmmss"));
 }
 
-std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in) {
+std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in, const QString& fakturCaption) {
     if (in.faktur.isEmpty())
         return CashEntryRefusal{QStringLiteral("    Isikan faktur    "), CashEntryField::Faktur};
     if (in.jenis.isEmpty())
@@ -166,6 +167,18 @@ std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in) {
         return CashEntryRefusal{QStringLiteral("  Isikan keterangan seperlunya   "), CashEntryField::Keterangan};
     if (!(leadingNumber(in.pemasukan) > 0) && !(leadingNumber(in.pengeluaran) > 0))
         return CashEntryRefusal{QStringLiteral("    Isikan jumlah nominal    "), CashEntryField::Amount};
+    // Both books have the same columns; what is stored is the trimmed text.
+    const struct {
+        const char* column;
+        const QString& text;
+        QString caption;
+        CashEntryField field;
+    } texts[] = {{"Faktur", in.faktur, fakturCaption, CashEntryField::Faktur},
+                 {"PemasukanPengeluaran", in.jenis, QStringLiteral("Jenis"), CashEntryField::Jenis},
+                 {"Kategori", in.kategori, QStringLiteral("Kategori"), CashEntryField::Kategori}};
+    for (const auto& t : texts)
+        if (!fitsColumn(QStringLiteral("Kas"), QString::fromLatin1(t.column), t.text.trimmed()))
+            return CashEntryRefusal{tooLongText(t.caption), t.field};
     if (const QString problem = figureProblem({{QStringLiteral("Pemasukan"), leadingNumber(in.pemasukan)},
                                                {QStringLiteral("Pengeluaran"), leadingNumber(in.pengeluaran)}});
         !problem.isEmpty())
@@ -175,7 +188,7 @@ std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in) {
 
 std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, const QString& operatorName,
                                               const CashRow* editing) {
-    if (auto refused = checkCashEntry(in))
+    if (auto refused = checkCashEntry(in, QStringLiteral("Faktur Kas")))
         return refused;
     CashEntry e;
     e.faktur = in.faktur.trimmed();

@@ -90,9 +90,11 @@ struct CashEntryRefusal {
     QString text;
     CashEntryField field;
 };
-// The five checks in their order, then the amounts as exact figures (figureProblem()); none when the
-// entry may be saved.
-std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& input);
+// The five checks in their order, then the lengths of the number, kind and category (text columns; the
+// note keeps its first 250 characters), the number named by `fakturCaption` ("Faktur Kas"), then the
+// amounts as exact figures (figureProblem()); none when the entry may be saved.
+std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& input,
+                                               const QString& fakturCaption = QStringLiteral("Faktur"));
 
 inline constexpr const char kCashSaved[] = "Data KAS berhasil disimpan      ";
 inline constexpr const char kCashEditGone[] = "Data KAS yang diedit tidak ditemukan lagi     ";

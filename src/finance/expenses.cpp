@@ -80,7 +80,7 @@ QString expenseCategoryTable(CashKind kind) {
 
 std::optional<CashEntryRefusal> saveExpense(Db& db, const CashEntryInput& in, const QString& operatorName,
                                             const CashRow* editing) {
-    if (auto refused = checkCashEntry(in))
+    if (auto refused = checkCashEntry(in, QStringLiteral("Faktur Biaya")))
         return refused;
     CashEntry e;
     e.faktur = in.faktur.trimmed();

@@ -149,9 +149,8 @@ PostingOutcome addPickValue(Db& db, PickList list, const QString& value) {
     const QString v = value.trimmed();
     if (v.isEmpty())
         return Refusal{list == PickList::Satuan ? QStringLiteral("Masukkan satuan ") : QStringLiteral("Masukkan kategori")};
-    if (v.size() > 250)
-        return Refusal{list == PickList::Satuan ? QStringLiteral("Satuan paling panjang 250 huruf ")
-                                                : QStringLiteral("Kategori paling panjang 250 huruf ")};
+    if (v.size() > kTextColumnLength)
+        return Refusal{tooLongText(list == PickList::Satuan ? QStringLiteral("Satuan") : QStringLiteral("Kategori"))};
     const QString t = pickTable(list);
     return runPosting(db, QStringLiteral("Data tidak dapat disimpan"), [&]() -> PostingOutcome {
         db.exec(QStringLiteral("INSERT INTO ") + quotedTable(t) + QStringLiteral(" (") + quoteIdentifier(t) +

@@ -1,6 +1,7 @@
 #include "purchasing/purchase.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "masters/goods.h"
 
 #include <QLocale>
@@ -135,6 +136,11 @@ std::optional<PurchaseRefusal> checkPurchase(const Purchase& p) {
     if (cash && p.totals().kembali < 0)
         return PurchaseRefusal{QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"),
                                PurchaseField::Tunai};
+    // The two typed texts of the header are stored trimmed in text columns.
+    if (!fitsColumn(QStringLiteral("PembelianGlobal"), QStringLiteral("Faktur"), p.header.faktur.trimmed()))
+        return PurchaseRefusal{tooLongText(QStringLiteral("NO. FAKTUR")), QString(), PurchaseField::Faktur};
+    if (!fitsColumn(QStringLiteral("PembelianGlobal"), QStringLiteral("SuplierKode"), p.header.suplierKode.trimmed()))
+        return PurchaseRefusal{tooLongText(QStringLiteral("KODE SUPLIER")), QString(), PurchaseField::SuplierKode};
     return std::nullopt;
 }
 

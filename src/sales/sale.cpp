@@ -1,6 +1,7 @@
 #include "sales/sale.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 
 #include <cmath>
 #include <limits>
@@ -198,6 +199,9 @@ std::optional<SaleRefusal> checkSale(const Sale& sale, const QString& entryName)
     if (cash && sale.header.totals.kembali < 0)
         return SaleRefusal{QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI"),
                            SaleField::Tunai};
+    // The customer code is typed; it is stored trimmed in a text column.
+    if (!fitsColumn(QStringLiteral("PenjualanGlobal"), QStringLiteral("PelangganKode"), sale.header.pelanggan.kode.trimmed()))
+        return SaleRefusal{tooLongText(QStringLiteral("PELANGGAN")), QString(), SaleField::PelangganKode};
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -85,7 +86,11 @@ void fitCaption(QLabel* l) {
 }  // namespace
 
 QLabel* FormBuilder::label(const QString& name, const QString& text, const Place& place, const Look& look) const {
-    auto* l = new QLabel(text, parent_);
+    auto* l = new QLabel(parent_);
+    // Captions and figures show what they are given as it stands: names, addresses and notes come
+    // from the database, files and the settings, and never turn into markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     apply(l, name, place, look);
     if (place.width > 0)
         fitCaption(l);
@@ -229,8 +234,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 // ---------------------------------------------------------------------------------------------
 // FieldBinding
 
-void FieldBinding::bind(const QString& column, QWidget* box, FieldFormat format) {
-    fields_.append({column, box, format});
+void FieldBinding::bind(const QString& column, QWidget* box, FieldFormat format, const QString& caption) {
+    // A label's words without the marks after them ("Nama suplier *", "Nama :").
+    QString words = caption.trimmed();
+    while (words.endsWith(QLatin1Char('*')) || words.endsWith(QLatin1Char(':')))
+        words = words.chopped(1).trimmed();
+    fields_.append({column, box, format, words.isEmpty() ? column : words});
 }
 
 namespace {
@@ -312,6 +321,18 @@ QStringList FieldBinding::columns() const {
     for (const Field& f : fields_)
         out << f.column;
     return out;
+}
+
+FieldBinding::Overlong FieldBinding::overlong(const QString& table) const {
+    const QVariantMap typed = values();
+    for (const Field& f : fields_) {
+        if (f.format == FieldFormat::Number)
+            continue;
+        const QVariant value = typed.value(f.column);
+        if (value.typeId() == QMetaType::QString && !fitsColumn(table, f.column, value.toString()))
+            return {f.box, tooLongText(f.caption)};
+    }
+    return {};
 }
 
 QWidget* FieldBinding::box(const QString& column) const {

@@ -150,7 +150,10 @@ enum class FieldFormat {
 // text), labels, check boxes ("True" when ticked) and date pickers.
 class FieldBinding {
 public:
-    void bind(const QString& column, QWidget* box, FieldFormat format = FieldFormat::Text);
+    // `caption` names the box to the operator: its label's words, without a trailing "*" or ":"; empty:
+    // the column's name.
+    void bind(const QString& column, QWidget* box, FieldFormat format = FieldFormat::Text,
+              const QString& caption = QString());
 
     // Every bound box from the value of its column; a column the values lack empties its box.
     void fill(const std::function<QVariant(const QString& column)>& valueOf) const;
@@ -162,11 +165,21 @@ public:
     QStringList columns() const;
     QWidget* box(const QString& column) const;
 
+    // The first bound box, in binding order, whose typed text does not fit its text column of `table`
+    // (see fitsColumn): the box and what the operator is told ("Nama paling panjang 250 huruf "). No
+    // box when every text fits.
+    struct Overlong {
+        QWidget* box = nullptr;
+        QString message;
+    };
+    Overlong overlong(const QString& table) const;
+
 private:
     struct Field {
         QString column;
         QWidget* box;
         FieldFormat format;
+        QString caption;
     };
     QList<Field> fields_;
 };

@@ -19,6 +19,11 @@ RightCheck& rightCheck() {
     static RightCheck check;
     return check;
 }
+ActionRightCheck& actionRightCheck() {
+    static ActionRightCheck check;
+    return check;
+}
+const char kWindowRight[] = "tkWindowRight";
 }  // namespace
 
 void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
@@ -32,13 +37,45 @@ bool rightGranted(const QString& column) {
     }
 }
 
+void setActionRightCheck(ActionRightCheck check) { actionRightCheck() = std::move(check); }
+
+bool actionRightHeld(QWidget* parent, const QString& column) {
+    if (const ActionRightCheck& check = actionRightCheck())
+        return check(parent, column);
+    // A right that cannot be read shows the database's error; one that is not held, the refusal.
+    bool held = false;
+    if (rightCheck() && !withDb(parent, [&](Db&) { held = rightCheck()(column); }))
+        return false;
+    if (!held)
+        Msg::warning(parent, QString::fromLatin1(kRightRefused));
+    return held;
+}
+
+void setWindowRight(QWidget* window, const QString& column) { window->setProperty(kWindowRight, column); }
+
+QString windowRight(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant right = w->property(kWindowRight);
+        if (right.isValid())
+            return right.toString();
+    }
+    return QString();
+}
+
+bool windowRightHeld(QWidget* widget) {
+    const QString right = windowRight(widget);
+    return right.isEmpty() || actionRightHeld(widget, right);
+}
+
 ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
     setWindowTitle(QString());
     setOpenMaximized(true);
     setFrameless(true);
     resize(twips(12000), twips(8000));
 
-    Label7 = new QLabel(title, this);
+    Label7 = new QLabel(this);
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setText(title);
     Label7->setObjectName(QStringLiteral("Label7"));
     QFont titleFont = fontPt(QStringLiteral("Arial Black"), 26.25);
     titleFont.setWeight(QFont::Black);
@@ -129,14 +166,10 @@ void ListForm::AturKetersediaanTombol() {
 }
 
 // An action runs only while its button is there and the right still holds (read again now).
-bool ListForm::allowed(QPushButton* button, const QString& right) const {
+bool ListForm::allowed(QPushButton* button, const QString& right) {
     if (button->isHidden() || !button->isEnabled())
         return false;
-    // A right that cannot be read shows the database's error.
-    bool held = right.isEmpty();
-    if (!held && rightCheck())
-        withDb(const_cast<ListForm*>(this), [&](Db&) { held = rightCheck()(right); });
-    return held;
+    return right.isEmpty() || actionRightHeld(this, right);
 }
 
 void ListForm::CmdTambah_Click() {
@@ -201,10 +234,8 @@ void ListForm::CmdHapus_Click() {
 void ListForm::HAPUSDELETETERPILIH() {
     if (LV1->isEmpty())
         return;
-    if (!deleteRight_.isEmpty() && !rightGranted(deleteRight_)) {
-        Msg::warning(this, QString::fromLatin1(kRightRefused));
+    if (!deleteRight_.isEmpty() && !actionRightHeld(this, deleteRight_))
         return;
-    }
     const QString key = LV1->selectedText(1);
     int deleted = 0;
     if (withDb(this, [&](Db& db) { deleted = hapusData(db, key); }) && deleted > 0)

@@ -76,6 +76,23 @@ bool rightGranted(const QString& column);
 // What an action says when the operator does not hold its right.
 inline constexpr const char kRightRefused[] = "Operator yang sedang login tidak berwenang menjalankan perintah ini     ";
 
+// The check an action makes when it runs: true when the logged-in operator holds the right; otherwise
+// the operator has been told why over `parent` (the refusal, or the database's error when the right
+// cannot be read). The users layer installs it; until one is installed a right that rightGranted()
+// refuses is refused with kRightRefused.
+using ActionRightCheck = std::function<bool(QWidget* parent, const QString& column)>;
+void setActionRightCheck(ActionRightCheck check);
+bool actionRightHeld(QWidget* parent, const QString& column);
+
+// The right that opened a window: its ribbon right, or the `LaporanN` of the report menu entry that
+// opened it. Printing, exporting and opening further windows from it read that right again when they
+// run (windowRightHeld); a window without one needs none.
+void setWindowRight(QWidget* window, const QString& column);
+// The right of the nearest window at or above `widget` that has one; empty when none has.
+QString windowRight(const QWidget* widget);
+// actionRightHeld() for windowRight(widget); true when there is none.
+bool windowRightHeld(QWidget* widget);
+
 class ListForm : public ChildForm, public ListSource {
     Q_OBJECT
 
@@ -191,7 +208,9 @@ protected:
     bool fillFrom(const std::function<Rows(Db&)>& read);
 
 private:
-    bool allowed(QPushButton* button, const QString& right) const;
+    // A hidden or disabled button's action (its key) does nothing and says nothing; otherwise the
+    // right is read again and a refusal is told.
+    bool allowed(QPushButton* button, const QString& right);
 
     KeyPreview* keys_;
     QString addRight_, editRight_, deleteRight_;

@@ -33,7 +33,9 @@ QPixmap menuHeaderPicture() {
 }
 
 QLabel* menuTitle(QWidget* window, const QString& text) {
-    auto* label = new QLabel(text, window);
+    auto* label = new QLabel(window);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QStringLiteral("Label7"));
     QFont font = fontPt(QStringLiteral("Arial Black"), 26.25, true);
     font.setWeight(QFont::Black);
@@ -53,7 +55,9 @@ QFrame* menuPanel(QWidget* parent, const MenuPanel& p, QLabel** title) {
     band->setPixmap(menuHeaderPicture());
     band->setScaledContents(true);
     placeTwips(band, 0, 0, p.bandWidth, p.bandHeight);
-    auto* caption = new QLabel(p.title, frame);
+    auto* caption = new QLabel(frame);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setText(p.title);
     caption->setObjectName(p.titleLabel);
     caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
     setTextColour(caption, kTitleBlue);
@@ -66,6 +70,7 @@ QFrame* menuPanel(QWidget* parent, const MenuPanel& p, QLabel** title) {
 
 MenuLink::MenuLink(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setObjectName(name);
+    setTextFormat(Qt::PlainText);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

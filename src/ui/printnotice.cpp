@@ -1,11 +1,14 @@
 #include "ui/printnotice.h"
 
 #include "print/forms/printtarget.h"
+#include "ui/listform.h"
 #include "ui/messages.h"
 
 namespace tk {
 
 void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout) {
+    if (!windowRightHeld(parent))
+        return;
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
     const bool sent = layout(*printer);
     tellPrintResult(parent, sent, printer->destination());

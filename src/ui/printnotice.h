@@ -11,7 +11,8 @@ namespace tk {
 class ColumnPrinter;
 
 // Prints `layout` through the system printer (a PDF file without one) under the document title and
-// tells the operator the outcome.
+// tells the operator the outcome. The right of `parent`'s window (windowRight) is read again first: a
+// refused or unreadable right prints nothing and is told.
 void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout);
 
 // The same for a layout that prints a snapshot: print(printer, snapshot).

@@ -45,6 +45,16 @@ bool RecordDialog::requireText(QLineEdit* box, const QString& message) {
     return false;
 }
 
+bool RecordDialog::textsFit() {
+    if (recordTable_.isEmpty())
+        return true;
+    const FieldBinding::Overlong overlong = fields.overlong(recordTable_);
+    if (!overlong.box)
+        return true;
+    refused(overlong.message, overlong.box);
+    return false;
+}
+
 void RecordDialog::refused(const QString& message, QWidget* focus) {
     Msg::info(this, message);
     if (focus)

@@ -64,9 +64,16 @@ public:
     // What a successful save calls before the dialog closes: the opener's `IsiLV1`.
     void setRefill(std::function<void()> refill) { refill_ = std::move(refill); }
 
-    // The save actions behind the buttons and Ctrl/Alt+S.
-    void CmdSimpan_Click() { simpanBaru(); }
-    void CmdSimpanEdit_Click() { simpanEdit(); }
+    // The save actions behind the buttons and Ctrl/Alt+S. Either is refused before it runs while a
+    // bound box holds more text than its column of the record's table takes (textsFit()).
+    void CmdSimpan_Click() {
+        if (textsFit())
+            simpanBaru();
+    }
+    void CmdSimpanEdit_Click() {
+        if (textsFit())
+            simpanEdit();
+    }
     void CmdKeluar_Click() { close(); }
 
     // Unloads the registered dialog when it is loaded, then loads it afresh (not shown).
@@ -101,6 +108,11 @@ public:
 protected:
     // The boxes bound to the record's columns.
     FieldBinding fields;
+    // The catalogue table the bound boxes are stored in; without one no length is checked.
+    void setRecordTable(const QString& table) { recordTable_ = table; }
+    // False, after showing "<caption> paling panjang 250 huruf " and putting the focus in the box, when
+    // a bound box's text is longer than its text column holds (memo columns take any length).
+    bool textsFit();
 
     virtual void simpanBaru() = 0;
     virtual void simpanEdit() = 0;
@@ -122,6 +134,7 @@ protected:
 private:
     KeyPreview* keys_;
     QString editKey_;
+    QString recordTable_;
     std::function<void()> refill_;
     QWidget* firstBox_ = nullptr;
 };

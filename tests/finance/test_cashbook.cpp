@@ -118,6 +118,10 @@ TEST(CashEntry, KindNumberAndChecks) {
         {[](CashEntryInput& i) { i.keterangan = "   "; }, "  Isikan keterangan seperlunya   ", CashEntryField::Keterangan},
         {[](CashEntryInput& i) { i.pemasukan = "abc"; }, "    Isikan jumlah nominal    ", CashEntryField::Amount},
         {[](CashEntryInput& i) { i.pemasukan = "0"; i.pengeluaran = ""; }, "    Isikan jumlah nominal    ", CashEntryField::Amount},
+        // The texts stored in text columns are refused past 250 characters; the note is cut instead.
+        {[](CashEntryInput& i) { i.faktur = QString(251, u'f'); }, "Faktur paling panjang 250 huruf ", CashEntryField::Faktur},
+        {[](CashEntryInput& i) { i.jenis = QString(300, u'j'); }, "Jenis paling panjang 250 huruf ", CashEntryField::Jenis},
+        {[](CashEntryInput& i) { i.kategori = QString(10000, u'k'); }, "Kategori paling panjang 250 huruf ", CashEntryField::Kategori},
     };
     for (const Case& c : cases) {
         CashEntryInput in = ok;
@@ -143,6 +147,14 @@ TEST_P(CashBookTest, AddAndEditTheListedRow) {
     EXPECT_EQ(added.text("Pemasukan"), "1.5");
     EXPECT_EQ(added.text("Pengeluaran"), "0");
     EXPECT_TRUE(added.value("Status").isNull());
+    // A number longer than its column is refused on both engines alike, and nothing is stored.
+    CashEntryInput longer = in;
+    longer.faktur = QString(300, u'9');
+    const int rows = db->scalar("SELECT COUNT(*) FROM \"Kas\"").toInt();
+    const auto refused = saveCashEntry(*db, longer, "ADM");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "Faktur Kas paling panjang 250 huruf ");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Kas\"").toInt(), rows);
 
     // Two rows of one number: the edit reaches the second, the one listed and chosen.
     seed("K3", "2024-03-11 00:00:00", "PEMASUKAN", "9", "0", "ADM");

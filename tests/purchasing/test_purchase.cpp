@@ -177,6 +177,8 @@ TEST(PurchaseChecks, RefusedInTheirOrder) {
         {purchase("F1", "TUNAI", "", 499, 1), PurchaseField::Tunai, "    Jumlah Tunai Belum Cukup     ", "PEMBELIAN TUNAI"},
         {purchase("F1", "tunai", "", 500, 1), std::nullopt, "", ""},
         {purchase("F1", "1 Minggu", "Toko", 0, 1), std::nullopt, "", ""},
+        {purchase(QString(251, 'F'), "TUNAI", "", 500, 1), PurchaseField::Faktur, "NO. FAKTUR paling panjang 250 huruf ", ""},
+        {purchase(" " + QString(250, 'F') + " ", "TUNAI", "", 500, 1), std::nullopt, "", ""},
     };
     for (const Case& c : cases) {
         const auto r = checkPurchase(c.p);
@@ -187,4 +189,9 @@ TEST(PurchaseChecks, RefusedInTheirOrder) {
         EXPECT_EQ(r->message, c.message);
         EXPECT_EQ(r->title, c.title);
     }
+    Purchase longCode = purchase("F1", "TUNAI", "", 500, 1);
+    longCode.header.suplierKode = QString(300, 'S');
+    ASSERT_TRUE(checkPurchase(longCode));
+    EXPECT_EQ(checkPurchase(longCode)->message, "KODE SUPLIER paling panjang 250 huruf ");
+    EXPECT_EQ(checkPurchase(longCode)->focus, PurchaseField::SuplierKode);
 }

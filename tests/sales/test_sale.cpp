@@ -221,4 +221,9 @@ TEST(SaleArithmetic, ChecksBeforePosting) {
     EXPECT_EQ(r->focus, SaleField::Tunai);
     sale.header.totals.kembali = 0;
     EXPECT_FALSE(checkSale(sale, ""));
+    sale.header.pelanggan.kode = QString(251, 'P');
+    r = checkSale(sale, "");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->message, "PELANGGAN paling panjang 250 huruf ");
+    EXPECT_EQ(r->focus, SaleField::PelangganKode);
 }

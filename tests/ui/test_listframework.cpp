@@ -201,10 +201,16 @@ TEST_F(ListFramework, KeysRunVisibleEnabledButtonsOncePerPress) {
     QTest::keyClick(form->LV1, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(form->edits.size(), 2);
 
-    // A right withdrawn after the buttons were set: the action checks again and does nothing.
+    // A right withdrawn after the buttons were set: the action checks again, does nothing and says why.
     rights = {};
-    form->CmdRubah->click();
-    EXPECT_EQ(form->edits.size(), 2);
+    {
+        Msg::Script script;
+        form->CmdRubah->click();
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(form->edits.size(), 2);
+        ASSERT_EQ(script.shown().size(), 2);
+        EXPECT_EQ(script.last().text, QString::fromLatin1(kRightRefused));
+    }
 
     QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier);
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "app/forms/shellforms.h"
 #include "app/startup.h"
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/connection.h"
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
@@ -288,6 +289,20 @@ FrmOperator* freshOperatorDialog(FrmPengaturan* page) {
     });
     return dialog;
 }
+// False, after naming the box by its frame ("Header paling panjang 250 huruf ") and putting the focus in
+// it, when a box holds more than a settings value takes.
+bool settingsFit(QWidget* form, std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) {
+        if (fitsColumn(QStringLiteral("Pengaturan"), QStringLiteral("Nilai01"), box->text()))
+            continue;
+        const auto* frame = qobject_cast<const QGroupBox*>(box->parentWidget());
+        Msg::info(form, tooLongText(frame ? frame->title() : QString()));
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void FrmPengaturan::TambahUserBaru() {
@@ -399,6 +414,9 @@ void FrmPengaturan::MenampilkanCashDrawer() {
 void FrmPengaturan::MenyimpanHeaderFooter() {
     if (!rightHeld(this, QStringLiteral("pengaturan")))
         return;
+    if (!settingsFit(this, {TxtHeader[0], TxtHeader[1], TxtHeader[2], TxtHeader[3], TxtFooter[0], TxtFooter[1],
+                            TxtFooter[2], TxtFooter[3], TxtFooter[4], TxtFooter[5], TxtFooter[6], TxtFooter[7]}))
+        return;
     QList<QPair<QString, QString>> values;
     for (int i = 0; i < 4; ++i)
         values.append({nilai(i + 1), TxtHeader[i]->text()});
@@ -414,7 +432,7 @@ void FrmPengaturan::MenyimpanTitleBar() {
 }
 
 void FrmPengaturan::CmdTitleBar_Click() {
-    if (!rightHeld(this, QStringLiteral("pengaturan")))
+    if (!rightHeld(this, QStringLiteral("pengaturan")) || !settingsFit(this, {TxtTitleBar}))
         return;
     if (TxtTitleBar->text().trimmed().size() < 5)
         Msg::info(this, QStringLiteral("Jika kurang dari 5 karakter maka yg ditampilkann adalah title bar default"));

@@ -243,6 +243,7 @@ FrmLokasiServer::FrmLokasiServer() {
                         Picture1);
     Label6 = new QLabel(QStringLiteral("Driver MySQL/MariaDB untuk Qt: paket libqt6sql6-mysql"), Picture1);
     for (QLabel* l : {Label5, Label6}) {
+        l->setTextFormat(Qt::PlainText);
         l->setFont(note);
         l->setWordWrap(true);
     }
@@ -624,10 +625,12 @@ FrmMuka::FrmMuka() {
     imgKotak->setStyleSheet(QStringLiteral("background: rgba(255,255,255,60); border: 2px solid white; border-radius: 12px;"));
     imgKotak->hide();
     TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
+    TxtJudul->setTextFormat(Qt::PlainText);
     TxtJudul->setFont(fontPt(QStringLiteral("Arial"), 14.25, true));
     TxtJudul->setStyleSheet(QStringLiteral("color: white;"));
     TxtJudul->hide();
     LblLihatSekarang = new QLabel(this);
+    LblLihatSekarang->setTextFormat(Qt::PlainText);
     LblLihatSekarang->setFont(fontPt(QStringLiteral("MS Sans Serif"), 13.5));
     LblLihatSekarang->setStyleSheet(QStringLiteral("color: white;"));
     LblLihatSekarang->setFixedSize(twips(3615), twips(375));
@@ -701,6 +704,7 @@ FrmUKeluar::FrmUKeluar(QWidget* owner) : OwnedDialog(owner) {
     setFixedSize(twips(5655), twips(1455));
     Theme::instance().applyBackground(this, Theme::Konfirmasi);
     auto* q = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);
+    q->setTextFormat(Qt::PlainText);
     q->setFont(fontPt(QStringLiteral("MS Sans Serif"), 18));
     q->setStyleSheet(QStringLiteral("color: red;"));
     q->setAlignment(Qt::AlignCenter);
@@ -733,9 +737,11 @@ AaAbout::AaAbout(QWidget* owner) : OwnedDialog(owner) {
     Theme::instance().applyBackground(this, Theme::Transaksi);
     auto* layout = new QVBoxLayout(this);
     TxtJudul = new QLabel(JudulSoftware, this);
+    TxtJudul->setTextFormat(Qt::PlainText);
     TxtJudul->setFont(fontPt(QStringLiteral("Verdana"), 9.75, true));
     TxtJudul->setStyleSheet(QStringLiteral("color: blue;"));
     TxtVersi = new QLabel(VersiSoftware.trimmed(), this);
+    TxtVersi->setTextFormat(Qt::PlainText);
     TxtVersi->setFont(fontPt(QStringLiteral("Verdana"), 8.25));
     TxtVersi->setStyleSheet(QStringLiteral("color: darkblue;"));
     auto* text = new QPlainTextEdit(this);

@@ -160,12 +160,11 @@ void CashListForm::print(finance::CashPrint kind) {
     s.saldo = TxtSaldo->text();
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Kas"));
-    const bool sent = finance::printCashBook(*printer, s, kind);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, QStringLiteral("Kas"), [&](ColumnPrinter& p) { return finance::printCashBook(p, s, kind); });
 }
 
 FrmKas::FrmKas() : CashListForm(kList, 30) {
+    setWindowRight(this, QStringLiteral("kas"));  // its printouts need the ribbon's right, read again each time
     setRights(QStringLiteral("KasA"), QStringLiteral("KasB"), QStringLiteral("KasC"));
     setButtons(true, true, true);
     keepButtonRow();

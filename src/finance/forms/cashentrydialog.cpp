@@ -1,5 +1,6 @@
 #include "finance/forms/cashentrydialog.h"
 
+#include "db/catalogue.h"
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
 #include "print/forms/printtarget.h"
@@ -200,6 +201,12 @@ void CashCategoryDialog::add(finance::CashKind kind) {
     QLineEdit* box = kind == finance::CashKind::Income ? TxtKategori1 : TxtKategori2;
     if (box->text().trimmed().isEmpty()) {
         Msg::info(this, QStringLiteral("Masukkan Kategori"));
+        box->setFocus();
+        return;
+    }
+    // A name that its column cannot hold is said so and kept in the box, never dropped unsaid.
+    if (!fitsColumn(QStringLiteral("KasKategori1"), QStringLiteral("Nilai"), box->text().trimmed())) {
+        Msg::info(this, tooLongText(QStringLiteral("Kategori")));
         box->setFocus();
         return;
     }

@@ -44,6 +44,7 @@ const QColor kBlue(0, 0, 255);
 
 CdBiaya::CdBiaya() : FilteredListForm(QStringLiteral("BIAYA"), 30) {
     setObjectName(kList);
+    setWindowRight(this, QStringLiteral("Biaya"));  // its printout needs the ribbon's right, read again each time
     Label7->hide();
     rows_ = setSource(std::make_unique<TypedListSource<ExpenseListRow>>([this](Db& db, const ListFilter& f) {
         totals_ = searching_ ? finance::searchExpenses(db, keyword_)
@@ -150,9 +151,7 @@ void CdBiaya::CetakLAPORAN() {
     s.total = TxtPengeluaran->text();
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Biaya"));
-    const bool sent = finance::printExpenseList(*printer, s);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, QStringLiteral("Biaya"), [&](ColumnPrinter& p) { return finance::printExpenseList(p, s); });
 }
 
 void CdBiaya::tambah() { openCashEntry(kInput, nullptr); }

@@ -58,6 +58,7 @@ bool takeList(FilteredListForm* form, Snapshot& s, const QList<int>& columns) {
 
 DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
     setObjectName(kList);
+    setWindowRight(this, QStringLiteral("hutang"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<PayableRow>>([this](Db& db, const ListFilter& f) {
         filledOn_ = QDate::currentDate();
         if (searching_)
@@ -99,7 +100,11 @@ DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
     LV1->setItemDelegate(new RowColourDelegate(LV1, [this](int row) { return rowColour(row); }));
     connect(CmdBayar, &QPushButton::clicked, this, [this] { CmdBayar_Click(); });
     connect(LV1, &ListView::rowDoubleClicked, this, [this](int) { CmdBayar_Click(); });
-    connect(CmdDaftarBayar, &QPushButton::clicked, this, [] { reg().focus(kPayments); });
+    // The payments history opened from here prints under this list's right.
+    connect(CmdDaftarBayar, &QPushButton::clicked, this, [this] {
+        if (QWidget* history = reg().focus(kPayments))
+            setWindowRight(history, windowRight(this));
+    });
     setRefillOnActivate(true);
     setOpenMaximized(true);
     ukuranDanTataLetak();

@@ -94,6 +94,7 @@ QLabel* reportFrame(FilteredListForm* form, const FormBuilder& builder, const QS
 
 DdPiutang::DdPiutang() : FilteredListForm(QStringLiteral("PIUTANG"), 360) {
     setObjectName(kList);
+    setWindowRight(this, QStringLiteral("piutang"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<finance::ReceivableRow>>(
         [this](Db& db, const ListFilter& f) {
             const finance::ReceivableList list =
@@ -214,7 +215,11 @@ void DdPiutang::CmdBayar_Click() {
     forms.focus(kPay);
 }
 
-void DdPiutang::CmdDaftarBayar_Click() { FormRegistry::instance().focus(kHistory); }
+void DdPiutang::CmdDaftarBayar_Click() {
+    // The payments history opened from here prints under this list's right.
+    if (QWidget* history = FormRegistry::instance().focus(kHistory))
+        setWindowRight(history, windowRight(this));
+}
 
 // ---------------------------------------------------------------------------------------------
 // DdPiutangBayar

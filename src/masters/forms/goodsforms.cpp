@@ -144,6 +144,7 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
     TxtJumlah = form.textBox(QStringLiteral("TxtJumlah"), {1680, 3960, 735, 360}, box);
     ChkPoinYaTidak = form.checkBox(QStringLiteral("ChkPoinYaTidak"), QStringLiteral("Mendapat poin"), {3000, 4020, 2400, 285});
 
+    setRecordTable(QStringLiteral("MASTERBARANG"));
     fields.bind(QStringLiteral("Kode"), TxtKode);
     fields.bind(QStringLiteral("Nama"), TxtNama);
     fields.bind(QStringLiteral("Deskripsi"), TxtDeskripsi);
@@ -318,6 +319,8 @@ void AaBarangInput::save() {
 
 AaBarang::AaBarang() : ListForm(QStringLiteral("BARANG")) {
     setObjectName(kList);
+    // The export and the label windows need the ribbon's right, read again each time.
+    setWindowRight(this, QStringLiteral("barang"));
     setRights(QStringLiteral("BarangA"), QStringLiteral("BarangB"), QStringLiteral("BarangC"));
     // The first question lists code to cost price; the message after a delete code to category.
     setDeleteColumns(7, 4);
@@ -473,6 +476,8 @@ void AaBarang::rubah(const QString& key) {
 int AaBarang::hapusData(Db& db, const QString& key) { return deleteGoods(db, key); }
 
 void AaBarang::CmdEksportFilter_Click() {
+    if (!windowRightHeld(this))
+        return;
     QString path;
     const GoodsFilter f = filter();
     if (!withDb(this, [&](Db& db) { path = exportGoods(db, f); }))
@@ -493,6 +498,8 @@ void AaBarang::CmdImportExcel_Click() {
 }
 
 void AaBarang::openLabelForm(const QString& name, const QString& codeBox) {
+    if (!windowRightHeld(this))
+        return;
     auto& forms = FormRegistry::instance();
     QWidget* form = forms.form(name);
     if (!form)

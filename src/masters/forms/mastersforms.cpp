@@ -4,6 +4,7 @@
 #include "masters/forms/labelforms.h"
 #include "masters/forms/partyforms.h"
 #include "ui/listform.h"
+#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
 namespace tk {
@@ -14,6 +15,7 @@ void registerMastersForms() {
         return;
     done = true;
     setRightCheck([](const QString& column) { return grantedNow(column); });
+    setActionRightCheck(rightHeld);
     registerGoodsForms();
     registerPartyForms();
     registerLabelForms();

@@ -95,11 +95,12 @@ PartyDialog::PartyDialog(PartyKind kind, QWidget* owner) : RecordDialog(owner), 
     caption("Label1", QStringLiteral("Kode *"), 120);
     TxtKode = form.textBox(QStringLiteral("TxtKode"), {1680, 120, 2055, 360});
     caption("Label8", latin(design_.nameLabel), 600, 1935);
+    setRecordTable(partyTable(kind));
     fields.bind(QStringLiteral("Kode"), TxtKode);
     double buttonsTop = 4920;
     if (label) {
         TxtEtiket = form.memo(QStringLiteral("TxtNama"), {1680, 600, 4695, 1080});
-        fields.bind(QStringLiteral("Nama"), TxtEtiket);
+        fields.bind(QStringLiteral("Nama"), TxtEtiket, FieldFormat::Text, latin(design_.nameLabel));
         buttonsTop = 2040;
         form.separator(240, 1920, 6120, QColor(255, 0, 0));
         form.separator(240, 2520, 6120, QColor(255, 0, 0));
@@ -122,11 +123,11 @@ PartyDialog::PartyDialog(PartyKind kind, QWidget* owner) : RecordDialog(owner), 
         TxtSaldoHutang = form.textBox(QStringLiteral("TxtSaldoHutang"), {8400, 3600, 1815, 360});
         TxtSaldoHutang->hide();
         TxtSaldoHutang->setEnabled(false);
-        fields.bind(QStringLiteral("Nama"), TxtNama);
+        fields.bind(QStringLiteral("Nama"), TxtNama, FieldFormat::Text, latin(design_.nameLabel));
         fields.bind(QStringLiteral("Alamat"), TxtAlamat);
         fields.bind(QStringLiteral("Telpon"), TxtTelpon);
         fields.bind(QStringLiteral("Email"), TxtEmail);
-        fields.bind(QStringLiteral("Kontak"), TxtKontak);
+        fields.bind(QStringLiteral("Kontak"), TxtKontak, FieldFormat::Text, QStringLiteral("Kontak Person"));
         fields.bind(QStringLiteral("Rekening"), TxtRekening);
         fields.bind(QStringLiteral("SaldoHutang"), TxtSaldoHutang);
         fields.bind(QStringLiteral("Keterangan"), TxtKeterangan);

@@ -34,7 +34,9 @@ QFont heavy(const QString& family, double points) {
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, double left, double top, const QFont& font,
                 const QColor& colour) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
     setTextColour(l, colour);

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "reports/salescharts.h"
 #include "ui/formbuilder.h"
+#include "ui/listform.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -140,6 +141,9 @@ void EeLaporanGrafik::GambarGrafik() {
 }
 
 void EeLaporanGrafik::CmdKopi_Click() {
+    // The copied chart leaves the window as an export does: under the right that opened it.
+    if (!windowRightHeld(this))
+        return;
     const QImage picture = Grafik1->grab().toImage();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!picture.isNull() && clipboard)

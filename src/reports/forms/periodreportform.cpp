@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/formbuilder.h"
+#include "ui/listform.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
@@ -64,6 +65,8 @@ void PeriodReportForm::layoutForm(int W, int H) {
 }
 
 void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf, const QString& told) {
+    if (!windowRightHeld(parent))
+        return;
     QString path;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = withDb(parent, [&](Db& db) { path = saveSpreadsheet(stem, sheetOf(db)); });

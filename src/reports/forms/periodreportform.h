@@ -65,7 +65,7 @@ protected:
 
 // Writes the sheet that `sheetOf` reads into a new file of the documents folder named after `stem`,
 // tells the operator `told` and the file's path, and opens it with the desktop's program. A read or
-// write that fails is shown and makes no file.
+// write that fails is shown and makes no file; so is a refused right of `parent`'s window (windowRight).
 void exportSheet(QWidget* parent, const QString& stem, const std::function<Sheet(Db&)>& sheetOf,
                  const QString& told = QStringLiteral("Data telah diekspor ke "));
 

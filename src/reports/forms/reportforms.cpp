@@ -78,12 +78,18 @@ QWidget* openReport(const reports::ReportEntry& e) {
     using reports::OpenWay;
     if (e.way == OpenWay::None || !reg().isRegistered(e.form))
         return nullptr;
+    // The window prints and exports while the entry's right holds, read again at each of them.
+    auto opened = [&e](QWidget* w) {
+        if (w)
+            setWindowRight(w, e.right());
+        return w;
+    };
     if (e.way == OpenWay::BringForward)
-        return reg().focus(e.form);
+        return opened(reg().focus(e.form));
     reg().unload(e.form);
     if (e.way == OpenWay::Fresh)
-        return reg().focus(e.form);
-    QWidget* w = reg().focus(e.form);
+        return opened(reg().focus(e.form));
+    QWidget* w = opened(reg().focus(e.form));
     if (!w)
         return nullptr;
     if (auto* box = w->findChild<QComboBox*>(e.box)) {

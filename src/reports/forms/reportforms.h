@@ -30,8 +30,9 @@ void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
 // The period frame of the report windows: "MULAI TANGGAL" and "S/D TANGGAL" with their pickers and
 // the date texts under them; no Refresh button and no search box.
 void placeReportPeriod(FilteredListForm* form);
-// Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward).
-// Gives the window, or nullptr when it is not registered or the entry opens nothing.
+// Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward), with
+// the entry's right as the window's right (setWindowRight). Gives the window, or nullptr when it is not
+// registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
 
 // What the report windows share: the title label `TxtHeader` (the form's title label, at the top

@@ -944,6 +944,8 @@ void CashierScreenBase::CmdCetak_Click() {
         fieldBox(command.refusal->focus)->setFocus();
         return;
     }
+    if (!rightHeld(this, kRight))
+        return;
     printSaleReceipt(this, sale, TxtWaktu->dateTime(), TxtJatuhTempo->text(), command.layout);
     fieldBox(command.focus)->setFocus();
 }

@@ -189,6 +189,13 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner, const QString
     CmdKodeAuto->setFocusPolicy(Qt::NoFocus);
     setTabOrderOf({TxtKode, TxtNama, TxtAlamat, TxtTelpon, TxtKeterangan});
     setTabOrder(CmdSimpan, CmdCetak);
+    // The boxes by their columns, for the length check of the save.
+    setRecordTable(QStringLiteral("MASTERPELANGGAN"));
+    fields.bind(QStringLiteral("Kode"), TxtKode);
+    fields.bind(QStringLiteral("Nama"), TxtNama);
+    fields.bind(QStringLiteral("Alamat"), TxtAlamat);
+    fields.bind(QStringLiteral("Telpon"), TxtTelpon);
+    fields.bind(QStringLiteral("Keterangan"), TxtKeterangan);
 
     // The code follows into the screen's customer box at every change, typed or drawn.
     connect(TxtKode, &QLineEdit::textChanged, this, [this](const QString& kode) {

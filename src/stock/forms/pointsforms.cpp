@@ -126,6 +126,7 @@ AaPoinHadiahInput::AaPoinHadiahInput() {
     placeTwips(CmdKeluar, 4680, 1920, 1215, 375);
     for (QPushButton* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar})
         b->setFont(fontPt(QStringLiteral("Tahoma"), 9));
+    setRecordTable(QStringLiteral("MASTERPoinHadiah"));
     fields.bind(QStringLiteral("Kode"), TxtKode);
     fields.bind(QStringLiteral("Nama"), TxtNama);
     fields.bind(QStringLiteral("PoinKonversi"), TxtPoinKonversi);

@@ -1,6 +1,7 @@
 #include "stock/forms/stocktakingforms.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/keyedrecords.h"
 #include "print/forms/printtarget.h"
 #include "print/tabularreport.h"
@@ -48,6 +49,7 @@ FormRegistry& reg() { return FormRegistry::instance(); }
 
 DjStokOpname::DjStokOpname() : FilteredListForm(kTitle, 0) {
     setObjectName(kList);
+    setWindowRight(this, QStringLiteral("StokOpname"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<stock::StockCountRow>>(
         [this](Db& db, const ListFilter& f) {
             const stock::StockCountList list =
@@ -154,9 +156,7 @@ void DjStokOpname::CetakLAPORAN() {
     s.alasan = TxtAlasan->currentText();
     s.operatorFilter = TxtOperator->currentText();
     s.operatorName = OperatorAktif;
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Stok Opname"));
-    const bool sent = printStockCounts(*printer, s);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, QStringLiteral("Stok Opname"), [&](ColumnPrinter& p) { return printStockCounts(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,6 +294,12 @@ void DjStokOpnameInput::CmdSimpan_Click() {
     if (auto refused = stock::checkStockCount(c.kode, c.nama)) {
         Msg::info(this, refused->text, QString());
         TxtKode->setFocus();
+        return;
+    }
+    // The reason is typed or picked; it is stored in a text column.
+    if (!fitsColumn(QStringLiteral("StokOpname"), QStringLiteral("Alasan"), TxtAlasan->currentText())) {
+        Msg::info(this, tooLongText(QStringLiteral("Alasan")), QString());
+        TxtAlasan->setFocus();
         return;
     }
     c.satuan = TxtSatuan->text();

@@ -1,5 +1,6 @@
 #include "users/forms/operatorforms.h"
 
+#include "db/catalogue.h"
 #include "db/connection.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -266,6 +267,11 @@ void FrmOperator::CmdSimpan_Click() {
 bool FrmOperator::checkInput(const QString& nameMessage, const QString& passwordMessage) {
     if (TxtNama->text().isEmpty()) {
         Msg::info(this, nameMessage);
+        TxtNama->setFocus();
+        return false;
+    }
+    if (!fitsColumn(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), TxtNama->text())) {
+        Msg::info(this, tooLongText(QStringLiteral("Nama")));
         TxtNama->setFocus();
         return false;
     }

@@ -14,6 +14,7 @@ void registerUserForms() {
     done = true;
     // The list forms and dialogs ask the logged-in operator's rights afresh each time.
     setRightCheck([](const QString& column) { return grantedNow(column); });
+    setActionRightCheck(rightHeld);
     auto& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("FrmOperator"), FormKind::OwnedDialog,
                        [] { return new FrmOperator(FormRegistry::instance().mainWindow()); });

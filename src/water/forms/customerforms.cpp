@@ -63,11 +63,12 @@ AaPelangganInput::AaPelangganInput(QWidget* owner) : RecordDialog(owner) {
     TxtMeter->setFocusPolicy(Qt::ClickFocus);  // reached with the mouse, skipped by Tab
 
     // The order of the columns is the order the boxes are filled in: the class name after the class.
-    fields.bind(QStringLiteral("Kode"), TxtKode);
+    setRecordTable(QStringLiteral("MASTERPELANGGAN"));
+    fields.bind(QStringLiteral("Kode"), TxtKode, FieldFormat::Text, QStringLiteral("Nomor Rekening"));
     fields.bind(QStringLiteral("Nama"), TxtNama);
     fields.bind(QStringLiteral("Alamat"), TxtAlamat);
     fields.bind(QStringLiteral("Telpon"), TxtTelpon);
-    fields.bind(QStringLiteral("Golongan"), TxtGolongan, FieldFormat::UpperText);
+    fields.bind(QStringLiteral("Golongan"), TxtGolongan, FieldFormat::UpperText, QStringLiteral("Tarif Golongan"));
     fields.bind(QStringLiteral("GolonganNama"), TxtGolonganNama);
     fields.bind(QStringLiteral("Meter"), TxtMeter, FieldFormat::Number);
     fields.bind(QStringLiteral("Keterangan"), TxtKeterangan);
@@ -166,6 +167,7 @@ void registerTariffCustomerForms() {
         return;
     done = true;
     setRightCheck([](const QString& column) { return grantedNow(column); });
+    setActionRightCheck(rightHeld);
     registerTariffForms();
     registerCustomerForms();
 }

@@ -79,6 +79,7 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     // Block 3 starts where block 2 ends: the box follows the level 2 limit as it is typed.
     connect(TxtMeter2, &QLineEdit::textChanged, this,
             [this](const QString& text) { TxtMeter3->setText(plainNumber(leadingNumber(text))); });
+    setRecordTable(QStringLiteral("MASTERGOLONGAN"));
     for (const auto& [column, box] : {std::pair{"Kode", TxtKode}, {"Nama", TxtNama}})
         fields.bind(QString::fromLatin1(column), box);
     for (const auto& [column, box] : {std::pair{"Meter1", TxtMeter1}, {"Meter2", TxtMeter2}, {"Meter3", TxtMeter3},

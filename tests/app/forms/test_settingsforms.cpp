@@ -157,6 +157,19 @@ TEST_P(SettingsForms, HeaderFooterAndTitleSavesAndTheMainCaption) {
     form->CmdHeader->click();
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Pengaturan\" WHERE \"Jenis\" = 'Header'").toInt(), 1);
     EXPECT_EQ(HeaderLines::read(*db).header(2), "Jl. Air 2");
+    // A line longer than a settings value takes is refused on both engines, and the stored lines stay.
+    for (auto [box, button, caption] : {std::tuple{form->TxtFooter[7], form->CmdHeader, "Footer"},
+                                        std::tuple{form->TxtTitleBar, form->CmdTitleBar, "Title Bar"}}) {
+        const QString kept = box->text();
+        box->setText(QString(300, 'x'));
+        script.clear();
+        button->click();
+        ASSERT_EQ(script.shown().size(), 1) << caption;
+        EXPECT_EQ(script.last().text, QString(caption) + " paling panjang 250 huruf ");
+        box->setText(kept);
+    }
+    EXPECT_EQ(HeaderLines::read(*db).footer(8), "Footer 8");
+    EXPECT_FALSE(readPengaturan(*db, "TitleBar"));
 
     // A short title: the notice, the save, and the default caption at once; five characters: as typed.
     script.clear();

@@ -221,6 +221,20 @@ TEST_P(FinanceForms, AfterTheCategoryDialogTheCategoryBoxListsTheEntrysOwnKind) 
     }
 }
 
+TEST_P(FinanceForms, ACategoryNameLongerThanItsColumnIsSaidSoAndKept) {
+    auto* d = forms.get<FrmKasInputKategori>("FrmKasInputKategori");
+    ASSERT_TRUE(d);
+    forms.focus("FrmKasInputKategori");
+    settle();
+    const QString name(300, 'k');
+    d->TxtKategori1->setText(name);
+    script->clear();
+    d->CmdTambah1->click();
+    EXPECT_EQ(script->last().text, "Kategori paling panjang 250 huruf ");
+    EXPECT_EQ(d->TxtKategori1->text(), name);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"KasKategori1\"").toInt(), 0);
+}
+
 TEST_P(FinanceForms, ReportMenuOpeningsFixTheirFilters) {
     test::seedRow(*db, "Kas", {{"Faktur", "K1"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},
                                {"Pemasukan", "0"}, {"Pengeluaran", "40"}, {"PemasukanPengeluaran", "pengeluaran"},

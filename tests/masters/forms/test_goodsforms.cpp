@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -522,4 +523,77 @@ TEST_P(GoodsForms, BarcodeButtonsHandTheSelectedCodeToTheLabelWindows) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->Text1->currentText(), "B2");
     EXPECT_EQ(sheet->TxtNama->text(), "Gula");
+}
+
+TEST_P(GoodsForms, ExportAndLabelWindowsReadTheListsRightAgain) {
+    registerLabelForms();
+    goods("A1", "Beras", "Sembako", "kg");
+    operatorWith({"barang"});
+    QTemporaryDir docs;
+    setDocumentsFolder(docs.path());
+    QStringList opened;
+    setFileOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    auto* list = openList();
+    list->LV1->setCurrentRow(0);
+    // The right is taken away while the list stays open.
+    db->exec("UPDATE \"MASTERUSER\" SET \"barang\" = 'False'");
+    for (QPushButton* b : {list->CmdEksportFilter, list->CmdCetakBarcode, list->CmdCetakBarcode2}) {
+        script->clear();
+        b->click();
+        settle();
+        EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused)) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(docs.path()).isEmpty());
+    EXPECT_FALSE(forms.isLoaded("AaBarangBarcode"));
+    EXPECT_FALSE(forms.isLoaded("FrmBarcode2"));
+
+    db->exec("UPDATE \"MASTERUSER\" SET \"barang\" = 'True'");
+    list->CmdEksportFilter->click();
+    list->CmdCetakBarcode->click();
+    settle();
+    setFileOpener({});
+    setDocumentsFolder(QString());
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(forms.isLoaded("AaBarangBarcode"));
+}
+
+TEST_P(GoodsForms, TextsLongerThanTheirColumnAreRefusedBeforeTheSave) {
+    auto* list = openList();
+    list->CmdTambah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    d->TxtKode->setText("A1");
+    d->TxtHargaBeli->setText("1000");
+    d->TxtHargaJual->setText("1500");
+    const struct {
+        QLineEdit* box;
+        const char* message;
+    } overlong[] = {{d->TxtNama, "Nama paling panjang 250 huruf "}, {d->TxtKode, "Kode paling panjang 250 huruf "}};
+    d->TxtNama->setText("Beras");
+    for (const auto& o : overlong) {
+        const QString kept = o.box->text();
+        o.box->setText(QString(10000, QLatin1Char('N')));
+        script->clear();
+        d->CmdSimpan->click();
+        settle();
+        ASSERT_EQ(script->shown().size(), 1) << o.message;
+        EXPECT_EQ(script->last().text, o.message);
+        EXPECT_EQ(QApplication::focusWidget(), o.box);
+        EXPECT_EQ(test::rowCount(*db, "MASTERBARANG"), 0);
+        o.box->setText(kept);
+    }
+    // 250 characters fit; the description is a memo and keeps any length.
+    d->TxtNama->setText(QString(250, QLatin1Char('N')));
+    d->TxtDeskripsi->setPlainText(QString(1000, QLatin1Char('D')));
+    d->CmdSimpan->click();
+    settle();
+    ASSERT_EQ(test::rowCount(*db, "MASTERBARANG"), 1);
+    const auto row = db->first("SELECT \"Nama\", \"Deskripsi\" FROM \"MASTERBARANG\"");
+    EXPECT_EQ(row->text(0).size(), 250);
+    EXPECT_EQ(row->text(1).size(), 1000);
 }

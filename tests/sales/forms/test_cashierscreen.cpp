@@ -365,6 +365,25 @@ TEST_P(CashierScreenA, PrintingWaitsForTheSaveThenPrintsTheReceipt) {
     EXPECT_TRUE(printouts[0]->ended());
 }
 
+TEST_P(CashierScreenA, TheReceiptReadsTheSalesRightAgainWhenItPrints) {
+    seedRow(*db, "MASTERUSER", {{"Nama", "Kasir"}, {"PenjualanA", "True"}});
+    OperatorAktif = "Kasir";
+    CcJual* s = open();
+    scan(s, "ABC");
+    type(s->TxtTunai, "1500");
+    key(s, Qt::Key_F8);
+    ASSERT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    // The right is taken away while the saved sale stands on the screen.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'False'");
+    script->clear();
+    key(s, Qt::Key_F9);
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_TRUE(printouts.empty());
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'True'");
+    key(s, Qt::Key_F9);
+    EXPECT_EQ(printouts.size(), 1u);
+}
+
 TEST_P(CashierScreenA, CreditSaleForACustomerWithDiscounts) {
     customer("C1", "Budi", "10", "5");
     seedRow(*db, "MASTERSALES", {{"Kode", "S2"}, {"Nama", "Sari"}});
@@ -683,4 +702,15 @@ TEST_P(CashierScreenA, ASavedSaleShownFromTheListStandsAsStoredAndReprints) {
     EXPECT_TRUE(s->CmdSimpan->isEnabled());
     EXPECT_EQ(s->LV1->count(), 0);
     EXPECT_TRUE(s->TxtFaktur->text().isEmpty());
+}
+
+TEST_P(CashierScreenA, ACustomerNameWithMarkupShowsAsItIsStored) {
+    customer("C1", "<h1>BESAR</h1>", "0", "0");
+    CcJual* s = open();
+    type(s->TxtPelangganKode, "C1");
+    QLabel* name = s->TxtPelangganNama;
+    EXPECT_EQ(name->text(), "<h1>BESAR</h1>");
+    // Shown as one line of the label's own font, tags included, not as a heading.
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_LE(name->sizeHint().height(), QFontMetrics(name->font()).height() + 2 * name->frameWidth() + 2);
 }

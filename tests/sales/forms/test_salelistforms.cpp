@@ -18,6 +18,7 @@
 #include "users/rights.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QMainWindow>
@@ -113,6 +114,23 @@ TEST_P(SaleListForms, ShowingASaleHandsItToTheCashierScreensViewer) {
     EXPECT_EQ(shown->header.faktur, f);
     ASSERT_EQ(shown->lines.size(), 1);
     EXPECT_DOUBLE_EQ(shown->lines[0].jumlah, 2);
+}
+
+TEST_P(SaleListForms, ACustomerWithMarkupInHisRowShowsItAsText) {
+    seedRow(*db, "MASTERPELANGGAN",
+            {{"Kode", "C1"}, {"Nama", "<h1>BESAR</h1>"}, {"Alamat", "<b>Jl. Mawar</b>"},
+             {"Telpon", "<img src=\"/usr/share/pixmaps/debian-logo.png\" width=900 height=900>"}});
+    CcJualTabel* list = openList();
+    ASSERT_TRUE(list);
+    list->TxtPelangganKode->setEditText("C1");
+    EXPECT_EQ(list->TxtPelangganNama->text(), "<h1>BESAR</h1>");
+    EXPECT_EQ(list->TxtPelangganAlamat->text(), "<b>Jl. Mawar</b>");
+    // Each line stands in the label's own font, one line high: no heading, no picture asked for.
+    for (QLabel* l : {list->TxtPelangganNama, list->TxtPelangganAlamat, list->TxtPelangganTelpon}) {
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+        EXPECT_LE(l->sizeHint().height(), QFontMetrics(l->font()).height() + 2 * l->frameWidth() + 2)
+            << l->objectName().toStdString();
+    }
 }
 
 TEST(SalesReturnReceiptPdf, PrintsIntoARealPdf) {

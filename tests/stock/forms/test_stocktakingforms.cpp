@@ -3,6 +3,7 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "stock/forms/stocktakingforms.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ TK_BOTH_ENGINES(StockTakingForms);
 }  // namespace
 
 TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
-    operatorWith({"StokOpnameA"});
+    operatorWith({"StokOpnameA", "StokOpname"});
     DjStokOpname* l = list();
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->CmdTambah->isVisible());
@@ -66,6 +67,13 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     QTest::keyClicks(QApplication::focusWidget(), "7");
     EXPECT_EQ(in->TxtSelisih->text(), "-3");
     EXPECT_EQ(in->TxtTotalSelisih->text(), "-7500");
+    // A reason longer than its column is refused before the count is stored.
+    in->TxtAlasan->setEditText(QString(300, 'r'));
+    in->CmdSimpan->click();
+    settle();
+    EXPECT_EQ(script->last().text, "Alasan paling panjang 250 huruf ");
+    EXPECT_EQ(test::rowCount(*db, "StokOpname"), 0);
+    script->clear();
     in->TxtAlasan->setEditText("Rusak");
     in->CmdSimpan->click();
     settle();
@@ -79,6 +87,16 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     EXPECT_EQ(l->LV1->text(0, 10), "Rusak");
     EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-7,500");
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = '12'").toString(), "7");
+
+    // Printing reads the list's ribbon right again: refused once it is taken away, printed while held.
+    test::RecordedPrints prints;
+    db->exec("UPDATE \"MASTERUSER\" SET \"StokOpname\" = 'False'");
+    l->CmdCetak->click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_EQ(prints.last, nullptr);
+    db->exec("UPDATE \"MASTERUSER\" SET \"StokOpname\" = 'True'");
+    l->CmdCetak->click();
+    EXPECT_NE(prints.last, nullptr);
 }
 
 TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {

@@ -225,6 +225,16 @@ TEST_P(Operators, ATakenNameIsRefusedInAnyLetterCase) {
     EXPECT_EQ(dlg.TxtNama->text(), "BUDI");  // the dialog keeps what was typed
 }
 
+TEST_P(Operators, ANameLongerThanItsColumnIsRefusedBeforeTheSave) {
+    seed("Budi", "satu");
+    OperatorAktif = "Budi";
+    FrmOperator dlg;
+    Msg::Script script;
+    add(dlg, QString(300, QLatin1Char('n')), "dua", {"Tagihan"});
+    EXPECT_EQ(script.last().text, "Nama paling panjang 250 huruf ");
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_P(Operators, EditKeepsThePasswordWhenLeftEmptyAndRenamesInOneSave) {
     seed("Budi", "satu", {"pengaturan", "pelanggan"});
     seed("Sari", "dua", {"pengaturan", "kalkulator"});

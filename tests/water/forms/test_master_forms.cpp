@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
@@ -368,6 +369,48 @@ TEST_P(MasterForms, CustomerDialogClassLabelAndStoredForms) {
     settle();
     EXPECT_TRUE(forms.isLoaded("AaPelangganInput"));
     EXPECT_EQ(count("MASTERPELANGGAN"), 2);
+}
+
+TEST_P(MasterForms, CustomerTextsLongerThanTheirColumnAreRefusedBeforeTheSave) {
+    TariffClass c;
+    c.kode = "R1";
+    c.nama = "Rumah Tangga";
+    ASSERT_EQ(addTariffClass(*db, c), SaveResult::Saved);
+    auto* list = open<AaPelanggan>("AaPelanggan");
+    ASSERT_TRUE(list);
+    list->CmdTambah->click();
+    auto* dlg = dialog<AaPelangganInput>("AaPelangganInput");
+    ASSERT_TRUE(dlg);
+    dlg->TxtKode->setText("A-1");
+    dlg->TxtGolongan->setEditText("R1");
+    dlg->TxtNama->setText(QString(300, QLatin1Char('n')));
+    {
+        Msg::Script script;
+        dlg->CmdSimpan->click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, "Nama paling panjang 250 huruf ");
+        EXPECT_EQ(dlg->focusWidget(), dlg->TxtNama);
+    }
+    // The address box is a memo on the screen but a text column in the table.
+    dlg->TxtNama->setText("Ani");
+    dlg->TxtAlamat->setPlainText(QString(251, QLatin1Char('a')));
+    {
+        Msg::Script script;
+        QTest::keyClick(dlg->TxtNama, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, "Alamat paling panjang 250 huruf ");
+    }
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"MASTERPELANGGAN\"").toInt(), 0);
+    // The notes are a memo column: any length is stored.
+    dlg->TxtAlamat->setPlainText("Jl. Mawar");
+    dlg->TxtKeterangan->setPlainText(QString(300, QLatin1Char('k')));
+    {
+        Msg::Script script;
+        dlg->CmdSimpan->click();
+        EXPECT_EQ(script.last().text, "Data pelanggan berhasil disimpan  ");
+    }
+    settle();
+    EXPECT_EQ(cell("MASTERPELANGGAN", "A-1", "Keterangan").size(), 300);
 }
 
 TEST_P(MasterForms, CustomerEditKeepsTheStoredClassNameAndDeleteAsksTwice) {
