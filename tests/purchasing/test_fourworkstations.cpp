@@ -34,22 +34,9 @@ const QDate kDay(2024, 6, 3);
 
 QString goodsCode(int n) { return QStringLiteral("BRG%1").arg(n); }
 
-// A posting that MariaDB chose as a deadlock victim (or that waited too long for a lock) wrote nothing;
-// the clerk's program posts it again.
-void posting(const std::function<void()>& post) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            post();
-            return;
-        } catch (const DbError& e) {
-            const QString reason = e.reason();
-            const bool retry = reason.contains(QLatin1String("Deadlock"), Qt::CaseInsensitive) ||
-                               reason.contains(QLatin1String("Lock wait timeout"), Qt::CaseInsensitive);
-            if (!retry || attempt == 8)
-                throw;
-        }
-    }
-}
+// Each posting runs once, as a clerk's press does: a deadlock or a lock-wait timeout is rerun inside
+// the posting itself.
+void posting(const std::function<void()>& post) { post(); }
 
 class FourWorkstations : public tk::test::SchemaTest {};
 TK_BOTH_ENGINES(FourWorkstations);
