@@ -1,6 +1,7 @@
 #include "sales/salesreturn.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/counters.h"
 #include "db/listquery.h"
 #include "db/posting.h"
@@ -251,6 +252,9 @@ std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QStri
                                              bool hasLines) {
     if (noRetur.trimmed().isEmpty())
         return ReturnRefusal{QStringLiteral("   Isikan nomor faktur retur     "), ReturnField::NoRetur};
+    // Both return tables keep the number in a text column.
+    if (!fitsColumn(QStringLiteral("ReturJualGlobal"), QStringLiteral("NoRetur"), noRetur.trimmed()))
+        return ReturnRefusal{tooLongText(QStringLiteral("NO. RETUR")), ReturnField::NoRetur};
     if (faktur.trimmed().isEmpty())
         return ReturnRefusal{QStringLiteral("   Isikan nomor faktur yang akan diretur     "), ReturnField::Faktur};
     if (!invoiceHasLines)

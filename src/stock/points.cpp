@@ -1,6 +1,7 @@
 #include "stock/points.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "print/tabularreport.h"
@@ -199,6 +200,10 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
     const double total = exchangeTotal(x.lines);
     ExchangeDone done;
     done.faktur = exchangeNumber(x.moment, x.pelangganKode);
+    // The typed customer code is stored as it stands, and within the exchange's number.
+    if (!fitsColumn(kMovements, QStringLiteral("PelangganKode"), x.pelangganKode) ||
+        !fitsColumn(kMovements, QStringLiteral("Faktur"), done.faktur))
+        return tooLongText(QStringLiteral("Kode"));
     const PostingOutcome outcome = runPosting(db, QStringLiteral("Transaksi poin gagal disimpan"), kMovements, [&]() -> PostingOutcome {
         const std::optional<Row> stored =
             db.first(QStringLiteral("SELECT \"SaldoPoin\" FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") +

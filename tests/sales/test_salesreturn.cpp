@@ -78,6 +78,12 @@ TEST(SalesReturnFigures, QuantitiesCountEveryListedLineOfTheCode) {
     EXPECT_EQ(checkReturnForm("RTJ1", "F1", false, true)->message,
               "   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    ");
     EXPECT_EQ(checkReturnForm("RTJ1", "F1", true, false)->focus, ReturnField::Kode);
+    // A typed return number longer than its column is refused before anything else is looked at.
+    const auto tooLong = checkReturnForm(QString(251, 'R'), "F1", true, true);
+    ASSERT_TRUE(tooLong);
+    EXPECT_EQ(tooLong->message, "NO. RETUR paling panjang 250 huruf ");
+    EXPECT_EQ(tooLong->focus, ReturnField::NoRetur);
+    EXPECT_FALSE(checkReturnForm(QString(250, 'R'), "F1", true, true));
 }
 
 TEST(SalesReturnFigures, TheSplitAddsUpToTheValueWithinWhatIsOwed) {

@@ -128,6 +128,8 @@ TEST_P(PointsTest, AnExchangeOfExactlyTheBalancePassesAndOnePointMoreIsRefused) 
     EXPECT_EQ(std::get<QString>(short_), kPointsShort);
     EXPECT_EQ(std::get<QString>(postExchange(*db, exchange("P001", {}))), kExchangeEmpty);
     EXPECT_EQ(std::get<QString>(postExchange(*db, exchange("P404", {1}))), kExchangeNoCustomer);
+    // A typed code too long for the exchange's number is refused on both engines alike.
+    EXPECT_EQ(std::get<QString>(postExchange(*db, exchange("P001" + QString(240, ' '), {1}))), "Kode paling panjang 250 huruf ");
     EXPECT_EQ(saldo("P001"), "100");
     EXPECT_EQ(rowCount(*db, "PoinTransaksi"), 0);
 
