@@ -265,6 +265,33 @@ TEST(PurchaseNotePdf, TheNoteReadsBackFromARealPdf) {
     EXPECT_EQ(second.last(), "INV-1-20/07/2014 10:25 Opr: admin");
 }
 
+// Both layouts of the note go on A4 and every word of them, the widest figures too, lies on it.
+TEST(PurchaseNotePdf, BothLayoutsAskForA4AndLieWhollyOnIt) {
+    PurchaseNoteSnapshot n;
+    n.suplierKode = "SUP0001";
+    n.suplierNama = "PT SUMBER MAKMUR SENTOSA";
+    n.lines.append({"BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT", "12500000", "12500000", "1250000000",
+                    "13750000"});
+    n.subTotal = n.grandTotal = n.tunai = 1250000000;
+    n.faktur = "PB-2026-12-31-0001";
+    n.operatorName = "ADMINISTRATOR";
+    n.printedAt = QDateTime(QDate(2026, 12, 31), QTime(9, 30));
+    QTemporaryDir dir;
+    for (const NoteModel model : {NoteModel::Model1, NoteModel::Model2}) {
+        SCOPED_TRACE(int(model));
+        test::RecordedPrinter recorded;
+        ASSERT_TRUE(printPurchaseNote(*recorded.printer, n, model));
+        EXPECT_TRUE(recorded.surface->a4Requested());
+        EXPECT_EQ(recorded.surface->a4Orientation(), PaperOrientation::Portrait);
+        const QString path = dir.filePath(QStringLiteral("beli%1.pdf").arg(int(model)));
+        auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Pembelian", path);
+        ASSERT_TRUE(printPurchaseNote(*pdf, n, model));
+        EXPECT_EQ(test::pdfWordsOffThePage(path), QStringList());
+        const QString text = test::pdfPages(path).join(' ');
+        EXPECT_TRUE(text.contains("1250000000") || text.contains("1,250,000,000")) << text.toStdString();
+    }
+}
+
 TEST_P(PurchaseForms, LeavingTheEntryFormTakesItsBackdropAlong) {
     // Esc and the window's close box both ask, and both leave the main window uncovered.
     for (const bool byEscape : {true, false}) {
