@@ -221,6 +221,7 @@ Sheet saleDetailSheet(Db& db, const QString& faktur) {
 
 Sheet detailSheet(Db& db, const QString& table, const QString& faktur, const QStringList& figures) {
     Sheet sheet;
+    sheet.headerRow = false;  // the first line in row 1, nothing formatted
     const Rows rows = db.query(QStringLiteral("SELECT * FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Faktur\" = ?"),
                                {faktur});
     const QStringList columns = findTable(table)->columnNames();
