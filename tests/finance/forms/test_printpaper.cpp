@@ -90,7 +90,22 @@ QVector<Printout> printouts() {
     list << Printout{"expense list", [expenses](ColumnPrinter& p) { return finance::printExpenseList(p, expenses); },
                      {kWide, "Desember"}, PaperOrientation::Portrait};
 
-    // The notes of one payment keep the printer's own paper.
+    // The open payables and receivables lists, the notes of one payment and the receipts keep the
+    // printer's own paper.
+    finance::PayablesListSnapshot open{shopHeader(), "01 December 2026", "31 December 2026", "SUP0001",
+                                       "PT SUMBER MAKMUR", "Jl. Raya 1", "0812",
+                                       {{"PB-2026-12-31-0001", "31-12-2026", "30-01-2027", "SUP0001", "PT SUMBER MAKMUR",
+                                         kWide, kWide, kWide}},
+                                       {kWide, kWide, kWide}, kOperator, kPrinted};
+    list << Printout{"open payables", [open](ColumnPrinter& p) { return finance::printPayablesList(p, open); },
+                     {kWide, kOperator}, std::nullopt};
+    finance::OpenReceivablesSnapshot due{shopHeader(), "01 December 2026", "31 December 2026", "PLG0001", "BUDI SANTOSO",
+                                         "Jl. Mawar 1", "0812",
+                                         {{"F-2026-12-31-0001", "31-12-2026", "30", "30-01-2027", "PLG0001", "BUDI SANTOSO",
+                                           kWide, kWide, kWide, "BELUM LUNAS"}},
+                                         kWide, kWide, kWide, kOperator, kPrinted};
+    list << Printout{"open receivables", [due](ColumnPrinter& p) { return finance::printOpenReceivables(p, due); },
+                     {kWide, kOperator}, std::nullopt};
     finance::DebtPaymentNote debtNote{shopHeader(), "BH-PB-2026-0001-1", QDate(2026, 12, 31), "PB-2026-0001", "SUP0001",
                                       "PT SUMBER MAKMUR", 1250000000, 0, 1250000000, 0, "7", kOperator};
     list << Printout{"debt payment note", [debtNote](ColumnPrinter& p) { return finance::printDebtPaymentNote(p, debtNote); },
