@@ -179,6 +179,8 @@ bool printDetailLines(ColumnPrinter& p, const SaleDetailSnapshot& s, const QStri
         {60, QStringLiteral("Nama")}, {110, QStringLiteral("Jumlah")},   {125, QStringLiteral("Satuan")},
         {140, priceHead},             {155, discountHead},               {170, QStringLiteral("Total")}};
     const QString rule(150, u'_');
+    // On its side: the price, discount and total columns at 140 to 170 lie beyond an upright A4 sheet.
+    p.requestLandscape();
     p.setFont(QStringLiteral("Arial"), 7);
     p.setColour(Qt::black);
     p.setBold(true);

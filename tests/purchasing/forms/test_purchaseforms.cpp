@@ -5,6 +5,7 @@
 #include "print/forms/printtarget.h"
 #include "purchasing/forms/purchaseforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "purchasing/purchasedetail.h"
 #include "purchasing/purchasenote.h"
 #include "io/settingsstore.h"
 #include "support/pdftext.h"
@@ -290,6 +291,28 @@ TEST(PurchaseNotePdf, BothLayoutsAskForA4AndLieWhollyOnIt) {
         const QString text = test::pdfPages(path).join(' ');
         EXPECT_TRUE(text.contains("1250000000") || text.contains("1,250,000,000")) << text.toStdString();
     }
+}
+
+// The detail of a purchase goes on the printer's own paper on its side, where its price and total
+// columns lie on an A4 sheet.
+TEST(PurchaseDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
+    const PurchaseDetailSnapshot s{{"PB-2026-12-31-0001", "12/31/2026", "TUNAI", "0", "12/31/2026", "SUP0001"},
+                                   {{"PB-2026-12-31-0001", "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT",
+                                     "12500000", "0", "1250000000"}}};
+    test::RecordedPrinter recorded;
+    ASSERT_TRUE(printPurchaseDetail(*recorded.printer, s));
+    EXPECT_TRUE(recorded.surface->landscapeRequested());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("detailbeli.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Detail Pembelian", path);
+    ASSERT_TRUE(printPurchaseDetail(*pdf, s));
+    const QList<test::PdfPage> pages = test::pdfPageBoxes(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_GT(pages[0].width, pages[0].height);
+    EXPECT_EQ(test::pdfWordsOffThePage(path), QStringList());
+    const QString text = test::simplifiedLines(test::pdfLines(test::pdfPages(path).value(0))).join('\n');
+    EXPECT_TRUE(text.contains("Satuan HargaBeli Total")) << text.toStdString();
+    EXPECT_TRUE(text.contains("100 UNIT 12500000 0 1250000000")) << text.toStdString();
 }
 
 TEST_P(PurchaseForms, LeavingTheEntryFormTakesItsBackdropAlong) {

@@ -2,6 +2,7 @@
 // the lines that the recording back end shows.
 #include "print/forms/printtarget.h"
 #include "sales/receiptsamples.h"
+#include "sales/salelist.h"
 #include "ui/twips.h"
 #include "support/pdftext.h"
 
@@ -61,4 +62,28 @@ TEST(ReceiptPdf, EveryLayoutLiesWhollyOnItsPaperAndKeepsThePrintersOwnPaper) {
         if (layout != ReceiptLayout::FakturKsg)
             EXPECT_TRUE(text.contains(QRegularExpression("1[.,]?2(49|50)[.,]?000[.,]?000"))) << text.toStdString();
     }
+}
+
+// The detail of a sale goes on the printer's own paper on its side, where its price, discount and
+// total columns lie on an A4 sheet.
+TEST(SaleDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
+    const SaleDetailSnapshot s{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "1250000000"},
+                               {{kFaktur, "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT", "12600000",
+                                 "100000", "1250000000"}}};
+    tk::test::RecordedPrinter recorded;
+    ASSERT_TRUE(printSaleDetail(*recorded.printer, s));
+    EXPECT_TRUE(recorded.surface->landscapeRequested());
+    EXPECT_FALSE(recorded.surface->a4Requested());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("detail.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Detail Penjualan", path);
+    ASSERT_TRUE(printSaleDetail(*pdf, s));
+    const QList<tk::test::PdfPage> pages = tk::test::pdfPageBoxes(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_GT(pages[0].width, pages[0].height);
+    EXPECT_EQ(tk::test::pdfWordsOffThePage(path), QStringList());
+    const QStringList lines = tk::test::simplifiedLines(tk::test::pdfLines(tk::test::pdfPages(path).value(0)));
+    EXPECT_TRUE(lines.contains("No No Faktur Kode Nama Jumlah Satuan HargaJual Disc Total")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("1 " + kFaktur + " BRG10000 Genset diesel 500 kVA tiga fase 100 UNIT 12600000 100000 1250000000"))
+        << lines.join('\n').toStdString();
 }
