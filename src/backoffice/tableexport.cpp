@@ -47,8 +47,10 @@ const ExportEntry* exportEntry(const QString& name) {
 }
 
 Sheet goodsTableSheet(Db& db) {
-    return columnSheet(db.query(QStringLiteral("SELECT * FROM ") + quotedTable(QStringLiteral("MASTERBARANG"))),
-                       kGoodsColumns, goodsFigures());
+    Sheet sheet = columnSheet(db.query(QStringLiteral("SELECT * FROM ") + quotedTable(QStringLiteral("MASTERBARANG"))),
+                              kGoodsColumns, goodsFigures());
+    sheet.skipUnwritableCells = true;  // written cell by cell: a cell that cannot be written stays empty
+    return sheet;
 }
 
 Sheet wholeTableSheet(Db& db, const QString& table) {

@@ -27,7 +27,8 @@ const ExportEntry* exportEntry(const QString& name);
 // The goods sheet: the header "Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual",
 // "Jumlah", "PoinYaTidak" (bold blue over A1 to Z1), then one row per goods row, every row of the
 // table in the database's order. Texts stay as stored; a figure (HargaBeli, HargaJual, Jumlah) is a
-// number cell when its text is a plain number. Throws DbError.
+// number cell when its text is a plain number; a text longer than a cell holds leaves its cell empty.
+// Throws DbError.
 Sheet goodsTableSheet(Db& db);
 
 // A whole table without a header row: one sheet row per table row in the database's order, one

@@ -23,6 +23,8 @@ bool printCashBook(ColumnPrinter& p, const CashBookSnapshot& s, CashPrint kind) 
         p.endDoc();
         return true;
     }
+    // On A4 on its side: the operator column at 148 lies beyond an upright sheet.
+    p.requestA4Paper(PaperOrientation::Landscape);
     p.setFontName(QStringLiteral("Arial"));
     p.setColour(Qt::black);
     p.setFontSize(8);

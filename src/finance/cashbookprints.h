@@ -1,8 +1,8 @@
 #pragma once
 // The printouts of the cash book: the cash-flow, income and expense printouts of the cash-book list
-// and of the cash report (one family: Arial 8 on A4, fifty rows a page, the period, operator filter and
-// the three totals on every page), and the receipt "BUKTI TRANSAKSI KAS" of a cash entry. Pure
-// functions of a snapshot of the window, on the column printer.
+// and of the cash report (one family: Arial 8 on A4 on its side, fifty rows a page, the period,
+// operator filter and the three totals on every page), and the receipt "BUKTI TRANSAKSI KAS" of a
+// cash entry. Pure functions of a snapshot of the window, on the column printer.
 #include "db/pengaturan.h"
 #include "finance/cashbook.h"
 #include "print/columnprinter.h"

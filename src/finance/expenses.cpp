@@ -119,6 +119,7 @@ bool printExpenseList(ColumnPrinter& p, const ExpenseListSnapshot& s) {
         p.endDoc();
         return true;
     }
+    p.requestA4Paper();
     p.setFontName(QStringLiteral("Arial"));
     p.setColour(Qt::black);
     p.setFontSize(7);

@@ -173,6 +173,7 @@ bool printPayableReport(ColumnPrinter& p, const PayableReportSnapshot& s) {
         p.endDoc();
         return true;
     }
+    p.requestA4Paper();
     startFont(p, QStringLiteral("Verdana"), 6);
     const QString rule(149, u'_');
     static const int columns[] = {5, 15, 35, 55, 75, 95, 110, 130, 145, 160};
@@ -223,6 +224,7 @@ bool printDebtPayments(ColumnPrinter& p, const DebtPaymentsSnapshot& s) {
         p.endDoc();
         return true;
     }
+    p.requestA4Paper();
     startFont(p, QStringLiteral("Verdana"), 7);
     const QString rule(119, u'_');
     static const int columns[] = {5, 12, 52, 70, 95, 115, 135, 147};

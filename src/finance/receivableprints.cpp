@@ -152,6 +152,7 @@ bool printReceivableReport(ColumnPrinter& p, const ReceivableReportSnapshot& s) 
         p.endDoc();
         return true;
     }
+    p.requestA4Paper();
     p.setFont(QStringLiteral("Verdana"), 6);
     p.setColour(Qt::black);
     p.setBold(false);
@@ -200,6 +201,7 @@ bool printPaymentHistory(ColumnPrinter& p, const PaymentHistorySnapshot& s) {
         p.endDoc();
         return true;
     }
+    p.requestA4Paper();
     p.setFontName(QStringLiteral("Verdana"));
     p.setColour(Qt::black);
     p.setFontSize(7);

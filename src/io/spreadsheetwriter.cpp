@@ -72,16 +72,21 @@ QString cellName(int row, int column) {
     return QString::fromLatin1(name);
 }
 
+// Whether the text cell holds more characters than a cell of the file format takes.
+bool tooLong(const QVariant& v) {
+    return !isNumber(v) && lxw_utf8_strlen(escapedText(shownText(v)).toUtf8().constData()) > kMaxText;
+}
+
 // Refuses what the file format cannot hold before anything is written.
 void check(const Sheet& sheet) {
     const int first = sheet.headerRow ? 1 : 0;
     if (sheet.rows.size() + first > LXW_ROW_MAX)
         throw UserFileError(kCannotWrite, QStringLiteral("terlalu banyak baris (paling banyak %1)").arg(LXW_ROW_MAX - first));
-    auto checkRow = [](int r, const QVector<QVariant>& cells) {
+    auto checkRow = [&sheet](int r, const QVector<QVariant>& cells) {
         if (cells.size() > LXW_COL_MAX)
             throw UserFileError(kCannotWrite, QStringLiteral("terlalu banyak kolom (paling banyak %1)").arg(LXW_COL_MAX));
         for (int c = 0; c < cells.size(); ++c)
-            if (!isNumber(cells[c]) && lxw_utf8_strlen(escapedText(shownText(cells[c])).toUtf8().constData()) > kMaxText)
+            if (!sheet.skipUnwritableCells && tooLong(cells[c]))
                 throw UserFileError(kCannotWrite,
                                     QStringLiteral("teks di sel %1 lebih panjang dari %2 huruf").arg(cellName(r, c)).arg(kMaxText));
     };
@@ -141,6 +146,8 @@ void fill(lxw_workbook* wb, const Sheet& sheet) {
     for (int r = 0; r < sheet.rows.size(); ++r) {
         const SheetRow& cells = sheet.rows[r];
         for (int c = 0; c < cells.size(); ++c) {
+            if (sheet.skipUnwritableCells && tooLong(cells[c]))
+                continue;  // the cell stays empty
             writeCell(ws, r + first, c, cells[c], nullptr);
             measure(c, shownText(cells[c]));
         }

@@ -23,6 +23,9 @@ struct Sheet {
     QVector<SheetRow> rows;  // rows 2 onward
     // False: no header row at all; the rows start in row 1 and no cell is formatted.
     bool headerRow = true;
+    // True: a text longer than a cell holds (32,767 characters) leaves its cell empty and the rest of
+    // the sheet is written, as a sheet filled cell by cell is; false: such a sheet is refused whole.
+    bool skipUnwritableCells = false;
 };
 
 // The most rows a sheet holds, its header row included.

@@ -47,7 +47,11 @@ const QStringList& goodsFigures() {
     return figures;
 }
 
-Sheet goodsSheet(Db& db, const GoodsFilter& filter) { return columnSheet(listGoods(db, filter), kColumns, goodsFigures()); }
+Sheet goodsSheet(Db& db, const GoodsFilter& filter) {
+    Sheet sheet = columnSheet(listGoods(db, filter), kColumns, goodsFigures());
+    sheet.skipUnwritableCells = true;
+    return sheet;
+}
 
 QString exportGoods(Db& db, const GoodsFilter& filter, const QDateTime& moment) {
     return saveSpreadsheet(QStringLiteral("Barang"), goodsSheet(db, filter), moment);

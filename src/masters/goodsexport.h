@@ -14,8 +14,8 @@ namespace tk {
 // "Jumlah", then one row per goods row of the list's query (named goods passing the filter, by
 // code). Each cell is the stored value unchanged: a text cell as stored, blanks included, and a
 // figure a number cell when its stored text is a plain number ("2.5"), its text otherwise (" 2.5",
-// "1.000"); a missing or empty value leaves the cell empty. Throws DbError when the goods cannot be
-// read.
+// "1.000"); a missing or empty value leaves the cell empty, and so does a text longer than a cell
+// holds. Throws DbError when the goods cannot be read.
 Sheet goodsSheet(Db& db, const GoodsFilter& filter);
 
 // A sheet of the named columns of the rows under a header of their names: a text cell as stored,

@@ -43,6 +43,8 @@ QString ColumnPrinter::printedNumber(double value) {
 
 void ColumnPrinter::print(int column, const QString& text) { place(column, text); }
 
+void ColumnPrinter::printOnPaper(int column, const QString& text) { place(column, text, true); }
+
 void ColumnPrinter::print(int column, const std::optional<QString>& text) {
     if (text)
         place(column, *text);
@@ -88,7 +90,7 @@ void ColumnPrinter::nextLine() {
     pageHasContent_ = true;
 }
 
-void ColumnPrinter::place(int column, const QString& text) {
+void ColumnPrinter::place(int column, const QString& text, bool keepOnPaper) {
     if (text.isEmpty() || !startDocIfNeeded())
         return;
     applyPendingPage();
@@ -96,6 +98,12 @@ void ColumnPrinter::place(int column, const QString& text) {
     const double x = std::max(0, column - 1) * width;
     if (x < position_ - kEpsilon)
         nextLine();
+    const double line = keepOnPaper ? surface_->lineWidth() : 0.0;
+    const double beyond = x + surface_->columns(text, font_) * width - line;
+    if (line > 0.0 && beyond > kEpsilon) {
+        drawAt(std::max(x - beyond, position_) / width + 1.0, text);
+        return;
+    }
     drawAt(std::max(1, column), text);
 }
 

@@ -32,6 +32,9 @@
 
 namespace tk {
 
+// How a sheet of A4 paper that a printout asks for lies: upright, or on its side for the wide lists.
+enum class PaperOrientation { Portrait, Landscape };
+
 // The surface the printer draws on: a paper printer, a PDF file, or a recording for tests.
 class PrintSurface {
 public:
@@ -54,8 +57,13 @@ public:
     virtual bool drawPicture(const QRectF& twips, const QImage& image) { return false; }
     // The printable area of a page in twips; an empty size when the surface has no paper size.
     virtual QSizeF printableTwips() const { return QSizeF(); }
-    // Asks for A4 paper before the document begins; a surface that cannot take it keeps its own.
-    virtual void requestA4Paper() {}
+    // The width of a printed line in the unit of columnWidth(); 0 when the surface has no paper width.
+    virtual double lineWidth() const { return 0.0; }
+    // Asks for A4 paper, in the orientation given, before the document begins; a surface that
+    // cannot take it keeps its own. Without this the printer's own paper stays (a receipt roll).
+    virtual void requestA4Paper(PaperOrientation orientation) {}
+    // Asks for the printer's own paper on its side before the document begins.
+    virtual void requestLandscape() {}
     virtual void newPage() = 0;
     // Ends the document and sends it on; false when that failed.
     virtual bool end() = 0;
@@ -83,6 +91,10 @@ public:
     void print(int column, const char* text) { print(column, QString::fromUtf8(text)); }  // UTF-8 text
     // Prints nothing and does not move when the value is absent.
     void print(int column, const std::optional<QString>& text);
+    // Text at a column as print() places it, moved left as far as it takes to end on the paper when
+    // it would run beyond it (never onto the text before it on the line): a figure whose last
+    // digits the paper would cut.
+    void printOnPaper(int column, const QString& text);
     // Text at the print position, without a column: it continues the line where the last item ended.
     void printHere(const QString& text);
     // The value's general number text with a blank before it when not negative and one after it.
@@ -93,9 +105,14 @@ public:
     bool placePicture(const QRectF& twips, const QImage& image);
     QSizeF printableTwips() const { return surface_ ? surface_->printableTwips() : QSizeF(); }
     // A4 paper for this document, asked before anything is printed; refused, the printer's own stays.
-    void requestA4Paper() {
+    void requestA4Paper(PaperOrientation orientation = PaperOrientation::Portrait) {
         if (surface_ && !started_)
-            surface_->requestA4Paper();
+            surface_->requestA4Paper(orientation);
+    }
+    // The printer's own paper on its side for this document, asked before anything is printed.
+    void requestLandscape() {
+        if (surface_ && !started_)
+            surface_->requestLandscape();
     }
     // Moves the print position to a column as placing a text there would, printing nothing: to that
     // column of the current line, or of the next line when the position is already beyond it.
@@ -121,7 +138,7 @@ public:
     static QString printedNumber(double value);
 
 private:
-    void place(int column, const QString& text);
+    void place(int column, const QString& text, bool keepOnPaper = false);
     void drawAt(double column, const QString& text);
     bool startDocIfNeeded();
     void nextLine();
@@ -167,8 +184,15 @@ public:
     bool drawPicture(const QRectF& twips, const QImage& image) override;
     QSizeF printableTwips() const override { return printable_; }
     void setPrintableTwips(const QSizeF& area) { printable_ = area; }
-    void requestA4Paper() override { a4_ = true; }
+    void requestA4Paper(PaperOrientation orientation) override {
+        a4_ = true;
+        orientation_ = orientation;
+    }
     bool a4Requested() const { return a4_; }
+    // The orientation of the A4 paper asked for (upright when none was asked for).
+    PaperOrientation a4Orientation() const { return orientation_; }
+    void requestLandscape() override { landscape_ = true; }
+    bool landscapeRequested() const { return landscape_; }
     void newPage() override;
     bool end() override;
 
@@ -193,6 +217,8 @@ private:
     QVector<Picture> pictures_;
     QSizeF printable_;
     bool a4_ = false;
+    PaperOrientation orientation_ = PaperOrientation::Portrait;
+    bool landscape_ = false;
 };
 
 }  // namespace tk

@@ -21,6 +21,7 @@ NoteModel noteModel(const QString& text) {
 
 bool printPurchaseNote(ColumnPrinter& pr, const PurchaseNoteSnapshot& n, NoteModel model) {
     const bool second = model == NoteModel::Model2;
+    pr.requestA4Paper();
     pr.setFont(QStringLiteral("Verdana"), second ? 7 : 10);
     pr.setColour(Qt::black);
     pr.setBold(false);

@@ -32,10 +32,11 @@ struct Stops {
 constexpr Stops kLargeStops{3, 32, 37};
 constexpr Stops kPageStops{65, 80, 95};
 
+// The amount ends on the paper: a total of a thousand million would lose its last digits at column 95.
 void totalsRow(ColumnPrinter& p, const Stops& at, const QString& text, const QString& value) {
     p.print(at.label, text);
     p.print(at.rp, QStringLiteral("Rp."));
-    p.print(at.value, value);
+    p.printOnPaper(at.value, value);
 }
 
 QString itemCount(int count) {
@@ -66,7 +67,7 @@ void goodsTable(ColumnPrinter& p, const QVector<SaleLine>& lines, int perPage, b
             if (withPrices) {
                 p.print(65, grouped(line.hargaJual));
                 p.print(80, grouped(line.diskon));
-                p.print(95, grouped(line.total));
+                p.printOnPaper(95, grouped(line.total));
             }
             if (!HeaderLines::isBlank(line.deskripsi))
                 p.print(11, line.deskripsi);

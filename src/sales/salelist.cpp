@@ -179,6 +179,8 @@ bool printDetailLines(ColumnPrinter& p, const SaleDetailSnapshot& s, const QStri
         {60, QStringLiteral("Nama")}, {110, QStringLiteral("Jumlah")},   {125, QStringLiteral("Satuan")},
         {140, priceHead},             {155, discountHead},               {170, QStringLiteral("Total")}};
     const QString rule(150, u'_');
+    // On its side: the price, discount and total columns at 140 to 170 lie beyond an upright A4 sheet.
+    p.requestLandscape();
     p.setFont(QStringLiteral("Arial"), 7);
     p.setColour(Qt::black);
     p.setBold(true);
@@ -221,6 +223,7 @@ Sheet saleDetailSheet(Db& db, const QString& faktur) {
 
 Sheet detailSheet(Db& db, const QString& table, const QString& faktur, const QStringList& figures) {
     Sheet sheet;
+    sheet.headerRow = false;  // the first line in row 1, nothing formatted
     const Rows rows = db.query(QStringLiteral("SELECT * FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Faktur\" = ?"),
                                {faktur});
     const QStringList columns = findTable(table)->columnNames();

@@ -94,7 +94,8 @@ struct SaleDetailSnapshot {
     QVector<SaleDetailLine> lines;
 };
 // "DETAIL PENJUALAN", the six texts, then the lines under their heads in blocks of 1000 (a new page
-// after each full block), a closing rule and a blank line. Ends the document; true when it was sent.
+// after each full block), a closing rule and a blank line, on the printer's own paper on its side.
+// Ends the document; true when it was sent.
 bool printSaleDetail(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot);
 // The same printout of a sale's or a purchase's lines under `title`, with the heads of the price
 // column (140) and the discount column (155).

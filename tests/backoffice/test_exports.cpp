@@ -62,6 +62,22 @@ TEST_P(Exports, TheGoodsSheetHoldsItsEightColumnsUnderTheHeaderAndEveryGoodsRow)
     EXPECT_EQ(byCode["B3"].size(), 1);  // only the code: the other cells are empty
 }
 
+TEST_P(Exports, AGoodsCellLongerThanASpreadsheetCellHoldsStaysEmptyAndTheRestIsWritten) {
+    tk::test::seedRow(*db, "MASTERBARANG", {{"Kode", "B1"}, {"Nama", "Sabun"}, {"HargaJual", "1500"}});
+    try {
+        tk::test::seedRow(*db, "MASTERBARANG", {{"Kode", "B2"}, {"Nama", QString(40000, u'x')}, {"Satuan", "pcs"}});
+    } catch (const DbError& e) {
+        GTEST_SKIP() << "the goods name of this engine holds no such text: " << e.what();
+    }
+    const SheetCells cells = exported("A11");
+    ASSERT_EQ(cells.size(), 3);
+    QHash<QString, QVector<QVariant>> byCode;
+    for (int r = 1; r < cells.size(); ++r)
+        byCode[cells[r].value(0).toString()] = cells[r];
+    EXPECT_EQ(byCode["B1"], (QVector<QVariant>{"B1", "Sabun", QVariant(), QVariant(), QVariant(), 1500.0}));
+    EXPECT_EQ(byCode["B2"], (QVector<QVariant>{"B2", QVariant(), QVariant(), "pcs"}));
+}
+
 TEST_P(Exports, AnEmptyGoodsTableGivesTheHeaderAloneAndAnEmptyWholeTableAnEmptySheet) {
     EXPECT_EQ(exported("A11").size(), 1);
     EXPECT_TRUE(exported("A12").isEmpty());

@@ -117,6 +117,20 @@ TEST_P(GoodsExport, CellsHoldTheStoredValuesUnchanged) {
     EXPECT_EQ(cells[1][0].typeId(), QMetaType::QString);
 }
 
+TEST_P(GoodsExport, ADescriptionLongerThanACellHoldsLeavesThatCellEmptyAndTheRestIsWritten) {
+    goods("B1", "Sabun Cuci");
+    tk::test::seedRow(*db, "MASTERBARANG", {{"Kode", "B2"}, {"Nama", "Buku panjang"}, {"Deskripsi", QString(40000, u'x')},
+                                            {"Kategori", "Buku"}, {"Satuan", "pcs"}, {"HargaJual", "5000"}});
+    const SheetCells cells = exported(GoodsFilter{});
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0], kHeader);
+    QHash<QString, QVector<QVariant>> byCode;
+    for (int r = 1; r < cells.size(); ++r)
+        byCode[cells[r].value(0).toString()] = cells[r];
+    EXPECT_EQ(byCode["B1"], (QVector<QVariant>{"B1", "Sabun Cuci", "isi B1", "Sabun", "pcs", 1000.0, 1500.0, 3.0}));
+    EXPECT_EQ(byCode["B2"], (QVector<QVariant>{"B2", "Buku panjang", QVariant(), "Buku", "pcs", QVariant(), 5000.0}));
+}
+
 TEST_P(GoodsExport, GoodsThatCannotBeReadMakeNoFile) {
     goods("B1", "Sabun Cuci");
     db->exec("DROP TABLE " + quotedTable("MASTERBARANG"));

@@ -2,6 +2,8 @@
 // the return posting on both engines for cash and credit purchases valued at the price paid, a failure
 // rolled back, the return number, the return notes, the return list, the detail printout and sheet,
 // and the cancellation of cash, credit and long purchases.
+#include "io/spreadsheetreader.h"
+#include "io/userfiles.h"
 #include "purchasing/purchasecancel.h"
 #include "purchasing/purchasedetail.h"
 #include "purchasing/purchaseposting.h"
@@ -10,6 +12,7 @@
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -467,6 +470,19 @@ TEST_P(PurchaseReturnTest, DetailListsPrintsAndExportsTheStoredLines) {
     EXPECT_EQ(sheet.rows[0][0], QVariant("INV-7"));
     EXPECT_EQ(sheet.rows[0][columns.indexOf("Jumlah")], QVariant(2.5));
     EXPECT_EQ(sheet.rows[0][columns.indexOf("HargaBersih")], QVariant(1200.0));
+    {
+        // The written file: the first line in row 1, the second in row 2, no cell formatted.
+        QTemporaryDir documents;
+        setDocumentsFolder(documents.path());
+        const QString path = exportPurchaseDetail(*db, "INV-7");
+        setDocumentsFolder(QString());
+        const SheetCells cells = readSpreadsheet(path);
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[0].value(0), QVariant("INV-7"));
+        EXPECT_EQ(cells[0].value(columns.indexOf("Kode")), QVariant("B01"));
+        EXPECT_EQ(cells[1].value(columns.indexOf("Kode")), QVariant("B02"));
+        EXPECT_FALSE(readSpreadsheetPart(path, "xl/worksheets/sheet1.xml").contains(" s=\""));
+    }
 
     // 1000 lines fill a block and the closing rule starts the next page; the 1001st line opens it
     // under the rule and the heads.

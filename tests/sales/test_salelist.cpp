@@ -3,9 +3,12 @@
 // sold-invoice picker.
 #include "postedsales.h"
 #include "db/catalogue.h"
+#include "io/spreadsheetreader.h"
+#include "io/userfiles.h"
 #include "sales/salelist.h"
 #include "support/recordedprinter.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -189,6 +192,19 @@ TEST_P(SaleListTest, DetailListsPrintsAndExportsTheStoredLines) {
     EXPECT_EQ(sheet.rows[0][columns.indexOf("Jumlah")], QVariant(2.5));
     EXPECT_EQ(sheet.rows[0][columns.indexOf("Kode")], QVariant("G1"));
     EXPECT_FALSE(sheet.rows[0][columns.indexOf("JumlahRetur")].isValid());
+    {
+        // The written file: the first line in row 1, the second in row 2, no cell formatted.
+        QTemporaryDir documents;
+        setDocumentsFolder(documents.path());
+        const QString path = exportSaleDetail(*db, f);
+        setDocumentsFolder(QString());
+        const SheetCells cells = readSpreadsheet(path);
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[0].value(0), QVariant(f));
+        EXPECT_EQ(cells[0].value(columns.indexOf("Kode")), QVariant("G1"));
+        EXPECT_EQ(cells[1].value(0), QVariant(f));
+        EXPECT_FALSE(readSpreadsheetPart(path, "xl/worksheets/sheet1.xml").contains(" s=\""));
+    }
 
     EXPECT_EQ(soldInvoices(*db).size(), 6);
     const QVector<SoldInvoice> found = searchSoldInvoices(*db, "nama p2custom");  // across two columns

@@ -104,7 +104,13 @@ public:
         return true;
     }
 
-    void requestA4Paper() override { printer_->setPageSize(QPageSize(QPageSize::A4)); }
+    void requestA4Paper(PaperOrientation orientation) override {
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+    }
+
+    void requestLandscape() override { printer_->setPageOrientation(QPageLayout::Landscape); }
 
     double columns(const QString& text, const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());
@@ -141,6 +147,10 @@ public:
     QSizeF printableTwips() const override {
         const QRectF inches = printer_->pageLayout().paintRect(QPageLayout::Inch);
         return inches.size() * kTwipsPerInch;
+    }
+
+    double lineWidth() const override {
+        return printer_->pageLayout().paintRectPixels(printer_->resolution()).width();
     }
 
     void newPage() override { printer_->newPage(); }
@@ -235,8 +245,11 @@ std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const Q
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
             info = QPrinterInfo::availablePrinters().first();
         if (!info.isNull()) {
-            // The printer's own paper and resolution; the job itself goes through the queue.
-            const QPrinter printer(info, QPrinter::HighResolution);
+            // The printer's own paper (a receipt printer keeps its roll) and resolution; the job
+            // itself goes through the queue.
+            QPrinter printer(info, QPrinter::HighResolution);
+            if (const QPageSize own = info.defaultPageSize(); own.isValid())
+                printer.setPageSize(own);
             return makeQueueSurface(info.printerName(), printer.pageLayout(), printer.resolution(), title);
         }
     }

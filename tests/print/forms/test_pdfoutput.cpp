@@ -12,6 +12,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cups/cups.h>
 #include <sys/stat.h>
 
@@ -332,6 +334,94 @@ TEST_F(PrivateCups, AQueueThatDoesNotAcceptJobsGivesTheNamedPdfAndTheReason) {
     EXPECT_TRUE(ownerOnly(kept));
     EXPECT_TRUE(PrintTarget::refusalOf(kept).contains("not accepting jobs")) << PrintTarget::refusalOf(kept).toStdString();
     EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
+}
+
+// A receipt printer's description: its own paper is an 80 mm roll, A4 is offered as well.
+const char* const kRollPrinterPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "ROLL80.PPD"
+*Manufacturer: "Kasir"
+*Product: "(Roll 80)"
+*ModelName: "Roll 80"
+*ShortNickName: "Roll 80"
+*NickName: "Roll 80"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Roll80
+*PageSize Roll80/80 mm Roll: "<</PageSize[227 842]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Roll80
+*PageRegion Roll80/80 mm Roll: "<</PageSize[227 842]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Roll80
+*ImageableArea Roll80/80 mm Roll: "6 0 221 842"
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: Roll80
+*PaperDimension Roll80/80 mm Roll: "227 842"
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
+TEST_F(PrivateCups, AReceiptKeepsTheQueuesRollAndAPrintoutThatAsksForA4GetsIt) {
+    QFile ppd(root.filePath("roll80.ppd"));
+    ASSERT_TRUE(ppd.open(QIODevice::WriteOnly));
+    ppd.write(kRollPrinterPpd);
+    ppd.close();
+    const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
+    QString out;
+    if (!run(lpadmin, {"-h", socket, "-p", "Struk", "-E", "-v", "file://" + root.filePath("struk"), "-P", ppd.fileName()}, &out) ||
+        !run(lpadmin, {"-h", socket, "-d", "Struk"}, &out))
+        GTEST_SKIP() << "this cupsd takes no printer description: " << out.toStdString();
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Struk");
+
+    struct Sent {
+        QString media;
+        double width = 0, height = 0;
+    };
+    QList<Sent> sent;
+    PrintTarget::setSpooler([&](const PrintTarget::Job& job) {
+        const QList<test::PdfPage> pages = test::pdfPageBoxes(job.file);
+        sent << Sent{job.media, pages.value(0).width, pages.value(0).height};
+        return QString();
+    });
+    const struct {
+        const char* printout;
+        std::optional<PaperOrientation> a4;
+        const char* media;
+        double width, height;  // points
+    } cases[] = {
+        {"a receipt", std::nullopt, "Roll80", 227, 842},
+        {"a list on A4", PaperOrientation::Portrait, "A4", 595, 842},
+        {"a wide list on A4", PaperOrientation::Landscape, "A4", 842, 595},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printout);
+        sent.clear();
+        auto printer = PrintTarget::open(PrintTarget::SystemPrinter, "Struk");
+        if (c.a4)
+            printer->requestA4Paper(*c.a4);
+        printSample(*printer);
+        EXPECT_TRUE(printer->endDoc());
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].media, c.media);
+        EXPECT_NEAR(sent[0].width, c.width, 1.0);
+        EXPECT_NEAR(sent[0].height, c.height, 1.0);
+    }
+    PrintTarget::setSpooler({});
 }
 
 TEST(PrintTarget, TheFactoryReplacesTheRealSurfaces) {

@@ -6,6 +6,7 @@
 #include "print/forms/printtarget.h"
 #include "purchasing/forms/purchaseforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "purchasing/purchasedetail.h"
 #include "purchasing/purchasenote.h"
 #include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
@@ -345,6 +346,55 @@ TEST(PurchaseNotePdf, TheNoteReadsBackFromARealPdf) {
     EXPECT_EQ(second[3].simplified(), "41 B41 Sabun 10 pcs 120 110 1200");
     EXPECT_TRUE(second.join('\n').contains("Total--- 41 ---item(s)."));
     EXPECT_EQ(second.last(), "INV-1-20/07/2014 10:25 Opr: admin");
+}
+
+// Both layouts of the note go on A4 and every word of them, the widest figures too, lies on it.
+TEST(PurchaseNotePdf, BothLayoutsAskForA4AndLieWhollyOnIt) {
+    PurchaseNoteSnapshot n;
+    n.suplierKode = "SUP0001";
+    n.suplierNama = "PT SUMBER MAKMUR SENTOSA";
+    n.lines.append({"BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT", "12500000", "12500000", "1250000000",
+                    "13750000"});
+    n.subTotal = n.grandTotal = n.tunai = 1250000000;
+    n.faktur = "PB-2026-12-31-0001";
+    n.operatorName = "ADMINISTRATOR";
+    n.printedAt = QDateTime(QDate(2026, 12, 31), QTime(9, 30));
+    QTemporaryDir dir;
+    for (const NoteModel model : {NoteModel::Model1, NoteModel::Model2}) {
+        SCOPED_TRACE(int(model));
+        test::RecordedPrinter recorded;
+        ASSERT_TRUE(printPurchaseNote(*recorded.printer, n, model));
+        EXPECT_TRUE(recorded.surface->a4Requested());
+        EXPECT_EQ(recorded.surface->a4Orientation(), PaperOrientation::Portrait);
+        const QString path = dir.filePath(QStringLiteral("beli%1.pdf").arg(int(model)));
+        auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Pembelian", path);
+        ASSERT_TRUE(printPurchaseNote(*pdf, n, model));
+        EXPECT_EQ(test::pdfWordsOffThePage(path), QStringList());
+        const QString text = test::pdfPages(path).join(' ');
+        EXPECT_TRUE(text.contains("1250000000") || text.contains("1,250,000,000")) << text.toStdString();
+    }
+}
+
+// The detail of a purchase goes on the printer's own paper on its side, where its price and total
+// columns lie on an A4 sheet.
+TEST(PurchaseDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
+    const PurchaseDetailSnapshot s{{"PB-2026-12-31-0001", "12/31/2026", "TUNAI", "0", "12/31/2026", "SUP0001"},
+                                   {{"PB-2026-12-31-0001", "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT",
+                                     "12500000", "0", "1250000000"}}};
+    test::RecordedPrinter recorded;
+    ASSERT_TRUE(printPurchaseDetail(*recorded.printer, s));
+    EXPECT_TRUE(recorded.surface->landscapeRequested());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("detailbeli.pdf");
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Detail Pembelian", path);
+    ASSERT_TRUE(printPurchaseDetail(*pdf, s));
+    const QList<test::PdfPage> pages = test::pdfPageBoxes(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_GT(pages[0].width, pages[0].height);
+    EXPECT_EQ(test::pdfWordsOffThePage(path), QStringList());
+    const QString text = test::simplifiedLines(test::pdfLines(test::pdfPages(path).value(0))).join('\n');
+    EXPECT_TRUE(text.contains("Satuan HargaBeli Total")) << text.toStdString();
+    EXPECT_TRUE(text.contains("100 UNIT 12500000 0 1250000000")) << text.toStdString();
 }
 
 TEST_P(PurchaseForms, LeavingTheEntryFormTakesItsBackdropAlong) {
