@@ -42,9 +42,19 @@ bool ChildForm::event(QEvent* event) {
         watchSubWindow();
         break;
     case QEvent::WindowActivate:
-        // Inside the MDI area the subwindow's activation counts, not the main window's.
-        if (isWindow())
+        // Inside the MDI area the subwindow's activation counts; and the main window coming back to
+        // the front (from a dialog or a window of its own) with this form's subwindow still the
+        // active one brings the form back too, so that rights granted meanwhile show.
+        if (isWindow()) {
             onActivate();
+        } else if (leftWithWindow_ && subActive_) {
+            leftWithWindow_ = false;
+            onActivate();
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (!isWindow())
+            leftWithWindow_ = subActive_;
         break;
     case QEvent::Close: {
         // closeEvent() runs inside QWidget::event(), so whether the close went through is known
@@ -78,8 +88,10 @@ void ChildForm::watchSubWindow() {
         const bool active = now & Qt::WindowActive;
         const bool became = active && !subActive_;
         subActive_ = active;
-        if (became)
+        if (became) {
+            leftWithWindow_ = false;
             onActivate();
+        }
     });
 }
 

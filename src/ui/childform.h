@@ -7,9 +7,10 @@
 //    modality): the rest of the program keeps running, and the owner is never disabled by hand.
 //
 // Both share FormHooks: onLoad() runs once, when the form is loaded; onActivate() each time it
-// becomes the active window. Closing either tells the form registry, which unloads (deletes) it
-// unless it stays loaded. Subclasses override closeEvent() as usual; ignoring the event keeps the
-// form open and loaded.
+// becomes the active window (for a child form: its subwindow becomes the active one, or the main
+// window comes back to the front with it active). Closing either tells the form registry, which
+// unloads (deletes) it unless it stays loaded. Subclasses override closeEvent() as usual; ignoring
+// the event keeps the form open and loaded.
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
@@ -73,6 +74,7 @@ private:
 
     QPointer<QMdiSubWindow> watched_;
     bool subActive_ = false;
+    bool leftWithWindow_ = false;  // the main window went to the back while the form was in front
     bool openMaximized_ = false;
     bool frameless_ = false;
 };
