@@ -42,14 +42,14 @@ bool ChildForm::event(QEvent* event) {
         watchSubWindow();
         break;
     case QEvent::WindowActivate:
-        // Inside the MDI area the subwindow's activation counts; and the main window coming back to
-        // the front (from a dialog or a window of its own) with this form's subwindow still the
-        // active one brings the form back too, so that rights granted meanwhile show.
+        // Inside the MDI area the subwindow's activation counts, not the main window's. The main
+        // window coming back to the front (from a dialog, a window of its own or another program)
+        // with this form's subwindow still the active one is no activation, but tells the form.
         if (isWindow()) {
             onActivate();
         } else if (leftWithWindow_ && subActive_) {
             leftWithWindow_ = false;
-            onActivate();
+            onWindowReturn();
         }
         break;
     case QEvent::WindowDeactivate:

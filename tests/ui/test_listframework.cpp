@@ -447,6 +447,7 @@ TEST(ListActivation, ARightGrantedInAnotherWindowShowsWhenTheListIsInFrontAgain)
     QCoreApplication::processEvents();
     EXPECT_FALSE(list->CmdHapus->isVisible());
 
+    list->TxtCari->setText("sabun");
     QWidget other;  // the operator window, a window of its own
     other.resize(300, 200);
     other.show();
@@ -458,6 +459,7 @@ TEST(ListActivation, ARightGrantedInAnotherWindowShowsWhenTheListIsInFrontAgain)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     QCoreApplication::processEvents();
     EXPECT_TRUE(list->CmdHapus->isVisible());
+    EXPECT_EQ(list->TxtCari->text(), "sabun");  // coming back is no activation: the search stays
 
     forms.reset();
     setRightCheck({});
