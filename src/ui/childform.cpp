@@ -42,9 +42,19 @@ bool ChildForm::event(QEvent* event) {
         watchSubWindow();
         break;
     case QEvent::WindowActivate:
-        // Inside the MDI area the subwindow's activation counts, not the main window's.
-        if (isWindow())
+        // Inside the MDI area the subwindow's activation counts, not the main window's. The main
+        // window coming back to the front (from a dialog, a window of its own or another program)
+        // with this form's subwindow still the active one is no activation, but tells the form.
+        if (isWindow()) {
             onActivate();
+        } else if (leftWithWindow_ && subActive_) {
+            leftWithWindow_ = false;
+            onWindowReturn();
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (!isWindow())
+            leftWithWindow_ = subActive_;
         break;
     case QEvent::Close: {
         // closeEvent() runs inside QWidget::event(), so whether the close went through is known
@@ -78,8 +88,10 @@ void ChildForm::watchSubWindow() {
         const bool active = now & Qt::WindowActive;
         const bool became = active && !subActive_;
         subActive_ = active;
-        if (became)
+        if (became) {
+            leftWithWindow_ = false;
             onActivate();
+        }
     });
 }
 

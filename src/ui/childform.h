@@ -7,9 +7,9 @@
 //    modality): the rest of the program keeps running, and the owner is never disabled by hand.
 //
 // Both share FormHooks: onLoad() runs once, when the form is loaded; onActivate() each time it
-// becomes the active window. Closing either tells the form registry, which unloads (deletes) it
-// unless it stays loaded. Subclasses override closeEvent() as usual; ignoring the event keeps the
-// form open and loaded.
+// becomes the active window (for a child form: its subwindow becomes the active one). Closing either
+// tells the form registry, which unloads (deletes) it unless it stays loaded. Subclasses override
+// closeEvent() as usual; ignoring the event keeps the form open and loaded.
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
@@ -67,12 +67,16 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The main window came back to the front with this form's subwindow still the active one (the
+    // operator used a dialog, a window of its own or another program meanwhile). No activation.
+    virtual void onWindowReturn() {}
 
 private:
     void watchSubWindow();
 
     QPointer<QMdiSubWindow> watched_;
     bool subActive_ = false;
+    bool leftWithWindow_ = false;  // the main window went to the back while the form was in front
     bool openMaximized_ = false;
     bool frameless_ = false;
 };

@@ -118,7 +118,7 @@ void FilteredListForm::onLoad() {
         IsiLV1();
 }
 
-void FilteredListForm::placePeriodFrame(double top) {
+void FilteredListForm::placePeriodFrame(double top, bool datesOverPickers) {
     placeTwips(Frame1, 120, top, 4575, 1335);
     Label1->setText(QStringLiteral("MULAI TANGGAL"));
     Label2->setText(QStringLiteral("S/D TANGGAL"));
@@ -128,6 +128,13 @@ void FilteredListForm::placePeriodFrame(double top) {
     placeTwips(TxtTanggal2, 1920, 720, 2415, 375);
     placeTwips(TxtTgl1, 1920, 240, 2055, 375);
     placeTwips(TxtTgl2, 1920, 720, 2055, 375);
+    if (!datesOverPickers)
+        return;
+    for (auto [text, picker] : {std::pair{TxtTgl1, TxtTanggal1}, std::pair{TxtTgl2, TxtTanggal2}}) {
+        text->setReadOnly(true);
+        text->setFocusProxy(picker);
+        text->raise();
+    }
 }
 
 void FilteredListForm::setWithoutPeriod() {

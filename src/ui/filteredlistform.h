@@ -133,8 +133,9 @@ public:
     virtual void CetakLAPORAN() {}
     void ukuranDanTataLetak();  // places the controls that move with the window
     // The date frame as the reports place it: at 120 and `top`, "MULAI TANGGAL" and "S/D TANGGAL" beside
-    // their pickers, the dates as text under them.
-    void placePeriodFrame(double top);
+    // their pickers, the dates as text under them. `datesOverPickers`: the dates in long form lie over
+    // the pickers' text instead, the drop-down buttons uncovered; a click on them goes to the picker.
+    void placePeriodFrame(double top, bool datesOverPickers = false);
 
     // The filter as the controls stand, with the keyword.
     ListFilter filter(const QString& keyword = QString(), bool searched = false) const;

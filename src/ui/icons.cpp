@@ -183,6 +183,24 @@ void bill(QPainter& p) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// A drop of water, the program's own sign.
+void drop(QPainter& p) {
+    QPainterPath shape;
+    shape.moveTo(16, 4.5);
+    shape.cubicTo(16, 4.5, 7, 15, 7, 20);
+    shape.cubicTo(7, 25, 11, 28, 16, 28);
+    shape.cubicTo(21, 28, 25, 25, 25, 20);
+    shape.cubicTo(25, 15, 16, 4.5, 16, 4.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPath(shape);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    p.setPen(QPen(QColor(0, 0, 0, 120), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(10.5, 15, 8, 9), 180 * 16, 70 * 16);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 // A short word in the ink, for the shop's windows that no drawn symbol stands for.
 Symbol letters(const char* text) {
     return [word = QString::fromLatin1(text)](QPainter& p) {
@@ -278,6 +296,14 @@ QIcon drawnRibbonIcon(int number) {
     QIcon icon;
     icon.addPixmap(draw(*picture, 32));
     icon.addPixmap(draw(*picture, 64));
+    return icon;
+}
+
+QIcon programIcon() {
+    const Picture picture{0, {}, QColor(0, 110, 190), drop};
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(draw(picture, size));
     return icon;
 }
 

@@ -14,4 +14,8 @@ QHash<int, QIcon> ribbonImageList();
 // a null icon for any other number.
 QIcon drawnRibbonIcon(int number);
 
+// The program's own icon, which every window shows: a water drop on a blue rounded square, drawn
+// at 16, 24, 32, 48 and 64 pixels.
+QIcon programIcon();
+
 }  // namespace tk

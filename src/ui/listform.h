@@ -24,6 +24,7 @@
 //    (`AturKetersediaanTombol`), then the first fill when fillOnLoad is set.
 //  - Activation (onActivate, the first showing included): the fill when refillOnActivate is set,
 //    "Cari..." back into the search box unless setResetSearchOnActivate(false), the rights read again.
+//    The main window coming back to the front with the list in front reads the rights again alone.
 //  - A double click on a row runs CmdRubah while it is visible; Enter on a row does nothing.
 //  - `IsiLV1`: empties the list and fills it from fetchAll() on Db::main(); a read that fails shows
 //    its error and leaves the list empty.
@@ -202,6 +203,7 @@ protected:
 
     void onLoad() override;
     void onActivate() override;
+    void onWindowReturn() override { AturKetersediaanTombol(); }  // rights granted meanwhile show
     void resizeEvent(QResizeEvent* event) override;
 
     // Fills LV1 from a read with cells(); shows the read's error and leaves the list empty when it throws.

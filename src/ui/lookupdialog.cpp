@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +39,32 @@ LookupDialog::LookupDialog(const QString& caption, QWidget* owner) : OwnedDialog
     keys_ = new KeyPreview(this);
     keys_->bind(Qt::Key_K, CmdKeluar);
     keys_->bind(Qt::Key_P, [this] { LV1->setFocus(); });
+}
+
+void LookupDialog::placeControls(double width, double height, const Places& places) {
+    delete layout();
+    setFixedSize(twips(width), twips(height));
+    const FormBuilder f(this);
+    f.apply(LV1, QStringLiteral("LV1"), places.list, Look());
+    f.apply(TxtCari, QStringLiteral("TxtCari"), places.search, Look::font(QStringLiteral("MS Sans Serif"), 12));
+    QPalette white = TxtCari->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    TxtCari->setPalette(white);
+    Label1 = f.label(QStringLiteral("Label1"), QStringLiteral("Cari"), places.label,
+                     Look::font(QStringLiteral("MS Sans Serif"), 12, true));
+    if (places.labelUnderList)
+        Label1->stackUnder(LV1);
+    if (places.hint.width > 0)
+        Label2 = f.label(QStringLiteral("Label2"), QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"),
+                         places.hint);
+    const Look buttons = Look::font(QStringLiteral("Tahoma"), 9);
+    CmdPilih->setText(QStringLiteral("&Pilih, Enter Atau Dobel Klik"));
+    f.apply(CmdPilih, QStringLiteral("CmdPilih"), places.pick, buttons);
+    CmdKeluar->setText(QStringLiteral("Keluar (Esc)"));
+    f.apply(CmdKeluar, QStringLiteral("CmdKeluar"), places.close, buttons);
+    setTabOrder(TxtCari, CmdPilih);
+    setTabOrder(CmdPilih, CmdKeluar);
+    setTabOrder(CmdKeluar, LV1);
 }
 
 void LookupDialog::setTarget(QLineEdit* box, std::function<void()> procedure) {

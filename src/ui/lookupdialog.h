@@ -14,8 +14,13 @@
 // After a search the focus goes to the list, where Enter chooses, unless the dialog keeps it in the
 // search box. Ctrl or Alt alone with K closes, with P puts the focus on the list. A read that fails
 // shows its error and leaves the list empty.
+//
+// A lookup drawn as a form of its own calls placeControls(): the list, the "Cari" label, the search
+// box, the hint and the two buttons at their twips, the buttons captioned "&Pilih, Enter Atau Dobel
+// Klik" and "Keluar (Esc)".
 #include "db/db.h"
 #include "ui/childform.h"
+#include "ui/formbuilder.h"
 #include "ui/listview.h"
 
 #include <QPointer>
@@ -23,6 +28,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -40,6 +46,8 @@ public:
     ListView* LV1;
     QPushButton* CmdPilih;
     QPushButton* CmdKeluar;
+    QLabel* Label1 = nullptr;  // "Cari", made by placeControls()
+    QLabel* Label2 = nullptr;  // the search hint, where the lookup has one
 
     // Where the chosen code goes and what runs after it was written. The box may be a QLineEdit or
     // an editable QComboBox (its line edit). A target deleted meanwhile is skipped.
@@ -60,6 +68,16 @@ protected:
     virtual int codeColumn() const { return 1; }
     // Whether a search hands the focus to the list (most lookups) or leaves it in the search box.
     void setSearchKeepsFocus(bool keeps) { searchKeepsFocus_ = keeps; }
+
+    // Where a lookup drawn as its own form places its controls, in twips. An empty hint place makes
+    // no hint label; `labelUnderList`: the list covers the "Cari" label.
+    struct Places {
+        Place list, label, search, pick, close, hint;
+        bool labelUnderList = false;
+    };
+    // Sizes the dialog to `width` by `height` twips and places its controls; the tab order follows
+    // the search box, the pick and close buttons and the list.
+    void placeControls(double width, double height, const Places& places);
 
     void onLoad() override;
 

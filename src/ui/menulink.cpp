@@ -63,6 +63,13 @@ QFrame* menuPanel(QWidget* parent, const MenuPanel& p, QLabel** title) {
     setTextColour(caption, kTitleBlue);
     caption->move(twips(p.titleLeft), twips(120));
     caption->adjustSize();
+    // A caption longer than its panel takes a smaller size of the same face, so it shows whole.
+    const int room = twips(p.width) - caption->x() - twips(60);
+    for (QFont f = caption->font(); caption->width() > room && f.pointSizeF() > 7;) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        caption->setFont(f);
+        caption->adjustSize();
+    }
     if (title)
         *title = caption;
     return frame;

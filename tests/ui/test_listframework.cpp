@@ -12,6 +12,8 @@
 #include "ui/twips.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -449,4 +451,44 @@ TEST_P(ListQueryEngines, SearchWithWildcardsAndAllFilters) {
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM " + table).toInt(), 7);  // nothing changed
     EXPECT_TRUE(isAllFilter("Semua"));
     EXPECT_FALSE(isAllFilter("semuanya"));
+}
+
+// A right granted while the list stands in front, from a window of its own (the operator window),
+// shows its button once the main window and the list are in front again.
+TEST(ListActivation, ARightGrantedInAnotherWindowShowsWhenTheListIsInFrontAgain) {
+    FormRegistry& forms = FormRegistry::instance();
+    forms.reset();
+    QSet<QString> rights{"UjiA"};
+    setRightCheck([&rights](const QString& c) { return rights.contains(c); });
+    QMainWindow main;
+    auto* mdi = new QMdiArea(&main);
+    main.setCentralWidget(mdi);
+    main.resize(1000, 700);
+    forms.setMainWindow(&main);
+    forms.setMdiArea(mdi);
+    forms.registerForm("TestList", FormKind::Child, [] { return new TestList; });
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* list = dynamic_cast<TestList*>(forms.focus("TestList"));
+    ASSERT_TRUE(list);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->CmdHapus->isVisible());
+
+    list->TxtCari->setText("sabun");
+    QWidget other;  // the operator window, a window of its own
+    other.resize(300, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    rights.insert("UjiC");
+    other.close();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->CmdHapus->isVisible());
+    EXPECT_EQ(list->TxtCari->text(), "sabun");  // coming back is no activation: the search stays
+
+    forms.reset();
+    setRightCheck({});
 }

@@ -344,3 +344,16 @@ TEST(RibbonLayout, ButtonCenterCentresTheCategories) {
 }
 
 }  // namespace
+
+TEST(ProgramIcon, IsDrawnAtTheSizesOfTitleBarsAndTaskbars) {
+    const QIcon icon = tk::programIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 32, 64}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(size, size).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        // an opaque picture, not an empty square
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+}

@@ -172,7 +172,7 @@ FrmPengaturan::FrmPengaturan() {
     }
     CmdRubahTanggalHarga = button(FrameRubahTanggalHarga, "CmdRubahTanggalHarga", QStringLiteral("Save"), 120, 2300, 1095);
 
-    FrameCashDrawer = frame(this, "FrameCashDrawer", QStringLiteral("Cash Drawer"), 5880, 8100, 4800, 1500);
+    FrameCashDrawer = frame(this, "FrameCashDrawer", QStringLiteral("Cash Drawer"), 10920, 6960, 4800, 1500);
     label(FrameCashDrawer, "", QStringLiteral("Port"), 120, 330, 840, 285);
     TxtPort = lineBox(FrameCashDrawer, QStringLiteral("TxtPort"), 1020, 300, 3600);
     label(FrameCashDrawer, "", QStringLiteral("Kode"), 120, 690, 840, 285);

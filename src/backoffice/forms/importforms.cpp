@@ -159,28 +159,29 @@ void FfImport::CmdCari_Click() {
     if (path.isEmpty())
         return;
     txtExcelFile->setText(path);
-    cmdNext_Click();
+    if (!cmdNext_Click())
+        return;
+    // The rows of the file chosen before are no longer there to choose.
+    list_ = ImportList();
+    LV1->clear();
+    TampilkanDaftarSheet();
 }
 
-void FfImport::cmdNext_Click() {
+bool FfImport::cmdNext_Click() {
     const QString path = txtExcelFile->text();
     if (path.trimmed().isEmpty()) {
         Msg::info(this, QStringLiteral("Please specify Excel source file"), QStringLiteral("Error occured"));
-        return;
+        return false;
     }
-    if (BukaKoneksiExcel(path))
-        TampilkanDaftarSheet();
+    return BukaKoneksiExcel(path);
 }
 
 bool FfImport::BukaKoneksiExcel(const QString& path) {
     QStringList names;
     if (!withFile(this, [&] { names = spreadsheetSheetNames(path); }))
         return false;
-    // The sheets and rows of the file opened before are no longer there to choose.
     openFile_ = path;
     sheets_ = names;
-    list_ = ImportList();
-    LV1->clear();
     return true;
 }
 

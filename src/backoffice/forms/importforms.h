@@ -49,8 +49,11 @@ public:
 
     void Header();
     void TEMPLATE();
+    // Step 2: the file chosen in the dialog is opened and lists its own sheets, the list emptied.
     void CmdCari_Click();
-    void cmdNext_Click();
+    // "Next >": opens the file named in the box; the sheets listed, the chosen sheet and the rows
+    // read stay as they are. False when no file was opened.
+    bool cmdNext_Click();
     void TampilkanDaftarSheet();
     void ShowExcelFields();
     void IMPORT();

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -77,6 +78,12 @@ class EeLaporanKas : public CashListForm {
 
 public:
     EeLaporanKas();
+
+    QLabel* Label10;  // the minus sign after the money-out total
+    QFrame* Line1;    // the red rule under it
+
+protected:
+    void layoutForm(int widthTwips, int heightTwips) override;
 };
 
 class FrmKasInput : public CashEntryDialog {

@@ -195,6 +195,13 @@ void DdPiutang::CetakLAPORAN() {
     printOn(this, QStringLiteral("Piutang"), [&](ColumnPrinter& p) { return finance::printOpenReceivables(p, s); });
 }
 
+// The two payment buttons stand in the bottom row, their left edges as designed.
+void DdPiutang::layoutForm(int W, int H) {
+    FilteredListForm::layoutForm(W, H);
+    placeTwips(CmdBayar, 240, H - 1000, 1095, 375);
+    placeTwips(CmdDaftarBayar, 1440, H - 1000, 1815, 375);
+}
+
 void DdPiutang::CmdBayar_Click() {
     if (LV1->isEmpty()) {
         Msg::info(this, QStringLiteral("Daftar Piutang Kosong !     "));

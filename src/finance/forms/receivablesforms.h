@@ -43,6 +43,7 @@ public:
 protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     TypedListSource<finance::ReceivableRow>* rows_;

@@ -665,7 +665,10 @@ void BbBeliHPP::IsiKolomBelanja() {
 
 BbBeliBarang::BbBeliBarang(QWidget* owner) : LookupDialog(QStringLiteral("PILIH BARANG YANG DIBELI"), owner) {
     setObjectName(QStringLiteral("BbBeliBarang"));
-    setFixedSize(twips(11940), twips(5055));
+    placeControls(11940, 5055, {.list = {120, 120, 11655, 4335}, .label = {120, 4080, 615, 375},
+                                .search = {4080, 4560, 3015, 420}, .pick = {7920, 4560, 2415, 375},
+                                .close = {10560, 4560, 1215, 375}, .hint = {120, 4680, 3975, 255},
+                                .labelUnderList = true});
 }
 
 QList<ListColumn> BbBeliBarang::columns() const {
@@ -679,7 +682,9 @@ QStringList BbBeliBarang::cells(const Row& row) const { return purchaseGoodsCell
 
 BbBeliSuplier::BbBeliSuplier(QWidget* owner) : LookupDialog(QString(), owner) {
     setObjectName(QStringLiteral("BbBeliSuplier"));
-    setFixedSize(twips(8520), twips(4575));
+    placeControls(8520, 4575, {.list = {120, 120, 8175, 3855}, .label = {120, 4080, 615, 375},
+                               .search = {720, 4080, 3735, 420}, .pick = {4560, 4080, 2415, 375},
+                               .close = {7200, 4080, 1215, 375}});
     setSearchKeepsFocus(true);
 }
 
@@ -697,6 +702,7 @@ QStringList BbBeliSuplier::cells(const Row& row) const { return purchaseSupplier
 BbBeli0::BbBeli0() {
     setObjectName(QStringLiteral("BbBeli0"));
     setOpenMaximized(true);
+    setFrameless(true);
     const FormBuilder f(this, Look::font(QStringLiteral("Tahoma"), 9));
     Label7 = f.label(QStringLiteral("Label7"), QStringLiteral("PEMBELIAN"), {240, 120, 4000, 600},
                      Look::font(QStringLiteral("Arial Black"), 20));
@@ -828,6 +834,7 @@ void BbBeliTabel::layoutForm(int widthTwips, int heightTwips) {
     FilteredListForm::layoutForm(widthTwips, heightTwips);
     CmdLihat->move(twips(120), twips(heightTwips - 1000));
     CmdDetail->move(twips(2040), twips(heightTwips - 1000));
+    CmdHapus->move(twips(3660), twips(heightTwips - 1000));  // after "Lihat Detail", left to right
 }
 
 void BbBeliTabel::LIHAT() {

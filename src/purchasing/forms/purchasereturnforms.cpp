@@ -149,11 +149,30 @@ void BbReturBeli::TampilkanDataPembelian() {
     AturHitungan();
     if (!inv)
         return;
+    showInvoiceLines();
+    TxtKode->setFocus();
+}
+
+void BbReturBeli::showInvoiceLines() {
+    LVa->clear();
+    if (!invoice_)
+        return;
     QVector<QStringList> rows;
-    for (const BoughtLine& l : inv->lines)
+    for (const BoughtLine& l : invoice_->lines)
         rows.append(l.cells(0).mid(1));
     LVa->setRows(rows);
-    TxtKode->setFocus();
+}
+
+// After a save the purchase's lines show what is left on them now, so the next return starts from
+// the stored figures; the saved return's lines stay for its receipt.
+void BbReturBeli::refillInvoiceLines() {
+    if (!invoice_)
+        return;
+    std::optional<BoughtInvoice> inv;
+    if (!withDb(this, [&](Db& db) { inv = loadBoughtInvoice(db, invoice_->faktur); }))
+        return;
+    invoice_ = inv;
+    showInvoiceLines();
 }
 
 void BbReturBeli::TampilkanDataBarang() {
@@ -269,6 +288,7 @@ void BbReturBeli::CmdSimpan_Click() {
     TxtFakturReturBeli->setText(std::get<PostedPurchaseReturn>(result).noRetur);
     DisableIsian();
     CmdSimpan->setEnabled(false);
+    refillInvoiceLines();
     Msg::info(this, sales::returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
     CmdCetak->setFocus();
 }

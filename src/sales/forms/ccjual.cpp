@@ -74,6 +74,7 @@ CcJual0::CcJual0(QWidget* parent) : ChildForm(parent) {
     setObjectName(QStringLiteral("CcJual0"));
     setWindowTitle(QStringLiteral("PENJUALAN"));
     setOpenMaximized(true);
+    setFrameless(true);
     resize(twips(15150), twips(8685));
     FormBuilder f(this, Look::font(QStringLiteral("Tahoma"), 9));
     Label7 = f.label(QStringLiteral("Label7"), QStringLiteral("PENJUALAN"), {360, 240, 0, 0},

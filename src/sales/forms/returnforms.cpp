@@ -156,14 +156,31 @@ void CcReturJual::TampilkanDataPENJUALAN() {
     const bool cash = TxtTunaiKredit->text().compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0;
     TxtPiutang->setVisible(!cash);
     LblPiutang->setVisible(!cash);
+    showInvoiceLines();
+    if (inv)
+        TxtKode->setFocus();
+}
+
+void CcReturJual::showInvoiceLines() {
     LVa->clear();
-    if (!inv)
+    if (!invoice_)
         return;
     QVector<QStringList> rows;
-    for (const sales::SoldLine& l : inv->lines)
+    for (const sales::SoldLine& l : invoice_->lines)
         rows.append(l.cells(0).mid(1));
     LVa->setRows(rows);
-    TxtKode->setFocus();
+}
+
+// After a save the invoice's lines show what is left on them now, so the next return starts from
+// the stored figures; the saved return's lines stay for its receipt.
+void CcReturJual::refillInvoiceLines() {
+    if (!invoice_)
+        return;
+    std::optional<sales::ReturnInvoice> inv;
+    if (!withDb(this, [&](Db& db) { inv = sales::loadReturnInvoice(db, invoice_->faktur); }))
+        return;
+    invoice_ = inv;
+    showInvoiceLines();
 }
 
 void CcReturJual::TampilkanDataBarang() {
@@ -274,6 +291,7 @@ void CcReturJual::CmdSimpan_Click() {
     }
     DisableIsian();
     CmdSimpan->setEnabled(false);
+    refillInvoiceLines();
     Msg::info(this, sales::returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
     CmdCetak->setFocus();
 }

@@ -15,6 +15,7 @@
 #include "users/forms/operatorforms.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 namespace tk {
 
@@ -156,7 +158,19 @@ void ReturnWindow::printReceipt(sales::ReturnReceipt receipt, const QString& tit
 
 void ReturnWindow::showEvent(QShowEvent* event) {
     load();
+    if (!placed_)
+        openCentred();
     QWidget::showEvent(event);
+}
+
+// The window opens in the middle of the screen it shows on.
+void ReturnWindow::openCentred() {
+    placed_ = true;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void ReturnWindow::keyPressEvent(QKeyEvent* event) {
@@ -294,8 +308,8 @@ void ReturnInvoicePicker::closeEvent(QCloseEvent* event) {
 ReturnListForm::ReturnListForm(ReturnListDesign design)
     : FilteredListForm(design.title, 30), design_(std::move(design)) {
     setObjectName(design_.objectName);
-    Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    Label2->setText(QStringLiteral("S/D TANGGAL"));
+    placePeriodFrame(120, true);
+    Label7->move(twips(4800), twips(120));
     CmdRefresh->hide();
     CmdCetak->hide();
     const FormBuilder form = builder();

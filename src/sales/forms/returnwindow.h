@@ -109,7 +109,9 @@ protected:
 
 private:
     void setInputs(bool on);
+    void openCentred();
     ReturnWindowDesign design_;
+    bool placed_ = false;  // the opening place was set
 };
 
 struct ReturnPickerDesign {

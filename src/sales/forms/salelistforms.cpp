@@ -66,8 +66,9 @@ CcJualTabel::CcJualTabel() : FilteredListForm(QStringLiteral("TABEL PENJUALAN"),
             return ListPage<sales::SaleListRow>{list.rows, list.totalText()};
         },
         QStringLiteral("0")));
-    Label1->setText(QStringLiteral("MULAI TANGGAL"));
-    Label2->setText(QStringLiteral("S/D TANGGAL"));
+    // The period frame stands at the left with the title beside it, the filters after both.
+    placePeriodFrame(120, true);
+    Label7->move(twips(4800), twips(120));
     CmdRefresh->hide();
     CmdCetak->hide();
 
@@ -78,26 +79,26 @@ CcJualTabel::CcJualTabel() : FilteredListForm(QStringLiteral("TABEL PENJUALAN"),
         TampilkanPelangganName();
         TampilkanSalesName();
     };
-    form.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {3480, 960, 1575, 255}, caption);
-    TxtTunaiKredit = addFilterBox(QStringLiteral("TxtTunaiKredit"), {3480, 1200, 1575, 315},
+    form.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 960, 1575, 255}, caption);
+    TxtTunaiKredit = addFilterBox(QStringLiteral("TxtTunaiKredit"), {4800, 1200, 1575, 315},
                                   {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")}, partyChanged);
-    form.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), {5160, 960, 1575, 255}, caption);
-    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {5160, 1200, 1575, 315}, {}, partyChanged);
-    TxtSalesTelpon = form.label(QStringLiteral("TxtSalesTelpon"), QString(), {6840, 240, 1800, 195}, party);
-    TxtSalesAlamat = form.label(QStringLiteral("TxtSalesAlamat"), QString(), {6840, 480, 1800, 195}, party);
-    TxtSalesNama = form.label(QStringLiteral("TxtSalesNama"), QString(), {6840, 720, 1800, 195}, party);
-    form.label(QStringLiteral("LblSales"), QStringLiteral("SALES"), {6840, 960, 1575, 255}, caption);
-    TxtSalesKode = addFilterBox(QStringLiteral("TxtSalesKode"), {6840, 1200, 1575, 315}, {}, partyChanged);
-    TxtPelangganTelpon = form.label(QStringLiteral("TxtPelangganTelpon"), QString(), {8520, 240, 1800, 195}, party);
-    TxtPelangganAlamat = form.label(QStringLiteral("TxtPelangganAlamat"), QString(), {8520, 480, 1800, 195}, party);
-    TxtPelangganNama = form.label(QStringLiteral("TxtPelangganNama"), QString(), {8520, 720, 1800, 195}, party);
-    form.label(QStringLiteral("LblPelanggan"), QStringLiteral("PELANGGAN"), {8520, 960, 1575, 255}, caption);
-    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {8520, 1200, 1575, 315}, {}, partyChanged);
-    TxtDokterKode = addFilterBox(QStringLiteral("TxtDokterKode"), {10200, 1200, 1575, 315}, {});
+    form.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), {6480, 960, 1575, 255}, caption);
+    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {6480, 1200, 1575, 315}, {}, partyChanged);
+    TxtSalesTelpon = form.label(QStringLiteral("TxtSalesTelpon"), QString(), {8160, 240, 1800, 195}, party);
+    TxtSalesAlamat = form.label(QStringLiteral("TxtSalesAlamat"), QString(), {8160, 480, 1800, 195}, party);
+    TxtSalesNama = form.label(QStringLiteral("TxtSalesNama"), QString(), {8160, 720, 1800, 195}, party);
+    form.label(QStringLiteral("LblSales"), QStringLiteral("SALES"), {8160, 960, 1575, 255}, caption);
+    TxtSalesKode = addFilterBox(QStringLiteral("TxtSalesKode"), {8160, 1200, 1575, 315}, {}, partyChanged);
+    TxtPelangganTelpon = form.label(QStringLiteral("TxtPelangganTelpon"), QString(), {9840, 240, 1800, 195}, party);
+    TxtPelangganAlamat = form.label(QStringLiteral("TxtPelangganAlamat"), QString(), {9840, 480, 1800, 195}, party);
+    TxtPelangganNama = form.label(QStringLiteral("TxtPelangganNama"), QString(), {9840, 720, 1800, 195}, party);
+    form.label(QStringLiteral("LblPelanggan"), QStringLiteral("PELANGGAN"), {9840, 960, 1575, 255}, caption);
+    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {9840, 1200, 1575, 315}, {}, partyChanged);
+    TxtDokterKode = addFilterBox(QStringLiteral("TxtDokterKode"), {11520, 1200, 1575, 315}, {});
     TxtDokterKode->hide();
-    form.label(QStringLiteral("LblTotal"), QStringLiteral("TOTAL GRANDTOTAL"), {10440, 240, 2400, 255}, caption);
+    form.label(QStringLiteral("LblTotal"), QStringLiteral("TOTAL GRANDTOTAL"), {11760, 240, 2400, 255}, caption);
     TxtTotalGrandTotal = form.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("TOTAL GRANDTOTAL"),
-                                    {10440, 480, 2400, 450}, Look::font(QStringLiteral("Arial Black"), 15.75));
+                                    {11760, 480, 2400, 450}, Look::font(QStringLiteral("Arial Black"), 15.75));
     setTotalLabel(TxtTotalGrandTotal);
     for (QLabel* l : {TxtSalesTelpon, TxtSalesAlamat, TxtSalesNama, TxtPelangganTelpon, TxtPelangganAlamat, TxtPelangganNama})
         l->setMinimumWidth(twips(1800));

@@ -17,6 +17,7 @@
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,13 +166,17 @@ CePoinTransaksi::CePoinTransaksi() {
             Look::font(QStringLiteral("Arial Black"), 26.25, true).withColour(QColor(0, 0, 192)));
     const Look buttons = Look::font(QStringLiteral("Tahoma"), 9);
     CmdTukarPoin = f.button(QStringLiteral("CmdTukarPoin"), QStringLiteral("TUKAR POIN DENGAN HADIAH"), {5760, 120, 3255, 495}, buttons);
-    CmdPelangganRefresh = f.button(QStringLiteral("CmdPelangganRefresh"), QStringLiteral("Refresh"), {360, 810, 735, 255}, buttons);
-    LVPelanggan = f.list(QStringLiteral("LVPelanggan"), {360, 1200, 3975, 4335});
-    TxtCariPelanggan = f.textBox(QStringLiteral("TxtCariPelanggan"), {360, 5640, 3975, 360});
-    CmdShowTransaksi = f.button(QStringLiteral("CmdShowTransaksi"), QStringLiteral("Show"), {4680, 810, 735, 255}, buttons);
-    CmdShowTransaksiAll = f.button(QStringLiteral("CmdShowTransaksiAll"), QStringLiteral("All"), {5520, 810, 735, 255}, buttons);
-    LVPoinTransaksi = f.list(QStringLiteral("LVPoinTransaksi"), {4680, 1200, 8295, 4335});
-    TxtCariPoinTransaksi = f.textBox(QStringLiteral("TxtCariPoinTransaksi"), {4680, 5640, 3735, 360});
+    FramePelanggan = f.frame(QStringLiteral("FramePelanggan"), QStringLiteral("PELANGGAN"), {240, 720, 4215, 5415});
+    const FormBuilder customers = f.in(FramePelanggan);
+    CmdPelangganRefresh = customers.button(QStringLiteral("CmdPelangganRefresh"), QStringLiteral("Refresh"), {120, 90, 735, 255}, buttons);
+    LVPelanggan = customers.list(QStringLiteral("LVPelanggan"), {120, 480, 3975, 4335});
+    TxtCariPelanggan = customers.textBox(QStringLiteral("TxtCariPelanggan"), {120, 4920, 3975, 360});
+    FramePoinTransaksi = f.frame(QStringLiteral("FramePoinTransaksi"), QStringLiteral("TRANSAKSI POIN"), {4560, 720, 10095, 5415});
+    const FormBuilder movements = f.in(FramePoinTransaksi);
+    CmdShowTransaksi = movements.button(QStringLiteral("CmdShowTransaksi"), QStringLiteral("Show"), {120, 90, 735, 255}, buttons);
+    CmdShowTransaksiAll = movements.button(QStringLiteral("CmdShowTransaksiAll"), QStringLiteral("All"), {960, 90, 735, 255}, buttons);
+    LVPoinTransaksi = movements.list(QStringLiteral("LVPoinTransaksi"), {120, 480, 8295, 4335});
+    TxtCariPoinTransaksi = movements.textBox(QStringLiteral("TxtCariPoinTransaksi"), {120, 4920, 3735, 360});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {12840, 6720, 1095, 375}, buttons);
     LVPelanggan->setColumns({{QStringLiteral("No"), 0}, {QStringLiteral("Kode"), 1200}, {QStringLiteral("Nama"), 1500},
                              {QStringLiteral("SaldoPoin"), 900}});
@@ -251,14 +256,23 @@ void CePoinTransaksi::resizeEvent(QResizeEvent* event) {
     ChildForm::resizeEvent(event);
     const int w = width() * 15, h = height() * 15;  // twips at 96 dpi
     placeTwips(CmdKeluar, w - 1600, h - 1000, 1095, 375);
+    // The frames grow with the window; the lists and search boxes follow their frames.
     const int frameHeight = h - 1000;
-    if (frameHeight - 1100 > 0) {
-        placeTwips(LVPelanggan, 360, 1200, 3975, frameHeight - 1100);
-        placeTwips(TxtCariPelanggan, 360, 720 + frameHeight - 500, 3975, 360);
-        const int movementWidth = std::max(0, w - 4560 - 1800 - 500);
-        placeTwips(LVPoinTransaksi, 4680, 1200, movementWidth > 0 ? movementWidth : 8295, frameHeight - 1100);
-        placeTwips(TxtCariPoinTransaksi, 4680, 720 + frameHeight - 500, movementWidth > 0 ? movementWidth : 8295, 360);
+    const int movementWidth = w - 4560 - 1800;
+    if (frameHeight >= 0) {
+        placeTwips(FramePelanggan, 240, 720, 4215, frameHeight);
+        placeTwips(FramePoinTransaksi, 4560, 720, movementWidth >= 0 ? movementWidth : 10095, frameHeight);
     }
+    const int frameWidth = FramePoinTransaksi->width() * kTwipsPerPixel;
+    const int frameTall = FramePelanggan->height() * kTwipsPerPixel;
+    const int listHeight = frameTall - 1100;
+    const int listWidth = frameWidth - 500 >= 0 ? frameWidth - 500 : 8295;
+    if (listHeight >= 0) {
+        placeTwips(LVPelanggan, 120, 480, 3975, listHeight);
+        placeTwips(LVPoinTransaksi, 120, 480, listWidth, listHeight);
+    }
+    placeTwips(TxtCariPelanggan, 120, frameTall - 500, 3975, 360);
+    placeTwips(TxtCariPoinTransaksi, 120, frameTall - 500, listWidth, 360);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "ui/listform.h"
 #include "ui/recorddialog.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,8 @@ public:
     CePoinTransaksi();
 
     QPushButton* CmdTukarPoin;
+    QGroupBox* FramePelanggan;      // "PELANGGAN": the customers
+    QGroupBox* FramePoinTransaksi;  // "TRANSAKSI POIN": the movements
     QPushButton* CmdPelangganRefresh;
     ListView* LVPelanggan;
     QLineEdit* TxtCariPelanggan;

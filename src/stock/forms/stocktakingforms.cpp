@@ -336,7 +336,10 @@ void DjStokOpnameInput::CmdSimpan_Click() {
 
 DjStokOpnameInputBarang::DjStokOpnameInputBarang(QWidget* owner) : LookupDialog(QString(), owner) {
     setObjectName(kPicker);
-    setFixedSize(twips(11940), twips(5055));
+    placeControls(11940, 5055, {.list = {120, 120, 11655, 4335}, .label = {120, 4080, 615, 375},
+                                .search = {4080, 4560, 3015, 420}, .pick = {7920, 4560, 2415, 375},
+                                .close = {10560, 4560, 1215, 375}, .hint = {120, 4680, 3975, 255},
+                                .labelUnderList = true});
 }
 
 QList<ListColumn> DjStokOpnameInputBarang::columns() const {

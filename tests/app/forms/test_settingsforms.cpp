@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -482,4 +483,19 @@ TEST_P(SettingsForms, PointConversionWindowEchoesSavesAndReadsBack) {
     form->resize(1000, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->CmdKeluar->pos(), QPoint(1000 - twips(1600), 700 - twips(1000)));
+}
+
+TEST_P(SettingsForms, EveryFrameFitsTheWorkAreaOfA1366By768Screen) {
+    FrmPengaturan* form = open();
+    ASSERT_TRUE(form);
+    // Under the main window's title bar and ribbon a 1366 x 768 screen leaves 1366 x 640 pixels.
+    QWidget* holder = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;
+    holder->resize(1366, 640);
+    QCoreApplication::processEvents();
+    const QRect room(0, 0, form->width(), form->CmdKeluar->y());
+    for (QGroupBox* frame : form->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(frame->title().toStdString());
+        EXPECT_TRUE(room.contains(frame->geometry())) << frame->geometry().bottom() << " over " << room.bottom();
+    }
+    EXPECT_TRUE(room.contains(form->FrameCashDrawer->geometry()));
 }

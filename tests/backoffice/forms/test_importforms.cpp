@@ -314,3 +314,20 @@ TEST_P(ImportForms, TheGoodsListsButtonOpensTheGoodsImport) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("FfImport1"));
 }
+
+TEST_P(ImportForms, NextOpensTheTypedFileAndKeepsTheChosenSheetAndTheList) {
+    auto* w = open("FfImport1");
+    ASSERT_TRUE(w);
+    chooseFile(w, importFixture());
+    pick(w->cmbSheets, "Barang");
+    ASSERT_EQ(w->LV1->count(), 6);
+
+    const QString xlsx = xlsxOf(importSheet("Etiket"), tmp.filePath("etiket.xlsx"));
+    w->txtExcelFile->setText(xlsx);
+    w->cmdNext->click();
+    EXPECT_EQ(w->openFile(), xlsx);
+    EXPECT_EQ(items(w->cmbSheets), (QStringList{"Barang", "Lain", "Suplier", "Pelanggan", "Etiket"}));
+    EXPECT_EQ(w->cmbSheets->currentText(), "Barang");
+    EXPECT_EQ(w->LV1->count(), 6);
+    EXPECT_EQ(w->listRows().size(), 6);
+}

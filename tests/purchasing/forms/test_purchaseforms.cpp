@@ -13,11 +13,13 @@
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -226,6 +228,11 @@ TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {
     forms.focus("BbBeli0");
     auto* hub = forms.get<BbBeli0>("BbBeli0");
     ASSERT_TRUE(hub);
+    settle();
+    // Maximised, without title bar or control box.
+    ASSERT_TRUE(hub->subWindow());
+    EXPECT_TRUE(hub->subWindow()->isMaximized());
+    EXPECT_TRUE(hub->subWindow()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ((QList<bool>{hub->CmdTransaksi->isVisibleTo(hub), hub->CmdTabel->isVisibleTo(hub), hub->CmdRetur->isVisibleTo(hub),
                            hub->CmdReturTabel->isVisibleTo(hub)}),
               (QList<bool>{false, true, true, false}));
@@ -479,4 +486,72 @@ TEST_P(PurchaseForms, FiguresNoStoredTextCanHoldAreRefusedBeforePosting) {
     EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 0);
     EXPECT_EQ(test::rowCount(*db, "KeluarMasuk"), 0);
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\"").toString(), "10");
+}
+
+TEST_P(PurchaseForms, TheLookupsStandWhereTheyAreDrawnWithTheirCaptionsAndKeys) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    const struct {
+        const char* name;
+        QSize size;
+        QRect list, label, search, pick, close, hint;
+    } cases[] = {
+        {"BbBeliBarang", {twips(11940), twips(5055)}, twipsRect(120, 120, 11655, 4335), twipsRect(120, 4080, 615, 375),
+         twipsRect(4080, 4560, 3015, 420), twipsRect(7920, 4560, 2415, 375), twipsRect(10560, 4560, 1215, 375),
+         twipsRect(120, 4680, 3975, 255)},
+        {"BbBeliSuplier", {twips(8520), twips(4575)}, twipsRect(120, 120, 8175, 3855), twipsRect(120, 4080, 615, 375),
+         twipsRect(720, 4080, 3735, 420), twipsRect(4560, 4080, 2415, 375), twipsRect(7200, 4080, 1215, 375), QRect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* d = forms.get<LookupDialog>(c.name);
+        ASSERT_TRUE(d);
+        d->show();
+        settle();
+        EXPECT_EQ(d->size(), c.size);
+        EXPECT_EQ(d->LV1->geometry(), c.list);
+        ASSERT_TRUE(d->Label1);
+        EXPECT_EQ(d->Label1->text(), "Cari");
+        EXPECT_EQ(d->Label1->geometry(), c.label);
+        EXPECT_EQ(d->TxtCari->geometry(), c.search);
+        EXPECT_EQ(d->CmdPilih->text(), "&Pilih, Enter Atau Dobel Klik");
+        EXPECT_EQ(d->CmdPilih->geometry(), c.pick);
+        EXPECT_EQ(d->CmdKeluar->text(), "Keluar (Esc)");
+        EXPECT_EQ(d->CmdKeluar->geometry(), c.close);
+        if (c.hint.isNull()) {
+            EXPECT_FALSE(d->Label2);
+        } else {
+            ASSERT_TRUE(d->Label2);
+            EXPECT_EQ(d->Label2->text(), "Masukkan kata kunci pencarian lalu tekan [ENTER]");
+            EXPECT_EQ(d->Label2->geometry(), c.hint);
+        }
+        // Alt+P goes to the list and picks nothing; Escape closes and picks nothing.
+        d->TxtCari->setFocus();
+        QTest::keyClick(d->TxtCari, Qt::Key_P, Qt::AltModifier);
+        settle();
+        EXPECT_TRUE(forms.isLoaded(c.name));
+        EXPECT_EQ(d->focusWidget(), d->LV1);
+        QTest::keyClick(d->LV1, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(forms.isLoaded(c.name));
+    }
+    EXPECT_TRUE(f->TxtKode->text().isEmpty());
+    EXPECT_TRUE(f->TxtSuplierKode->text().isEmpty());
+}
+
+TEST_P(PurchaseForms, TheListsButtonsStandSideBySideSoHapusIsReachedByTheMouse) {
+    operatorWith({"PembelianB"});
+    auto* list = dynamic_cast<BbBeliTabel*>(forms.focus("BbBeliTabel"));
+    ASSERT_TRUE(list);
+    settle();
+    const int top = twips(list->height() * kTwipsPerPixel - 1000);
+    QPushButton* row[] = {list->CmdLihat, list->CmdDetail, list->CmdHapus};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(row[i]->text().toStdString());
+        EXPECT_TRUE(row[i]->isVisible());
+        EXPECT_EQ(row[i]->y(), top);
+        EXPECT_EQ(list->childAt(row[i]->geometry().center()), row[i]);
+        if (i > 0)
+            EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right());
+    }
 }

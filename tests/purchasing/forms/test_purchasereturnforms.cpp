@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace tk;
@@ -80,6 +81,9 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
     settle();
     auto* r = forms.get<BbReturBeli>("BbReturBeli");
     ASSERT_TRUE(r);
+    // The window opens in the middle of the screen.
+    const QPoint middle = r->screen()->availableGeometry().center();
+    EXPECT_LE((r->geometry().center() - middle).manhattanLength(), 10);  // the frame aside
     r->TxtFaktur->setText(" F1 ");
     EXPECT_EQ(r->TxtSuplierAlamat->text(), "Jl. Kenari");
     EXPECT_EQ(r->TxtTunaiKredit->text(), "1 MINGGU");
@@ -121,6 +125,9 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
     EXPECT_EQ(cell("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'"), "0");
     EXPECT_EQ(cell("SELECT \"Nilai\" FROM \"FakturReturBeli\""), "RTB0000001");
     EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal"), 1);
+    // The purchase's line now shows what is left on it and what was returned.
+    ASSERT_EQ(r->LVa->count(), 1);
+    EXPECT_EQ(r->LVa->text(0, 3), "0  (retur: 5)");
 
     r->CmdCetak_Click();
     ASSERT_TRUE(printed);

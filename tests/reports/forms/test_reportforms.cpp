@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -313,4 +314,47 @@ TEST_P(ReportForms, TheMenuIsUsedFromTheKeyboard) {
     auto* jual = forms.loaded("EeLaporanJual");
     ASSERT_TRUE(jual);
     EXPECT_EQ(jual->findChild<QComboBox*>("TxtTunaiKredit")->currentText(), "TUNAI");
+}
+
+TEST_P(ReportForms, TheReceivablesTheCashReportAndTheMenuStandAsDrawn) {
+    operatorWith(every(1, 48));
+    // The receivables list: both payment buttons in the bottom row, not over the start date.
+    auto* receivables = dynamic_cast<DdPiutang*>(forms.focus("DdPiutang"));
+    ASSERT_TRUE(receivables);
+    settle();
+    int H = receivables->height() * kTwipsPerPixel;
+    EXPECT_EQ(receivables->CmdBayar->geometry(), twipsRect(240, H - 1000, 1095, 375));
+    EXPECT_EQ(receivables->CmdDaftarBayar->geometry(), twipsRect(1440, H - 1000, 1815, 375));
+
+    // The cash report: the three print buttons on one place of the bottom row; the minus sign and
+    // the red rule after and under the money-out total.
+    EeLaporanKas* cash = openCashReport("SEMUA");
+    ASSERT_TRUE(cash);
+    settle();
+    H = cash->height() * kTwipsPerPixel;
+    for (QPushButton* b : {cash->CmdCetak, cash->CmdCetakPemasukan, cash->CmdCetakPengeluaran})
+        EXPECT_EQ(b->geometry(), twipsRect(2760, H - 1000, 1815, 375)) << b->objectName().toStdString();
+    EXPECT_TRUE(cash->CmdCetak->isVisible());
+    ASSERT_TRUE(cash->Label10 && cash->Line1);
+    EXPECT_EQ(cash->Label10->text(), "-");
+    EXPECT_TRUE(cash->Label10->font().bold());
+    EXPECT_EQ(cash->Label10->geometry(), twipsRect(13875, 600, 120, 360));
+    EXPECT_GE(cash->Label10->x(), cash->TxtPengeluaran->x());
+    EXPECT_EQ(cash->Line1->geometry().topLeft(), twipsRect(9480, 840, 4200, 0).topLeft());
+    EXPECT_EQ(cash->Line1->width(), twips(4200));
+    EXPECT_EQ(cash->Line1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(cash->Label10->isVisible() && cash->Line1->isVisible());
+
+    // Every panel of the report menu shows its caption whole.
+    EeLaporan* m = menu();
+    ASSERT_TRUE(m);
+    for (const reports::ReportPanel& p : reports::reportPanels()) {
+        SCOPED_TRACE(p.title.toStdString());
+        auto* frame = m->findChild<QFrame*>(p.frame);
+        auto* title = m->findChild<QLabel*>(p.titleLabel);
+        ASSERT_TRUE(frame && title && title->parentWidget() == frame);
+        EXPECT_EQ(title->text(), p.title);
+        EXPECT_GE(title->width(), title->sizeHint().width());
+        EXPECT_LE(title->geometry().right(), frame->width() - 1);
+    }
 }

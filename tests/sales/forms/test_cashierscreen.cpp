@@ -13,6 +13,7 @@
 #include "ui/listview.h"
 
 #include <QRegularExpression>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -629,6 +630,10 @@ TEST_P(CashierScreenA, HubShowsButtonsByRightsAndOpensScreenA) {
     auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
     ASSERT_TRUE(hub);
     settle();
+    // Maximised, without title bar or control box.
+    ASSERT_TRUE(hub->subWindow());
+    EXPECT_TRUE(hub->subWindow()->isMaximized());
+    EXPECT_TRUE(hub->subWindow()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(hub->CmdTransaksi->isHidden());
     EXPECT_FALSE(hub->CmdTransaksi2->isHidden());
     EXPECT_TRUE(hub->CmdTabel->isHidden());

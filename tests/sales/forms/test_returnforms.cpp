@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace tk;
@@ -66,6 +67,9 @@ TEST_P(SalesReturnForms, AReturnIsTakenFromTheSaleSavedPrintedAndListed) {
     settle();
     auto* r = forms.get<CcReturJual>("CcReturJual");
     ASSERT_TRUE(r);
+    // The window opens in the middle of the screen.
+    const QPoint middle = r->screen()->availableGeometry().center();
+    EXPECT_LE((r->geometry().center() - middle).manhattanLength(), 10);  // the frame aside
     r->TxtFaktur->setText(faktur);
     EXPECT_EQ(r->TxtPelangganNama->text(), "Budi");
     ASSERT_EQ(r->LVa->count(), 1);
@@ -88,6 +92,9 @@ TEST_P(SalesReturnForms, AReturnIsTakenFromTheSaleSavedPrintedAndListed) {
     EXPECT_EQ(test::rowCount(*db, "ReturJualGlobal"), 1);
     EXPECT_EQ(cell("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B01'"), "7");
     EXPECT_EQ(cell("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'C1'"), "4500");
+    // The sale's line now shows what is left on it and what was returned.
+    ASSERT_EQ(r->LVa->count(), 1);
+    EXPECT_EQ(r->LVa->text(0, 3), "3  (retur: 1)");
 
     r->CmdCetak_Click();
     ASSERT_EQ(recordings.size(), 1u);

@@ -2,6 +2,7 @@
 // a saved sale to cashier screen A's viewer, the return receipt printed into a real PDF, and the
 // cancellation window's refusal and its word on the points.
 #include "print/forms/printtarget.h"
+#include "sales/forms/returnforms.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/forms/saleviewer.h"
 #include "sales/forms/salesforms.h"
@@ -14,11 +15,16 @@
 #include "ui/formregistry.h"
 #include "ui/listform.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 #include "ui/messages.h"
 #include "users/rights.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLineEdit>
+#include <QLocale>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QMainWindow>
@@ -197,4 +203,46 @@ TEST_P(SaleListForms, TheCancellationWindowRefusesAPaidSaleAndTellsOfPointsBelow
     EXPECT_TRUE(texts[5].contains("-2 poin")) << texts[5].toStdString();
     EXPECT_EQ(db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'C1'").toString(), "-2");
     EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {cash}), 0);
+}
+
+TEST_P(SaleListForms, TheSalesAndReturnListsShowTheirPeriodFrameWhole) {
+    seedRow(*db, "MASTERUSER", {{"Nama", "admin"}, {"penjualanB1", "True"}});
+    OperatorAktif = "admin";
+    registerReturnForms();
+    for (const char* name : {"CcJualTabel", "CcReturJualTabel"}) {
+        SCOPED_TRACE(name);
+        auto* list = dynamic_cast<FilteredListForm*>(FormRegistry::instance().focus(name));
+        ASSERT_TRUE(list);
+        QApplication::processEvents();
+        EXPECT_EQ(list->Frame1->geometry(), twipsRect(120, 120, 4575, 1335));
+        const struct {
+            QLabel* caption;
+            const char* text;
+            QDateEdit* picker;
+            QLineEdit* date;
+            double top;
+        } rows[] = {{list->Label1, "MULAI TANGGAL", list->TxtTanggal1, list->TxtTgl1, 240},
+                    {list->Label2, "S/D TANGGAL", list->TxtTanggal2, list->TxtTgl2, 720}};
+        for (const auto& r : rows) {
+            EXPECT_EQ(r.caption->text(), r.text);
+            // The caption ends before its picker begins and shows whole.
+            EXPECT_LT(r.caption->geometry().right(), r.picker->x());
+            EXPECT_GE(r.caption->width(), r.caption->sizeHint().width());
+            EXPECT_EQ(r.picker->geometry(), twipsRect(1920, r.top, 2415, 375));
+            // The long date lies over the picker's text, its drop-down button uncovered.
+            EXPECT_EQ(r.date->geometry(), twipsRect(1920, r.top, 2055, 375));
+            EXPECT_EQ(list->Frame1->childAt(r.date->geometry().center()), r.date);
+            EXPECT_EQ(list->Frame1->childAt(QPoint(r.picker->geometry().right() - 3, r.picker->geometry().center().y())),
+                      r.picker);
+            EXPECT_EQ(r.date->text(), QLocale().toString(r.picker->date(), "dd MMMM yyyy"));
+        }
+        // The title stands beside the frame.
+        EXPECT_EQ(list->Label7->pos(), twipsRect(4800, 120, 0, 0).topLeft());
+        EXPECT_GT(list->Label7->x(), list->Frame1->geometry().right());
+        FormRegistry::instance().unload(name);
+    }
+    // The sales list's filters stand right of the frame.
+    CcJualTabel* sales = openList();
+    ASSERT_TRUE(sales);
+    EXPECT_GT(sales->TxtTunaiKredit->x(), sales->Frame1->geometry().right());
 }

@@ -6,7 +6,9 @@
 #include "stock/forms/pointsforms.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,4 +140,27 @@ TEST_P(PointsForms, AnExchangeOfOnePointMoreIsRefusedAndOfTheBalanceSaved) {
     EXPECT_TRUE(lines.contains("TUKAR POIN DENGAN HADIAH"));
     EXPECT_TRUE(lines.contains(test::at({{1, "Tas Ransel"}, {44, "60 poin"}})));
     EXPECT_TRUE(lines.contains(test::at({{1, "Saldo poin anda saat ini"}, {30, ":"}, {35, "0 poin"}})));
+}
+
+TEST_P(PointsForms, TheWindowHoldsItsCustomersAndMovementsInTwoCaptionedFrames) {
+    operatorWith({"PoinTransaksi"});
+    auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
+    ASSERT_TRUE(points);
+    settle();
+    ASSERT_TRUE(points->FramePelanggan && points->FramePoinTransaksi);
+    EXPECT_EQ(points->FramePelanggan->title(), "PELANGGAN");
+    EXPECT_EQ(points->FramePoinTransaksi->title(), "TRANSAKSI POIN");
+    const int W = points->width() * kTwipsPerPixel, H = points->height() * kTwipsPerPixel;
+    EXPECT_EQ(points->FramePelanggan->geometry(), twipsRect(240, 720, 4215, H - 1000));
+    EXPECT_EQ(points->FramePoinTransaksi->geometry(), twipsRect(4560, 720, W - 4560 - 1800, H - 1000));
+    for (QWidget* w : {(QWidget*)points->CmdPelangganRefresh, (QWidget*)points->LVPelanggan, (QWidget*)points->TxtCariPelanggan})
+        EXPECT_EQ(w->parentWidget(), points->FramePelanggan) << w->objectName().toStdString();
+    for (QWidget* w : {(QWidget*)points->CmdShowTransaksi, (QWidget*)points->CmdShowTransaksiAll, (QWidget*)points->LVPoinTransaksi,
+                       (QWidget*)points->TxtCariPoinTransaksi})
+        EXPECT_EQ(w->parentWidget(), points->FramePoinTransaksi) << w->objectName().toStdString();
+    const int frameH = points->FramePelanggan->height() * kTwipsPerPixel;
+    const int frameW = points->FramePoinTransaksi->width() * kTwipsPerPixel;
+    EXPECT_EQ(points->LVPelanggan->geometry(), twipsRect(120, 480, 3975, frameH - 1100));
+    EXPECT_EQ(points->LVPoinTransaksi->geometry(), twipsRect(120, 480, frameW - 500, frameH - 1100));
+    EXPECT_EQ(points->TxtCariPoinTransaksi->geometry(), twipsRect(120, frameH - 500, frameW - 500, 360));
 }

@@ -5,6 +5,7 @@
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -219,4 +220,37 @@ TEST_P(StockTakingForms, ACountNoFigureCanHoldIsRefusedBeforePosting) {
     EXPECT_EQ(tk::test::rowCount(*db, "StokOpname"), 0);
     EXPECT_EQ(tk::test::rowCount(*db, "KeluarMasuk"), 0);
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = '12'").toString(), "10");
+}
+
+TEST_P(StockTakingForms, ThePickerStandsAsDrawnAndTabsThroughItsControls) {
+    operatorWith({"StokOpnameA"});
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    l->CmdTambah->click();
+    settle();
+    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    ASSERT_TRUE(in);
+    in->CmdKodeBarang_Click();
+    settle();
+    auto* p = forms.get<DjStokOpnameInputBarang>("DjStokOpnameInputBarang");
+    ASSERT_TRUE(p && p->Label1 && p->Label2);
+    EXPECT_TRUE(p->windowTitle().isEmpty());
+    EXPECT_EQ(p->size(), QSize(twips(11940), twips(5055)));
+    EXPECT_EQ(p->LV1->geometry(), twipsRect(120, 120, 11655, 4335));
+    EXPECT_EQ(p->Label1->geometry(), twipsRect(120, 4080, 615, 375));
+    EXPECT_EQ(p->Label2->text(), "Masukkan kata kunci pencarian lalu tekan [ENTER]");
+    EXPECT_EQ(p->Label2->geometry(), twipsRect(120, 4680, 3975, 255));
+    EXPECT_EQ(p->TxtCari->geometry(), twipsRect(4080, 4560, 3015, 420));
+    EXPECT_EQ(p->CmdPilih->text(), "&Pilih, Enter Atau Dobel Klik");
+    EXPECT_EQ(p->CmdPilih->geometry(), twipsRect(7920, 4560, 2415, 375));
+    EXPECT_EQ(p->CmdKeluar->text(), "Keluar (Esc)");
+    EXPECT_EQ(p->CmdKeluar->geometry(), twipsRect(10560, 4560, 1215, 375));
+    EXPECT_EQ(p->TxtCari->nextInFocusChain(), p->CmdPilih);
+    EXPECT_EQ(p->CmdPilih->nextInFocusChain(), p->CmdKeluar);
+    EXPECT_EQ(p->CmdKeluar->nextInFocusChain(), p->LV1);
+    // Ctrl+K closes through "Keluar (Esc)" and leaves the code box as it was.
+    QTest::keyClick(p->TxtCari, Qt::Key_K, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(forms.isLoaded("DjStokOpnameInputBarang"));
+    EXPECT_TRUE(in->TxtKode->text().isEmpty());
 }
