@@ -82,6 +82,7 @@ TEST_P(FinanceForms, OpenReceivablesArePaidThroughThePaymentForm) {
     EXPECT_TRUE(pay->TxtFakturCicilan->text().startsWith("BP-F1-"));
     EXPECT_EQ(pay->TxtPiutangDibayar->text(), "");
     EXPECT_FALSE(pay->CmdCetak->isEnabled());
+    EXPECT_EQ(pay->focusWidget(), pay->TxtTunai);  // the clerk types the cash at once
     pay->TxtTunai->setText("0");
     pay->CmdSimpan_Click();
     EXPECT_EQ(script->last().text, finance::kTunaiRefused);
