@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tk;
 
@@ -220,6 +221,33 @@ TEST_P(FinanceForms, AfterTheCategoryDialogTheCategoryBoxListsTheEntrysOwnKind) 
         settle();
         EXPECT_EQ(listed(), names);
     }
+}
+
+TEST_P(FinanceForms, AKindTypedLetterByLetterIsKeptAsTypedAndTheCategoryGetsItsOwnText) {
+    // The kind box takes the whole word before the focus moves on: no letter is completed for the clerk,
+    // so the rest of the word never lands in the category box.
+    operatorWith({"KasA", "KasB"});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    kas->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    ASSERT_TRUE(input);
+    auto type = [&](const QString& text) {
+        for (const QChar c : text) {
+            QWidget* at = input->focusWidget();
+            ASSERT_TRUE(at);
+            QTest::keyClicks(at, QString(c));
+        }
+    };
+    input->TxtPemasukanPengeluaran->setFocus();
+    type("PENGELUARAN");
+    EXPECT_EQ(input->TxtPemasukanPengeluaran->currentText(), "PENGELUARAN");
+    EXPECT_TRUE(input->TxtPengeluaran->isEnabled());
+    EXPECT_FALSE(input->TxtPemasukan->isEnabled());
+    type("Listrik");
+    EXPECT_EQ(input->TxtKategori->currentText(), "Listrik");
 }
 
 TEST_P(FinanceForms, ReportMenuOpeningsFixTheirFilters) {
