@@ -126,8 +126,12 @@ QPlainTextEdit* FormBuilder::memo(const QString& name, const Place& place, const
 QComboBox* FormBuilder::combo(const QString& name, const Place& place, const Look& look, bool editable) const {
     auto* b = new QComboBox(parent_);
     b->setEditable(editable);
-    if (editable)
+    if (editable) {
         b->setInsertPolicy(QComboBox::NoInsert);
+        // A typed box holds what was typed: Qt's inline completion would finish a word after its first
+        // letters, run the box's change handling on text nobody typed, and keep it on Tab.
+        b->setCompleter(nullptr);
+    }
     apply(b, name, place, look);
     return b;
 }

@@ -155,6 +155,8 @@ ListView::ListView(QWidget* parent) : QTableView(parent), model_(new ListModel(t
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows walk the rows; Tab leaves the list for the next box, as in every other control.
+    setTabKeyNavigation(false);
     setAlternatingRowColors(false);
     setShowGrid(true);
     setWordWrap(false);

@@ -152,6 +152,18 @@ TEST_F(ListFramework, LayoutFollowsTheFormSize) {
     EXPECT_EQ(form->TxtCari->geometry(), twipsRect((13500 - searchWidth) / 2, 8000, searchWidth, 360));
 }
 
+TEST_F(ListFramework, TabLeavesTheListForTheSearchBoxAndBack) {
+    // The list is one stop of the tab order: Tab leaves it, it does not walk its cells.
+    form->LV1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->LV1->hasFocus());
+    QTest::keyClick(form->LV1, Qt::Key_Tab);
+    EXPECT_TRUE(form->TxtCari->hasFocus());
+    QTest::keyClick(form->TxtCari, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(form->LV1->hasFocus());
+    EXPECT_EQ(form->LV1->currentRow(), 0);
+}
+
 TEST_F(ListFramework, SearchBoxPlaceholderAndEnter) {
     form->TxtCari->setFocus();
     QCoreApplication::processEvents();

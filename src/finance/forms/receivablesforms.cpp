@@ -282,6 +282,8 @@ void DdPiutangBayar::fillFrom(const finance::ReceivableRow& r, const QDateTime& 
     TxtPelangganKode->setText(r.pelangganKode);
     TxtPelangganNama->setText(r.pelangganNama);
     showAmounts(r);
+    // The cash is the one box the clerk types in: the form opens on it.
+    TxtTunai->setFocus();
 }
 
 void DdPiutangBayar::showAmounts(const finance::ReceivableRow& r) {

@@ -87,7 +87,7 @@ BbReturBeli::BbReturBeli()
 
     connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { TampilkanDataPembelian(); });
     connect(TxtFakturReturBeli, &QLineEdit::textEdited, this, [this] { autoNumber_ = false; });
-    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(true); });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtTunai, &QLineEdit::textChanged, this, [this] { splitFrom(TxtTunai); });
     connect(TxtHutang, &QLineEdit::textChanged, this, [this] { splitFrom(TxtHutang); });
@@ -175,7 +175,7 @@ void BbReturBeli::refillInvoiceLines() {
     showInvoiceLines();
 }
 
-void BbReturBeli::TampilkanDataBarang() {
+void BbReturBeli::TampilkanDataBarang(bool typed) {
     const BoughtLine* l = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
     TxtNama->setText(l ? l->nama : QString());
     TxtJumlah->clear();
@@ -185,7 +185,7 @@ void BbReturBeli::TampilkanDataBarang() {
     TxtHargaBersih->setText(l ? plainNumber(l->hargaBersih) : QString());
     TxtTotal->clear();
     AturHitungan();
-    if (l)
+    if (l && !(typed && longerCodeListed(TxtKode->text())))
         TxtJumlah->setFocus();
 }
 

@@ -37,7 +37,7 @@ public:
     void AturTransaksiBaru();
     void AturFaktur() override;           // "Auto": shows the next return number
     void TampilkanDataPembelian();        // the purchase of the invoice box
-    void TampilkanDataBarang() override;  // the purchase line of the code box
+    void TampilkanDataBarang(bool typed = false) override;  // the purchase line of the code box
     void CekBarangCukup() override;       // Enter in the quantity box
     void AturHitungan();                  // the line value and the return total
     void mnuHapus_Click() override;       // removes the selected returned line

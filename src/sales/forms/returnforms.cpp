@@ -96,7 +96,7 @@ CcReturJual::CcReturJual()
     TxtReturLaba = f.label(QStringLiteral("TxtReturLaba"), QString(), {6840, 6300, 1935, 255});
 
     connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { TampilkanDataPENJUALAN(); });
-    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(true); });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtHargaBersih, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
     connect(TxtTunai, &QLineEdit::textChanged, this, [this] { splitFrom(TxtTunai); });
@@ -183,7 +183,7 @@ void CcReturJual::refillInvoiceLines() {
     showInvoiceLines();
 }
 
-void CcReturJual::TampilkanDataBarang() {
+void CcReturJual::TampilkanDataBarang(bool typed) {
     const sales::SoldLine* l = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
     TxtNama->setText(l ? l->nama : QString());
     TxtJumlah->clear();
@@ -192,7 +192,7 @@ void CcReturJual::TampilkanDataBarang() {
     TxtLabaPerunit->setText(l ? plainNumber(l->labaPerUnit) : QString());
     TxtTotal->clear();
     AturHitungan();
-    if (l)
+    if (l && !(typed && longerCodeListed(TxtKode->text())))
         TxtJumlah->setFocus();
 }
 

@@ -37,7 +37,7 @@ public:
     void AturTransaksiBaru();
     void AturFaktur() override;              // "Auto": the next return number
     void TampilkanDataPENJUALAN();           // the invoice of the box
-    void TampilkanDataBarang() override;     // the sale line of the code box
+    void TampilkanDataBarang(bool typed = false) override;  // the sale line of the code box
     void CekBarangCukup() override;          // Enter in the quantity box
     void AturHitungan();                     // the line value and the totals
     void mnuHapus_Click() override;          // removes the selected returned line

@@ -130,6 +130,18 @@ void ReturnWindow::setInputs(bool on) {
 
 void ReturnWindow::CmdNoFakturBrowse_Click() { FormRegistry::instance().focus(design_.pickerForm); }
 
+bool ReturnWindow::longerCodeListed(const QString& kode) const {
+    const QString k = kode.trimmed();
+    if (k.isEmpty())
+        return false;
+    for (int row = 0; row < LVa->count(); ++row) {
+        const QString code = LVa->text(row, 1).trimmed();
+        if (code.size() > k.size() && code.startsWith(k, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 void ReturnWindow::focusOn(sales::ReturnField field) {
     QWidget* w[] = {number_, TxtFaktur, TxtKode, TxtTunai, owed_};
     w[int(field)]->setFocus();

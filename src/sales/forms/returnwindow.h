@@ -71,7 +71,10 @@ public:
     void EnableIsian() { setInputs(true); }
     void DisableIsian() { setInputs(false); }
     virtual void AturFaktur() = 0;           // "Auto": the next return number
-    virtual void TampilkanDataBarang() = 0;  // the invoice line of the code box
+    // The invoice line of the code box. `typed`: the box's text changed; the focus then moves on only
+    // when no longer code of the invoice's lines begins with it (the longer one can still be typed),
+    // otherwise on Enter.
+    virtual void TampilkanDataBarang(bool typed = false) = 0;
     virtual void CekBarangCukup() = 0;       // Enter in the quantity box
     virtual void mnuHapus_Click() = 0;       // removes the selected returned line
     virtual void CmdSimpan_Click() = 0;
@@ -95,6 +98,9 @@ protected:
 
     QString storedReceiptSize() const;
     void focusOn(sales::ReturnField field);
+    // Whether the code of another line of the invoice begins with `kode` and goes on ("123" after "12"),
+    // outer blanks and letter case ignored as the lines' codes are.
+    bool longerCodeListed(const QString& kode) const;
     // Prints the returned lines shown; `price` and `total` are their columns in LV1.
     void printReceipt(sales::ReturnReceipt receipt, const QString& title, int price, int total, double pointSize);
 

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tk;
 
@@ -82,6 +83,7 @@ TEST_P(FinanceForms, OpenReceivablesArePaidThroughThePaymentForm) {
     EXPECT_TRUE(pay->TxtFakturCicilan->text().startsWith("BP-F1-"));
     EXPECT_EQ(pay->TxtPiutangDibayar->text(), "");
     EXPECT_FALSE(pay->CmdCetak->isEnabled());
+    EXPECT_EQ(pay->focusWidget(), pay->TxtTunai);  // the clerk types the cash at once
     pay->TxtTunai->setText("0");
     pay->CmdSimpan_Click();
     EXPECT_EQ(script->last().text, finance::kTunaiRefused);
@@ -233,6 +235,33 @@ TEST_P(FinanceForms, ACategoryNameLongerThanItsColumnIsSaidSoAndKept) {
     EXPECT_EQ(script->last().text, "Kategori paling panjang 250 huruf ");
     EXPECT_EQ(d->TxtKategori1->text(), name);
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"KasKategori1\"").toInt(), 0);
+}
+
+TEST_P(FinanceForms, AKindTypedLetterByLetterIsKeptAsTypedAndTheCategoryGetsItsOwnText) {
+    // The kind box takes the whole word before the focus moves on: no letter is completed for the clerk,
+    // so the rest of the word never lands in the category box.
+    operatorWith({"KasA", "KasB"});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    kas->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    ASSERT_TRUE(input);
+    auto type = [&](const QString& text) {
+        for (const QChar c : text) {
+            QWidget* at = input->focusWidget();
+            ASSERT_TRUE(at);
+            QTest::keyClicks(at, QString(c));
+        }
+    };
+    input->TxtPemasukanPengeluaran->setFocus();
+    type("PENGELUARAN");
+    EXPECT_EQ(input->TxtPemasukanPengeluaran->currentText(), "PENGELUARAN");
+    EXPECT_TRUE(input->TxtPengeluaran->isEnabled());
+    EXPECT_FALSE(input->TxtPemasukan->isEnabled());
+    type("Listrik");
+    EXPECT_EQ(input->TxtKategori->currentText(), "Listrik");
 }
 
 TEST_P(FinanceForms, ReportMenuOpeningsFixTheirFilters) {

@@ -76,6 +76,41 @@ TK_BOTH_ENGINES(PurchaseReturnForms);
 
 }  // namespace
 
+TEST_P(PurchaseReturnForms, ALongerCodeOfThePurchaseCanBeTypedAfterAShorterOne) {
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", "B010"}, {"Nama", "Sabun besar"}, {"Satuan", "pcs"}, {"HargaBeli", "200"},
+                                        {"HargaJual", "300"}, {"Jumlah", "0"}});
+    Purchase p;
+    p.header.faktur = "F3";
+    p.header.tanggal = QDate::currentDate();
+    p.header.tunaiKredit = "TUNAI";
+    p.header.suplierKode = "S01";
+    p.header.suplier = *findSupplier(*db, "S01");
+    for (const char* kode : {"B01", "B010"}) {
+        const auto g = findGoodsItem(*db, kode);
+        const CostFigures f = costFigures(g->state, 4, 100);
+        p.lines.push_back(makeLine(kode, g->nama, g->satuan, 4, 100, f, f.hargaJualBaru));
+    }
+    p.header.tunai = p.totals().grandTotal;
+    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText("F3");
+    ASSERT_EQ(r->LVa->count(), 2);
+    r->TxtKode->setFocus();
+    QTest::keyClicks(r->TxtKode, "B01");
+    EXPECT_EQ(r->focusWidget(), r->TxtKode);  // "B010" may still follow
+    QTest::keyClick(r->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(r->focusWidget(), r->TxtJumlah);
+    EXPECT_EQ(r->TxtNama->text(), "Sabun");
+    r->TxtKode->clear();
+    r->TxtKode->setFocus();
+    QTest::keyClicks(r->TxtKode, "B010");
+    EXPECT_EQ(r->focusWidget(), r->TxtJumlah);
+    EXPECT_EQ(r->TxtNama->text(), "Sabun besar");
+}
+
 TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
     forms.focus("BbReturBeli");
     settle();

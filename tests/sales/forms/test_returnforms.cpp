@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tk;
 
@@ -107,6 +108,45 @@ TEST_P(SalesReturnForms, AReturnIsTakenFromTheSaleSavedPrintedAndListed) {
     auto* list = forms.get<CcReturJualTabel>("CcReturJualTabel");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->LV1->count(), 1);
+}
+
+TEST_P(SalesReturnForms, ALongerCodeOfTheSaleCanBeTypedAfterAShorterOne) {
+    // "B01" and "B010" on one sale: the code box waits at "B01" for Enter or the next letter.
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", "B010"}, {"Nama", "Sabun besar"}, {"Satuan", "pcs"}, {"HargaBeli", "2000"},
+                                        {"HargaJual", "3000"}, {"Jumlah", "10"}});
+    sales::Sale s;
+    s.header.tanggal = QDate::currentDate();
+    s.header.tunaiKredit = "TUNAI";
+    s.lines = {sales::makeLine({"B01", "Sabun", "pcs", "", 1000, 1500}, 2, 0),
+               sales::makeLine({"B010", "Sabun besar", "pcs", "", 2000, 3000}, 2, 0)};
+    sales::SaleCalculator calc;
+    calc.setLines(s.lines);
+    s.header.totals = calc.totals();
+    const QString two = sales::postSale(*db, s, "admin", QDateTime::currentDateTime()).faktur;
+    forms.focus("CcReturJual");
+    settle();
+    auto* r = forms.get<CcReturJual>("CcReturJual");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText(two);
+    ASSERT_EQ(r->LVa->count(), 2);
+    r->TxtKode->setFocus();
+    QTest::keyClicks(r->TxtKode, "B01");
+    EXPECT_EQ(r->focusWidget(), r->TxtKode);
+    EXPECT_EQ(r->TxtNama->text(), "Sabun");
+    QTest::keyClicks(r->TxtKode, "0");
+    EXPECT_EQ(r->focusWidget(), r->TxtJumlah);
+    EXPECT_EQ(r->TxtNama->text(), "Sabun besar");
+    // The shorter code itself is taken with Enter.
+    r->TxtKode->setFocus();
+    QTest::keyClick(r->TxtKode, Qt::Key_Backspace);
+    ASSERT_EQ(r->TxtKode->text(), "B01");
+    EXPECT_EQ(r->focusWidget(), r->TxtKode);
+    QTest::keyClick(r->TxtKode, Qt::Key_Return);
+    EXPECT_EQ(r->focusWidget(), r->TxtJumlah);
+    QTest::keyClicks(r->TxtJumlah, "1");
+    QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+    ASSERT_EQ(r->LV1->count(), 1);
+    EXPECT_EQ(r->LV1->text(0, 1), "B01");
 }
 
 TEST_P(SalesReturnForms, ACashSaleWithADiscountIsPaidBackWhatItTookIn) {
