@@ -77,20 +77,20 @@ BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double bala
 
 // A change of the first row of an invoice. The amounts are read from the stored row.
 struct DebtChange {
-    std::optional<double> setRemaining;   // the remaining amount becomes this (a cancellation: 0)
+    std::optional<double> setRemaining{}; // the remaining amount becomes this (a cancellation: 0)
     double lowerRemaining = 0;            // the remaining amount falls by this (a return, a payment)
     double lowerInitial = 0;              // the initial amount falls by this (a return)
     double raisePaid = 0;                 // the paid amount rises by this (a payment)
-    std::optional<QString> replaceNote;   // the note becomes this (a cancellation)
-    QString appendNote;                   // appended to the stored note, without a separator (a return)
-    std::optional<QString> settledStatus; // the status once nothing remains owed; none: "Lunas" when the
+    std::optional<QString> replaceNote{}; // the note becomes this (a cancellation)
+    QString appendNote{};                 // appended to the stored note, without a separator (a return)
+    std::optional<QString> settledStatus{}; // the status once nothing remains owed; none: "Lunas" when the
                                           // change sets or lowers the remaining amount (a payment, a
                                           // return or a cancellation that leaves 0 or less owed)
     double balanceChange = 0;             // added to the party's balance (a return or payment lowers it)
-    QString partyKode;                    // whose balance; empty: the row's party
+    QString partyKode{};                  // whose balance; empty: the row's party
     // The remaining amount the clerk acted on (a payment dialog's "Sisa"); when the stored one differs,
     // nothing changes, not even the balance, and the result says so. None: no check.
-    std::optional<double> expectedRemaining;
+    std::optional<double> expectedRemaining{};
 };
 
 struct DebtResult {

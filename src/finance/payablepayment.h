@@ -44,7 +44,7 @@ struct PayablePayment {
     QString operatorName;
     // The remaining amount the dialog read when it opened; a payable that holds another one now
     // (paid or returned meanwhile) is refused with payableChangedText(). None: not checked.
-    std::optional<double> sisaShown;
+    std::optional<double> sisaShown{};
 };
 
 // "Sisa hutang telah berubah …": the remaining amount changed after the dialog read it; gives it now.

@@ -92,7 +92,7 @@ struct ReceivablePayment {
     QString tunai;       // the cash as typed; its leading number is the amount
     // The remaining amount the form read when it opened; a receivable that holds another one now (paid
     // or returned meanwhile) is refused with receivableChangedText(). None: not checked.
-    std::optional<double> sisaShown;
+    std::optional<double> sisaShown{};
 };
 
 struct PostedPayment {

@@ -21,7 +21,7 @@ struct PageCell {
     int column = 1;
     int source = -1;     // index into the row's cells; -1: `fixed`
     int maxChars = 0;    // 0: the whole cell
-    QString fixed;
+    QString fixed{};
 };
 
 struct PageHead {

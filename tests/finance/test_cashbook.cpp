@@ -185,8 +185,9 @@ TEST_P(CashBookTest, DeleteRemovesTheListedRowOnly) {
     seed("K3", "2024-03-12 00:00:00", "PEMASUKAN", "1", "0", "ADM");
     const CashBook b = cashBook(*db, {kFrom, kTo, "SEMUA", "SEMUA"});
     for (const CashRow& r : b.rows)
-        if (r.faktur == "K3" && r.operatorName == "ADM")
+        if (r.faktur == "K3" && r.operatorName == "ADM") {
             EXPECT_EQ(deleteCashRow(*db, r), 1);
+        }
     EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = 'K3'"), 2);
     EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = 'K3' AND \"Operator\" = 'ADM'"), 0);
     for (const CashRow& r : b.rows)

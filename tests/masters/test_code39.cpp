@@ -89,8 +89,9 @@ TEST(Code39, EveryCharacterDrawsTheStandardsPattern) {
     for (const auto& s : kStandard)
         withPattern += QLatin1Char(s.c);
     for (int code = 0; code <= 90; ++code) {
-        if (code != 1 && code != 2 && !withPattern.contains(QChar(code)))
+        if (code != 1 && code != 2 && !withPattern.contains(QChar(code))) {
             EXPECT_EQ(pattern(code), QString()) << code;
+        }
     }
     for (int code : {-1, 91, 97, 255, 1000})
         EXPECT_EQ(pattern(code), QString()) << code;

@@ -289,8 +289,9 @@ TEST_P(PurchaseReturnTest, AReturnGetsBackWhatWasPaidAndThePurchaseNoMore) {
             EXPECT_DOUBLE_EQ(purchaseReturnValue(r.lines), c.values[i]) << "return " << i + 1;
             EXPECT_DOUBLE_EQ(post(r).value, c.values[i]) << "return " << i + 1;
             EXPECT_EQ(cell("ReturBeliGlobal", "TotalNilaiRetur", "\"NoRetur\" = ?", {number}), plainNumber(c.values[i]));
-            if (c.values[i] > 0)
+            if (c.values[i] > 0) {
                 EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = ?", {number}), plainNumber(c.values[i]));
+            }
             paidBack += c.values[i];
         }
         EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = ?", {f}), plainNumber(paidBack));

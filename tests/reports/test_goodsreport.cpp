@@ -174,8 +174,9 @@ TEST(GoodsSheets, EveryPageCarriesItsHeadingBlockRowsRuleAndStamp) {
         const int number = c.rows - c.lastPageRows + 1;
         EXPECT_TRUE(last[firstRow].startsWith(at({{L, " " + QString::number(number)}}))) << last[firstRow].toStdString();
         const int rowLines = c.lastPageRows * (ruled ? 2 : 1);
-        if (ruled)
+        if (ruled) {
             EXPECT_EQ(last[firstRow + 1], QString(200, '-'));
+        }
         EXPECT_EQ(last[firstRow + rowLines + 1], at({{L, stamp}}));
         EXPECT_EQ(last.size(), firstRow + rowLines + 2);
         // Every other page closes with its own stamp as well.
@@ -266,7 +267,8 @@ TEST(StockLimitSheet, PagesOfEightyRowsNumberedAcrossPagesInVerdanaOnA4) {
                                  {80, QString(15, 'K')}, {100, QString(15, 'S')}, {120, QString(15, 'T')}, {160, "3"}}));
         EXPECT_EQ(last[11 + pageRows + 1], stamp);
         EXPECT_EQ(last.size(), 11 + pageRows + 3);  // and a line holding a blank
-        if (rows > 80)
+        if (rows > 80) {
             EXPECT_TRUE(p.lines(0).contains(stamp));
+        }
     }
 }

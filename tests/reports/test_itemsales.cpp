@@ -387,8 +387,9 @@ TEST(ItemSalesPrintouts, OneItemPagesCarryTheTotalsAndTheirNumber) {
                                                   {70, "Nama sampai dua"}, {90, "12"}, {100, "LUSINA"}, {110, "0"}, {120, "0"},
                                                   {130, "1,500"}, {140, "7"}, {150, "-1,234"}})))
             << r.lines(0).join("\n").toStdString();
-        if (c.pages == 2)
+        if (c.pages == 2) {
             EXPECT_TRUE(r.lines(1).join("\n").contains(test::at({{6, "61"}, {13, "PJL-61"}})));
+        }
     }
     ItemSalesSnapshot one;
     one.rows << QStringList{"F"};

@@ -81,9 +81,10 @@ TEST(PeriodReportPrint, PagesBreakAfterAFullPageAndNeverLeaveABlankOne) {
             EXPECT_TRUE(lines.contains(test::at({{5, "TOTAL"}}))) << c.rows << " page " << p;
             EXPECT_TRUE(lines.contains(test::at({{5, "Cetak: 20-07-2014 09:05  Oleh: ADM"}}))) << c.rows << " page " << p;
         }
-        if (c.perPage.size() > 1)  // the running numbers are list positions
+        if (c.perPage.size() > 1) {  // the running numbers are list positions
             EXPECT_TRUE(rec.lines(1).contains(test::at({{6, QString::number(c.rowsPerPage + 1)}, {12, QString("K%1").arg(c.rowsPerPage + 1)},
                                                         {20, "Barang"}})));
+        }
     }
 }
 

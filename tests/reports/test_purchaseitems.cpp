@@ -181,8 +181,9 @@ TEST(PurchaseItemPrintouts, TheQuantityBoughtPrintsEightyRowsAPage) {
                                                  {120, "Nama Suplier"}, {145, "n-Trs"}, {155, "n-Dibeli"}, {170, "StokAkhir"}})));
             EXPECT_TRUE(lines.contains(test::at({{5, "Cetak: 05-01-2026 14:07  Oleh: ADM"}})));
         }
-        if (n == 81)
+        if (n == 81) {
             EXPECT_EQ(r.lines(1).filter(QRegularExpression("^ {5}\\d+ ")).size(), 1);  // row 81 alone
+        }
     }
 }
 

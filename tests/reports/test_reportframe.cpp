@@ -88,7 +88,8 @@ TEST(ReportFrameCases, EveryWindowHasTheFillersItsLoadAndActivationName) {
         for (const QString& p : c.fillersAtLoad)
             EXPECT_TRUE(filterFiller(c, p)) << c.window.toStdString() << " " << p.toStdString();
         for (const ActivationAction& a : c.activation)
-            if (a.step == ActivationStep::Filler)
+            if (a.step == ActivationStep::Filler) {
                 EXPECT_TRUE(filterFiller(c, a.procedure)) << c.window.toStdString();
+            }
     }
 }

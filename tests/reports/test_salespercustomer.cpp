@@ -156,8 +156,9 @@ TEST(SalesPerCustomerPrint, PagesOfSixtyAndTheTotalsOnceAfterTheRows) {
                 EXPECT_EQ(count(lines, "Kode Pelanggan"), totalsOnly ? 0 : 1) << c.rows << " page " << p;
                 EXPECT_EQ(count(lines, totals), p + 1 == c.perPage.size() ? 1 : 0) << c.rows << " page " << p;
                 // The record count is the whole list's.
-                if (p + 1 == c.perPage.size())
+                if (p + 1 == c.perPage.size()) {
                     EXPECT_EQ(count(lines, QString("-%1 record-").arg(c.rows)), 1) << c.rows;
+                }
             }
         }
     }

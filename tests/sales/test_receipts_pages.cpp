@@ -237,7 +237,8 @@ TEST(PageReceipts, LargeReceiptDiffersBetweenPrintsOnlyInItsPrintTime) {
     const QStringList first = printed(cashSale(), ReceiptLayout::Besar), second = printed(later, ReceiptLayout::Besar);
     ASSERT_EQ(first.size(), second.size());
     for (int i = 0; i < first.size(); ++i)
-        if (first[i] != second[i])
+        if (first[i] != second[i]) {
             EXPECT_EQ(second[i], at({{3, kFaktur + "-01/08/2014 17:05  Opr: Admin"}}));
+        }
     EXPECT_EQ(first, largeReceipt("19/07/2014 08:30"));
 }

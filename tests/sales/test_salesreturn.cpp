@@ -259,8 +259,9 @@ TEST_P(SalesReturnPosting, AReturnPaysBackWhatTheCustomerPaidAndTheSaleNoMore) {
             }
             EXPECT_DOUBLE_EQ(post(ret).value, c.values[i]) << "return " << i + 1;
             EXPECT_EQ(cell("ReturJualGlobal", "TotalNilaiRetur", "\"NoRetur\" = ?", {ret.noRetur}), plainNumber(c.values[i]));
-            if (c.values[i] > 0)
+            if (c.values[i] > 0) {
                 EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = ?", {ret.noRetur}), plainNumber(c.values[i]));
+            }
             paidBack += c.values[i];
         }
         EXPECT_EQ(cell("PenjualanGlobal", "ReturRp", "\"Faktur\" = ?", {f}), plainNumber(paidBack));

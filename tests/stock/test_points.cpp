@@ -78,8 +78,9 @@ TEST_P(PointsTest, TheGiftRecordChecksAndKeepsCodesApart) {
     for (const Case& c : cases) {
         const auto refused = saveGift(*db, c.in);
         EXPECT_EQ(refused ? refused->text : QString(), c.refusal) << c.in.kode.toStdString();
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(findGift(*db, c.in.kode)->poinKonversi, c.stored);
+        }
     }
     EXPECT_EQ(rowCount(*db, "MASTERPoinHadiah"), 5);
     // A rename to a free code, to its own code in other letters, to a taken code.

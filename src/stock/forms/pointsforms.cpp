@@ -287,7 +287,7 @@ CePoinTransaksiInput::CePoinTransaksiInput() {
     const Look buttons = Look::font(QStringLiteral("Tahoma"), 9);
     f.frame(QStringLiteral("jcFrames1"), QStringLiteral("PELANGGAN"), {120, 120, 9135, 1815});
     f.frame(QStringLiteral("jcFrames2"), QStringLiteral("HADIAH POIN"), {120, 1920, 9135, 4935});
-    const auto caption = [&f](const QString& text, int left, int top) { f.label(QString(), text, {left, top, 1000, 240}); };
+    const auto caption = [&f](const QString& text, double left, double top) { f.label(QString(), text, {left, top, 1000, 240}); };
     caption(QStringLiteral("Kode"), 360, 480);
     TxtPelangganKode = f.textBox(QStringLiteral("TxtPelangganKode"), {1440, 480, 2295, 345});
     CmdPelanggan = f.button(QStringLiteral("CmdPelanggan"), QStringLiteral("Cari"), {3840, 480, 735, 375}, buttons);
@@ -469,12 +469,12 @@ PointsPicker::PointsPicker(Kind kind) : kind_(kind) {
     Theme::instance().applyBackground(this, Theme::Input);
     const FormBuilder f(this, Look::font(kSansSerif, 12));
     const Look buttons = Look::font(QStringLiteral("Tahoma"), 9);
-    LV1 = f.list(QStringLiteral("LV1"), {120, 120, gifts ? 10695 : 9615, 4335});
-    f.label(gifts ? QStringLiteral("Label2") : QStringLiteral("Label1"), QStringLiteral("Pencarian"), {gifts ? 240 : 120, gifts ? 4680 : 4560, 1200, 300},
+    LV1 = f.list(QStringLiteral("LV1"), {120, 120, gifts ? 10695.0 : 9615.0, 4335});
+    f.label(gifts ? QStringLiteral("Label2") : QStringLiteral("Label1"), QStringLiteral("Pencarian"), {gifts ? 240.0 : 120.0, gifts ? 4680.0 : 4560.0, 1200, 300},
             Look::font(gifts ? QStringLiteral("Arial") : kSansSerif, 12, true).withColour(QColor(0, 0, 192)));
-    TxtCari = f.textBox(QStringLiteral("TxtCari"), {gifts ? 1560 : 1440, 4560, gifts ? 5415 : 4455, 420});
-    CmdPilih = f.button(QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"), {gifts ? 7080 : 6000, 4560, 2415, 375}, buttons);
-    CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), {gifts ? 9600 : 8520, 4560, 1215, 375}, buttons);
+    TxtCari = f.textBox(QStringLiteral("TxtCari"), {gifts ? 1560.0 : 1440.0, 4560, gifts ? 5415.0 : 4455.0, 420});
+    CmdPilih = f.button(QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"), {gifts ? 7080.0 : 6000.0, 4560, 2415, 375}, buttons);
+    CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), {gifts ? 9600.0 : 8520.0, 4560, 1215, 375}, buttons);
     if (gifts)
         LV1->setColumns({{QStringLiteral("NO"), 0}, {QStringLiteral("Kode"), 2100}, {QStringLiteral("Nama"), 6000},
                          {QStringLiteral("PoinKonversi"), 2000}});

@@ -43,7 +43,7 @@ struct BillListFilter {
     QDate from, to;                              // billing dates, both ends included
     QString pelangganKode = QStringLiteral("SEMUA");  // "SEMUA" or an account number (compared as typed)
     QString status = QStringLiteral("SEMUA");         // "SEMUA", "LUNAS", "BELUM LUNAS" (any case)
-    QString search;                              // keyword; empty (or "Cari...") searches nothing
+    QString search{};                            // keyword; empty (or "Cari...") searches nothing
 };
 
 // What the bill list and the paid-bill list show of every bill.
@@ -78,7 +78,7 @@ QString billGoneMessage();                         // the bill no longer existed
 struct PaidListFilter {
     QDate from, to;                              // payment dates, both ends included
     QString pelangganKode = QStringLiteral("SEMUA");
-    QString search;
+    QString search{};
 };
 
 struct PaidBillRow : ListedBill {

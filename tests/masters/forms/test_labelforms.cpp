@@ -435,8 +435,9 @@ TEST_P(LabelWindows, AFreeTextLabelPrintsWholeAtItsPlaceAndScans) {
             }
         EXPECT_NEAR(first, left + dot, 2);
         EXPECT_NEAR(last + 1, left + (drawn.size() - 2) * dot, 2);
-        if (size == 5)
+        if (size == 5) {
             EXPECT_GT(drawn.size() * m * 15, 9495);  // wider than the print area that used to cut it
+        }
         EXPECT_FALSE(dark(page, first + 1, top - 3));
         EXPECT_TRUE(dark(page, first + 1, top + 2));
         EXPECT_EQ(scanned(png), QStringList{"CODE-39:" + text.toUpper()});

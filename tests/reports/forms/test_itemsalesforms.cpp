@@ -200,8 +200,9 @@ TEST_P(ItemSalesForms, TheQuantitySoldListRoundsAndExportsItsOwnTally) {
     ASSERT_EQ(cells.size(), 3);
     for (const QVector<QVariant>& row : cells) {
         EXPECT_EQ(row.value(8), QVariant(4.5));
-        if (row.value(0).toString() == "C3")
+        if (row.value(0).toString() == "C3") {
             EXPECT_EQ(row.value(7), QVariant(0.0));  // its sale lies before this window's period
+        }
     }
 }
 

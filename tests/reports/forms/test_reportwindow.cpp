@@ -137,8 +137,9 @@ TEST_P(ReportWindowFrame, EachWindowLoadsAndActivatesAsItsRowSays) {
         EXPECT_EQ(box->currentText(), refilled ? first.textAfter : QString("S1"));
         EXPECT_EQ(test::MastersFormsTest::items(box), itemsOf(first.table));  // no items piled up
         EXPECT_EQ(historyRows(), historyBefore + (history ? 2 : 0));
-        if (c.periodDaysBack)
+        if (c.periodDaysBack) {
             EXPECT_EQ(w->TxtTanggal2->date(), QDate(2014, 3, 5));  // the period keeps its days
+        }
 
         // "Keluar": the desktop in front, the window gone; the next opening starts afresh.
         w->CmdKeluar->click();
@@ -148,8 +149,9 @@ TEST_P(ReportWindowFrame, EachWindowLoadsAndActivatesAsItsRowSays) {
         w = open(c.window);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->findChild<QComboBox*>(first.box)->currentText(), first.textAfter);
-        if (c.periodDaysBack)
+        if (c.periodDaysBack) {
             EXPECT_EQ(w->TxtTanggal2->date(), today);
+        }
         w->CmdKeluar->click();
         settle();
     }
