@@ -102,7 +102,11 @@ QString nextGoodsCode(Db& db) {
 QString wholeCell(const QVariant& stored) {
     if (stored.isNull())
         return QString();
-    return plainNumber(roundHalfEven(leadingNumber(stored.toString())));
+    const QString text = stored.toString();
+    // A stored whole number as writers store it is its own cell.
+    if (isPlainNumberText(text) && !text.contains(u'.'))
+        return text;
+    return plainNumber(roundHalfEven(leadingNumber(text)));
 }
 
 QStringList goodsCells(const Row& r) {
