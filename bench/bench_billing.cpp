@@ -2,8 +2,10 @@
 // window's save, beside the posting alone:
 //  - 10,000 meter readings saved through the posting (saveReading);
 //  - the billing month's bill list of 10,000 bills through the meter-reading window (its IsiLV1);
-//  - one reading saved through the meter-reading window (Save) with 0, 1,000 and 10,000 bills in the
-//    month, beside the posting of one reading alone; the repaint after it on its own.
+//  - one reading saved through the meter-reading window (Save) and the repaint after it, with 0, 1,000
+//    and 10,000 bills in the month, beside the posting of one reading alone with its row put into a
+//    bare view of the month's list and repainted; the window's repaint also on its own.
+#include "bareview.h"
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -292,9 +294,10 @@ void MonthListBare(benchmark::State& state) {
 
 // Save in the window beside the posting alone, one of each in every run so that both meet the same
 // state of the machine. The posting alone saves a reading of a customer of its own in the same
-// month. In the window the account number and the reading are typed (untimed), then Save is
-// pressed: the posting, the list's new row and totals, the emptied entry, the confirmation. The
-// repaint that the event loop does afterwards is timed on its own ("...-repaint").
+// month, and its bill is put at its place in a bare view of the month's list, which is repainted.
+// In the window the account number and the reading are typed (untimed), then Save is pressed: the
+// posting, the list's new row and totals, the emptied entry, the confirmation, and the repaint that
+// the event loop does afterwards (also timed on its own, "...-repaint").
 void MeterFormSave(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     const int m = int(state.range(1));
@@ -303,6 +306,14 @@ void MeterFormSave(benchmark::State& state) {
     prepareWindowDatabase(engine);
     Db& db = Db::main();
     CcMeterInput* form = openWindow(kSaveMonths[m]);
+    bench::BareView bare;
+    {
+        QVector<QStringList> rows;
+        for (const MonthBillRow& r : monthBills(db, kSaveMonths[m]).rows)
+            rows.append(r.cells(0).mid(1));
+        bare.model.setRows(std::move(rows));
+        QCoreApplication::processEvents();
+    }
     Msg::Script messages;
     int formSaver = kFormSaver, postingSaver = kPostingSaver;
     const std::string path = "meter-form-save-" + std::to_string(kSaveBills[m]);
@@ -312,9 +323,17 @@ void MeterFormSave(benchmark::State& state) {
         const MeterReading r = readingOf(i, kSaveMonths[m], customer ? customer->meter : 0);
         QElapsedTimer posting;
         posting.start();
-        const bool saved = saveReading(db, r).saved();
+        const ReadingResult result = saveReading(db, r);
+        if (result.saved()) {
+            QStringList cells = monthBillRow(r, result).cells(0).mid(1);
+            const auto& rows = bare.model.rows();
+            const auto at = std::lower_bound(rows.begin(), rows.end(), cells.first(),
+                                             [](const QStringList& row, const QString& k) { return row.first() < k; });
+            bare.model.insertRow(int(at - rows.begin()), std::move(cells));
+            QCoreApplication::processEvents();
+        }
         bench::sample(key(path.c_str(), engine, "bare"), posting.nsecsElapsed() / 1e9);
-        if (!saved)
+        if (!result.saved())
             qFatal("posting refused");
 
         form->TxtPelangganKode->setText(account(formSaver++));
@@ -324,11 +343,11 @@ void MeterFormSave(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         form->CmdSimpan->click();
-        bench::record(state, key(path.c_str(), engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         QElapsedTimer paint;
         paint.start();
         QCoreApplication::processEvents();
         bench::sample(key((path + "-repaint").c_str(), engine, "tirtakas"), paint.nsecsElapsed() / 1e9);
+        bench::record(state, key(path.c_str(), engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         if (messages.last().text != QStringLiteral("Data berhasil disimpan, silakan lanjutkan"))
             qFatal("save refused: %s", qPrintable(messages.last().text));
     }

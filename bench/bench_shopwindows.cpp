@@ -9,6 +9,7 @@
 // over 9 and 18 months, to show how the cost grows.
 //
 // TK_BENCH_SCALE (a fraction, default 1) shrinks the data for a trial run.
+#include "bareview.h"
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -24,7 +25,6 @@
 #include "ui/formregistry.h"
 #include "ui/messages.h"
 
-#include <QAbstractTableModel>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHash>
@@ -35,7 +35,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -75,10 +74,13 @@ void seed(Db& db) {
     auto padded = [&](const QString& prefix, const QString& e, int width) {
         return QStringLiteral("'%1' || SUBSTR('%2' || %3, -%4)").arg(prefix, QString(width, u'0'), t(e)).arg(width);
     };
-    // The moment of sale n: one of the days (the first three years back), between 08:00 and 18:00.
-    const QString moment = my ? QStringLiteral("TIMESTAMPADD(SECOND, 28800 + n * 37 % 36000, TIMESTAMPADD(DAY, n % 1096, CAST(? AS DATETIME)))")
-                              : QStringLiteral("datetime(?, '+' || (n % 1096) || ' days', '+' || (28800 + n * 37 % 36000) || ' seconds')");
-    const QString first = today().addDays(-kDays).toString(Qt::ISODate);
+    // Sale n falls on one of the days (the first three years back, the last today): its dates hold
+    // the day's midnight, its times a moment between 08:00 and 18:00, as the postings write them.
+    const QString first = QStringLiteral("'") + today().addDays(-kDays).toString(Qt::ISODate) + QStringLiteral("'");
+    const QString day = my ? QStringLiteral("TIMESTAMPADD(DAY, n % 1096, CAST(%1 AS DATETIME))").arg(first)
+                           : QStringLiteral("datetime(%1, '+' || (n % 1096) || ' days')").arg(first);
+    const QString moment = my ? QStringLiteral("TIMESTAMPADD(SECOND, 28800 + n * 37 % 36000, %1)").arg(day)
+                              : QStringLiteral("datetime(%1, '+' || (28800 + n * 37 % 36000) || ' seconds')").arg(day);
     const int goods = goodsCount(), sales = salesCount();
 
     sqlOrDie(db, QStringLiteral("CREATE TABLE bench_d (d INTEGER)"));
@@ -108,52 +110,49 @@ void seed(Db& db) {
     sqlOrDie(db, QStringLiteral("INSERT INTO \"PenjualanGlobal\" (\"Faktur\", \"Tanggal\", \"TunaiKredit\", \"nHari\", \"JatuhTempo\", "
                                 "\"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", \"PelangganTelpon\", \"SalesKode\", "
                                 "\"SalesNama\", \"SubTotal\", \"GrandTotal\", \"HPP\", \"Laba\", \"Tunai\", \"Pembulatan\", "
-                                "\"DiskonRp\", \"Operator\") SELECT ") +
-                 faktur + QStringLiteral(", ") + moment +
+                                "\"DiskonRp\", \"Operator\", \"Waktu\") SELECT ") +
+                 faktur + QStringLiteral(", ") + day +
                  QStringLiteral(", CASE WHEN n % 4 = 0 THEN '1 Minggu' ELSE 'TUNAI' END, CASE WHEN n % 4 = 0 THEN '7' ELSE '0' END, ") +
-                 moment + QStringLiteral(", ") + padded(QStringLiteral("PLG"), QStringLiteral("n % 5000"), 4) +
+                 day + QStringLiteral(", ") + padded(QStringLiteral("PLG"), QStringLiteral("n % 5000"), 4) +
                  QStringLiteral(", 'Pelanggan ' || ") + t(QStringLiteral("n % 5000")) + QStringLiteral(", 'Jl. Mawar ' || ") +
                  t(QStringLiteral("n % 997")) + QStringLiteral(", '0812' || ") + t(QStringLiteral("n % 5000")) +
                  QStringLiteral(", 'S' || ") + t(QStringLiteral("n % 7")) + QStringLiteral(", 'Sales ' || ") + t(QStringLiteral("n % 7")) +
                  QStringLiteral(", ") + grand + QStringLiteral(", ") + grand + QStringLiteral(", ") +
                  t(QStringLiteral("700 * (n % 97 + 1)")) + QStringLiteral(", ") + t(QStringLiteral("300 * (n % 97 + 1)")) +
                  QStringLiteral(", CASE WHEN n % 4 = 0 THEN '0' ELSE ") + grand +
-                 QStringLiteral(" END, '0', '0', 'admin' FROM bench_n WHERE n < ?"),
-             {first, first, sales});
+                 QStringLiteral(" END, '0', '0', 'admin', ") + moment + QStringLiteral(" FROM bench_n WHERE n < ?"),
+             {sales});
 
     const QString code = padded(QStringLiteral("BRG"), QStringLiteral("g"), 6);
     const QString name = QStringLiteral("'Barang nomor ' || ") + t(QStringLiteral("g"));
     sqlOrDie(db, QStringLiteral("INSERT INTO \"PenjualanDetail\" (\"Faktur\", \"Tanggal\", \"Kode\", \"Nama\", \"Jumlah\", \"Satuan\", "
                                 "\"HargaBeli\", \"HargaJual\", \"Total\", \"Laba\", \"Operator\") SELECT ") +
-                 faktur + QStringLiteral(", ") + moment + QStringLiteral(", ") + code + QStringLiteral(", ") + name +
+                 faktur + QStringLiteral(", ") + day + QStringLiteral(", ") + code + QStringLiteral(", ") + name +
                  QStringLiteral(", ") + t(QStringLiteral("q")) + QStringLiteral(", 'PCS', ") + t(QStringLiteral("500 + g % 977 * 25")) +
                  QStringLiteral(", ") + t(QStringLiteral("700 + g % 977 * 30")) + QStringLiteral(", ") +
                  t(QStringLiteral("q * (700 + g % 977 * 30)")) + QStringLiteral(", ") + t(QStringLiteral("q * (200 + g % 977 * 5)")) +
-                 QStringLiteral(", 'admin' FROM bench_s"),
-             {first});
+                 QStringLiteral(", 'admin' FROM bench_s"));
     sqlOrDie(db, QStringLiteral("INSERT INTO \"RatingBarang\" (\"Kode\", \"Nama\", \"Tanggal\", \"Rating1\", \"Rating2\") SELECT ") +
-                 code + QStringLiteral(", ") + name + QStringLiteral(", ") + moment + QStringLiteral(", '1', ") + t(QStringLiteral("q")) +
-                 QStringLiteral(" FROM bench_s"),
-             {first});
+                 code + QStringLiteral(", ") + name + QStringLiteral(", ") + day + QStringLiteral(", '1', ") + t(QStringLiteral("q")) +
+                 QStringLiteral(" FROM bench_s"));
     sqlOrDie(db, QStringLiteral("INSERT INTO \"KeluarMasuk\" (\"Faktur\", \"Tanggal\", \"Waktu\", \"Kode\", \"Nama\", \"Masuk\", \"Keluar\", "
                                 "\"StokLama\", \"StokBaru\", \"Operator\", \"Status\") SELECT ") +
-                 faktur + QStringLiteral(", ") + moment + QStringLiteral(", ") + moment + QStringLiteral(", ") + code +
+                 faktur + QStringLiteral(", ") + day + QStringLiteral(", ") + moment + QStringLiteral(", ") + code +
                  QStringLiteral(", ") + name + QStringLiteral(", '0', ") + t(QStringLiteral("q")) + QStringLiteral(", '100', ") +
-                 t(QStringLiteral("100 - q")) + QStringLiteral(", 'admin', 'Penjualan' FROM bench_s"),
-             {first, first});
+                 t(QStringLiteral("100 - q")) + QStringLiteral(", 'admin', 'Penjualan' FROM bench_s"));
     // Cash sales' cash rows, other income on every 50th sale, an expense on every 20th.
     sqlOrDie(db, QStringLiteral("INSERT INTO \"Kas\" (\"Faktur\", \"Tanggal\", \"Waktu\", \"Kategori\", \"Pemasukan\", \"Pengeluaran\", "
                                 "\"Keterangan\", \"Operator\", \"Status\", \"PemasukanPengeluaran\") SELECT ") +
-                 faktur + QStringLiteral(", ") + moment + QStringLiteral(", ") + moment +
+                 faktur + QStringLiteral(", ") + day + QStringLiteral(", ") + moment +
                  QStringLiteral(", CASE WHEN n % 50 = 1 THEN 'Lain-lain' ELSE 'Penjualan' END, ") + grand +
                  QStringLiteral(", '0', 'Penjualan tunai', 'admin', 'Penjualan', 'Pemasukan' FROM bench_n WHERE n < ? AND n % 4 <> 0"),
-             {first, first, sales});
+             {sales});
     sqlOrDie(db, QStringLiteral("INSERT INTO \"Biaya\" (\"Faktur\", \"Tanggal\", \"Waktu\", \"Kategori\", \"Pemasukan\", \"Pengeluaran\", "
                                 "\"Keterangan\", \"Operator\", \"Status\", \"PemasukanPengeluaran\") SELECT ") +
-                 padded(QStringLiteral("BYA"), QStringLiteral("n"), 7) + QStringLiteral(", ") + moment + QStringLiteral(", ") + moment +
+                 padded(QStringLiteral("BYA"), QStringLiteral("n"), 7) + QStringLiteral(", ") + day + QStringLiteral(", ") + moment +
                  QStringLiteral(", 'Listrik', '0', ") + t(QStringLiteral("1000 * (n % 200 + 1)")) +
                  QStringLiteral(", 'Biaya', 'admin', 'Biaya', 'Pengeluaran' FROM bench_n WHERE n < ? AND n % 20 = 0"),
-             {first, first, sales});
+             {sales});
     for (const char* scratch : {"bench_s", "bench_n", "bench_d"})
         sqlOrDie(db, QStringLiteral("DROP TABLE ") + QString::fromLatin1(scratch));
 }
@@ -174,39 +173,6 @@ void prepare(Engine engine) {
     std::fprintf(stderr, "seeded %s in %.1f s\n", qPrintable(bench::engineKey(engine)), t.nsecsElapsed() / 1e9);
     made[int(engine)] = target;
 }
-
-// ---------------------------------------------------------------------------------------------
-// The bare side's view: the rows' cells in a plain table view.
-
-class BareModel : public QAbstractTableModel {
-public:
-    void setRows(QVector<QStringList> rows) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& = {}) const override { return int(rows_.size()); }
-    int columnCount(const QModelIndex& = {}) const override { return rows_.isEmpty() ? 0 : int(rows_.first().size()); }
-    QVariant data(const QModelIndex& i, int role) const override {
-        if (role != Qt::DisplayRole)
-            return {};
-        return rows_[i.row()].value(i.column());
-    }
-
-private:
-    QVector<QStringList> rows_;
-};
-
-struct BareView {
-    BareModel model;
-    QTableView view;
-    BareView() {
-        view.setModel(&model);
-        view.resize(1200, 700);
-        view.show();
-        QCoreApplication::processEvents();
-    }
-};
 
 QSqlQuery bareQuery(const QString& sql, const QVariantList& params) {
     QSqlQuery q(Db::main().handle());
@@ -481,7 +447,7 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
     registerWindows();
     auto& forms = FormRegistry::instance();
     const QDate to = today(), from = today().addDays(-(c.days - 1));
-    BareView bare;
+    bench::BareView bare;
     Msg::Script messages;
     qsizetype shown = 0;
     for (auto _ : state) {
