@@ -102,11 +102,7 @@ QString nextGoodsCode(Db& db) {
 QString wholeCell(const QVariant& stored) {
     if (stored.isNull())
         return QString();
-    const QString text = stored.toString();
-    // A stored whole number as writers store it is its own cell.
-    if (isPlainNumberText(text) && !text.contains(u'.'))
-        return text;
-    return plainNumber(roundHalfEven(leadingNumber(text)));
+    return wholeNumberText(stored.toString());
 }
 
 QStringList goodsCells(const Row& r) {

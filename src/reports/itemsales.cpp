@@ -42,7 +42,7 @@ void period(ListQuery& q, const QDate& from, const QDate& to) {
 }
 
 QString shown(const QString& stored) { return plainNumber(leadingNumber(stored)); }
-QString whole(const QString& stored) { return plainNumber(roundHalfEven(leadingNumber(stored))); }
+QString whole(const QString& stored) { return wholeNumberText(stored); }
 
 // A stored figure as a number cell when its text is exactly a plain number, which the cell gives
 // back unchanged; any other text stays text, and an empty one leaves the cell empty.

@@ -46,7 +46,7 @@ QString wholeCell(const QVariant& stored) {
     const QString text = stored.isNull() ? QString() : stored.toString();
     if (text.isEmpty())
         return QString();
-    return plainNumber(roundHalfEven(leadingNumber(text)));
+    return wholeNumberText(text);
 }
 
 QStringList SalesReport::totalTexts() const {
