@@ -223,7 +223,7 @@ QVector<QStringList> bareSalesList(const QDate& from, const QDate& to) {
 
 QString wholeText(const QVariant& v) {
     const QString text = v.isNull() ? QString() : v.toString();
-    return text.isEmpty() ? QString() : plainNumber(roundHalfEven(leadingNumber(text)));
+    return text.isEmpty() ? QString() : wholeNumberText(text);
 }
 
 QVector<QStringList> bareSalesReport(const QDate& from, const QDate& to) {
@@ -321,7 +321,7 @@ QVector<QStringList> bareTally(const QDate& from, const QDate& to, bool quantity
             const double units = leadingNumber(q.value(6).toString());
             QStringList cells{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
             if (quantity) {
-                auto whole = [](const QVariant& v) { return plainNumber(roundHalfEven(leadingNumber(v.toString()))); };
+                auto whole = [](const QVariant& v) { return wholeNumberText(v.toString()); };
                 cells << q.value(3).toString() << q.value(4).toString() << whole(q.value(5)) << whole(q.value(6)) << whole(q.value(7));
             } else {
                 cells << plainNumber(leadingNumber(q.value(5).toString())) << plainNumber(units);
@@ -375,7 +375,7 @@ QVector<QStringList> bareGoodsList(const QDate&, const QDate&) {
                      rec.indexOf(QStringLiteral("HargaBeli")), rec.indexOf(QStringLiteral("HargaJual"))};
     QVector<QStringList> rows;
     while (q.next()) {
-        auto whole = [&q](int i) { return q.value(i).isNull() ? QString() : plainNumber(roundHalfEven(leadingNumber(q.value(i).toString()))); };
+        auto whole = [&q](int i) { return q.value(i).isNull() ? QString() : wholeNumberText(q.value(i).toString()); };
         rows.append({q.value(c[0]).toString().trimmed(), q.value(c[1]).toString().trimmed(), q.value(c[2]).toString().trimmed(),
                      q.value(c[3]).toString().trimmed(), whole(c[4]), q.value(c[5]).toString().trimmed(), whole(c[6]), whole(c[7])});
     }
