@@ -83,56 +83,6 @@ AaPelanggan* openList() {
     return list;
 }
 
-// IsiLV1 of the open list, as a refill does it: the query, the cells, the model's reset, the view.
-void listFill(benchmark::State& state, const char* path, int customers) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine, customers);
-    AaPelanggan* list = openList();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        list->IsiLV1();
-        QCoreApplication::processEvents();
-        bench::record(state, key(path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-    }
-    if (list->LV1->count() != customers)
-        qFatal("list holds %d rows", list->LV1->count());
-    state.counters["rss_MB"] = residentKb() / 1024.0;
-    std::printf("resident memory with the %s list of %d customers open: %.1f MB\n", qPrintable(bench::engineKey(engine)),
-                list->LV1->count(), residentKb() / 1024.0);
-}
-
-void CustomerList(benchmark::State& state) { listFill(state, "customer-list", kCustomers); }
-void CustomerList200k(benchmark::State& state) { listFill(state, "customer-list-200k", kManyCustomers); }
-
-// Enter in the search box while the whole list is shown: the search over the joined columns, the
-// list of 50,000 given up, the rows found shown. The whole list comes back before each run (untimed).
-void FirstSearch(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine, kCustomers);
-    AaPelanggan* list = openList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list->IsiLV1();
-        if (list->LV1->count() != kCustomers)
-            qFatal("whole list holds %d rows", list->LV1->count());
-        list->TxtCari->setText(kKeyword);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(list->TxtCari, &enter);
-        QCoreApplication::processEvents();
-        bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-    }
-    state.counters["found"] = list->LV1->count();
-}
-
 // The bare side: the same SQL on the same connection, every row made into the same six cells and
 // kept in place of the rows of the previous run, as the list's model keeps them in place of the
 // rows it showed.
@@ -161,43 +111,81 @@ QVector<QStringList> fetchBare(const QString& sql, const QVariantList& params) {
 const QString kListed = QStringLiteral(
     "SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", \"GolonganNama\", \"Meter\" FROM \"MASTERPELANGGAN\"");
 
-void CustomerListBare(benchmark::State& state) {
+const QString kAll = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
+const QString kSearch = kListed + QStringLiteral(" WHERE ") +
+                        searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                         QStringLiteral("Telpon")});
+
+// IsiLV1 of the open list, as a refill does it: the query, the cells, the model's reset, the view.
+// With `bare`, each run is followed by one of the bare side: the same SQL and cells, kept in place of
+// the rows of its previous run.
+void listFill(benchmark::State& state, const char* path, int customers, bool bare) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    prepare(engine, kCustomers);
-    const QString sql = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
-    QVector<QStringList> shown = fetchBare(sql, {});
+    prepare(engine, customers);
+    AaPelanggan* list = openList();
+    QVector<QStringList> shown = bare ? fetchBare(kAll, {}) : QVector<QStringList>();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        shown = fetchBare(sql, {});
-        bench::record(state, key("customer-list", engine, "bare"), t.nsecsElapsed() / 1e9);
+        list->IsiLV1();
+        QCoreApplication::processEvents();
+        bench::record(state, key(path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        if (!bare)
+            continue;
+        QElapsedTimer b;
+        b.start();
+        shown = fetchBare(kAll, {});
+        bench::sample(key(path, engine, "bare"), b.nsecsElapsed() / 1e9);
+        if (shown.size() != customers)
+            qFatal("bare list holds %d rows", int(shown.size()));
     }
-    if (shown.size() != kCustomers)
-        qFatal("bare list holds %d rows", int(shown.size()));
+    if (list->LV1->count() != customers)
+        qFatal("list holds %d rows", list->LV1->count());
+    state.counters["rss_MB"] = residentKb() / 1024.0;
+    std::printf("resident memory with the %s list of %d customers open: %.1f MB\n", qPrintable(bench::engineKey(engine)),
+                list->LV1->count(), residentKb() / 1024.0);
 }
 
-void FirstSearchBare(benchmark::State& state) {
+void CustomerList(benchmark::State& state) { listFill(state, "customer-list", kCustomers, true); }
+void CustomerList200k(benchmark::State& state) { listFill(state, "customer-list-200k", kManyCustomers, false); }
+
+// Enter in the search box while the whole list is shown: the search over the joined columns, the
+// list of 50,000 given up, the rows found shown. The whole list comes back before each run (untimed).
+// Each run is followed by one of the bare side, which also has the whole list before it.
+void FirstSearch(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine, kCustomers);
-    const QString all = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
-    const QString sql = kListed + QStringLiteral(" WHERE ") +
-                        searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
-                                         QStringLiteral("Telpon")});
-    QVector<QStringList> shown;
+    AaPelanggan* list = openList();
     for (auto _ : state) {
         state.PauseTiming();
-        shown = fetchBare(all, {});  // the whole list shown, as in the form
+        list->IsiLV1();
+        if (list->LV1->count() != kCustomers)
+            qFatal("whole list holds %d rows", list->LV1->count());
+        list->TxtCari->setText(kKeyword);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
-        shown = fetchBare(sql, {likePattern(kKeyword)});
-        bench::record(state, key("first-search", engine, "bare"), t.nsecsElapsed() / 1e9);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(list->TxtCari, &enter);
+        QCoreApplication::processEvents();
+        bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+
+        state.PauseTiming();
+        QVector<QStringList> shown = fetchBare(kAll, {});
+        state.ResumeTiming();
+        QElapsedTimer b;
+        b.start();
+        shown = fetchBare(kSearch, {likePattern(kKeyword)});
+        bench::sample(key("first-search", engine, "bare"), b.nsecsElapsed() / 1e9);
+        if (shown.size() != list->LV1->count())
+            qFatal("bare search found %d rows", int(shown.size()));
     }
-    state.counters["found"] = shown.size();
+    state.counters["found"] = list->LV1->count();
 }
 
 }  // namespace
@@ -205,9 +193,7 @@ void FirstSearchBare(benchmark::State& state) {
 // Each engine's cases run together, so that its databases are made once.
 #define CUSTOMER_CASES(engine)                                                                                    \
     BENCHMARK(CustomerList)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
-    BENCHMARK(CustomerListBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
     BENCHMARK(FirstSearch)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);      \
-    BENCHMARK(FirstSearchBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);  \
     BENCHMARK(CustomerList200k)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 CUSTOMER_CASES(Engine::Sqlite)
