@@ -28,8 +28,6 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlError>
@@ -272,29 +270,54 @@ QVector<QStringList> bareTally(const QDate& from, const QDate& to, bool quantity
     bareQuery(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""), {});
     QHash<QString, std::pair<qint64, double>> counts;
     {
-        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", COUNT(*), SUM(CAST(r.\"Rating2\" AS ") +
+        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, "
+                                               "SUM(CAST(r.\"Rating2\" AS ") +
                                     (my ? QStringLiteral("DOUBLE") : QStringLiteral("REAL")) +
-                                    QStringLiteral(")) FROM \"MASTERBARANG\" b JOIN \"RatingBarang\" r ON r.\"Kode\" = b.\"Kode\" "
-                                                   "WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY b.\"Kode\""),
+                                    QStringLiteral(")) AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? "
+                                                   "GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
                                 period(from, to));
         while (q.next())
             counts.insert(q.value(0).toString(), {q.value(1).toLongLong(), q.value(2).toDouble()});
     }
-    QJsonArray scratch;
+    // The scratch rows as one JSON text: strings escaped, the stock null on the ranking.
+    QString json = QStringLiteral("[");
+    auto add = [&json](const QString& t) {
+        json += u'"';
+        for (const QChar c : t) {
+            if (c == u'"' || c == u'\\')
+                json += u'\\';
+            if (c.unicode() < 0x20)
+                json += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+            else
+                json += c;
+        }
+        json += u'"';
+    };
     {
         QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Jumlah\" "
                                                "FROM \"MASTERBARANG\""),
                                 {});
         while (q.next()) {
             const auto c = counts.value(q.value(0).toString());
-            scratch.append(QJsonArray{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                      q.value(4).toString(), QString::number(c.first), plainNumber(c.second),
-                                      quantity ? QJsonValue(plainNumber(leadingNumber(q.value(5).toString()))) : QJsonValue()});
+            json += json.size() > 1 ? QLatin1String(",[") : QLatin1String("[");
+            for (int i = 0; i < 5; ++i) {
+                add(q.value(i).toString());
+                json += u',';
+            }
+            add(QString::number(c.first));
+            json += u',';
+            add(plainNumber(c.second));
+            json += u',';
+            if (quantity)
+                add(plainNumber(leadingNumber(q.value(5).toString())));
+            else
+                json += QLatin1String("null");
+            json += u']';
         }
     }
+    json += u']';
     const QString insert = QStringLiteral("INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", "
                                           "\"SuplierNama\", \"Rating1\", \"Rating2\", \"StokAkhir\") ");
-    const QString json = QString::fromUtf8(QJsonDocument(scratch).toJson(QJsonDocument::Compact));
     if (my) {
         bareQuery(insert + QStringLiteral("SELECT j.c0, j.c1, j.c2, j.c3, j.c4, j.c5, j.c6, j.c7 FROM JSON_TABLE(?, '$[*]' COLUMNS ("
                                           "c0 VARCHAR(250) CHARSET utf8mb4 PATH '$[0]', c1 VARCHAR(250) CHARSET utf8mb4 PATH '$[1]', "

@@ -7,8 +7,6 @@
 #include "print/tabularreport.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 #include <algorithm>
@@ -56,25 +54,48 @@ QVariant figure(const QString& text) {
 
 namespace {
 
-// The texts of the scratch rows, `batch` rows from `at`, as one JSON array of arrays (a null text
-// as null); `at` moves past them.
-QByteArray scratchBatch(const QVector<TallyRow>& rows, qsizetype& at) {
+// A text as a JSON string, a null text as null.
+void appendJson(QString& out, const QString& text) {
+    if (text.isNull()) {
+        out += QLatin1String("null");
+        return;
+    }
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+}
+
+// The texts of the scratch rows from `at` on as one JSON array of arrays; `at` moves past them.
+QString scratchBatch(const QVector<TallyRow>& rows, qsizetype& at) {
     // A batch's text, at most three bytes a character, stays below MariaDB's default packet limit
     // (16 MB); a catalogue of 50,000 goods takes one batch.
-    constexpr qsizetype kMaxBytes = 4 * 1024 * 1024;
-    QJsonArray batch;
-    qsizetype bytes = 0;
-    for (; at < rows.size() && bytes < kMaxBytes; ++at) {
+    constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
+    QString batch;
+    batch.reserve(qMin<qsizetype>(kMaxChars, rows.size() * 96) + 256);
+    batch += u'[';
+    for (const qsizetype first = at; at < rows.size() && batch.size() < kMaxChars; ++at) {
         const TallyRow& r = rows[at];
-        QJsonArray cells;
+        batch += at == first ? QLatin1String("[") : QLatin1String(",[");
+        int n = 0;
         for (const QString* t : {&r.kode, &r.nama, &r.kategori, &r.suplierKode, &r.suplierNama, &r.rating1, &r.rating2,
                                  &r.stokAkhir}) {
-            cells.append(t->isNull() ? QJsonValue() : QJsonValue(*t));
-            bytes += t->size() + 4;
+            if (n++)
+                batch += u',';
+            appendJson(batch, *t);
         }
-        batch.append(cells);
+        batch += u']';
     }
-    return QJsonDocument(batch).toJson(QJsonDocument::Compact);
+    batch += u']';
+    return batch;
 }
 
 // Writes the rows into the emptied scratch table in the order given, with the texts as they are (a
@@ -95,7 +116,7 @@ void fillScratch(Db& db, const QString& scratch, const QVector<TallyRow>& rows) 
                               "json_extract(value, '$[6]'), NULLIF(json_extract(value, '$[7]'), '') FROM json_each(?)");
     }
     for (qsizetype at = 0; at < rows.size();)
-        db.exec(sql, {QString::fromUtf8(scratchBatch(rows, at))});
+        db.exec(sql, {scratchBatch(rows, at)});
 }
 
 }  // namespace
@@ -126,8 +147,8 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         }
 
         // Every counter row of the period whose code is a goods code, as the database compares codes,
-        // counted and summed by the server under the goods row's own code (the leading number of
-        // each quantity, as the engine reads a number from text).
+        // counted and summed by the server (the leading number of each quantity, as the engine reads
+        // a number from text), code by code, under the goods row's own code.
         ListQuery q;
         q.where(QStringLiteral("r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ?"), {Db::isoText(from), Db::isoText(to)});
         struct Count {
@@ -137,10 +158,10 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         QHash<QString, Count> counts;
         const QString units = QStringLiteral("SUM(CAST(r.\"Rating2\" AS ") +
                               (db.isMySql() ? QStringLiteral("DOUBLE") : QStringLiteral("REAL")) + QStringLiteral("))");
-        for (const Row& r : db.query(QStringLiteral("SELECT b.\"Kode\", COUNT(*), ") + units +
-                                         QStringLiteral(" FROM \"MASTERBARANG\" b JOIN ") + quotedTable(tables.counters) +
-                                         QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") + q.whereClause() +
-                                         QStringLiteral(" GROUP BY b.\"Kode\""),
+        for (const Row& r : db.query(QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, ") +
+                                         units + QStringLiteral(" AS u FROM ") + quotedTable(tables.counters) +
+                                         QStringLiteral(" r") + q.whereClause() +
+                                         QStringLiteral(" GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
                                      q.params())) {
             const double u = r.value(2).toDouble();
             counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});

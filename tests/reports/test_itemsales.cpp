@@ -154,6 +154,18 @@ TEST_P(ItemSalesTest, SumsOfFractionsKeepTheirPlainTextAndEqualSumsTieByCode) {
     EXPECT_EQ(t.listed[2].cells(TallyKind::QuantitySold).mid(5), (QStringList{"1", "2", "7"}));
 }
 
+TEST_P(ItemSalesTest, TheScratchTableHoldsEveryGoodsTextAsItIs) {
+    const QString nama = QString::fromUtf8("Kopi \"Luwak\" \\ 1\t2 \xe2\x98\x95 \xf0\x9f\x98\x80 [x], {y}");
+    seedRow(*db, "MASTERBARANG", {{"Kode", "Q1"}, {"Nama", nama}, {"Kategori", QVariant()}, {"Jumlah", "1"}});
+    sold("Q1", "2024-05-02 00:00:00", "2");
+    const ItemTally t = runItemTally(*db, TallyKind::QuantitySold, kFrom, kTo, "SEMUA", "SEMUA");
+    EXPECT_EQ(byCode(t.stored).at("Q1").nama, nama);
+    EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'Q1'").toString(), nama);
+    EXPECT_TRUE(db->scalar("SELECT \"Kategori\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'Q1'").isNull());
+    EXPECT_EQ(db->scalar("SELECT \"Rating2\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'Q1'").toString(), "2");
+    EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), 5);
+}
+
 TEST_P(ItemSalesTest, ListCellsShowTheCountsAsEachWindowShowsThem) {
     const TallyRow r{"K", "N", "C", "S", "SN", "3", "2.5", "3.5"};
     EXPECT_EQ(r.cells(TallyKind::Ranking), (QStringList{"K", "N", "C", "3", "2.5"}));
