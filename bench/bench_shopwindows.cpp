@@ -270,12 +270,14 @@ QVector<QStringList> bareTally(const QDate& from, const QDate& to, bool quantity
     bareQuery(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""), {});
     QHash<QString, std::pair<qint64, double>> counts;
     {
-        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, "
-                                               "SUM(CAST(r.\"Rating2\" AS ") +
-                                    (my ? QStringLiteral("DOUBLE") : QStringLiteral("REAL")) +
-                                    QStringLiteral(")) AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? "
-                                                   "GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
-                                period(from, to));
+        QSqlQuery q = bareQuery(
+            my ? QStringLiteral("SELECT b.\"Kode\", COUNT(*), SUM(CAST(r.\"Rating2\" AS DOUBLE)) FROM \"MASTERBARANG\" b JOIN "
+                                "\"RatingBarang\" r ON r.\"Kode\" = b.\"Kode\" WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? "
+                                "GROUP BY b.\"Kode\"")
+               : QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, SUM(CAST(r.\"Rating2\" "
+                                "AS REAL)) AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY "
+                                "r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
+            period(from, to));
         while (q.next())
             counts.insert(q.value(0).toString(), {q.value(1).toLongLong(), q.value(2).toDouble()});
     }

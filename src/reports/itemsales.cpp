@@ -158,11 +158,17 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         QHash<QString, Count> counts;
         const QString units = QStringLiteral("SUM(CAST(r.\"Rating2\" AS ") +
                               (db.isMySql() ? QStringLiteral("DOUBLE") : QStringLiteral("REAL")) + QStringLiteral("))");
-        for (const Row& r : db.query(QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, ") +
-                                         units + QStringLiteral(" AS u FROM ") + quotedTable(tables.counters) +
-                                         QStringLiteral(" r") + q.whereClause() +
-                                         QStringLiteral(" GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
-                                     q.params())) {
+        // SQLite counts each code's rows before it looks their goods row up; MariaDB joins the
+        // counted rows of a derived table by scanning them for every goods row, so it joins first.
+        const QString counted =
+            db.isMySql()
+                ? QStringLiteral("SELECT b.\"Kode\", COUNT(*), ") + units + QStringLiteral(" FROM \"MASTERBARANG\" b JOIN ") +
+                      quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") + q.whereClause() +
+                      QStringLiteral(" GROUP BY b.\"Kode\"")
+                : QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, ") + units +
+                      QStringLiteral(" AS u FROM ") + quotedTable(tables.counters) + QStringLiteral(" r") + q.whereClause() +
+                      QStringLiteral(" GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k");
+        for (const Row& r : db.query(counted, q.params())) {
             const double u = r.value(2).toDouble();
             counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
         }
