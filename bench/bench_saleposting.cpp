@@ -1,9 +1,9 @@
-// 10,000 sales of five lines each posted through the sale posting (postSale), beside the same
+// 5,000 sales of five lines each posted through the sale posting (postSale), beside the same
 // statements in bare SQL, each prepared once, one transaction per sale: the day's invoice counter
 // drawn (MariaDB: under its named lock), per line the goods' stock read (locked) and written with
 // its movement row, a credit customer's rating read and written, the header and the five lines,
 // the cash-book row or the receivable with the customer's balance, the five goods-rating rows.
-// Every fifth sale is on credit to one customer; the sales fall on four days (2,500 a day).
+// Every fifth sale is on credit to one customer; the sales fall on two days (2,500 a day).
 #include "benchdb.h"
 #include "core/docnumbers.h"
 #include "core/numbers.h"
@@ -18,7 +18,7 @@ using namespace tk::sales;
 
 namespace {
 
-constexpr int kSales = 10000;
+constexpr int kSales = 5000;
 constexpr int kLines = 5;
 constexpr int kGoods = 50;
 constexpr double kStartStock = 1000000;
