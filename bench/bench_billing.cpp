@@ -241,7 +241,7 @@ CcMeterInput* openWindow(const QDate& month) {
 
 // The window's IsiLV1 over the list's month: the query, the rows, the cells, the totals, the view.
 // Each run is followed by one of the bare side: the same query, the same twelve cells and five
-// totals' texts, kept in place of the rows of its previous run.
+// totals' texts, kept in place of the rows of its previous run and painted in a bare view.
 void MonthList(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -251,7 +251,7 @@ void MonthList(benchmark::State& state) {
     QSqlQuery q = prepared(Db::main(), "SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
                                        "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", \"Beban\", "
                                        "\"Sumbangan\", \"Total\" FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"");
-    QVector<QStringList> shown;
+    bench::BareView bare;
     QStringList totals;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -281,13 +281,14 @@ void MonthList(benchmark::State& state) {
         totals.clear();
         for (double s : sums)
             totals << groupDigits(s, u',');
-        shown = std::move(rows);
+        bare.model.setRows(std::move(rows));
+        QCoreApplication::processEvents();
         bench::sample(key("month-bill-list", engine, "bare"), b.nsecsElapsed() / 1e9);
     }
     if (form->LV1->count() != kCustomers)
         qFatal("month list has %d rows", form->LV1->count());
-    if (shown.size() != kCustomers)
-        qFatal("bare month list has %d rows", int(shown.size()));
+    if (bare.model.rowCount() != kCustomers)
+        qFatal("bare month list has %d rows", bare.model.rowCount());
 }
 
 // Save in the window beside the posting alone, one of each in every run so that both meet the same

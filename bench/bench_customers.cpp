@@ -2,6 +2,7 @@
 // customers, and the first search (Enter in the search box) while the whole list of 50,000 is shown.
 // Beside each, the bare side runs the same SQL and makes the same cells. Prints the resident memory
 // with the list open.
+#include "bareview.h"
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -118,14 +119,18 @@ const QString kSearch = kListed + QStringLiteral(" WHERE ") +
 
 // IsiLV1 of the open list, as a refill does it: the query, the cells, the model's reset, the view.
 // With `bare`, each run is followed by one of the bare side: the same SQL and cells, kept in place of
-// the rows of its previous run.
+// the rows of its previous run and painted in a bare view.
 void listFill(benchmark::State& state, const char* path, int customers, bool bare) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine, customers);
     AaPelanggan* list = openList();
-    QVector<QStringList> shown = bare ? fetchBare(kAll, {}) : QVector<QStringList>();
+    bench::BareView view;
+    if (bare) {
+        view.model.setRows(fetchBare(kAll, {}));
+        QCoreApplication::processEvents();
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -136,10 +141,11 @@ void listFill(benchmark::State& state, const char* path, int customers, bool bar
             continue;
         QElapsedTimer b;
         b.start();
-        shown = fetchBare(kAll, {});
+        view.model.setRows(fetchBare(kAll, {}));
+        QCoreApplication::processEvents();
         bench::sample(key(path, engine, "bare"), b.nsecsElapsed() / 1e9);
-        if (shown.size() != customers)
-            qFatal("bare list holds %d rows", int(shown.size()));
+        if (view.model.rowCount() != customers)
+            qFatal("bare list holds %d rows", view.model.rowCount());
     }
     if (list->LV1->count() != customers)
         qFatal("list holds %d rows", list->LV1->count());
@@ -153,13 +159,14 @@ void CustomerList200k(benchmark::State& state) { listFill(state, "customer-list-
 
 // Enter in the search box while the whole list is shown: the search over the joined columns, the
 // list of 50,000 given up, the rows found shown. The whole list comes back before each run (untimed).
-// Each run is followed by one of the bare side, which also has the whole list before it.
+// Each run is followed by one of the bare side, whose bare view also shows the whole list before it.
 void FirstSearch(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine, kCustomers);
     AaPelanggan* list = openList();
+    bench::BareView view;
     for (auto _ : state) {
         state.PauseTiming();
         list->IsiLV1();
@@ -176,14 +183,16 @@ void FirstSearch(benchmark::State& state) {
         bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
 
         state.PauseTiming();
-        QVector<QStringList> shown = fetchBare(kAll, {});
+        view.model.setRows(fetchBare(kAll, {}));  // the whole list shown, as in the form
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         QElapsedTimer b;
         b.start();
-        shown = fetchBare(kSearch, {likePattern(kKeyword)});
+        view.model.setRows(fetchBare(kSearch, {likePattern(kKeyword)}));
+        QCoreApplication::processEvents();
         bench::sample(key("first-search", engine, "bare"), b.nsecsElapsed() / 1e9);
-        if (shown.size() != list->LV1->count())
-            qFatal("bare search found %d rows", int(shown.size()));
+        if (view.model.rowCount() != list->LV1->count())
+            qFatal("bare search found %d rows", view.model.rowCount());
     }
     state.counters["found"] = list->LV1->count();
 }
