@@ -1,6 +1,7 @@
 // The shop's windows over three years of data ending today: 50,000 goods and 100,000 sales of five
 // lines, with their goods-rating, stock-movement and cash-book rows and the expenses, seeded with
-// bulk statements in the forms the postings write (dates with their time of day).
+// bulk statements in the forms the postings write (a date as its midnight, a time column with the
+// moment, both as "yyyy-MM-dd HH:mm:ss" text on SQLite).
 //
 // Each case opens the window as the ribbon opens it (a fresh form), sets the period, then times the
 // press of its refresh button until the list is filled and painted. Beside it, sample by sample,
