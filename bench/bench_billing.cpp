@@ -2,8 +2,10 @@
 // window's save, beside the posting alone:
 //  - 10,000 meter readings saved through the posting (saveReading);
 //  - the billing month's bill list of 10,000 bills through the meter-reading window (its IsiLV1);
-//  - one reading saved through the meter-reading window (Save) with 0, 1,000 and 10,000 bills in the
-//    month, beside the posting of one reading alone; the repaint after it on its own.
+//  - one reading saved through the meter-reading window (Save) and the repaint after it, with 0, 1,000
+//    and 10,000 bills in the month, beside the posting of one reading alone with its row put into a
+//    bare view of the month's list and repainted; the window's repaint also on its own.
+#include "bareview.h"
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -76,26 +78,8 @@ MeterReading readingOf(int i, const QDate& month = kMonth, double meter = 100) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// 10,000 readings through the posting
-
-void ReadingsPosting(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    Db db(QStringLiteral("readings"));
-    db.open(freshDatabase(engine, QStringLiteral("bench_readings")));
-    seed(db);
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < kCustomers; ++i)
-            if (!saveReading(db, readingOf(i)).saved())
-                qFatal("reading refused");
-        bench::record(state, key("readings-posting", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-        reset(db);
-    }
-    state.SetItemsProcessed(state.iterations() * kCustomers);
-}
+// 10,000 readings through the posting, each run followed by one of the bare side on a database of
+// its own
 
 // A statement prepared once and run with its values.
 void run(QSqlQuery& q, const QVariantList& params = {}) {
@@ -116,61 +100,85 @@ QSqlQuery prepared(Db& db, const QString& sql) {
 // The same readings in bare SQL, each statement prepared once: per reading a transaction, the same
 // checks, the duplicate test, the customer's meter read (and locked), the bill row with the same
 // texts, the meter written.
-void ReadingsPostingBare(benchmark::State& state) {
+class BareReadings {
+public:
+    explicit BareReadings(Db& db)
+        : my_(db.engine() == Engine::MySql), begin_(db.handle()), commit_(db.handle()),
+          duplicate_(prepared(db, "SELECT 1 FROM \"MASTERTAGIHAN\" WHERE \"Kode\" = ? LIMIT 1")),
+          meter_(prepared(db, my_ ? "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1 FOR UPDATE"
+                                  : "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1")),
+          insert_(prepared(
+              db, "INSERT INTO \"MASTERTAGIHAN\" (\"Kode\",\"TanggalMeter\",\"BulanTagihan\",\"TahunBulan\",\"Bulan\",\"Tahun\","
+                  "\"PelangganKode\",\"PelangganNama\",\"PelangganAlamat\",\"Golongan\",\"GolonganNama\",\"MeterLama\",\"MeterBaru\","
+                  "\"Volume\",\"Meter1\",\"Harga1\",\"Total1\",\"Meter2\",\"Harga2\",\"Total2\",\"Meter3\",\"Harga3\",\"Total3\","
+                  "\"Rekening\",\"Beban\",\"Sumbangan\",\"Total\",\"Status\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")),
+          update_(prepared(db, "UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = ?")),
+          begins_(my_ ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE")) {}
+
+    void post(int i) {
+        const MeterReading r = readingOf(i);
+        const BillFigures f = computeBill(r.meterLama, r.meterBaru, r.tariff);
+        if (checkReading(r) != ReadingCheck::Ok)
+            qFatal("reading refused");
+        const QDate& month = r.bulanTagihan;
+        const QString key = billKey(month, r.pelangganKode);
+        if (!begin_.exec(begins_))
+            qFatal("begin");
+        run(duplicate_, {key});
+        if (duplicate_.next())
+            qFatal("duplicate");
+        duplicate_.finish();
+        run(meter_, {r.pelangganKode});
+        if (!meter_.next())
+            qFatal("no customer");
+        const double moved = storedValue(leadingNumber(meter_.value(0).toString()) + f.volume);
+        meter_.finish();
+        run(insert_, {key, Db::isoText(r.tanggalMeter), Db::isoText(month), month.toString(QStringLiteral("yyyyMM")),
+                      monthName(month), month.toString(QStringLiteral("yyyy")), r.pelangganKode, r.pelangganNama,
+                      r.pelangganAlamat, r.golongan, r.golonganNama, plainNumber(r.meterLama), plainNumber(r.meterBaru),
+                      plainNumber(f.volume), plainNumber(f.meter1), plainNumber(r.tariff.harga1), plainNumber(f.total1),
+                      plainNumber(f.meter2), plainNumber(r.tariff.harga2), plainNumber(f.total2), plainNumber(f.meter3),
+                      plainNumber(r.tariff.harga3), plainNumber(f.total3), plainNumber(f.rekening), plainNumber(f.beban),
+                      plainNumber(f.sumbangan), plainNumber(f.total), BelumLunas});
+        run(update_, {plainNumber(moved), r.pelangganKode});
+        if (update_.numRowsAffected() < 1)
+            qFatal("meter not written");
+        if (!commit_.exec(QStringLiteral("COMMIT")))
+            qFatal("commit");
+    }
+
+private:
+    bool my_;
+    QSqlQuery begin_, commit_, duplicate_, meter_, insert_, update_;
+    QString begins_;
+};
+
+void ReadingsPosting(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    Db db(QStringLiteral("readings-bare"));
-    db.open(freshDatabase(engine, QStringLiteral("bench_readings_bare")));
+    Db db(QStringLiteral("readings"));
+    db.open(freshDatabase(engine, QStringLiteral("bench_readings")));
     seed(db);
-    const bool my = engine == Engine::MySql;
-    QSqlQuery begin(db.handle()), commit(db.handle());
-    QSqlQuery duplicate = prepared(db, "SELECT 1 FROM \"MASTERTAGIHAN\" WHERE \"Kode\" = ? LIMIT 1");
-    QSqlQuery meter = prepared(db, my ? "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1 FOR UPDATE"
-                                      : "SELECT \"Meter\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ? LIMIT 1");
-    QSqlQuery insert = prepared(
-        db, "INSERT INTO \"MASTERTAGIHAN\" (\"Kode\",\"TanggalMeter\",\"BulanTagihan\",\"TahunBulan\",\"Bulan\",\"Tahun\","
-            "\"PelangganKode\",\"PelangganNama\",\"PelangganAlamat\",\"Golongan\",\"GolonganNama\",\"MeterLama\",\"MeterBaru\","
-            "\"Volume\",\"Meter1\",\"Harga1\",\"Total1\",\"Meter2\",\"Harga2\",\"Total2\",\"Meter3\",\"Harga3\",\"Total3\","
-            "\"Rekening\",\"Beban\",\"Sumbangan\",\"Total\",\"Status\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    QSqlQuery update = prepared(db, "UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = ?");
-    const QString begins = my ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE");
+    Db bareDb(QStringLiteral("readings-bare"));
+    bareDb.open(freshDatabase(engine, QStringLiteral("bench_readings_bare")));
+    seed(bareDb);
+    BareReadings bare(bareDb);
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < kCustomers; ++i) {
-            const MeterReading r = readingOf(i);
-            const BillFigures f = computeBill(r.meterLama, r.meterBaru, r.tariff);
-            if (checkReading(r) != ReadingCheck::Ok)
+        for (int i = 0; i < kCustomers; ++i)
+            if (!saveReading(db, readingOf(i)).saved())
                 qFatal("reading refused");
-            const QDate& month = r.bulanTagihan;
-            const QString key = billKey(month, r.pelangganKode);
-            if (!begin.exec(begins))
-                qFatal("begin");
-            run(duplicate, {key});
-            if (duplicate.next())
-                qFatal("duplicate");
-            duplicate.finish();
-            run(meter, {r.pelangganKode});
-            if (!meter.next())
-                qFatal("no customer");
-            const double moved = storedValue(leadingNumber(meter.value(0).toString()) + f.volume);
-            meter.finish();
-            run(insert, {key, Db::isoText(r.tanggalMeter), Db::isoText(month), month.toString(QStringLiteral("yyyyMM")),
-                         monthName(month), month.toString(QStringLiteral("yyyy")), r.pelangganKode, r.pelangganNama,
-                         r.pelangganAlamat, r.golongan, r.golonganNama, plainNumber(r.meterLama), plainNumber(r.meterBaru),
-                         plainNumber(f.volume), plainNumber(f.meter1), plainNumber(r.tariff.harga1), plainNumber(f.total1),
-                         plainNumber(f.meter2), plainNumber(r.tariff.harga2), plainNumber(f.total2), plainNumber(f.meter3),
-                         plainNumber(r.tariff.harga3), plainNumber(f.total3), plainNumber(f.rekening), plainNumber(f.beban),
-                         plainNumber(f.sumbangan), plainNumber(f.total), BelumLunas});
-            run(update, {plainNumber(moved), r.pelangganKode});
-            if (update.numRowsAffected() < 1)
-                qFatal("meter not written");
-            if (!commit.exec(QStringLiteral("COMMIT")))
-                qFatal("commit");
-        }
-        bench::record(state, key("readings-posting", engine, "bare"), t.nsecsElapsed() / 1e9);
+        bench::record(state, key("readings-posting", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         reset(db);
+
+        QElapsedTimer b;
+        b.start();
+        for (int i = 0; i < kCustomers; ++i)
+            bare.post(i);
+        bench::sample(key("readings-posting", engine, "bare"), b.nsecsElapsed() / 1e9);
+        reset(bareDb);
     }
     state.SetItemsProcessed(state.iterations() * kCustomers);
 }
@@ -232,38 +240,28 @@ CcMeterInput* openWindow(const QDate& month) {
 }
 
 // The window's IsiLV1 over the list's month: the query, the rows, the cells, the totals, the view.
+// Each run is followed by one of the bare side: the same query, the same twelve cells and five
+// totals' texts, kept in place of the rows of its previous run and painted in a bare view.
 void MonthList(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepareWindowDatabase(engine);
     CcMeterInput* form = openWindow(kListMonth);
+    QSqlQuery q = prepared(Db::main(), "SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
+                                       "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", \"Beban\", "
+                                       "\"Sumbangan\", \"Total\" FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"");
+    bench::BareView bare;
+    QStringList totals;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         form->IsiLV1();
         QCoreApplication::processEvents();
         bench::record(state, key("month-bill-list", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-    }
-    if (form->LV1->count() != kCustomers)
-        qFatal("month list has %d rows", form->LV1->count());
-}
 
-// The same list in bare SQL: the same query, the same twelve cells and five totals' texts, kept in
-// place of the rows of the previous run.
-void MonthListBare(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepareWindowDatabase(engine);
-    QSqlQuery q = prepared(Db::main(), "SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
-                                       "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", \"Beban\", "
-                                       "\"Sumbangan\", \"Total\" FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"");
-    QVector<QStringList> shown;
-    QStringList totals;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+        QElapsedTimer b;
+        b.start();
         run(q, {kListMonth.toString(QStringLiteral("yyyyMM"))});
         QVector<QStringList> rows;
         double sums[5] = {};
@@ -283,18 +281,22 @@ void MonthListBare(benchmark::State& state) {
         totals.clear();
         for (double s : sums)
             totals << groupDigits(s, u',');
-        shown = std::move(rows);
-        bench::record(state, key("month-bill-list", engine, "bare"), t.nsecsElapsed() / 1e9);
+        bare.model.setRows(std::move(rows));
+        QCoreApplication::processEvents();
+        bench::sample(key("month-bill-list", engine, "bare"), b.nsecsElapsed() / 1e9);
     }
-    if (shown.size() != kCustomers)
-        qFatal("bare month list has %d rows", int(shown.size()));
+    if (form->LV1->count() != kCustomers)
+        qFatal("month list has %d rows", form->LV1->count());
+    if (bare.model.rowCount() != kCustomers)
+        qFatal("bare month list has %d rows", bare.model.rowCount());
 }
 
 // Save in the window beside the posting alone, one of each in every run so that both meet the same
 // state of the machine. The posting alone saves a reading of a customer of its own in the same
-// month. In the window the account number and the reading are typed (untimed), then Save is
-// pressed: the posting, the list's new row and totals, the emptied entry, the confirmation. The
-// repaint that the event loop does afterwards is timed on its own ("...-repaint").
+// month, and its bill is put at its place in a bare view of the month's list, which is repainted.
+// In the window the account number and the reading are typed (untimed), then Save is pressed: the
+// posting, the list's new row and totals, the emptied entry, the confirmation, and the repaint that
+// the event loop does afterwards (also timed on its own, "...-repaint").
 void MeterFormSave(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     const int m = int(state.range(1));
@@ -303,6 +305,14 @@ void MeterFormSave(benchmark::State& state) {
     prepareWindowDatabase(engine);
     Db& db = Db::main();
     CcMeterInput* form = openWindow(kSaveMonths[m]);
+    bench::BareView bare;
+    {
+        QVector<QStringList> rows;
+        for (const MonthBillRow& r : monthBills(db, kSaveMonths[m]).rows)
+            rows.append(r.cells(0).mid(1));
+        bare.model.setRows(std::move(rows));
+        QCoreApplication::processEvents();
+    }
     Msg::Script messages;
     int formSaver = kFormSaver, postingSaver = kPostingSaver;
     const std::string path = "meter-form-save-" + std::to_string(kSaveBills[m]);
@@ -312,9 +322,17 @@ void MeterFormSave(benchmark::State& state) {
         const MeterReading r = readingOf(i, kSaveMonths[m], customer ? customer->meter : 0);
         QElapsedTimer posting;
         posting.start();
-        const bool saved = saveReading(db, r).saved();
+        const ReadingResult result = saveReading(db, r);
+        if (result.saved()) {
+            QStringList cells = monthBillRow(r, result).cells(0).mid(1);
+            const auto& rows = bare.model.rows();
+            const auto at = std::lower_bound(rows.begin(), rows.end(), cells.first(),
+                                             [](const QStringList& row, const QString& k) { return row.first() < k; });
+            bare.model.insertRow(int(at - rows.begin()), std::move(cells));
+            QCoreApplication::processEvents();
+        }
         bench::sample(key(path.c_str(), engine, "bare"), posting.nsecsElapsed() / 1e9);
-        if (!saved)
+        if (!result.saved())
             qFatal("posting refused");
 
         form->TxtPelangganKode->setText(account(formSaver++));
@@ -324,11 +342,11 @@ void MeterFormSave(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         form->CmdSimpan->click();
-        bench::record(state, key(path.c_str(), engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         QElapsedTimer paint;
         paint.start();
         QCoreApplication::processEvents();
         bench::sample(key((path + "-repaint").c_str(), engine, "tirtakas"), paint.nsecsElapsed() / 1e9);
+        bench::record(state, key(path.c_str(), engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         if (messages.last().text != QStringLiteral("Data berhasil disimpan, silakan lanjutkan"))
             qFatal("save refused: %s", qPrintable(messages.last().text));
     }
@@ -341,7 +359,6 @@ void MeterFormSave(benchmark::State& state) {
 
 #define WINDOW_CASES(engine)                                                                                       \
     BENCHMARK(MonthList)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
-    BENCHMARK(MonthListBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
     BENCHMARK(MeterFormSave)->Args({int(engine), 0})->Args({int(engine), 1})->Args({int(engine), 2})               \
         ->UseManualTime()->Iterations(kSaves)->Unit(benchmark::kMillisecond);
 
@@ -350,7 +367,6 @@ WINDOW_CASES(Engine::MySql)
 
 const auto kEngines = {static_cast<int64_t>(Engine::Sqlite), static_cast<int64_t>(Engine::MySql)};
 BENCHMARK(ReadingsPosting)->ArgsProduct({kEngines})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadingsPostingBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using bench::Figure;

@@ -2,6 +2,7 @@
 // customers, and the first search (Enter in the search box) while the whole list of 50,000 is shown.
 // Beside each, the bare side runs the same SQL and makes the same cells. Prints the resident memory
 // with the list open.
+#include "bareview.h"
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -83,56 +84,6 @@ AaPelanggan* openList() {
     return list;
 }
 
-// IsiLV1 of the open list, as a refill does it: the query, the cells, the model's reset, the view.
-void listFill(benchmark::State& state, const char* path, int customers) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine, customers);
-    AaPelanggan* list = openList();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        list->IsiLV1();
-        QCoreApplication::processEvents();
-        bench::record(state, key(path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-    }
-    if (list->LV1->count() != customers)
-        qFatal("list holds %d rows", list->LV1->count());
-    state.counters["rss_MB"] = residentKb() / 1024.0;
-    std::printf("resident memory with the %s list of %d customers open: %.1f MB\n", qPrintable(bench::engineKey(engine)),
-                list->LV1->count(), residentKb() / 1024.0);
-}
-
-void CustomerList(benchmark::State& state) { listFill(state, "customer-list", kCustomers); }
-void CustomerList200k(benchmark::State& state) { listFill(state, "customer-list-200k", kManyCustomers); }
-
-// Enter in the search box while the whole list is shown: the search over the joined columns, the
-// list of 50,000 given up, the rows found shown. The whole list comes back before each run (untimed).
-void FirstSearch(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine, kCustomers);
-    AaPelanggan* list = openList();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list->IsiLV1();
-        if (list->LV1->count() != kCustomers)
-            qFatal("whole list holds %d rows", list->LV1->count());
-        list->TxtCari->setText(kKeyword);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(list->TxtCari, &enter);
-        QCoreApplication::processEvents();
-        bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-    }
-    state.counters["found"] = list->LV1->count();
-}
-
 // The bare side: the same SQL on the same connection, every row made into the same six cells and
 // kept in place of the rows of the previous run, as the list's model keeps them in place of the
 // rows it showed.
@@ -161,43 +112,89 @@ QVector<QStringList> fetchBare(const QString& sql, const QVariantList& params) {
 const QString kListed = QStringLiteral(
     "SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"Golongan\", \"GolonganNama\", \"Meter\" FROM \"MASTERPELANGGAN\"");
 
-void CustomerListBare(benchmark::State& state) {
+const QString kAll = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
+const QString kSearch = kListed + QStringLiteral(" WHERE ") +
+                        searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                         QStringLiteral("Telpon")});
+
+// IsiLV1 of the open list, as a refill does it: the query, the cells, the model's reset, the view.
+// With `bare`, each run is followed by one of the bare side: the same SQL and cells, kept in place of
+// the rows of its previous run and painted in a bare view.
+void listFill(benchmark::State& state, const char* path, int customers, bool bare) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    prepare(engine, kCustomers);
-    const QString sql = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
-    QVector<QStringList> shown = fetchBare(sql, {});
+    prepare(engine, customers);
+    AaPelanggan* list = openList();
+    bench::BareView view;
+    if (bare) {
+        view.model.setRows(fetchBare(kAll, {}));
+        QCoreApplication::processEvents();
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        shown = fetchBare(sql, {});
-        bench::record(state, key("customer-list", engine, "bare"), t.nsecsElapsed() / 1e9);
+        list->IsiLV1();
+        QCoreApplication::processEvents();
+        bench::record(state, key(path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        if (!bare)
+            continue;
+        QElapsedTimer b;
+        b.start();
+        view.model.setRows(fetchBare(kAll, {}));
+        QCoreApplication::processEvents();
+        bench::sample(key(path, engine, "bare"), b.nsecsElapsed() / 1e9);
+        if (view.model.rowCount() != customers)
+            qFatal("bare list holds %d rows", view.model.rowCount());
     }
-    if (shown.size() != kCustomers)
-        qFatal("bare list holds %d rows", int(shown.size()));
+    if (list->LV1->count() != customers)
+        qFatal("list holds %d rows", list->LV1->count());
+    state.counters["rss_MB"] = residentKb() / 1024.0;
+    std::printf("resident memory with the %s list of %d customers open: %.1f MB\n", qPrintable(bench::engineKey(engine)),
+                list->LV1->count(), residentKb() / 1024.0);
 }
 
-void FirstSearchBare(benchmark::State& state) {
+void CustomerList(benchmark::State& state) { listFill(state, "customer-list", kCustomers, true); }
+void CustomerList200k(benchmark::State& state) { listFill(state, "customer-list-200k", kManyCustomers, false); }
+
+// Enter in the search box while the whole list is shown: the search over the joined columns, the
+// list of 50,000 given up, the rows found shown. The whole list comes back before each run (untimed).
+// Each run is followed by one of the bare side, whose bare view also shows the whole list before it.
+void FirstSearch(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine, kCustomers);
-    const QString all = kListed + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC");
-    const QString sql = kListed + QStringLiteral(" WHERE ") +
-                        searchCondition({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
-                                         QStringLiteral("Telpon")});
-    QVector<QStringList> shown;
+    AaPelanggan* list = openList();
+    bench::BareView view;
     for (auto _ : state) {
         state.PauseTiming();
-        shown = fetchBare(all, {});  // the whole list shown, as in the form
+        list->IsiLV1();
+        if (list->LV1->count() != kCustomers)
+            qFatal("whole list holds %d rows", list->LV1->count());
+        list->TxtCari->setText(kKeyword);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
-        shown = fetchBare(sql, {likePattern(kKeyword)});
-        bench::record(state, key("first-search", engine, "bare"), t.nsecsElapsed() / 1e9);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(list->TxtCari, &enter);
+        QCoreApplication::processEvents();
+        bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+
+        state.PauseTiming();
+        view.model.setRows(fetchBare(kAll, {}));  // the whole list shown, as in the form
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer b;
+        b.start();
+        view.model.setRows(fetchBare(kSearch, {likePattern(kKeyword)}));
+        QCoreApplication::processEvents();
+        bench::sample(key("first-search", engine, "bare"), b.nsecsElapsed() / 1e9);
+        if (view.model.rowCount() != list->LV1->count())
+            qFatal("bare search found %d rows", view.model.rowCount());
     }
-    state.counters["found"] = shown.size();
+    state.counters["found"] = list->LV1->count();
 }
 
 }  // namespace
@@ -205,9 +202,7 @@ void FirstSearchBare(benchmark::State& state) {
 // Each engine's cases run together, so that its databases are made once.
 #define CUSTOMER_CASES(engine)                                                                                    \
     BENCHMARK(CustomerList)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
-    BENCHMARK(CustomerListBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
     BENCHMARK(FirstSearch)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);      \
-    BENCHMARK(FirstSearchBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);  \
     BENCHMARK(CustomerList200k)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 CUSTOMER_CASES(Engine::Sqlite)

@@ -1,6 +1,7 @@
-// The goods list report over 50,000 goods: every goods row with its ten cells and the two value
-// totals made, for all goods and for one category. Beside each, the bare side runs the same SQL and
-// makes the same cells and totals by hand.
+// The goods list report's rows over 50,000 goods: every goods row with its ten cells and the two
+// value totals made, for all goods and for one category. Beside each, the bare side runs the same
+// SQL and makes the same cells and totals by hand. The report's window is timed in
+// bench_shopwindows ("goods-report-all").
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "reports/goodsreport.h"
@@ -126,7 +127,7 @@ void All(benchmark::State& state) {
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine);
-    run(state, "goods-report-all", false);
+    run(state, "goods-report-rows", false);
 }
 
 void AllBare(benchmark::State& state) {
@@ -134,7 +135,7 @@ void AllBare(benchmark::State& state) {
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine);
-    runBare(state, "goods-report-all", false);
+    runBare(state, "goods-report-rows", false);
 }
 
 void Category(benchmark::State& state) {
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
     using bench::Figure;
     std::vector<Figure> figures;
     for (Engine e : {Engine::Sqlite, Engine::MySql}) {
-        for (const char* path : {"goods-report-all", "goods-report-category"}) {
+        for (const char* path : {"goods-report-rows", "goods-report-category"}) {
             figures.push_back({Figure::Ratio, path, e, path, path});
             figures.push_back({Figure::Time, path, e, path});
         }

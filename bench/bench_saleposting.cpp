@@ -1,9 +1,9 @@
-// 10,000 sales of five lines each posted through the sale posting (postSale), beside the same
+// 5,000 sales of five lines each posted through the sale posting (postSale), beside the same
 // statements in bare SQL, each prepared once, one transaction per sale: the day's invoice counter
 // drawn (MariaDB: under its named lock), per line the goods' stock read (locked) and written with
 // its movement row, a credit customer's rating read and written, the header and the five lines,
 // the cash-book row or the receivable with the customer's balance, the five goods-rating rows.
-// Every fifth sale is on credit to one customer; the sales fall on four days (2,500 a day).
+// Every fifth sale is on credit to one customer; the sales fall on two days (2,500 a day).
 #include "benchdb.h"
 #include "core/docnumbers.h"
 #include "core/numbers.h"
@@ -18,7 +18,7 @@ using namespace tk::sales;
 
 namespace {
 
-constexpr int kSales = 10000;
+constexpr int kSales = 5000;
 constexpr int kLines = 5;
 constexpr int kGoods = 50;
 constexpr double kStartStock = 1000000;
@@ -121,6 +121,11 @@ DbTarget database(Engine engine, const char* name) {
     return bench::freshDatabase(engine, QString::fromLatin1(name) + QString::number(++made));
 }
 
+// Runs `program` and then the bare side on its own database `db`, run by run: every sale, timed, then
+// checked and emptied.
+void alternate(benchmark::State& state, Engine engine, const std::function<void()>& program, Db& db);
+
+// Each run of the posting is followed by one of the bare side.
 void SalePosting(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -128,15 +133,18 @@ void SalePosting(benchmark::State& state) {
     Db db(QStringLiteral("sales"));
     db.open(database(engine, "bench_sales"));
     seed(db);
+    Db bareDb(QStringLiteral("sales-bare"));
+    bareDb.open(database(engine, "bench_sales_bare"));
+    seed(bareDb);
     const QVector<Sale>& all = sales();
-    for (auto _ : state) {
+    alternate(state, engine, [&] {
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < kSales; ++i)
             postSale(db, all[i], kCashier, momentOf(i));
         bench::record(state, key("sale-posting", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
         checkAndReset(db, "posting");
-    }
+    }, bareDb);
     state.SetItemsProcessed(state.iterations() * kSales);
 }
 
@@ -207,13 +215,7 @@ QStringList lineColumns() {
            kParties;
 }
 
-void SalePostingBare(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    Db db(QStringLiteral("sales-bare"));
-    db.open(database(engine, "bench_sales_bare"));
-    seed(db);
+void alternate(benchmark::State& state, Engine engine, const std::function<void()>& program, Db& db) {
     const bool my = engine == Engine::MySql;
     const QString locked = my ? QStringLiteral(" FOR UPDATE") : QString();
     const QString lockName = db.target().database + QStringLiteral(".FakturPenjualan");
@@ -247,6 +249,7 @@ void SalePostingBare(benchmark::State& state) {
     const QString begins = my ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE");
     const QVector<Sale>& all = sales();
     for (auto _ : state) {
+        program();
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < kSales; ++i) {
@@ -321,17 +324,15 @@ void SalePostingBare(benchmark::State& state) {
                 releaseLock.finish();
             }
         }
-        bench::record(state, key("sale-posting", engine, "bare"), t.nsecsElapsed() / 1e9);
+        bench::sample(key("sale-posting", engine, "bare"), t.nsecsElapsed() / 1e9);
         checkAndReset(db, "bare");
     }
-    state.SetItemsProcessed(state.iterations() * kSales);
 }
 
 }  // namespace
 
 const auto kEngines = {static_cast<int64_t>(Engine::Sqlite), static_cast<int64_t>(Engine::MySql)};
-BENCHMARK(SalePosting)->ArgsProduct({kEngines})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(SalePostingBare)->ArgsProduct({kEngines})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalePosting)->ArgsProduct({kEngines})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using bench::Figure;

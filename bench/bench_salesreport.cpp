@@ -1,6 +1,6 @@
-// The sales report over 100,000 sales of three years: one month, and all three years, each with the
-// report's cells and eight totals made. Beside each, the bare side runs the same SQL and makes the
-// same cells and totals.
+// The sales report over 100,000 sales of three years, for one month, with the report's cells and
+// eight totals made. Beside it, the bare side runs the same SQL and makes the same cells and totals.
+// The report's window over the three years is timed in bench_shopwindows ("sales-report-3y").
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "reports/salesreport.h"
@@ -95,14 +95,6 @@ void Month(benchmark::State& state) {
     run(state, "sales-report-month", true);
 }
 
-void Years(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine);
-    run(state, "sales-report-years", false);
-}
-
 // The bare side: the same SQL, every row made into the same sixteen cells, the eight totals summed.
 QString whole(const QVariant& v) {
     const QString text = v.isNull() ? QString() : v.toString();
@@ -164,21 +156,11 @@ void MonthBare(benchmark::State& state) {
     runBare(state, "sales-report-month", true);
 }
 
-void YearsBare(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine);
-    runBare(state, "sales-report-years", false);
-}
-
 }  // namespace
 
 #define SALES_REPORT_CASES(engine)                                                                         \
     BENCHMARK(Month)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
-    BENCHMARK(MonthBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond); \
-    BENCHMARK(Years)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);     \
-    BENCHMARK(YearsBare)->Arg(int(engine))->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    BENCHMARK(MonthBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 SALES_REPORT_CASES(Engine::Sqlite)
 SALES_REPORT_CASES(Engine::MySql)
@@ -187,10 +169,8 @@ int main(int argc, char** argv) {
     using bench::Figure;
     std::vector<Figure> figures;
     for (Engine e : {Engine::Sqlite, Engine::MySql}) {
-        for (const char* path : {"sales-report-month", "sales-report-years"}) {
-            figures.push_back({Figure::Ratio, path, e, path, path});
-            figures.push_back({Figure::Time, path, e, path});
-        }
+        figures.push_back({Figure::Ratio, "sales-report-month", e, "sales-report-month", "sales-report-month"});
+        figures.push_back({Figure::Time, "sales-report-month", e, "sales-report-month"});
     }
     return bench::run(argc, argv, figures);
 }

@@ -218,7 +218,7 @@ QString defaultBackupName(const QDate& day, const QString& suffix) {
     return day.toString(QStringLiteral("yyyy-MM-dd")) + suffix;
 }
 
-QString unusableDatabaseReason(const QString& path) {
+QString unusableDatabaseReason(const QString& path, FileCheck check) {
     const QFileInfo info(path);
     if (!info.isFile())
         return QStringLiteral("file %1 tidak ada").arg(path);
@@ -232,7 +232,7 @@ QString unusableDatabaseReason(const QString& path) {
     if (!file.error().isEmpty())
         return file.error();
     QSqlQuery q;
-    if (!file.run(q, QStringLiteral("PRAGMA integrity_check")))
+    if (!file.run(q, check == FileCheck::Quick ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check")))
         return QStringLiteral("file %1 bukan database yang dapat dibaca: %2").arg(info.fileName(), file.error());
     QStringList problems;
     while (q.next())
@@ -274,7 +274,8 @@ void backupDatabase(Db& db, const QString& target) {
     }
     if (!flushToDisk(scratch))
         fail(QStringLiteral("file %1 tidak dapat ditulis ke disk").arg(scratch));
-    if (const QString reason = unusableDatabaseReason(scratch); !reason.isEmpty())
+    // The copy is SQLite's own from the file in use: its pages are checked, every table is there.
+    if (const QString reason = unusableDatabaseReason(scratch, FileCheck::Quick); !reason.isEmpty())
         fail(reason);
     QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner);
     QString reason;

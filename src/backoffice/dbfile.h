@@ -29,8 +29,11 @@ QString serverRoadMessage();
 
 // Why the SQLite file at `path` cannot serve as this system's database, or an empty text when it can:
 // it is opened read-only, must be an SQLite database whose integrity check passes and that holds every
-// table of the catalogue (missing columns are added when it is opened).
-QString unusableDatabaseReason(const QString& path);
+// table of the catalogue (missing columns are added when it is opened). `Quick` (a copy SQLite itself
+// made from a database in use) runs the quick check, which leaves out the comparison of every index
+// with its table.
+enum class FileCheck { Full, Quick };
+QString unusableDatabaseReason(const QString& path, FileCheck check = FileCheck::Full);
 
 // Writes a consistent copy of the live database on `db` to `target` (replacing a file of that name, as
 // the operator confirmed), readable by its owner only. A target that is the live file or one of its

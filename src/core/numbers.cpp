@@ -163,6 +163,12 @@ QString plainNumberText(const QString& stored) {
     return isPlainNumberText(stored) ? stored : plainNumber(leadingNumber(stored));
 }
 
+QString wholeNumberText(const QString& stored) {
+    if (isPlainNumberText(stored) && !stored.contains(u'.'))
+        return stored;
+    return plainNumber(roundHalfEven(leadingNumber(stored)));
+}
+
 double storedValue(double value) {
     if (!std::isfinite(value))
         return 0.0;

@@ -23,6 +23,10 @@ bool isPlainNumberText(const QString& text);
 // A stored figure's text as plainNumber() writes its value; the text itself when it already is that.
 QString plainNumberText(const QString& stored);
 
+// A stored figure's text as the whole number it rounds to (a half to the even neighbour), as
+// plainNumber() writes it; the text itself when it already is a plain whole number.
+QString wholeNumberText(const QString& stored);
+
 // The value that a figure's stored text reads back as: leadingNumber(plainNumber(value)), found
 // without writing the text for the usual whole figures.
 double storedValue(double value);

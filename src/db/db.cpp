@@ -108,6 +108,42 @@ static double variantNumber(const QVariant& v) {
     }
 }
 
+// The day and time of a stored text "yyyy-MM-dd HH:mm:ss" (or with "T" between them), or of a
+// day "yyyy-MM-dd", read digit by digit: a date parser with a format asks the C library for the
+// time zone on every cell. False (nothing set) for any other text or an impossible day or time.
+static bool storedParts(const QString& s, QDate& day, QTime& time) {
+    const int n = int(s.size());
+    if (n != 10 && n != 19)
+        return false;
+    auto digits = [&s](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (s.at(4) != u'-' || s.at(7) != u'-')
+        return false;
+    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+        return false;
+    if (n == 19) {
+        if ((s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':' || s.at(16) != u':')
+            return false;
+        const int h = digits(11, 2), mi = digits(14, 2), sec = digits(17, 2);
+        if (h < 0 || mi < 0 || sec < 0 || !QTime::isValid(h, mi, sec))
+            return false;
+        time = QTime(h, mi, sec);
+    } else {
+        time = QTime();
+    }
+    day = QDate(y, m, d);
+    return true;
+}
+
 static QDateTime variantDateTime(const QVariant& v) {
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
@@ -116,6 +152,10 @@ static QDateTime variantDateTime(const QVariant& v) {
     const QString s = v.toString().trimmed();
     if (s.isEmpty())
         return {};
+    QDate day;
+    QTime time;
+    if (storedParts(s, day, time))
+        return time.isValid() ? QDateTime(day, time) : day.startOfDay();
     QDateTime d = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!d.isValid())
         d = QDateTime::fromString(s, Qt::ISODate);
@@ -133,8 +173,30 @@ double Row::number(const QString& column) const { return number(position(column)
 double Row::number(int column) const { return variantNumber(field(values_, column)); }
 QDateTime Row::dateTime(const QString& column) const { return dateTime(position(column)); }
 QDateTime Row::dateTime(int column) const { return variantDateTime(field(values_, column)); }
-QDate Row::date(const QString& column) const { return dateTime(column).date(); }
-QDate Row::date(int column) const { return dateTime(column).date(); }
+QDate Row::date(const QString& column) const { return date(position(column)); }
+QDate Row::date(int column) const { return dateOf(field(values_, column)); }
+
+QDateTime Row::dateTimeOf(const QVariant& stored) { return variantDateTime(stored); }
+
+QDate Row::dateOf(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::QDateTime:
+        return stored.toDateTime().date();
+    case QMetaType::QDate:
+        return stored.toDate();
+    case QMetaType::QString: {
+        // The stored text's day without making a date and time of it.
+        QDate day;
+        QTime time;
+        if (storedParts(stored.toString().trimmed(), day, time))
+            return day;
+        break;
+    }
+    default:
+        break;
+    }
+    return variantDateTime(stored).date();
+}
 
 ColumnPositions::ColumnPositions(QStringList names) : names_(std::move(names)), positions_(names_.size(), -1) {}
 

@@ -99,6 +99,12 @@ public:
     QDate date(int column) const;
     int size() const { return values_.size(); }
 
+    // How every reader takes a date from a stored value: the engine's typed value (MySQL), or the
+    // text "yyyy-MM-dd HH:mm:ss" (SQLite), "yyyy-MM-ddTHH:mm:ss", other ISO forms, or a day
+    // "yyyy-MM-dd" with or without more after it. Invalid when empty or unreadable.
+    static QDateTime dateTimeOf(const QVariant& stored);
+    static QDate dateOf(const QVariant& stored);
+
 private:
     friend class ColumnPositions;
     std::shared_ptr<const QHash<QString, int>> index_;

@@ -111,7 +111,7 @@ QString nextGoodsCode(Db& db) {
 QString wholeCell(const QVariant& stored) {
     if (stored.isNull())
         return QString();
-    return plainNumber(roundHalfEven(leadingNumber(stored.toString())));
+    return wholeNumberText(stored.toString());
 }
 
 QStringList goodsCells(const Row& r) {

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tk::reports {
 
@@ -39,7 +40,7 @@ void period(ListQuery& q, const QDate& from, const QDate& to) {
 }
 
 QString shown(const QString& stored) { return plainNumber(leadingNumber(stored)); }
-QString whole(const QString& stored) { return plainNumber(roundHalfEven(leadingNumber(stored))); }
+QString whole(const QString& stored) { return wholeNumberText(stored); }
 
 // A stored figure as a number cell when its text is exactly a plain number, which the cell gives
 // back unchanged; any other text stays text, and an empty one leaves the cell empty.
@@ -47,6 +48,75 @@ QVariant figure(const QString& text) {
     if (isPlainNumberText(text))
         return leadingNumber(text);
     return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+}  // namespace
+
+namespace {
+
+// A text as a JSON string, a null text as null.
+void appendJson(QString& out, const QString& text) {
+    if (text.isNull()) {
+        out += QLatin1String("null");
+        return;
+    }
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+}
+
+// The texts of the scratch rows from `at` on as one JSON array of arrays; `at` moves past them.
+QString scratchBatch(const QVector<TallyRow>& rows, qsizetype& at) {
+    // A batch's text, at most three bytes a character, stays below MariaDB's default packet limit
+    // (16 MB); a catalogue of 50,000 goods takes one batch.
+    constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
+    QString batch;
+    batch.reserve(qMin<qsizetype>(kMaxChars, rows.size() * 96) + 256);
+    batch += u'[';
+    for (const qsizetype first = at; at < rows.size() && batch.size() < kMaxChars; ++at) {
+        const TallyRow& r = rows[at];
+        batch += at == first ? QLatin1String("[") : QLatin1String(",[");
+        int n = 0;
+        for (const QString* t : {&r.kode, &r.nama, &r.kategori, &r.suplierKode, &r.suplierNama, &r.rating1, &r.rating2,
+                                 &r.stokAkhir}) {
+            if (n++)
+                batch += u',';
+            appendJson(batch, *t);
+        }
+        batch += u']';
+    }
+    batch += u']';
+    return batch;
+}
+
+// Writes the rows into the emptied scratch table in the order given, with the texts as they are (a
+// null text as NULL, the stock NULL where it is empty): one statement whose one bound value holds
+// every row, unless the rows' texts are too long for one.
+void fillScratch(Db& db, const QString& scratch, const QVector<TallyRow>& rows) {
+    QString sql = QStringLiteral("INSERT INTO ") + scratch +
+                  QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Rating1\", "
+                                 "\"Rating2\", \"StokAkhir\") ");
+    if (db.isMySql()) {
+        sql += QStringLiteral("SELECT j.c0, j.c1, j.c2, j.c3, j.c4, j.c5, j.c6, NULLIF(j.c7, '') FROM JSON_TABLE(?, '$[*]' COLUMNS (");
+        for (int c = 0; c < 8; ++c)
+            sql += QStringLiteral("%1c%2 VARCHAR(250) CHARSET utf8mb4 PATH '$[%2]'").arg(c ? QStringLiteral(", ") : QString()).arg(c);
+        sql += QStringLiteral(")) AS j");
+    } else {
+        sql += QStringLiteral("SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'), "
+                              "json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]'), "
+                              "json_extract(value, '$[6]'), NULLIF(json_extract(value, '$[7]'), '') FROM json_each(?)");
+    }
+    for (qsizetype at = 0; at < rows.size();)
+        db.exec(sql, {scratchBatch(rows, at)});
 }
 
 }  // namespace
@@ -77,7 +147,8 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         }
 
         // Every counter row of the period whose code is a goods code, as the database compares codes,
-        // summed under the goods row's own code.
+        // counted and summed by the server (the leading number of each quantity, as the engine reads
+        // a number from text), code by code, under the goods row's own code.
         ListQuery q;
         q.where(QStringLiteral("r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ?"), {Db::isoText(from), Db::isoText(to)});
         struct Count {
@@ -85,32 +156,34 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             double units = 0;
         };
         QHash<QString, Count> counts;
-        for (const Row& r : db.query(QStringLiteral("SELECT b.\"Kode\", r.\"Rating2\" FROM \"MASTERBARANG\" b "
-                                                    "JOIN ") +
-                                         quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") +
-                                         q.whereClause(),
-                                     q.params())) {
-            Count& c = counts[r.text(0)];
-            ++c.lines;
-            c.units += leadingNumber(r.text(1));
+        const QString units = QStringLiteral("SUM(CAST(r.\"Rating2\" AS ") +
+                              (db.isMySql() ? QStringLiteral("DOUBLE") : QStringLiteral("REAL")) + QStringLiteral("))");
+        // SQLite counts each code's rows before it looks their goods row up; MariaDB joins the
+        // counted rows of a derived table by scanning them for every goods row, so it joins first.
+        const QString counted =
+            db.isMySql()
+                ? QStringLiteral("SELECT b.\"Kode\", COUNT(*), ") + units + QStringLiteral(" FROM \"MASTERBARANG\" b JOIN ") +
+                      quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") + q.whereClause() +
+                      QStringLiteral(" GROUP BY b.\"Kode\"")
+                : QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, ") + units +
+                      QStringLiteral(" AS u FROM ") + quotedTable(tables.counters) + QStringLiteral(" r") + q.whereClause() +
+                      QStringLiteral(" GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k");
+        for (const Row& r : db.query(counted, q.params())) {
+            const double u = r.value(2).toDouble();
+            counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
         }
 
         const Rows goods = db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
                                                    QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
                                                    QStringLiteral("Jumlah")},
                                                   QStringLiteral("MASTERBARANG")));
-        const QString insert = QStringLiteral("INSERT INTO ") + scratch +
-                               QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", "
-                                              "\"Rating1\", \"Rating2\", \"StokAkhir\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         tally.stored.reserve(goods.size());
         for (const Row& g : goods) {
             const Count c = counts.value(g.text(0));
-            TallyRow row{g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines), plainNumber(c.units),
-                         isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()};
-            db.exec(insert, {row.kode, row.nama, row.kategori, row.suplierKode, row.suplierNama, row.rating1, row.rating2,
-                             row.stokAkhir.isEmpty() ? QVariant() : QVariant(row.stokAkhir)});
-            tally.stored.append(row);
+            tally.stored.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
+                                 plainNumber(c.units), isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
         }
+        fillScratch(db, scratch, tally.stored);
 
         // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
         ListQuery boxes;

@@ -18,14 +18,8 @@ QString grouped(double value) { return groupDigits(value, u','); }
 
 }  // namespace
 
-// SQLite's ISO text is rearranged without a date parser, which would cost more than the rest of a row.
 QString dayCell(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::QString) {
-        const QString s = stored.toString();
-        if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-')
-            return s.mid(8, 2) + u'-' + s.mid(5, 2) + u'-' + s.left(4);
-    }
-    const QDate d = Row::fromValues({{QStringLiteral("d"), stored}}).date(0);
+    const QDate d = Row::dateOf(stored);
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
@@ -52,7 +46,7 @@ QString wholeCell(const QVariant& stored) {
     const QString text = stored.isNull() ? QString() : stored.toString();
     if (text.isEmpty())
         return QString();
-    return plainNumber(roundHalfEven(leadingNumber(text)));
+    return wholeNumberText(text);
 }
 
 QStringList SalesReport::totalTexts() const {

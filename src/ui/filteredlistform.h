@@ -87,8 +87,11 @@ public:
     QVector<QStringList> cells() const override {
         QVector<QStringList> out;
         out.reserve(page_.rows.size());
-        for (const R& r : page_.rows)
-            out.append(r.cells(0).mid(1));
+        for (const R& r : page_.rows) {
+            QStringList cells = r.cells(0);
+            cells.removeFirst();  // the list numbers the rows itself
+            out.append(std::move(cells));
+        }
         return out;
     }
     QString total() const override { return page_.total; }

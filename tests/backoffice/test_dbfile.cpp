@@ -248,6 +248,28 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
     }
 }
 
+TEST_P(DatabaseFile, TheQuickCheckOfABackupCopyStillFindsOverwrittenPagesAndMissingTables) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString damaged = backupWithOld();
+    {
+        QFile f(damaged);
+        f.open(QIODevice::ReadWrite);
+        f.seek(4096 * 3);
+        f.write(QByteArray(4096 * 4, '\x5a'));
+    }
+    EXPECT_TRUE(unusableDatabaseReason(damaged, FileCheck::Quick).contains("cadangan.mdb"));
+    const QString incomplete = tmp.filePath("kurang.mdb");
+    backupDatabase(*db, incomplete);
+    EXPECT_EQ(unusableDatabaseReason(incomplete, FileCheck::Quick), QString());
+    {
+        Db other(QStringLiteral("incomplete"));
+        other.open(DbTarget::sqlite(incomplete));
+        other.exec("DROP TABLE " + quotedTable("Piutang"));
+    }
+    EXPECT_TRUE(unusableDatabaseReason(incomplete, FileCheck::Quick).contains("Piutang"));
+}
+
 TEST_P(DatabaseFile, ARestoreWhoseReopeningFailsPutsTheLiveFileBack) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";

@@ -88,6 +88,15 @@ TEST(PlainNumberTextTest, GivesTheStoredTextAsPlainNumberWritesIt) {
         EXPECT_EQ(tk::plainNumberText(QString::fromLatin1(stored)), QString::fromLatin1(shown)) << stored;
 }
 
+TEST(WholeNumberTextTest, RoundsAStoredFigureToAWholeNumberAHalfToTheEvenNeighbour) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1500", "1500"}, {"-27", "-27"}, {"0", "0"},     {"2.5", "2"},   {"3.5", "4"},     {"-2.5", "-2"},
+        {"2.675", "3"},   {"0012", "12"}, {"-0", "0"},    {"12abc", "12"}, {"", "0"},       {"1e3", "1000"},
+        {" 7", "7"},      {"0.4", "0"},   {"999999999999999", "999999999999999"}, {"1234567890123456", "1234567890123460"}};
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(tk::wholeNumberText(QString::fromLatin1(stored)), QString::fromLatin1(shown)) << stored;
+}
+
 TEST(PlainNumberTest, ReadsBackAsTheSameNumber) {
     for (const double value : {0.3, 15000.0, -1234.5678, 0.0001, 98765432.1, 1e-7, 3.14159265358979})
         EXPECT_DOUBLE_EQ(tk::leadingNumber(tk::plainNumber(value)), value) << value;

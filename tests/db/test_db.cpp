@@ -54,6 +54,37 @@ TEST_P(Connection, DatesAreBoundAndReadTheSameWayOnBothEngines) {
     EXPECT_EQ(db->first("SELECT * FROM \"HistoryProgram\" WHERE \"Aksi\" = 'x'")->text("Tanggal"), "");
 }
 
+TEST(StoredDates, EveryFormADateColumnMayHoldReadsAsItsDayAndTime) {
+    const QDate day(2024, 2, 29);
+    const QDateTime midnight(day, QTime(0, 0));
+    struct Case {
+        QVariant stored;
+        QDateTime dateTime;  // invalid: unreadable
+    } cases[] = {
+        {"2024-02-29 13:45:07", QDateTime(day, QTime(13, 45, 7))},
+        {"2024-02-29 00:00:00", midnight},
+        {"2024-02-29T13:45:07", QDateTime(day, QTime(13, 45, 7))},  // ISO with "T"
+        {"2024-02-29T13:45:07.250", QDateTime(day, QTime(13, 45, 7, 250))},
+        {"2024-02-29", midnight},                                  // a day without a time
+        {"  2024-02-29 13:45:07 ", QDateTime(day, QTime(13, 45, 7))},
+        {"2024-02-29 25:61:00", midnight},                         // an impossible time: the day
+        {"2024-02-29 kemarin", midnight},
+        {"2023-02-29 10:00:00", QDateTime()},                      // an impossible day
+        {"29-02-2024", QDateTime()},
+        {"", QDateTime()},
+        {QVariant(), QDateTime()},
+        {QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 0))},  // a typed value (MySQL)
+        {day, midnight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        const Row r = Row::fromValues({{"Tanggal", c.stored}});
+        EXPECT_EQ(r.dateTime("Tanggal"), c.dateTime);
+        EXPECT_EQ(r.date("Tanggal"), c.dateTime.date());
+        EXPECT_EQ(Row::dateOf(c.stored), c.dateTime.date());
+    }
+}
+
 TEST_P(Connection, RowFieldsByNameWithoutCaseAndMissingColumnsReadEmpty) {
     db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\") VALUES ('R1', 'Rumah', '10abc')");
     const Row r = *db->first("SELECT * FROM \"MASTERGOLONGAN\"");

@@ -136,6 +136,36 @@ TEST_P(ItemSalesTest, TheRankingListsMostUnitsFirstAndTheBoxesNarrowIt) {
     }
 }
 
+TEST_P(ItemSalesTest, SumsOfFractionsKeepTheirPlainTextAndEqualSumsTieByCode) {
+    sold("G1", "2024-05-02 10:15:00", "0.1");  // a time of day on a day of the period
+    sold("G1", "2024-05-03 00:00:00", "0.2");
+    sold("G1", "2024-05-04 00:00:00", "2.2");
+    sold("O'X", "2024-05-02 00:00:00", "2.5");  // the same units as G1
+    sold("G2", "2024-05-02 00:00:00", "1.5");
+    sold("G2", "2024-05-03 00:00:00", "1");
+    const ItemTally t = runItemTally(*db, TallyKind::QuantitySold, kFrom, kTo, "SEMUA", "SEMUA");
+    const auto rows = byCode(t.stored);
+    EXPECT_EQ(rows.at("G1").rating2, "2.5");
+    EXPECT_EQ(rows.at("G2").rating2, "2.5");
+    EXPECT_EQ(db->scalar("SELECT \"Rating2\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'G1'").toString(), "2.5");
+    EXPECT_EQ(codes(t.listed), (QStringList{"G1", "G2", "O'X", "G9"}));
+    // A half rounds to the even neighbour in the quantity lists, the stock too.
+    EXPECT_EQ(t.listed[0].cells(TallyKind::QuantitySold).mid(5), (QStringList{"3", "2", "12"}));
+    EXPECT_EQ(t.listed[2].cells(TallyKind::QuantitySold).mid(5), (QStringList{"1", "2", "7"}));
+}
+
+TEST_P(ItemSalesTest, TheScratchTableHoldsEveryGoodsTextAsItIs) {
+    const QString nama = QString::fromUtf8("Kopi \"Luwak\" \\ 1\t2 \xe2\x98\x95 \xf0\x9f\x98\x80 [x], {y}");
+    seedRow(*db, "MASTERBARANG", {{"Kode", "Q1"}, {"Nama", nama}, {"Kategori", QVariant()}, {"Jumlah", "1"}});
+    sold("Q1", "2024-05-02 00:00:00", "2");
+    const ItemTally t = runItemTally(*db, TallyKind::QuantitySold, kFrom, kTo, "SEMUA", "SEMUA");
+    EXPECT_EQ(byCode(t.stored).at("Q1").nama, nama);
+    EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'Q1'").toString(), nama);
+    EXPECT_TRUE(db->scalar("SELECT \"Kategori\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'Q1'").isNull());
+    EXPECT_EQ(db->scalar("SELECT \"Rating2\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'Q1'").toString(), "2");
+    EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), 5);
+}
+
 TEST_P(ItemSalesTest, ListCellsShowTheCountsAsEachWindowShowsThem) {
     const TallyRow r{"K", "N", "C", "S", "SN", "3", "2.5", "3.5"};
     EXPECT_EQ(r.cells(TallyKind::Ranking), (QStringList{"K", "N", "C", "3", "2.5"}));

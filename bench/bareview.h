@@ -1,0 +1,58 @@
+#pragma once
+// The bare side's view of a list: the rows' cells, numbered by their places, in a plain table view
+// that the event loop paints as it paints the program's windows.
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableView>
+#include <QVector>
+
+namespace bench {
+
+class BareModel : public QAbstractTableModel {
+public:
+    void setRows(QVector<QStringList> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    void insertRow(int at, QStringList cells) {
+        beginInsertRows(QModelIndex(), at, at);
+        rows_.insert(at, std::move(cells));
+        endInsertRows();
+        // The running numbers of the rows after it.
+        if (at + 1 < rows_.size())
+            emit dataChanged(index(at + 1, 0), index(int(rows_.size()) - 1, 0), {Qt::DisplayRole});
+    }
+    const QVector<QStringList>& rows() const { return rows_; }
+    int rowCount(const QModelIndex& = {}) const override { return int(rows_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return rows_.isEmpty() ? 0 : int(rows_.first().size()) + 1; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (i.column() == 0)
+            return QString::number(i.row() + 1);
+        return rows_[i.row()].value(i.column() - 1);
+    }
+
+private:
+    QVector<QStringList> rows_;
+};
+
+struct BareView {
+    BareModel model;
+    QTableView view;
+    BareView() {
+        view.setModel(&model);
+        // Fixed row heights and no row heads: nothing is measured per row.
+        view.verticalHeader()->hide();
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.setWordWrap(false);
+        view.resize(1200, 700);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+}  // namespace bench
