@@ -72,7 +72,8 @@ protected:
     // Where a lookup drawn as its own form places its controls, in twips. An empty hint place makes
     // no hint label; `labelUnderList`: the list covers the "Cari" label.
     struct Places {
-        Place list, label, search, pick, close, hint;
+        Place list, label, search, pick, close;
+        Place hint{};  // none: no hint line
         bool labelUnderList = false;
     };
     // Sizes the dialog to `width` by `height` twips and places its controls; the tab order follows
