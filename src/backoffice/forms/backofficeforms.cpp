@@ -150,6 +150,10 @@ FrmBackOffice::FrmBackOffice() {
         auto* link = new MenuLink(name, caption, frame);
         link->setFont(fontPt(kSansSerif, 9.75));
         placeTwips(link, 240, 720 + 360 * slot, width, 375);
+        // An entry that its panel cuts off can be clicked where it shows, but Tab does not stop on
+        // it: the keyboard would rest on a caption that cannot be read, or that does not show at all.
+        if (link->geometry().bottom() > frame->rect().bottom())
+            link->setFocusPolicy(Qt::NoFocus);
         connect(link, &MenuLink::hovered, this, [this, link] {
             BiruSemuaTombol();
             link->setColour(kRed);

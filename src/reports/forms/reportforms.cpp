@@ -132,10 +132,12 @@ EeLaporan::EeLaporan() {
             BiruSemuaTombol();
             link->setColour(kRed);
         });
-        connect(link, &ReportLink::clicked, this, [link] {
+        connect(link, &ReportLink::clicked, this, [this, link] {
             // The right is read again when the entry runs.
-            if (link->isEnabled() && granted(link->entry().right()))
+            if (link->isEnabled() && granted(link->entry().right())) {
+                opened_ = link;
                 openReport(link->entry());
+            }
         });
         entries_.insert(e.number, link);
     }
@@ -167,7 +169,18 @@ void EeLaporan::onLoad() {
     AturKetersediaanTombol();
 }
 
-void EeLaporan::onActivate() { AturKetersediaanTombol(); }
+void EeLaporan::onActivate() {
+    AturKetersediaanTombol();
+    // After the workspace has shown the menu maximised again, which moves the focus once more.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (opened_ && opened_->isEnabled() && !opened_->isHidden())
+                opened_->setFocus(Qt::OtherFocusReason);
+            opened_ = nullptr;
+        },
+        Qt::QueuedConnection);
+}
 
 void EeLaporan::BiruSemuaTombol() {
     for (ReportLink* link : entries_)

@@ -127,6 +127,24 @@ TEST_P(BackOfficeForms, AnImportEntryOpensItsWindowOnceItIsBuilt) {
     EXPECT_TRUE(forms.isLoaded("FrmBackOffice"));  // the menu stays beneath
 }
 
+TEST_P(BackOfficeForms, TabPassesTheImportEntriesThePanelCutsOff) {
+    for (const char* form : {"FfImportSales", "FfImportDokter", "FfImportEtiket"})
+        forms.registerForm(form, FormKind::Child, [] { return new ChildForm; });
+    FrmBackOffice* m = menu();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(m->entry("A4")->isEnabled());
+    // From the last entry the import panel shows whole, Tab goes on to the first export and back.
+    m->entry("A6")->setFocus();
+    QTest::keyClick(m->entry("A6"), Qt::Key_Tab);
+    EXPECT_EQ(m->focusWidget(), m->entry("A11"));
+    QTest::keyClick(m->entry("A11"), Qt::Key_Backtab);
+    EXPECT_EQ(m->focusWidget(), m->entry("A6"));
+    // The strip of the doctor entry still opens its import by the mouse.
+    QTest::mouseClick(m->entry("A4"), Qt::LeftButton, {}, QPoint(5, 0));
+    settle();
+    EXPECT_TRUE(forms.isLoaded("FfImportDokter"));
+}
+
 TEST_P(BackOfficeForms, HoverTurnsOneEntryRedUntilAnotherEntryOrTheWindowIsReached) {
     FrmBackOffice* m = menu();
     ASSERT_TRUE(m);

@@ -314,6 +314,10 @@ TEST_P(ReportForms, TheMenuIsUsedFromTheKeyboard) {
     auto* jual = forms.loaded("EeLaporanJual");
     ASSERT_TRUE(jual);
     EXPECT_EQ(jual->findChild<QComboBox*>("TxtTunaiKredit")->currentText(), "TUNAI");
+    // Back in the menu, the keyboard is on the entry that was opened, so Enter opens it again.
+    ASSERT_EQ(menu(), m);
+    ASSERT_TRUE(m->focusWidget());
+    EXPECT_EQ(m->focusWidget()->objectName(), "A8");
 }
 
 TEST_P(ReportForms, TheReceivablesTheCashReportAndTheMenuStandAsDrawn) {
