@@ -21,20 +21,9 @@ using namespace tk;
 
 namespace {
 
-qint64 targetBytes() {
-    const double s = qEnvironmentVariable("TK_BENCH_SCALE", QStringLiteral("1")).toDouble();
-    return qint64(500.0 * 1024 * 1024 * (s > 0 && s <= 1 ? s : 1));
-}
+qint64 targetBytes() { return qint64(500.0 * 1024 * 1024 * bench::dataScale()); }
 
-void sqlOrDie(Db& db, const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q(db.handle());
-    if (!q.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!q.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-}
+void sqlOrDie(Db& db, const QString& sql, const QVariantList& params = {}) { bench::queryOrDie(db.handle(), sql, params); }
 
 // The database: the schema, then batches of 100,000 sale lines until the file holds the size.
 const QString& live() {

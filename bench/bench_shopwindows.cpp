@@ -44,25 +44,14 @@ namespace {
 using bench::key;
 using bench::skipWithoutServer;
 
-double scale() {
-    const double s = qEnvironmentVariable("TK_BENCH_SCALE", QStringLiteral("1")).toDouble();
-    return s > 0 && s <= 1 ? s : 1;
-}
+double scale() { return bench::dataScale(); }
 int goodsCount() { return std::max(100, int(50000 * scale())); }
 int salesCount() { return std::max(100, int(100000 * scale())); }
 constexpr int kDays = 1095;  // three years, the last one today
 
 QDate today() { return QDate::currentDate(); }
 
-void sqlOrDie(Db& db, const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q(db.handle());
-    if (!q.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!q.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-}
+void sqlOrDie(Db& db, const QString& sql, const QVariantList& params = {}) { bench::queryOrDie(db.handle(), sql, params); }
 
 // The shop's data, in bulk statements over a table of numbers.
 void seed(Db& db) {
@@ -174,15 +163,7 @@ void prepare(Engine engine) {
 }
 
 QSqlQuery bareQuery(const QString& sql, const QVariantList& params) {
-    QSqlQuery q(Db::main().handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!q.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    return q;
+    return bench::queryOrDie(Db::main().handle(), sql, params, true);
 }
 
 QVariantList period(const QDate& from, const QDate& to) {

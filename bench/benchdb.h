@@ -14,6 +14,8 @@ using BenchApplication = QApplication;
 #include <QCoreApplication>
 using BenchApplication = QCoreApplication;
 #endif
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,28 @@ inline QTemporaryDir& scratch() {
 }
 
 inline bool mysqlAvailable() { return !qEnvironmentVariableIsEmpty("TK_TEST_MYSQL_PORT"); }
+
+// TK_BENCH_SCALE, a fraction in (0, 1]: how much of their full data the benchmarks that honour it
+// seed, for a trial run; 1 when unset or out of range.
+inline double dataScale() {
+    const double s = qEnvironmentVariable("TK_BENCH_SCALE", QStringLiteral("1")).toDouble();
+    return s > 0 && s <= 1 ? s : 1;
+}
+
+// A statement prepared, bound and run on `db`; the benchmark stops with the database's reason when
+// it fails. `forwardOnly` reads the rows once, as a bare list does.
+inline QSqlQuery queryOrDie(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {},
+                            bool forwardOnly = false) {
+    QSqlQuery q(db);
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!q.exec())
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return q;
+}
 
 // The engine's word in a figure's line: "sqlite" or "mariadb".
 inline QString engineKey(tk::Engine e) { return e == tk::Engine::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("mariadb"); }

@@ -55,6 +55,17 @@ protected:
         PrintTarget::setFactory({});
         MastersFormsTest::TearDown();
     }
+    // The cash book opened as its ribbon button opens it, and its "Tambah" pressed: the new entry.
+    FrmKasInput* openCashEntry() {
+        auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+        EXPECT_TRUE(kas);
+        if (!kas)
+            return nullptr;
+        settle();
+        kas->CmdTambah_Click();
+        settle();
+        return forms.get<FrmKasInput>("FrmKasInput");
+    }
     QTemporaryDir settingsDir;
     std::vector<std::unique_ptr<RecordingSurface>> recordings;
     RecordingSurface* printed = nullptr;
@@ -195,12 +206,7 @@ TEST_P(FinanceForms, AfterTheCategoryDialogTheCategoryBoxListsTheEntrysOwnKind) 
     test::seedRow(*db, "KasKategori1", {{"Nilai", "Modal"}});
     test::seedRow(*db, "KasKategori2", {{"Nilai", "Listrik"}});
     operatorWith({"KasA", "KasB"});
-    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
-    ASSERT_TRUE(kas);
-    settle();
-    kas->CmdTambah_Click();
-    settle();
-    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    auto* input = openCashEntry();
     ASSERT_TRUE(input);
     auto listed = [&] {
         QStringList names;
@@ -241,12 +247,7 @@ TEST_P(FinanceForms, AKindTypedLetterByLetterIsKeptAsTypedAndTheCategoryGetsItsO
     // The kind box takes the whole word before the focus moves on: no letter is completed for the clerk,
     // so the rest of the word never lands in the category box.
     operatorWith({"KasA", "KasB"});
-    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
-    ASSERT_TRUE(kas);
-    settle();
-    kas->CmdTambah_Click();
-    settle();
-    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    auto* input = openCashEntry();
     ASSERT_TRUE(input);
     auto type = [&](const QString& text) {
         for (const QChar c : text) {
@@ -360,12 +361,7 @@ TEST_P(FinanceForms, AmountsNoFigureCanHoldAreRefusedByThePaymentAndCashForms) {
     settle();
     auto* pay = forms.get<DdPiutangBayar>("DdPiutangBayar");
     ASSERT_TRUE(pay);
-    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
-    ASSERT_TRUE(kas);
-    settle();
-    kas->CmdTambah_Click();
-    settle();
-    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    auto* input = openCashEntry();
     ASSERT_TRUE(input);
     input->TxtFaktur->setText("KAS-1");
     input->TxtPemasukanPengeluaran->setEditText("pemasukan");

@@ -435,25 +435,20 @@ TEST_P(GoodsForms, UnitAndCategoryDialogsRefillTheGoodsDialogAndTheListFilters) 
     EXPECT_EQ(list->TxtKategori->currentText(), "SEMUA");
 
     // Escape closes them as the close box does: the entry just added is in the boxes.
-    d->CmdKategori->click();
-    settle();
-    categories = dynamic_cast<AaBarangKategori*>(forms.loaded("AaBarangKategori"));
-    ASSERT_TRUE(categories);
-    categories->TxtValue->setText("Minuman");
-    categories->CmdTambah1->click();
-    QTest::keyClick(categories->TxtValue, Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(forms.loaded("AaBarangKategori"), nullptr);
+    auto addThenEscape = [&](QPushButton* opener, const char* form, const char* value) {
+        opener->click();
+        settle();
+        auto* pick = dynamic_cast<PickListDialog*>(forms.loaded(form));
+        ASSERT_TRUE(pick) << form;
+        pick->TxtValue->setText(value);
+        pick->CmdTambah1->click();
+        QTest::keyClick(pick->TxtValue, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(forms.loaded(form), nullptr) << form;
+    };
+    addThenEscape(d->CmdKategori, "AaBarangKategori", "Minuman");
     EXPECT_EQ(items(d->TxtKategori), (QStringList{"Makanan", "Minuman"}));
-    d->CmdSatuan->click();
-    settle();
-    units = dynamic_cast<AaBarangSatuan*>(forms.loaded("AaBarangSatuan"));
-    ASSERT_TRUE(units);
-    units->TxtValue->setText("Pak");
-    units->CmdTambah1->click();
-    QTest::keyClick(units->TxtValue, Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(forms.loaded("AaBarangSatuan"), nullptr);
+    addThenEscape(d->CmdSatuan, "AaBarangSatuan", "Pak");
     EXPECT_TRUE(items(d->TxtSatuan).contains("Pak"));
 }
 
