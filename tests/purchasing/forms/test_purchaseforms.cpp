@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace tk;
 using namespace tk::purchasing;
 
@@ -72,8 +74,10 @@ protected:
         settle();
         return forms.get<BbBeli>("BbBeli");
     }
-    // Types a line through the entry row and the cost dialog, with the selling price the operator leaves.
-    void enterLine(BbBeli* f, const QString& kode, const QString& jumlah, const QString& harga, const QString& jual = {}) {
+    // Types a line through the entry row and the cost dialog, with the selling price the operator leaves;
+    // `inDialog` acts on the cost dialog before "Lanjutkan".
+    void enterLine(BbBeli* f, const QString& kode, const QString& jumlah, const QString& harga, const QString& jual = {},
+                   const std::function<void(BbBeliHPP*)>& inDialog = {}) {
         f->TxtKode->setText(kode);
         f->TxtJumlah->setText(jumlah);
         f->TxtHargaBeli->setText(harga);
@@ -82,6 +86,8 @@ protected:
         ASSERT_TRUE(hpp);
         if (!jual.isEmpty())
             hpp->TxtHargaJualBaru1->setText(jual);
+        if (inDialog)
+            inDialog(hpp);
         hpp->CmdLanjut->click();
         settle();
     }
@@ -207,16 +213,10 @@ TEST_P(PurchaseForms, TheStoredAndPrintedPurchaseCarryTheSupplierAndTotalsTheFor
     f->TxtFaktur->setText("INV-D");
     f->TxtTunaiKredit->setCurrentText("1 Minggu");
     f->TxtSuplierKode->setText("S01");
-    f->TxtKode->setText("B01");
-    f->TxtJumlah->setText("10");
-    f->TxtHargaBeli->setText("120");
-    emit f->TxtHargaBeli->returnPressed();
-    auto* hpp = forms.get<BbBeliHPP>("BbBeliHPP");
-    ASSERT_TRUE(hpp);
-    hpp->TxtNama->setText("Sab");
-    hpp->TxtSatuan->setText("p");
-    hpp->CmdLanjut->click();
-    settle();
+    enterLine(f, "B01", "10", "120", {}, [](BbBeliHPP* hpp) {
+        hpp->TxtNama->setText("Sab");
+        hpp->TxtSatuan->setText("p");
+    });
     f->TxtDiskonPersen->setText("110");  // above 100: the whole percent modulo 100
     EXPECT_EQ((QStringList{f->TxtDiskonPersen->text(), f->TxtSubTotal->text(), f->TxtDiskonRp->text(), f->TxtGrandTotal->text()}),
               (QStringList{"10", "1200", "120", "1080"}));
