@@ -48,7 +48,6 @@ const QString kDashes = QStringLiteral("- - - - - - - - - - - - - - - - - - - - 
 // A number as a box shows it; an empty box for none.
 QString numberText(std::optional<double> v) { return v ? plainNumber(*v) : QString(); }
 double numberOf(const QLineEdit* box) { return leadingNumber(box->text()); }
-double numberOf(const QLabel* label) { return leadingNumber(label->text()); }
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -327,11 +326,11 @@ void BbBeli::bukaHPP() {
 }
 
 void BbBeli::TampilkanSuplier() {
-    supplier_.reset();
-    withDb(this, [&](Db& db) { supplier_ = findSupplier(db, TxtSuplierKode->text()); });
-    TxtSuplierNama->setText(supplier_ ? supplier_->nama : QString());
-    TxtSuplierAlamat->setText(supplier_ ? supplier_->alamat : QString());
-    TxtSuplierTelpon->setText(supplier_ ? supplier_->telpon : QString());
+    supplier_ = {};
+    withDb(this, [&](Db& db) { supplier_ = findSupplier(db, TxtSuplierKode->text()).value_or(Supplier{}); });
+    TxtSuplierNama->setText(supplier_.nama);
+    TxtSuplierAlamat->setText(supplier_.alamat);
+    TxtSuplierTelpon->setText(supplier_.telpon);
 }
 
 void BbBeli::termsChanged() {
@@ -357,8 +356,12 @@ void BbBeli::termsChanged() {
     refresh();
 }
 
+QString BbBeli::jatuhTempoText() const {
+    return QLocale().toString(dueDate(TxtTanggal->date(), TxtHari->text()), QStringLiteral("dd-MMMM-yyyy"));
+}
+
 void BbBeli::dueDateChanged() {
-    TxtJatuhTempo->setText(QLocale().toString(dueDate(TxtTanggal->date(), TxtHari->text()), QStringLiteral("dd-MMMM-yyyy")));
+    TxtJatuhTempo->setText(jatuhTempoText());
     refresh();
 }
 
@@ -392,7 +395,8 @@ void BbBeli::mnuHapus_Click() {
 
 void BbBeli::AturHitungan() {
     TxtTotal->setText(numberText(entryTotal(numberOf(TxtJumlah), TxtNama->text(), numberOf(TxtHargaBeli))));
-    const PurchaseTotals t = purchaseTotals(lines_, numberOf(TxtDiskonPersen), numberOf(TxtTunai));
+    totals_ = purchaseTotals(lines_, numberOf(TxtDiskonPersen), numberOf(TxtTunai));
+    const PurchaseTotals& t = totals_;
     if (t.empty) {
         for (QLabel* l : {TxtSubTotal, TxtDiskonRp, TxtGrandTotal, TxtKembali})
             l->clear();
@@ -413,7 +417,7 @@ void BbBeli::AturHitungan() {
 }
 
 void BbBeli::TampilkanUangFormatAngkaBesar() {
-    const PurchaseTotals t = purchaseTotals(lines_, numberOf(TxtDiskonPersen), numberOf(TxtTunai));
+    const PurchaseTotals& t = totals_;
     const DisplayState d = displayState(int(lines_.size()), t.grandTotal, numberOf(TxtTunai), t.kembali,
                                         leadingNumber(TxtHari->text()), CmdSimpan->isEnabled());
     switch (d.figure) {
@@ -444,8 +448,7 @@ Purchase BbBeli::purchase() const {
     p.header.tunaiKredit = TxtTunaiKredit->currentText();
     p.header.nHari = TxtHari->text();
     p.header.suplierKode = TxtSuplierKode->text();
-    p.header.suplier = {TxtSuplierKode->text().trimmed(), TxtSuplierNama->text(), TxtSuplierAlamat->text(),
-                        TxtSuplierTelpon->text()};
+    p.header.suplier = {TxtSuplierKode->text().trimmed(), supplier_.nama, supplier_.alamat, supplier_.telpon};
     p.header.diskonPersen = numberOf(TxtDiskonPersen);
     p.header.tunai = numberOf(TxtTunai);
     p.lines = lines_;
@@ -504,17 +507,17 @@ void BbBeli::CmdCetak_Click() {
     if (!withDb(this, [&](Db& db) { n.header = HeaderLines::read(db); }))
         return;
     n.suplierKode = TxtSuplierKode->text();
-    n.suplierNama = TxtSuplierNama->text();
-    n.suplierAlamat = TxtSuplierAlamat->text();
-    n.suplierTelpon = TxtSuplierTelpon->text();
+    n.suplierNama = supplier_.nama;
+    n.suplierAlamat = supplier_.alamat;
+    n.suplierTelpon = supplier_.telpon;
     for (const PurchaseLine& l : lines_)
         n.lines.append(lineTexts(l));
-    n.subTotal = numberOf(TxtSubTotal);
-    n.diskonRp = numberOf(TxtDiskonRp);
-    n.grandTotal = numberOf(TxtGrandTotal);
+    n.subTotal = totals_.subTotal;
+    n.diskonRp = totals_.diskonRp;
+    n.grandTotal = totals_.grandTotal;
     n.tunai = numberOf(TxtTunai);
-    n.kembali = numberOf(TxtKembali);
-    n.jatuhTempo = TxtJatuhTempo->text();
+    n.kembali = totals_.kembali;
+    n.jatuhTempo = jatuhTempoText();
     n.faktur = TxtFaktur->text();
     n.operatorName = OperatorAktif;
     n.printedAt = QDateTime::currentDateTime();
@@ -538,7 +541,8 @@ void BbBeli::showStored(const StoredPurchase& s) {
         TxtTunaiKredit->setCurrentText(h.tunaiKredit);
         TxtHari->setText(h.nHari);
         TxtSuplierKode->setText(h.suplierKode);
-        TxtSuplierNama->setText(h.suplier.nama);
+        supplier_.nama = h.suplier.nama;
+        TxtSuplierNama->setText(supplier_.nama);
         TxtDiskonPersen->setText(plainNumber(h.diskonPersen));
         TxtTunai->setText(plainNumber(h.tunai));
     }
@@ -617,8 +621,10 @@ void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double
     form_ = form;
     jumlah_ = jumlah;
     hargaBeli_ = hargaBeli;
-    std::optional<GoodsItem> g;
-    withDb(this, [&](Db& db) { g = findGoodsItem(db, kode); });
+    kode_ = kode;
+    goods_.reset();
+    withDb(this, [&](Db& db) { goods_ = findGoodsItem(db, kode); });
+    const std::optional<GoodsItem>& g = goods_;
     // The earlier lines of this code count as bought already.
     const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode);
     figures_ = costFigures(state, jumlah, hargaBeli);
@@ -655,8 +661,8 @@ void BbBeliHPP::margins() {
 
 void BbBeliHPP::IsiKolomBelanja() {
     if (form_)
-        form_->appendLine(makeLine(TxtKode->text(), TxtNama->text(), TxtSatuan->text(), jumlah_, hargaBeli_, figures_,
-                                   leadingNumber(TxtHargaJualBaru1->text())));
+        form_->appendLine(makeLine(kode_, goods_ ? goods_->nama : QString(), goods_ ? goods_->satuan : QString(), jumlah_,
+                                   hargaBeli_, figures_, leadingNumber(TxtHargaJualBaru1->text())));
     close();
 }
 

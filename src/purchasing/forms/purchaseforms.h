@@ -106,11 +106,16 @@ private:
     void termsChanged();
     void dueDateChanged();
     void refill();
-    void refresh() { TampilkanUangFormatAngkaBesar(); AturHitungan(); }
+    // AturHitungan works the totals out; the large display shows the same totals.
+    void refresh() { AturHitungan(); TampilkanUangFormatAngkaBesar(); }
+    QString jatuhTempoText() const;  // the due date as the form shows and prints it
     bool refuse(const std::optional<purchasing::PurchaseRefusal>& refusal);
 
     QVector<purchasing::PurchaseLine> lines_;
-    std::optional<purchasing::Supplier> supplier_;
+    // The supplier of the typed code as stored (empty without one); a stored purchase shows the name
+    // it was stored with.
+    purchasing::Supplier supplier_;
+    purchasing::PurchaseTotals totals_;  // as AturHitungan last worked them out
     bool closing_ = false;
 };
 
@@ -144,6 +149,8 @@ public:
 
 private:
     BbBeli* form_ = nullptr;
+    QString kode_;                                // the code as typed
+    std::optional<purchasing::GoodsItem> goods_;  // its goods as stored; none for a code the goods lack
     purchasing::CostFigures figures_;
     double jumlah_ = 0, hargaBeli_ = 0;
 };

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace tk;
 using namespace tk::purchasing;
 
@@ -72,8 +74,10 @@ protected:
         settle();
         return forms.get<BbBeli>("BbBeli");
     }
-    // Types a line through the entry row and the cost dialog, with the selling price the operator leaves.
-    void enterLine(BbBeli* f, const QString& kode, const QString& jumlah, const QString& harga, const QString& jual = {}) {
+    // Types a line through the entry row and the cost dialog, with the selling price the operator leaves;
+    // `inDialog` acts on the cost dialog before "Lanjutkan".
+    void enterLine(BbBeli* f, const QString& kode, const QString& jumlah, const QString& harga, const QString& jual = {},
+                   const std::function<void(BbBeliHPP*)>& inDialog = {}) {
         f->TxtKode->setText(kode);
         f->TxtJumlah->setText(jumlah);
         f->TxtHargaBeli->setText(harga);
@@ -82,6 +86,8 @@ protected:
         ASSERT_TRUE(hpp);
         if (!jual.isEmpty())
             hpp->TxtHargaJualBaru1->setText(jual);
+        if (inDialog)
+            inDialog(hpp);
         hpp->CmdLanjut->click();
         settle();
     }
@@ -193,6 +199,54 @@ TEST_P(PurchaseForms, ACreditPurchaseNeedsItsSupplierAndAFailureLeavesItEditable
     f->CmdSimpan_Click();
     EXPECT_FALSE(f->CmdSimpan->isEnabled());
     EXPECT_EQ(db->first("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"")->text(0), "500");
+}
+
+// A label or a read-only box may show a figure formatted or a name cut to its width: what is stored
+// and printed comes from the supplier and goods records and the figures the form worked out, as the
+// form first showed them.
+TEST_P(PurchaseForms, TheStoredAndPrintedPurchaseCarryTheSupplierAndTotalsTheFormHoldsNotItsLabelsTexts) {
+    db->exec("UPDATE \"Pengaturan\" SET \"Nilai03\" = 'dapat memberi diskon pembelian perfaktur' "
+             "WHERE \"Jenis\" = 'RubahTanggalHarga'");
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->TxtDiskonPersen->isEnabled());
+    f->TxtFaktur->setText("INV-D");
+    f->TxtTunaiKredit->setCurrentText("1 Minggu");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "B01", "10", "120", {}, [](BbBeliHPP* hpp) {
+        hpp->TxtNama->setText("Sab");
+        hpp->TxtSatuan->setText("p");
+    });
+    f->TxtDiskonPersen->setText("110");  // above 100: the whole percent modulo 100
+    EXPECT_EQ((QStringList{f->TxtDiskonPersen->text(), f->TxtSubTotal->text(), f->TxtDiskonRp->text(), f->TxtGrandTotal->text()}),
+              (QStringList{"10", "1200", "120", "1080"}));
+    const QStringList shown = {f->TxtSuplierNama->text(), f->TxtSuplierAlamat->text(), f->TxtJatuhTempo->text()};
+
+    f->TxtSuplierNama->setText("Toko M");
+    f->TxtSuplierAlamat->setText("Jl. Ke");
+    f->CmdSimpan_Click();
+    ASSERT_FALSE(f->CmdSimpan->isEnabled()) << script->last().text.toStdString();
+    const auto stored = db->first("SELECT \"SuplierNama\", \"DiskonFakturPersen\", \"GrandTotal\" FROM \"PembelianGlobal\"");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((QStringList{stored->text(0), plainNumber(stored->number(1)), plainNumber(stored->number(2))}),
+              (QStringList{"Toko Maju", "10", "1080"}));
+    EXPECT_EQ(db->first("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"")->text(0), "1080");
+    const auto line = db->first("SELECT \"Nama\", \"Satuan\" FROM \"PembelianDetail\"");
+    ASSERT_TRUE(line);
+    EXPECT_EQ((QStringList{line->text(0), line->text(1)}), (QStringList{"Sabun", "pcs"}));
+
+    f->TxtSubTotal->setText("1,200");
+    f->TxtDiskonRp->setText("120,-");
+    f->TxtGrandTotal->setText("1,080");
+    f->TxtJatuhTempo->setText("7 hari");
+    f->CmdCetak_Click();
+    ASSERT_TRUE(printed);
+    QStringList note;
+    for (const QString& line : printed->lines(0))
+        note << line.simplified();
+    for (const QString& line : {shown[0], shown[1], QStringLiteral("Total--- 1 ---item(s). Rp. 1,200,-"),
+                                QStringLiteral("Diskon Rp. 120,-"), "GrandTotal Rp. 1,080 Jatuh Tempo : " + shown[2]})
+        EXPECT_TRUE(note.contains(line)) << line.toStdString() << "\n" << note.join('\n').toStdString();
 }
 
 TEST_P(PurchaseForms, AnotherSuppliersInvoiceNumberIsExtendedAndTheSameInvoiceTwiceIsRefused) {
