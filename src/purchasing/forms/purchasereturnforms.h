@@ -2,7 +2,7 @@
 // The purchase returns: the return window "Retur Pembelian" (`BbReturBeli`), its purchase-invoice
 // picker (`BbReturBeliBarang`) and the list of posted returns "TABEL RETUR BELI" (`BbReturBeliTabel`).
 #include "purchasing/purchasereturn.h"
-#include "sales/forms/returnwindow.h"
+#include "trade/forms/returnwindow.h"
 
 #include <QVector>
 

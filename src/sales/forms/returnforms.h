@@ -1,7 +1,7 @@
 #pragma once
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
-#include "sales/forms/returnwindow.h"
+#include "trade/forms/returnwindow.h"
 #include "sales/salesreturn.h"
 
 #include <QVector>

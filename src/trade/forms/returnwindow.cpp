@@ -1,4 +1,4 @@
-#include "sales/forms/returnwindow.h"
+#include "trade/forms/returnwindow.h"
 
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
