@@ -53,8 +53,6 @@ protected:
 
 private:
     void showLines();
-    void showInvoiceLines();    // LVa from the purchase read
-    void refillInvoiceLines();  // the purchase read again after a save
     void splitFrom(QLineEdit* changed);
     std::optional<purchasing::BoughtInvoice> invoice_;
     QVector<purchasing::PurchaseReturnLine> lines_;

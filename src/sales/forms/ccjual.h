@@ -207,8 +207,6 @@ public:
     void IsiDokter();
     void TampilkanSales();
     void TampilkanDokter();
-    void Tunai();
-    void Kredit();
 
     // Actions.
     void CmdSimpan_Click();

@@ -53,8 +53,6 @@ protected:
 
 private:
     void showLines();
-    void showInvoiceLines();    // LVa from the invoice read
-    void refillInvoiceLines();  // the invoice read again after a save
     void splitFrom(QLineEdit* changed);
     std::optional<sales::ReturnInvoice> invoice_;
     QVector<sales::ReturnLine> lines_;
