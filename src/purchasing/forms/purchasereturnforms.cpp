@@ -206,7 +206,7 @@ void BbReturBeli::CekBarangCukup() {
     const BoughtLine* bought = invoice_->line(TxtKode->text());
     const double remaining = remainingQuantity(*invoice_, lines_, TxtKode->text());
     if (!bought || remaining < qty) {
-        Msg::info(this, sales::exceedsMessage(remaining, bought ? bought->satuan : QString()), QString(), Msg::Icon::Information);
+        Msg::info(this, exceedsMessage(remaining, bought ? bought->satuan : QString()), QString(), Msg::Icon::Information);
         TxtJumlah->clear();
         TxtJumlah->setFocus();
         return;
@@ -247,7 +247,7 @@ void BbReturBeli::mnuHapus_Click() {
 void BbReturBeli::CmdSimpan_Click() {
     if (!CmdSimpan->isEnabled())
         return;
-    if (auto r = sales::checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
+    if (auto r = checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
         Msg::info(this, r->message);
         focusOn(r->focus);
         return;
@@ -268,12 +268,12 @@ void BbReturBeli::CmdSimpan_Click() {
     DisableIsian();
     CmdSimpan->setEnabled(false);
     refillInvoiceLines(invoice_, loadBoughtInvoice);
-    Msg::info(this, sales::returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
+    Msg::info(this, returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
     CmdCetak->setFocus();
 }
 
 void BbReturBeli::CmdCetak_Click() {
-    if (auto r = sales::checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
+    if (auto r = checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
         Msg::info(this, r->message);
         focusOn(r->focus);
         return;

@@ -142,7 +142,7 @@ bool ReturnWindow::longerCodeListed(const QString& kode) const {
     return false;
 }
 
-void ReturnWindow::focusOn(sales::ReturnField field) {
+void ReturnWindow::focusOn(ReturnField field) {
     QWidget* w[] = {number_, TxtFaktur, TxtKode, TxtTunai, owed_};
     w[int(field)]->setFocus();
 }

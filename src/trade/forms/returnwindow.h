@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "sales/returnreceipt.h"
 #include "sales/salelist.h"
-#include "sales/salesreturn.h"
+#include "trade/returnrules.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/formbuilder.h"
@@ -100,7 +100,7 @@ protected:
     void wire();
 
     QString storedReceiptSize() const;
-    void focusOn(sales::ReturnField field);
+    void focusOn(ReturnField field);
     // Whether the code of another line of the invoice begins with `kode` and goes on ("123" after "12"),
     // outer blanks and letter case ignored as the lines' codes are.
     bool longerCodeListed(const QString& kode) const;
@@ -131,7 +131,7 @@ protected:
     // invoice took in (paidValue), whole (half to even) while no invoice is read.
     template <class Invoice>
     void showLineValue(const std::optional<Invoice>& invoice, double amount) {
-        TxtTotal->setText(plainNumber(invoice ? sales::paidValue(invoice->paid, amount) : roundHalfEven(amount)));
+        TxtTotal->setText(plainNumber(invoice ? paidValue(invoice->paid, amount) : roundHalfEven(amount)));
     }
     // Prints the returned lines shown; `price` and `total` are their columns in LV1.
     void printReceipt(sales::ReturnReceipt receipt, const QString& title, int price, int total, double pointSize);
