@@ -135,13 +135,6 @@ PartyLines partyLines(Db& db, const QString& table, const QString& kode) {
     return {r->text(0), r->text(1), r->text(2)};
 }
 
-QStringList columnValues(Db& db, const QString& table, const QString& column) {
-    QStringList out;
-    for (const Row& r : db.query(selectColumns({column}, table)))
-        out << r.text(0);
-    return out;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur) {

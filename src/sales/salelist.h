@@ -75,8 +75,8 @@ struct PartyLines {
     QString nama, alamat, telpon;
 };
 PartyLines partyLines(Db& db, const QString& table, const QString& kode);
-// The items of a filter box: every `column` of the table, in the database's order.
-QStringList columnValues(Db& db, const QString& table, const QString& column);
+// The items of a filter box (db/listquery.h).
+using ::tk::columnValues;
 
 // ---------------------------------------------------------------------------------------------
 // The detail of a sale
