@@ -6,17 +6,6 @@
 
 namespace tk {
 
-namespace {
-
-QVariant figureCell(const QVariant& stored) {
-    const QString text = stored.toString();
-    if (isPlainNumberText(text))
-        return leadingNumber(text);
-    return text;
-}
-
-}  // namespace
-
 QVector<SaleDetailLine> detailLines(Db& db, const QString& table, const QString& priceColumn, const QString& faktur) {
     const QStringList columns = {QStringLiteral("Faktur"), QStringLiteral("Kode"),   QStringLiteral("Nama"),
                                  QStringLiteral("Jumlah"), QStringLiteral("Satuan"), priceColumn,
