@@ -197,13 +197,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
     connect(CmdBaru, &QPushButton::clicked, this, [this] { AturTransaksiBaru(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
-    connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (LV1->isEmpty())
-            return;
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Hapus"), this, [this] { mnuHapus_Click(); });
-        menu.exec(LV1->viewport()->mapToGlobal(at));
-    });
+    lineDeleteMenu(LV1, this, [this] { mnuHapus_Click(); });
     // The function keys, whichever box has the focus; a key that stands for a button acts only while
     // it is enabled.
     const auto key = [this](Qt::Key k, std::function<void()> action) {

@@ -1,11 +1,13 @@
 #include "trade/forms/entryhelpers.h"
 
 #include "core/terms.h"
+#include "ui/listview.h"
 #include "ui/messages.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace tk {
 
@@ -51,6 +53,16 @@ bool switchTerms(const QString& term, const TermBoxes& b) {
 
 bool confirmLineDelete(QWidget* parent, const QString& nama, const QString& title) {
     return Msg::question(parent, nama + QString(22, u' '), title, Msg::Icon::Question, Msg::Button::Yes);
+}
+
+void lineDeleteMenu(ListView* list, QWidget* owner, const std::function<void()>& remove) {
+    QObject::connect(list, &QWidget::customContextMenuRequested, owner, [list, owner, remove](const QPoint& at) {
+        if (list->isEmpty())
+            return;
+        QMenu menu(owner);
+        menu.addAction(QStringLiteral("Hapus"), owner, remove);
+        menu.exec(list->viewport()->mapToGlobal(at));
+    });
 }
 
 bool doubleClickLookup(QObject* watched, QEvent* event,

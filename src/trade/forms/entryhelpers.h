@@ -20,6 +20,8 @@ class QWidget;
 
 namespace tk {
 
+class ListView;
+
 // Shows the display state on the large display: `figure` gets `figureText` (the state's value as the
 // screen writes it) and `word` the state's word, both painted by `paint` red for the amount due,
 // blue for the cash and green for the change; no lines empty both, and Keep leaves them. The two
@@ -47,6 +49,9 @@ bool switchTerms(const QString& term, const TermBoxes& boxes);
 
 // Asks whether the line named `nama` is taken off the list, under `title`; true on "Yes".
 bool confirmLineDelete(QWidget* parent, const QString& nama, const QString& title);
+
+// The "Hapus" menu that a right click on a line list opens while it has lines; it calls `remove`.
+void lineDeleteMenu(ListView* list, QWidget* owner, const std::function<void()>& remove);
 
 // A double click on one of the enabled boxes opens its lookup; true when one did (the event is
 // taken).
