@@ -61,6 +61,13 @@ ListQuery& ListQuery::filter(const QString& column, const QString& value) {
     return where(quoteIdentifier(column) + QStringLiteral(" = ?"), {value});
 }
 
+QStringList columnValues(Db& db, const QString& table, const QString& column) {
+    QStringList out;
+    for (const Row& r : db.query(selectColumns({column}, table)))
+        out << r.text(0);
+    return out;
+}
+
 QString ListQuery::whereClause() const {
     if (conditions_.isEmpty())
         return QString();

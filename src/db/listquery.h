@@ -31,6 +31,10 @@ QString searchCondition(const QStringList& columns);
 // "SELECT \"A\", \"B\" FROM \"Table\"": the columns and the table quoted as the catalogue spells them.
 QString selectColumns(const QStringList& columns, const QString& table);
 
+class Db;
+// The items of a filter box: every `column` of the table, in the database's order. Throws DbError.
+QStringList columnValues(Db& db, const QString& table, const QString& column);
+
 class ListQuery {
 public:
     // Adds a condition (ANDed with the others); `sql` holds one "?" per value.

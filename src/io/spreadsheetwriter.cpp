@@ -1,5 +1,7 @@
 #include "io/spreadsheetwriter.h"
 
+#include "core/numbers.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -197,6 +199,13 @@ QString saveSpreadsheet(const QString& stem, const Sheet& sheet, const QDateTime
     const QString path = newUserFile(stem, QStringLiteral("xlsx"), moment);
     writeInto(path, sheet);
     return path;
+}
+
+QVariant figureCell(const QVariant& stored) {
+    const QString text = stored.toString();
+    if (isPlainNumberText(text))
+        return leadingNumber(text);
+    return text;
 }
 
 }  // namespace tk

@@ -40,4 +40,8 @@ void writeSpreadsheet(const QString& path, const Sheet& sheet);
 // ("Barang-2026-12-31-153012.xlsx", see newUserFile) and returns its path. Throws UserFileError.
 QString saveSpreadsheet(const QString& stem, const Sheet& sheet, const QDateTime& moment = QDateTime());
 
+// A stored figure as a number cell when its text is exactly a plain number, which the number cell
+// gives back unchanged; any other text stays a text cell.
+QVariant figureCell(const QVariant& stored);
+
 }  // namespace tk

@@ -10,15 +10,6 @@ const QStringList kColumns = {QStringLiteral("Kode"),     QStringLiteral("Nama")
                               QStringLiteral("Kategori"), QStringLiteral("Satuan"),    QStringLiteral("HargaBeli"),
                               QStringLiteral("HargaJual"), QStringLiteral("Jumlah")};
 
-// A stored figure as a number when its text is exactly a plain number, which the number cell gives
-// back unchanged; any other text stays text.
-QVariant figureCell(const QVariant& stored) {
-    const QString text = stored.toString();
-    if (isPlainNumberText(text))
-        return leadingNumber(text);
-    return text;
-}
-
 }  // namespace
 
 Sheet columnSheet(const Rows& rows, const QStringList& columns, const QStringList& figures) {

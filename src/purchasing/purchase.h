@@ -3,7 +3,8 @@
 // cost and the proposed selling price of a line, the totals with the invoice discount, the terms and
 // the checks before posting. Pure functions: the form maps its controls to these values and back, and
 // the posting stores them.
-#include "sales/sale.h"
+#include "core/bigdisplay.h"
+#include "core/terms.h"
 
 #include <QDate>
 #include <QString>
@@ -85,13 +86,13 @@ PurchaseTotals purchaseTotals(const QVector<PurchaseLine>& lines, double diskonP
 
 // The terms box: "TUNAI" in any case is cash, every other text credit (" TUNAI" too). The days of a
 // listed term; none for "Custom" and typed texts, whose days the operator types.
-using sales::isCash;
-using sales::termDays;
-using sales::dueDate;
-using sales::DisplayState;
-using sales::DisplayFigure;
+using ::tk::isCash;
+using ::tk::termDays;
+using ::tk::dueDate;
+using ::tk::DisplayState;
+using ::tk::DisplayFigure;
 // What the large amount display and the two panels show (the sale's rules).
-using sales::displayState;
+using ::tk::displayState;
 
 // An amount as the screen and the note show it: whole, halves away from zero, grouped the regional way.
 QString amountText(double value);

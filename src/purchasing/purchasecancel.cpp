@@ -3,10 +3,10 @@
 namespace tk::purchasing {
 
 PurchaseCancellation cancelPurchase(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
-    const sales::CancelledDocument purchase{QStringLiteral("PembelianGlobal"), QStringLiteral("PembelianDetail"), true,
+    const CancelledDocument purchase{QStringLiteral("PembelianGlobal"), QStringLiteral("PembelianDetail"), true,
                                             QStringLiteral("Hapus Pembelian (Cancel Transaksi Pembelian)"),
                                             finance::DebtKind::Payable, true, false};
-    const sales::SaleCancellation c = sales::cancelDocument(db, purchase, faktur, operatorName, now);
+    const SaleCancellation c = cancelDocument(db, purchase, faktur, operatorName, now);
     return {c.lines, c.cashRowFound, c.receivableFound, c.receivableZeroed, c.headersDeleted};
 }
 

@@ -5,7 +5,7 @@
 // payable that is zeroed, and the header and every line of the purchase are deleted. A number that
 // no purchase has changes nothing.
 #include "db/db.h"
-#include "sales/salecancel.h"
+#include "trade/documentcancel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,6 +29,6 @@ PurchaseCancellation cancelPurchase(Db& db, const QString& faktur, const QString
 // The four messages shown, in their order, after a cancellation; the explanation of the window.
 QStringList purchaseCancelMessages();
 QString purchaseCancelExplanation();
-using sales::cancelQuestion;
+using ::tk::cancelQuestion;
 
 }  // namespace tk::purchasing

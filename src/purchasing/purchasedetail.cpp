@@ -1,5 +1,7 @@
 #include "purchasing/purchasedetail.h"
 
+#include "trade/detaillines.h"
+
 namespace tk::purchasing {
 
 namespace {
@@ -7,18 +9,18 @@ const QString kLines = QStringLiteral("PembelianDetail");
 }  // namespace
 
 QVector<PurchaseDetailLine> purchaseDetailLines(Db& db, const QString& faktur) {
-    return sales::detailLines(db, kLines, QStringLiteral("HargaBeli"), faktur);
+    return detailLines(db, kLines, QStringLiteral("HargaBeli"), faktur);
 }
 
 bool printPurchaseDetail(ColumnPrinter& printer, const PurchaseDetailSnapshot& snapshot) {
-    return sales::printDetailLines(printer, snapshot, QStringLiteral("DETAIL Pembelian"), QStringLiteral("HargaBeli"), QString());
+    return printDetailLines(printer, snapshot, QStringLiteral("DETAIL Pembelian"), QStringLiteral("HargaBeli"), QString());
 }
 
 Sheet purchaseDetailSheet(Db& db, const QString& faktur) {
     static const QStringList figures = {QStringLiteral("Jumlah"),      QStringLiteral("JumlahRetur"), QStringLiteral("HargaBeli"),
                                         QStringLiteral("HargaJual"),   QStringLiteral("Diskon"),      QStringLiteral("HargaBersih"),
                                         QStringLiteral("Total"),       QStringLiteral("Laba")};
-    return sales::detailSheet(db, kLines, faktur, figures);
+    return detailSheet(db, kLines, faktur, figures);
 }
 
 QString exportPurchaseDetail(Db& db, const QString& faktur, const QDateTime& moment) {

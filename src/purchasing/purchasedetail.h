@@ -4,7 +4,7 @@
 #include "db/db.h"
 #include "io/spreadsheetwriter.h"
 #include "print/columnprinter.h"
-#include "sales/salelist.h"
+#include "core/detailline.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,9 +14,9 @@ namespace tk::purchasing {
 
 // A stored line: Faktur, Kode, Nama, Jumlah, satuan, HargaBeli, Diskon and Total as stored (the
 // `hargaJual` field holds `HargaBeli`).
-using PurchaseDetailLine = sales::SaleDetailLine;
+using PurchaseDetailLine = SaleDetailLine;
 // The six texts of the purchase list's row and the listed lines.
-using PurchaseDetailSnapshot = sales::SaleDetailSnapshot;
+using PurchaseDetailSnapshot = SaleDetailSnapshot;
 
 // The lines of the invoice, in the database's order. Throws DbError.
 QVector<PurchaseDetailLine> purchaseDetailLines(Db& db, const QString& faktur);

@@ -20,7 +20,6 @@ namespace {
 
 QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 double whole(double v) { return roundHalfEven(v, 0); }
-bool sameCode(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
 struct ReturnHeaderRow {
     QString noRetur, faktur;
@@ -152,7 +151,7 @@ QStringList PurchaseReturnLine::cells() const {
 }
 
 PurchaseReturnLine returnLineOf(const QString& kode, const BoughtLine& bought, double jumlah) {
-    return {kode, bought.nama, jumlah, bought.satuan.trimmed(), bought.hargaBersih, sales::returnLineValue(jumlah, bought.hargaBersih)};
+    return {kode, bought.nama, jumlah, bought.satuan.trimmed(), bought.hargaBersih, returnLineValue(jumlah, bought.hargaBersih)};
 }
 
 double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines) {
@@ -217,12 +216,12 @@ void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseRetu
         }
         for (const LineDraw& d : draws)
             drawnInAll = storedValue(drawnInAll + d.jumlah);
-        values.append(sales::paidValue(invoice.paid, amount));
+        values.append(paidValue(invoice.paid, amount));
     }
     double heldInAll = 0;
     for (const BoughtLine& b : invoice.lines)
         heldInAll = storedValue(heldInAll + std::max(b.jumlah, 0.0));
-    sales::fitToPaid(invoice.paid, values, !invoice.lines.isEmpty() && heldInAll - drawnInAll <= kNoQuantity);
+    fitToPaid(invoice.paid, values, !invoice.lines.isEmpty() && heldInAll - drawnInAll <= kNoQuantity);
     for (int i = 0; i < lines.size(); ++i)
         lines[i].total = values[i];
 }
@@ -237,19 +236,19 @@ PurchaseSplit presetSplit(const BoughtInvoice& invoice, double value) {
 // ---------------------------------------------------------------------------------------------
 
 std::optional<ReturnRefusal> checkPurchaseReturn(const PurchaseReturn& ret, const BoughtInvoice& invoice) {
-    if (auto r = sales::checkReturnForm(ret.noRetur, ret.faktur, !invoice.lines.isEmpty(), !ret.lines.isEmpty()))
+    if (auto r = checkReturnForm(ret.noRetur, ret.faktur, !invoice.lines.isEmpty(), !ret.lines.isEmpty()))
         return r;
     QVector<QPair<QString, double>> quantities;
     for (const PurchaseReturnLine& l : ret.lines)
         quantities.append({l.kode, l.jumlah});
-    if (auto r = sales::checkReturnQuantities(quantities, [&](const QString& kode) -> std::optional<sales::DocumentLine> {
+    if (auto r = checkReturnQuantities(quantities, [&](const QString& kode) -> std::optional<DocumentLine> {
             const BoughtLine* bought = invoice.line(kode);
             if (!bought)
                 return std::nullopt;
-            return sales::DocumentLine{invoice.held(kode), bought->satuan};
+            return DocumentLine{invoice.held(kode), bought->satuan};
         }))
         return r;
-    return sales::checkReturnSplit(purchaseReturnValue(ret.lines), ret.tunai, ret.hutang, invoice.cash(), invoice.hutangSisa,
+    return checkReturnSplit(purchaseReturnValue(ret.lines), ret.tunai, ret.hutang, invoice.cash(), invoice.hutangSisa,
                                    QStringLiteral("hutang"));
 }
 

@@ -5,7 +5,7 @@
 #include "db/db.h"
 #include "sales/returnreceipt.h"
 #include "sales/salelist.h"
-#include "sales/salesreturn.h"
+#include "trade/returnrules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,8 +18,8 @@
 
 namespace tk::purchasing {
 
-using sales::ReturnField;
-using sales::ReturnRefusal;
+using ::tk::ReturnField;
+using ::tk::ReturnRefusal;
 
 // ---------------------------------------------------------------------------------------------
 // The bought invoice
@@ -48,7 +48,7 @@ struct BoughtInvoice {
     QString suplierKode, suplierNama, suplierAlamat, suplierTelpon;
     QVector<BoughtLine> lines;  // in the database's order
     double hutangSisa = 0;      // what the invoice's payable still holds (0 without one)
-    sales::PaidBasis paid;      // the sum of the lines' totals, GrandTotal and ReturRp
+    PaidBasis paid;      // the sum of the lines' totals, GrandTotal and ReturRp
 
     bool cash() const;
     QString tanggalText() const;  // dd-MM-yyyy
@@ -95,8 +95,8 @@ QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<Purc
                                 double jumlah);
 // Values the returned lines at what the purchase paid for them: each line at the prices paid of the
 // lines it draws on (a line drawing on two shows their mean), worth its share of the grand total
-// (sales::paidValue), the return within what the earlier returns left, all of it when nothing
-// returnable is left on the purchase after it (sales::fitToPaid).
+// (paidValue), the return within what the earlier returns left, all of it when nothing
+// returnable is left on the purchase after it (fitToPaid).
 void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines);
 
 // The split preset when the value changes: a cash purchase gives the whole value back in cash; every

@@ -126,44 +126,6 @@ void SaleCalculator::recompute(bool roundAgain) {
     totals_.kembali = storedValue(tunai_ - totals_.grandTotal);
 }
 
-DisplayState displayState(int lines, double g, double t, double k, double h, bool open) {
-    DisplayState d;
-    if (lines >= 1 && g > 0 && t <= 0 && open)
-        d = {DisplayFigure::Total, g, QStringLiteral("   Total")};
-    else if (lines >= 1 && g > 0 && t > 0 && open)
-        d = {DisplayFigure::Tunai, t, QStringLiteral("   Tunai")};
-    else if (lines >= 1 && g > 0 && t > 0 && !open)
-        d = {DisplayFigure::Kembali, k, QStringLiteral("   Kembali")};
-    else if (lines == 0)
-        d = {DisplayFigure::Empty, 0, QString()};
-    if (lines >= 1 && g > 0 && t > 0 && k >= 0)
-        (open ? d.cukup : d.tersimpan) = true;
-    else if (lines >= 1 && g > 0 && h > 0 && !open)
-        d.tersimpan = true;
-    return d;
-}
-
-bool isCash(const QString& tunaiKredit) { return tunaiKredit.compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0; }
-
-std::optional<int> termDays(const QString& t) {
-    static const struct {
-        const char* term;
-        int days;
-    } terms[] = {{"tunai", 0}, {"1 minggu", 7}, {"2 minggu", 14}, {"3 minggu", 21}, {"4 minggu", 28}, {"1 bulan", 30}};
-    const QString lower = t.toLower();
-    for (const auto& x : terms)
-        if (lower == QLatin1String(x.term))
-            return x.days;
-    return std::nullopt;
-}
-
-QDate dueDate(const QDate& tanggal, const QString& nHari) {
-    const double days = leadingNumber(nHari);
-    if (!std::isfinite(days) || std::abs(days) > 1e6)
-        return tanggal;
-    return tanggal.addDays(qint64(std::trunc(days)));
-}
-
 QString saleFigureProblem(const Sale& sale) {
     // The lines first: a quantity typed wrong makes every total after it wrong too.
     QVector<NamedFigure> figures;

@@ -3,6 +3,8 @@
 // the sale with the invoice discount and the rounding to the shop's unit, the change, and what the
 // large display tells the cashier. Pure functions: the screens map their controls to these values
 // and back, and the postings store them.
+#include "core/bigdisplay.h"
+#include "core/terms.h"
 #include "masters/goods.h"
 
 #include <QDate>
@@ -109,24 +111,10 @@ private:
     double tunai_ = 0;
 };
 
-// What the large display shows, with the two hint frames.
-enum class DisplayFigure {
-    Keep,     // the display keeps what it shows
-    Empty,    // no lines: both captions empty
-    Total,    // the amount due, red, "   Total"
-    Tunai,    // the cash tendered, blue, "   Tunai"
-    Kembali,  // the change, green, "   Kembali"
-};
-struct DisplayState {
-    DisplayFigure figure = DisplayFigure::Keep;
-    double value = 0;
-    QString word;         // "   Total", "   Tunai", "   Kembali" or empty
-    bool cukup = false;   // "Uang tunai sudah cukup"
-    bool tersimpan = false;  // "Transaksi telah tersimpan"
-};
-// From the number of lines, the amount due, the cash, the change, the days of credit and whether
-// the sale is still open (not yet posted).
-DisplayState displayState(int lines, double grandTotal, double tunai, double kembali, double hari, bool open);
+// What the large display shows (core/bigdisplay.h).
+using ::tk::DisplayFigure;
+using ::tk::DisplayState;
+using ::tk::displayState;
 
 // A party named by a sale: the customer, the sales person or the doctor.
 struct SaleParty {
@@ -166,13 +154,10 @@ struct Sale {
 using ::tk::earnsPoints;
 double pointsFor(double nominal, double conversion);
 
-// "TUNAI" in any letter case is a cash sale; every other term is credit.
-bool isCash(const QString& tunaiKredit);
-// The days of a term from the list ("1 Minggu" 7, "1 Bulan" 30, "TUNAI" 0); none for "Custom" or a
-// typed text, whose days the cashier types.
-std::optional<int> termDays(const QString& tunaiKredit);
-// The sale date plus the days of credit.
-QDate dueDate(const QDate& tanggal, const QString& nHari);
+// The terms (core/terms.h).
+using ::tk::isCash;
+using ::tk::termDays;
+using ::tk::dueDate;
 
 // The first check that refuses to post the sale, with its message, title and the box that gets the
 // focus; none when the sale may be posted. `entryName` is the goods name standing in the entry row.

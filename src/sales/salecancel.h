@@ -7,7 +7,7 @@
 // keeps as income what the returns paid out, so that the sale and its returns add up to 0. A sale
 // whose receivable has received payments is not cancelled: its goods come back by a return.
 #include "db/db.h"
-#include "finance/financeledger.h"
+#include "trade/documentcancel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,17 +15,8 @@
 
 namespace tk::sales {
 
-struct SaleCancellation {
-    int lines = 0;               // line rows given back and deleted
-    bool cashRowFound = false;   // a `Kas` row carried the number
-    bool receivableFound = false;
-    double receivableZeroed = 0; // what the receivable still held, taken off the customer's balance
-    int headersDeleted = 0;
-    QString refusal;             // why the sale was not cancelled; nothing was changed then
-    double pointsTakenBack = 0;  // the reward points taken back from the customer
-    double pointsBalance = 0;    // the customer's points balance after that
-    double incomeKept = 0;       // what the sale's cash-book row keeps: the cash its returns paid out
-};
+// What a cancellation did (trade/documentcancel.h).
+using ::tk::SaleCancellation;
 
 // Cancels the sale `faktur` (selected as given; the movement rows carry it trimmed) at `now` for the
 // operator. Throws DbError with "Transaksi gagal dibatalkan" and the database's reason; nothing is
@@ -42,22 +33,13 @@ QString paidSaleRefusal(const Rows& payments, double paid);
 // Told after a cancellation that took the customer's points balance below 0; empty otherwise.
 QString pointsBelowZeroMessage(const SaleCancellation& c);
 
-// What a cancellation of a sale or of a purchase takes from its document.
-struct CancelledDocument {
-    QString headerTable, linesTable;  // `PenjualanGlobal` / `PenjualanDetail`, `PembelianGlobal` / `PembelianDetail`
-    bool goodsCameIn = false;         // a purchase: the quantities leave the stock again ("Keluar")
-    QString movementNote;             // the movement rows' `Keterangan`
-    finance::DebtKind debt = finance::DebtKind::Receivable;
-    bool onlyWithDocument = false;    // a number without header or lines changes nothing
-    bool movementWithoutGoods = true; // a line whose code no goods row has still logs its movement
-};
-// The cancellation of either document, as above; the receivable fields tell of the payable for a
-// purchase.
-SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, const QString& operatorName,
-                                const QDateTime& now);
+// What a cancellation of a sale or of a purchase takes from its document, and the cancellation of
+// either (trade/documentcancel.h).
+using ::tk::CancelledDocument;
+using ::tk::cancelDocument;
 
-// The question asked before, and the four messages shown after a cancellation.
-QString cancelQuestion();
+// The question asked before (trade/documentcancel.h), and the four messages shown after a cancellation.
+using ::tk::cancelQuestion;
 QStringList cancelMessages();
 // The explanation the cancellation window shows.
 QString cancelExplanation();

@@ -4,6 +4,7 @@
 // date; the total of their grand totals; the party lines above the boxes; a sale's stored lines for
 // the detail window, its printout and its spreadsheet; and the sold invoices the return window picks
 // from.
+#include "core/detailline.h"
 #include "db/db.h"
 #include "db/listquery.h"
 #include "io/spreadsheetwriter.h"
@@ -74,43 +75,26 @@ struct PartyLines {
     QString nama, alamat, telpon;
 };
 PartyLines partyLines(Db& db, const QString& table, const QString& kode);
-// The items of a filter box: every `column` of the table, in the database's order.
-QStringList columnValues(Db& db, const QString& table, const QString& column);
+// The items of a filter box (db/listquery.h).
+using ::tk::columnValues;
 
 // ---------------------------------------------------------------------------------------------
 // The detail of a sale
 
-// A stored line as the detail window lists it: the stored texts, unchanged.
-struct SaleDetailLine {
-    QString faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total;
-    QStringList cells(int number) const;  // running number, then columns 1 to 8
-};
+// A stored line as the detail window lists it, and what its printout shows (core/detailline.h).
+using ::tk::SaleDetailLine;
+using ::tk::SaleDetailSnapshot;
 // The lines of the invoice, in the database's order. Throws DbError.
 QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur);
 
-// What the detail printout shows: the six texts of the sales list's row and the listed lines.
-struct SaleDetailSnapshot {
-    QStringList labels;  // Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, GrandTotal as the list shows them
-    QVector<SaleDetailLine> lines;
-};
-// "DETAIL PENJUALAN", the six texts, then the lines under their heads in blocks of 1000 (a new page
-// after each full block), a closing rule and a blank line, on the printer's own paper on its side.
+// "DETAIL PENJUALAN" over the six texts and the lines (printDetailLines, trade/detaillines.h).
 // Ends the document; true when it was sent.
 bool printSaleDetail(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot);
-// The same printout of a sale's or a purchase's lines under `title`, with the heads of the price
-// column (140) and the discount column (155).
-bool printDetailLines(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot, const QString& title,
-                      const QString& priceHead, const QString& discountHead);
-// The stored lines of the invoice in `table` (`PenjualanDetail`, `PembelianDetail`), the price from
-// `priceColumn`. Throws DbError.
-QVector<SaleDetailLine> detailLines(Db& db, const QString& table, const QString& priceColumn, const QString& faktur);
 
 // Every column of the invoice's stored lines in the table's column order, one sheet row per line, no
 // header row: a stored figure that is a plain number is a number cell, every other value a text cell
 // as stored, an empty one an empty cell. Throws DbError.
 Sheet saleDetailSheet(Db& db, const QString& faktur);
-// The same sheet of the invoice's rows in `table`, the columns named in `figures` as number cells.
-Sheet detailSheet(Db& db, const QString& table, const QString& faktur, const QStringList& figures);
 // Writes the sheet into a new file "Penjualan-yyyy-MM-dd-HHmmss.xlsx" of the user's documents folder
 // and gives its path. Throws DbError or UserFileError (no file is left then).
 QString exportSaleDetail(Db& db, const QString& faktur, const QDateTime& moment = QDateTime());

@@ -103,9 +103,4 @@ double salesRoundingUnit(Db& db) {
     return row ? row->number(QStringLiteral("Nilai01")) : 0;
 }
 
-QString shopHeaderLine(Db& db) {
-    const HeaderLines h = HeaderLines::read(db);
-    return h.header(1) + QStringLiteral("  ") + h.header(2) + QStringLiteral("  ") + h.header(3);
-}
-
 }  // namespace tk::sales

@@ -64,7 +64,4 @@ SalePermissions salePermissions(Db& db);
 // The rounding unit of the sales ('PembulatanPenjualan' Nilai01); 0 when missing or not a number.
 double salesRoundingUnit(Db& db);
 
-// The shop's first three header lines joined by two blanks, as the cashier backdrop shows them.
-QString shopHeaderLine(Db& db);
-
 }  // namespace tk::sales

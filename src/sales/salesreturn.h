@@ -3,6 +3,7 @@
 // and profit, the split of the value into cash paid out and receivable reduced, the checks, the
 // return number, the posting (one transaction) and the list of posted returns.
 #include "db/db.h"
+#include "trade/returnrules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,25 +17,20 @@
 
 namespace tk::sales {
 
-// ---------------------------------------------------------------------------------------------
-// What a return gives back
-
-// What a sale or a purchase took in for its goods, as its returns are valued: the sum of its line
-// totals (`SubTotal`), what was paid for them after the invoice discount and the rounding
-// (`GrandTotal`), and what its earlier returns already gave back (`ReturRp`).
-struct PaidBasis {
-    double subTotal = 0, grandTotal = 0, returned = 0;
-};
-
-// Goods worth `amount` (quantity × net unit price) at what was paid for them:
-// whole(amount × grandTotal / subTotal), 0 when subTotal is 0 or less.
-double paidValue(const PaidBasis& basis, double amount);
-
-// Brings the values of one return's lines within what the document still has to give back: together
-// never more than grandTotal less the earlier returns (never below 0), and exactly that when the
-// return `leavesNothing` returnable, so that a whole document returned gives back what was paid.
-// The difference is added to the last line, or taken from the last lines first, none below 0.
-void fitToPaid(const PaidBasis& basis, QVector<double>& values, bool leavesNothing);
+// What a return gives back, the checks a purchase return shares and their refusals
+// (trade/returnrules.h).
+using ::tk::PaidBasis;
+using ::tk::paidValue;
+using ::tk::fitToPaid;
+using ::tk::returnLineValue;
+using ::tk::exceedsMessage;
+using ::tk::ReturnField;
+using ::tk::ReturnRefusal;
+using ::tk::checkReturnForm;
+using ::tk::DocumentLine;
+using ::tk::checkReturnQuantities;
+using ::tk::checkReturnSplit;
+using ::tk::returnSavedMessage;
 
 // ---------------------------------------------------------------------------------------------
 // The sold invoice
@@ -88,8 +84,6 @@ struct ReturnLine {
     QStringList cells() const;
 };
 
-// A line's value: quantity × net unit price, whole (half to even).
-double returnLineValue(double jumlah, double hargaBersih);
 // Values the returned lines at what the sale took in for them: each line at the net unit price of
 // its sale line, worth its share of the grand total (paidValue), the return within what the earlier
 // returns left (fitToPaid), all of it when nothing returnable is left on the sale after it.
@@ -102,8 +96,6 @@ double returnProfit(const QVector<ReturnLine>& lines);
 // What is still returnable of the code on the invoice, less what the listed lines of the same code
 // already take back.
 double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode);
-// "Jumlah melebihi          " CR LF "jumlah = <remaining> <unit>".
-QString exceedsMessage(double remaining, const QString& satuan);
 
 // The split preset when the value changes: a cash sale offers the whole value as cash, a sale whose
 // terms read "KREDIT" the whole value as receivable reduction, a sale with a credit term nothing.
@@ -124,34 +116,10 @@ struct SalesReturn {
     double piutang = 0;  // receivable reduced
 };
 
-// The checks of the save and of the print, in their order, with the box that gets the focus.
-enum class ReturnField { NoRetur, Faktur, Kode, Tunai, Piutang };
-struct ReturnRefusal {
-    QString message;
-    ReturnField focus;
-};
-// The four checks of the window: return number, invoice number, invoice lines, returned lines.
-std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,
-                                             bool hasLines);
 // What else the posting refuses: a line not on the invoice, a quantity of 0 or less or past what is
 // still returnable (lines of one code counted together), and a split that does not add up to the
 // value, is below 0, or reduces the receivable by more than it still holds (nothing for a cash sale).
 std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInvoice& invoice);
-
-// The parts of those checks that a purchase return shares. The quantities: each returned line (code
-// and quantity) must stand on the document (`onDocument` gives its quantity still held and its unit,
-// none when the code is not there), above 0 and within what the earlier lines of its code left; every
-// quantity and amount is an exact figure (figureProblem()).
-struct DocumentLine {
-    double jumlah = 0;
-    QString satuan;
-};
-std::optional<ReturnRefusal> checkReturnQuantities(
-    const QVector<QPair<QString, double>>& lines, const std::function<std::optional<DocumentLine>(const QString&)>& onDocument);
-// The split: neither part below 0, a cash document paid back wholly in cash, the parts adding up to
-// the value, the reduction within what is still `owed`; `debtWord` is "piutang" or "hutang".
-std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double reduction, bool cash, double owed,
-                                              const QString& debtWord);
 
 struct PostedReturn {
     double value = 0, profit = 0;
@@ -169,7 +137,6 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
 // Draws the next return number (RTJ0000001 …) in a transaction of its own. Throws DbError.
 QString drawSalesReturnNumber(Db& db);
 
-QString returnSavedMessage();  // "Transaksi retur berhasil disimpan  "
 
 // ---------------------------------------------------------------------------------------------
 // The list of posted returns

@@ -8,6 +8,7 @@
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
 #include "purchasing/purchasenote.h"
+#include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -195,13 +196,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
     connect(CmdBaru, &QPushButton::clicked, this, [this] { AturTransaksiBaru(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
-    connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (LV1->isEmpty())
-            return;
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Hapus"), this, [this] { mnuHapus_Click(); });
-        menu.exec(LV1->viewport()->mapToGlobal(at));
-    });
+    lineDeleteMenu(LV1, this, [this] { mnuHapus_Click(); });
     // The function keys, whichever box has the focus; a key that stands for a button acts only while
     // it is enabled.
     const auto key = [this](Qt::Key k, std::function<void()> action) {
@@ -334,25 +329,14 @@ void BbBeli::TampilkanSuplier() {
 }
 
 void BbBeli::termsChanged() {
-    const QString terms = TxtTunaiKredit->currentText();
-    const std::optional<int> days = termDays(terms);
-    if (days)
-        TxtHari->setText(QString::number(*days));
-    const bool cash = days && isCash(terms);
-    TxtHari->setVisible(!days);
-    LblHari->setVisible(!days);
-    TxtJatuhTempo->setVisible(!cash);
-    LblJatuhTempo->setVisible(!cash);
+    const bool cash = switchTerms(TxtTunaiKredit->currentText(),
+                                  {TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo, TxtTunai,
+                                   {TxtTunai, LblTunai, TxtKembali, LblKembali}, this, QStringLiteral("Pembelian")});
     TxtSuplierKet->setAutoFillBackground(!cash);
     if (cash)
         TxtSuplierKode->setPalette(QPalette());
     else
         tint(TxtSuplierKet);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->setVisible(cash);
-    setWindowTitle(cash ? QStringLiteral("Pembelian TUNAI") : QStringLiteral("Pembelian KREDIT"));
-    if (!cash)
-        TxtTunai->clear();
     refresh();
 }
 
@@ -383,9 +367,7 @@ void BbBeli::appendLine(const PurchaseLine& line) {
 
 void BbBeli::mnuHapus_Click() {
     const int row = LV1->currentRow();
-    if (row >= 0 && row < lines_.size() &&
-        Msg::question(this, lines_[row].nama + QString(22, u' '), QStringLiteral("Batalkan pembelian"), Msg::Icon::Question,
-                      Msg::Button::Yes)) {
+    if (row >= 0 && row < lines_.size() && confirmLineDelete(this, lines_[row].nama, QStringLiteral("Batalkan pembelian"))) {
         lines_.remove(row);
         refill();
         refresh();
@@ -420,25 +402,7 @@ void BbBeli::TampilkanUangFormatAngkaBesar() {
     const PurchaseTotals& t = totals_;
     const DisplayState d = displayState(int(lines_.size()), t.grandTotal, numberOf(TxtTunai), t.kembali,
                                         leadingNumber(TxtHari->text()), CmdSimpan->isEnabled());
-    switch (d.figure) {
-    case DisplayFigure::Keep:
-        break;
-    case DisplayFigure::Empty:
-        LblTampil->clear();
-        LblTampilKet->clear();
-        break;
-    default: {
-        const QColor c = d.figure == DisplayFigure::Total   ? QColor(255, 0, 0)
-                         : d.figure == DisplayFigure::Tunai ? QColor(0, 0, 255)
-                                                            : QColor(0, 255, 0);
-        LblTampil->setText(amountText(d.value));
-        LblTampilKet->setText(d.word);
-        setTextColour(LblTampil, c);
-        setTextColour(LblTampilKet, c);
-    }
-    }
-    LblCukup->setVisible(d.cukup);
-    LblTersimpan->setVisible(d.tersimpan);
+    showBigDisplay(d, amountText(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan, setTextColour);
 }
 
 Purchase BbBeli::purchase() const {
@@ -567,16 +531,8 @@ bool BbBeli::eventFilter(QObject* watched, QEvent* event) {
         mnuHapus_Click();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == TxtKode && TxtKode->isEnabled()) {
-            bukaBarang();
-            return true;
-        }
-        if (watched == TxtSuplierKode && TxtSuplierKode->isEnabled()) {
-            bukaSuplier();
-            return true;
-        }
-    }
+    if (doubleClickLookup(watched, event, {{TxtKode, [this] { bukaBarang(); }}, {TxtSuplierKode, [this] { bukaSuplier(); }}}))
+        return true;
     return OwnedDialog::eventFilter(watched, event);
 }
 

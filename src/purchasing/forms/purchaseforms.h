@@ -4,7 +4,7 @@
 // the purchase list `BbBeliTabel`. The purchase form keeps the purchase as a document (its lines, the
 // supplier and goods it looked up) and computes from it; the controls show it.
 #include "purchasing/purchaseposting.h"
-#include "sales/forms/ccjual.h"
+#include "trade/forms/backdrop.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/lookupdialog.h"

@@ -2,7 +2,7 @@
 // The windows the purchase list opens for its current purchase: the detail "Daftar Detail "
 // (`BbBeliTabelDetail`) with print and export, and the cancellation "HAPUS SATU TRANSAKSI"
 // (`BbBeliHapus`).
-#include "sales/forms/invoicewindows.h"
+#include "trade/forms/invoicewindows.h"
 
 namespace tk {
 

@@ -5,6 +5,7 @@
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
 #include "sales/salelist.h"
+#include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
@@ -149,30 +150,8 @@ void BbReturBeli::TampilkanDataPembelian() {
     AturHitungan();
     if (!inv)
         return;
-    showInvoiceLines();
+    showInvoiceLines(invoice_);
     TxtKode->setFocus();
-}
-
-void BbReturBeli::showInvoiceLines() {
-    LVa->clear();
-    if (!invoice_)
-        return;
-    QVector<QStringList> rows;
-    for (const BoughtLine& l : invoice_->lines)
-        rows.append(l.cells(0).mid(1));
-    LVa->setRows(rows);
-}
-
-// After a save the purchase's lines show what is left on them now, so the next return starts from
-// the stored figures; the saved return's lines stay for its receipt.
-void BbReturBeli::refillInvoiceLines() {
-    if (!invoice_)
-        return;
-    std::optional<BoughtInvoice> inv;
-    if (!withDb(this, [&](Db& db) { inv = loadBoughtInvoice(db, invoice_->faktur); }))
-        return;
-    invoice_ = inv;
-    showInvoiceLines();
 }
 
 void BbReturBeli::TampilkanDataBarang(bool typed) {
@@ -194,7 +173,7 @@ void BbReturBeli::AturHitungan() {
         const double q = leadingNumber(TxtJumlah->text());
         TxtTotalIsi->setText(plainNumber(q * leadingNumber(TxtIsi->text())));
         const double amount = q * leadingNumber(TxtHargaBersih->text());
-        TxtTotal->setText(plainNumber(invoice_ ? sales::paidValue(invoice_->paid, amount) : roundHalfEven(amount)));
+        showLineValue(invoice_, amount);
     } else {
         TxtHargaBersih->clear();
         TxtTotal->clear();
@@ -227,7 +206,7 @@ void BbReturBeli::CekBarangCukup() {
     const BoughtLine* bought = invoice_->line(TxtKode->text());
     const double remaining = remainingQuantity(*invoice_, lines_, TxtKode->text());
     if (!bought || remaining < qty) {
-        Msg::info(this, sales::exceedsMessage(remaining, bought ? bought->satuan : QString()), QString(), Msg::Icon::Information);
+        Msg::info(this, exceedsMessage(remaining, bought ? bought->satuan : QString()), QString(), Msg::Icon::Information);
         TxtJumlah->clear();
         TxtJumlah->setFocus();
         return;
@@ -255,7 +234,7 @@ void BbReturBeli::mnuHapus_Click() {
     const int row = LV1->currentRow();
     if (row < 0 || row >= lines_.size())
         return;
-    if (Msg::question(this, LV1->text(row, 2) + QString(22, u' '), QStringLiteral("Batalkan Retur Pembelian"))) {
+    if (confirmLineDelete(this, LV1->text(row, 2), QStringLiteral("Batalkan Retur Pembelian"))) {
         lines_.remove(row);
         if (invoice_)
             valuePurchaseReturnLines(*invoice_, lines_);
@@ -268,7 +247,7 @@ void BbReturBeli::mnuHapus_Click() {
 void BbReturBeli::CmdSimpan_Click() {
     if (!CmdSimpan->isEnabled())
         return;
-    if (auto r = sales::checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
+    if (auto r = checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
         Msg::info(this, r->message);
         focusOn(r->focus);
         return;
@@ -288,13 +267,13 @@ void BbReturBeli::CmdSimpan_Click() {
     TxtFakturReturBeli->setText(std::get<PostedPurchaseReturn>(result).noRetur);
     DisableIsian();
     CmdSimpan->setEnabled(false);
-    refillInvoiceLines();
-    Msg::info(this, sales::returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
+    refillInvoiceLines(invoice_, loadBoughtInvoice);
+    Msg::info(this, returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
     CmdCetak->setFocus();
 }
 
 void BbReturBeli::CmdCetak_Click() {
-    if (auto r = sales::checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
+    if (auto r = checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
         Msg::info(this, r->message);
         focusOn(r->focus);
         return;

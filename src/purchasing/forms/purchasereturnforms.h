@@ -2,7 +2,7 @@
 // The purchase returns: the return window "Retur Pembelian" (`BbReturBeli`), its purchase-invoice
 // picker (`BbReturBeliBarang`) and the list of posted returns "TABEL RETUR BELI" (`BbReturBeliTabel`).
 #include "purchasing/purchasereturn.h"
-#include "sales/forms/returnwindow.h"
+#include "trade/forms/returnwindow.h"
 
 #include <QVector>
 
@@ -53,8 +53,6 @@ protected:
 
 private:
     void showLines();
-    void showInvoiceLines();    // LVa from the purchase read
-    void refillInvoiceLines();  // the purchase read again after a save
     void splitFrom(QLineEdit* changed);
     std::optional<purchasing::BoughtInvoice> invoice_;
     QVector<purchasing::PurchaseReturnLine> lines_;

@@ -6,7 +6,7 @@
 #include "db/connection.h"
 #include "io/userfiles.h"
 #include "print/forms/printtarget.h"
-#include "sales/salelist.h"
+#include "db/listquery.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -105,13 +105,13 @@ void ItemTallyForm::loadFilters() {
 
 void ItemTallyForm::TampilkanKATEGORI() {
     QStringList values;
-    withDb(this, [&](Db& db) { values = sales::columnValues(db, QStringLiteral("Kategori"), QStringLiteral("Kategori")); });
+    withDb(this, [&](Db& db) { values = columnValues(db, QStringLiteral("Kategori"), QStringLiteral("Kategori")); });
     setFilterItems(TxtKategori, values);
 }
 
 void ItemTallyForm::TampilkanSuplier() {
     QStringList values;
-    withDb(this, [&](Db& db) { values = sales::columnValues(db, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")); });
+    withDb(this, [&](Db& db) { values = columnValues(db, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")); });
     setFilterItems(TxtSuplier, values);
 }
 
@@ -263,7 +263,7 @@ reports::ItemSalesFilter ItemLinesForm::itemFilter() const {
 // until a code or "SEMUA" is typed or picked.
 void ItemLinesForm::TampilkanUserName() {
     QStringList codes;
-    withDb(this, [&](Db& db) { codes = sales::columnValues(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode")); });
+    withDb(this, [&](Db& db) { codes = columnValues(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode")); });
     setFilterItems(TxtBarangKode, codes);
     const QSignalBlocker block(TxtBarangKode);
     TxtBarangKode->setEditText(QString());

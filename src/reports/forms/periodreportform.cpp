@@ -3,7 +3,7 @@
 #include "io/userfiles.h"
 #include "print/forms/printtarget.h"
 #include "reports/forms/reportforms.h"
-#include "sales/salelist.h"
+#include "db/listquery.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/formbuilder.h"
@@ -40,7 +40,7 @@ QComboBox* PeriodReportForm::addReportFilter(const QString& name, const Place& p
 
 void PeriodReportForm::fillLookupBox(QComboBox* box, const QString& table, const QString& column) {
     QStringList values;
-    read([&](Db& db) { values = sales::columnValues(db, table, column); });
+    read([&](Db& db) { values = columnValues(db, table, column); });
     setFilterItems(box, values);
 }
 

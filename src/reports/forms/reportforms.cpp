@@ -306,7 +306,7 @@ void EeLaporanJual::IsiLV1() {
 namespace {
 QStringList columnOf(FilteredListForm* form, const QString& table, const QString& column) {
     QStringList values;
-    withDb(form, [&](Db& db) { values = sales::columnValues(db, table, column); });
+    withDb(form, [&](Db& db) { values = columnValues(db, table, column); });
     return values;
 }
 }  // namespace

@@ -81,7 +81,7 @@ reports::PartyFilterLine SalesFilterReport::dokterLine() const {
 
 void SalesFilterReport::fillBox(QComboBox* box, const QString& table, const QString& column) {
     QStringList items;
-    read([&](Db& db) { items = sales::columnValues(db, table, column); });
+    read([&](Db& db) { items = columnValues(db, table, column); });
     setFilterItems(box, items);
 }
 

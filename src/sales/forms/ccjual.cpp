@@ -6,6 +6,7 @@
 #include "sales/forms/receiptprint.h"
 #include "sales/receipts.h"
 #include "sales/saleposting.h"
+#include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
@@ -154,71 +155,7 @@ void CcJual0::CmdReturTabel_Click() { openIf(this, "PenjualanD", "CcReturJualTab
 
 // --- backdrop -----------------------------------------------------------------------------------
 
-CashierBackdrop::CashierBackdrop(const QString& name, const QString& screen, QWidget* parent)
-    : CashierBackdrop({name, screen, QStringLiteral("TxtHeader1"), QString(), {0, 0, 0, 0},
-                       Look::font(QStringLiteral("Verdana"), 9.75, true).withColour(QColor(0, 0, 0xC0))},
-                      parent) {}
-
-CashierBackdrop::CashierBackdrop(BackdropDesign design, QWidget* parent) : ChildForm(parent), design_(std::move(design)) {
-    setObjectName(design_.name);
-    if (design_.ownWindow)
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
-    else {
-        setWindowFlag(Qt::FramelessWindowHint);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-    TxtHeader1 = FormBuilder(this).label(design_.label, design_.caption.isEmpty() ? QStringLiteral("-") : design_.caption,
-                                         design_.place, design_.look);
-}
-
 CcJualBack::CcJualBack(QWidget* parent) : CashierBackdrop(kBackdrop, kScreen, parent) {}
-
-void CashierBackdrop::onLoad() {
-    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
-    if (design_.caption.isEmpty())
-        MenampilkanHeaderFooter();
-    else
-        QTimer::singleShot(0, this, [screen = design_.screen] { reg().focus(screen); });
-}
-
-void CashierBackdrop::showEvent(QShowEvent* event) {
-    ChildForm::showEvent(event);
-    if (!isMaximized())
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void CashierBackdrop::focusInEvent(QFocusEvent* event) {
-    ChildForm::focusInEvent(event);
-    if (QWidget* screen = reg().loaded(design_.screen); screen && screen->isVisible())
-        screen->activateWindow();
-}
-
-// A click on a backdrop of its own brings the screen back to the front.
-void CashierBackdrop::mousePressEvent(QMouseEvent* event) {
-    ChildForm::mousePressEvent(event);
-    if (design_.ownWindow && reg().isLoaded(design_.screen))
-        reg().focus(design_.screen);
-}
-
-void CashierBackdrop::MenampilkanHeaderFooter() {
-    QString line;
-    withDb(this, [&line](Db& db) { line = shopHeaderLine(db); });
-    TxtHeader1->setText(line);
-    TxtHeader1->adjustSize();
-    if (QWidget* screen = reg().loaded(design_.screen))
-        TxtHeader1->move(screen->x(), 0);
-}
-
-void CashierBackdrop::Keluar() {
-    QTimer::singleShot(200, this, [name = design_.name] { reg().unload(name); });
-}
-
-void showCashierScreen(const QString& backdrop, const QString& screen) {
-    reg().focus(backdrop);
-    reg().focus(screen);
-    if (auto* back = reg().get<CashierBackdrop>(backdrop))
-        back->MenampilkanHeaderFooter();
-}
 
 void showCashierScreenA() { showCashierScreen(kBackdrop, kScreen); }
 
@@ -645,9 +582,7 @@ void CashierScreenBase::mnuHapus_Click() {
     const QModelIndex current = LV1->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
     const QString nama = row >= 0 ? LV1->text(row, 2) : QString();
-    if (Msg::question(this, nama + QString(22, u' '), QStringLiteral("Batalkan Penjualan"), Msg::Icon::Question,
-                      Msg::Button::Yes) &&
-        row >= 0 && row < lines_.size()) {
+    if (confirmLineDelete(this, nama, QStringLiteral("Batalkan Penjualan")) && row >= 0 && row < lines_.size()) {
         lines_.removeAt(row);
         LV1->listModel()->removeRowAt(row);
         refreshTotals();
@@ -718,33 +653,7 @@ void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
     const SaleTotals& t = calc_.totals();
     const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
                                         CmdSimpan->isEnabled());
-    auto paint = [this](const QColor& c) {
-        setColour(LblTampil, c);
-        setColour(LblTampilKet, c);
-    };
-    switch (d.figure) {
-    case DisplayFigure::Keep:
-        break;
-    case DisplayFigure::Empty:
-        LblTampil->clear();
-        LblTampilKet->clear();
-        break;
-    case DisplayFigure::Total:
-        paint(QColor(255, 0, 0));
-        break;
-    case DisplayFigure::Tunai:
-        paint(QColor(0, 0, 255));
-        break;
-    case DisplayFigure::Kembali:
-        paint(QColor(0, 255, 0));
-        break;
-    }
-    if (d.figure != DisplayFigure::Keep && d.figure != DisplayFigure::Empty) {
-        LblTampil->setText(displayFigure(d.value));
-        LblTampilKet->setText(d.word);
-    }
-    LblCukup->setVisible(d.cukup);
-    LblTersimpan->setVisible(d.tersimpan);
+    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan, setColour);
 }
 
 // --- parties and terms --------------------------------------------------------------------------
@@ -830,43 +739,13 @@ void CashierScreenBase::TampilkanDokter() {
 }
 
 void CashierScreenBase::onTermChanged(const QString& t) {
-    const std::optional<int> days = termDays(t);
-    if (days && *days == 0) {
-        TxtHari->setText(QStringLiteral("0"));
-        Tunai();
-    } else if (days) {
-        TxtHari->setText(QString::number(*days));
-        Kredit();
-    } else {
-        Kredit();
-        TxtHari->show();
-        LblHari->show();
-    }
+    switchTerms(t, {TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo, TxtTunai, {TxtTunai, LblTunai, TxtKembali, LblKembali},
+                    this, QStringLiteral("Penjualan")});
 }
 
 void CashierScreenBase::onHariChanged() {
     const QDate due = dueDate(TxtTanggal->date(), TxtHari->text());
     TxtJatuhTempo->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(due, QStringLiteral("dd-MMMM-yyyy")));
-}
-
-void CashierScreenBase::Tunai() {
-    TxtHari->setText(QStringLiteral("0"));
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
-        w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->show();
-    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
-}
-
-void CashierScreenBase::Kredit() {
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->hide();
-    setWindowTitle(QStringLiteral("Penjualan KREDIT"));
-    TxtTunai->clear();
 }
 
 // --- the sale -----------------------------------------------------------------------------------
@@ -1162,16 +1041,9 @@ bool CashierScreenBase::eventFilter(QObject* watched, QEvent* event) {
                 return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == TxtKode && TxtKode->isEnabled()) {
-            BukaPencarianBarang();
-            return true;
-        }
-        if (watched == TxtPelangganKode && TxtPelangganKode->isEnabled()) {
-            CmdPelanggan_Click();
-            return true;
-        }
-    }
+    if (doubleClickLookup(watched, event,
+                          {{TxtKode, [this] { BukaPencarianBarang(); }}, {TxtPelangganKode, [this] { CmdPelanggan_Click(); }}}))
+        return true;
     return OwnedDialog::eventFilter(watched, event);
 }
 

@@ -8,6 +8,7 @@
 #include "sales/sale.h"
 #include "sales/saleposting.h"
 #include "sales/salelookups.h"
+#include "trade/forms/backdrop.h"
 #include "ui/childform.h"
 #include "ui/formbuilder.h"
 
@@ -62,40 +63,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-// The borderless, maximised window behind an entry screen (a cashier screen, the purchase form),
-// with a line across its top: the shop's header line, or a caption of its own. Showing it shows the
-// screen above it.
-struct BackdropDesign {
-    QString name, screen;        // the backdrop's own form name and that of the screen it stands behind
-    QString label, caption;      // the top line's name, and its fixed text (none: the shop's header line)
-    Place place{0, 0, 0, 0};
-    Look look;
-    bool ownWindow = false;      // a tool window of its own instead of a window of the MDI area
-};
-
-class CashierBackdrop : public ChildForm {
-    Q_OBJECT
-
-public:
-    CashierBackdrop(const QString& name, const QString& screen, QWidget* parent = nullptr);
-    explicit CashierBackdrop(BackdropDesign design, QWidget* parent = nullptr);
-
-    QLabel* TxtHeader1;
-
-    void MenampilkanHeaderFooter();
-    // Closes the backdrop a moment after the screen closed.
-    void Keluar();
-
-protected:
-    void onLoad() override;
-    void showEvent(QShowEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    BackdropDesign design_;
-};
-
 // The backdrop of screen A.
 class CcJualBack : public CashierBackdrop {
     Q_OBJECT
@@ -104,8 +71,6 @@ public:
     explicit CcJualBack(QWidget* parent = nullptr);
 };
 
-// Shows a cashier screen's backdrop and the screen above it, at the front.
-void showCashierScreen(const QString& backdrop, const QString& screen);
 // Shows the backdrop of screen A and the screen above it.
 void showCashierScreenA();
 
@@ -242,8 +207,6 @@ public:
     void IsiDokter();
     void TampilkanSales();
     void TampilkanDokter();
-    void Tunai();
-    void Kredit();
 
     // Actions.
     void CmdSimpan_Click();

@@ -6,6 +6,7 @@
 #include "print/forms/printtarget.h"
 #include "sales/returnreceipt.h"
 #include "sales/salelist.h"
+#include "trade/forms/entryhelpers.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
 #include "ui/listview.h"
@@ -156,31 +157,9 @@ void CcReturJual::TampilkanDataPENJUALAN() {
     const bool cash = TxtTunaiKredit->text().compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0;
     TxtPiutang->setVisible(!cash);
     LblPiutang->setVisible(!cash);
-    showInvoiceLines();
+    showInvoiceLines(invoice_);
     if (inv)
         TxtKode->setFocus();
-}
-
-void CcReturJual::showInvoiceLines() {
-    LVa->clear();
-    if (!invoice_)
-        return;
-    QVector<QStringList> rows;
-    for (const sales::SoldLine& l : invoice_->lines)
-        rows.append(l.cells(0).mid(1));
-    LVa->setRows(rows);
-}
-
-// After a save the invoice's lines show what is left on them now, so the next return starts from
-// the stored figures; the saved return's lines stay for its receipt.
-void CcReturJual::refillInvoiceLines() {
-    if (!invoice_)
-        return;
-    std::optional<sales::ReturnInvoice> inv;
-    if (!withDb(this, [&](Db& db) { inv = sales::loadReturnInvoice(db, invoice_->faktur); }))
-        return;
-    invoice_ = inv;
-    showInvoiceLines();
 }
 
 void CcReturJual::TampilkanDataBarang(bool typed) {
@@ -200,7 +179,7 @@ void CcReturJual::AturHitungan() {
     if (!TxtNama->text().isEmpty()) {
         // The line at what the customer paid for it: its share of the sale's grand total.
         const double amount = leadingNumber(TxtJumlah->text()) * leadingNumber(TxtHargaBersih->text());
-        TxtTotal->setText(plainNumber(invoice_ ? sales::paidValue(invoice_->paid, amount) : roundHalfEven(amount)));
+        showLineValue(invoice_, amount);
     } else {
         TxtHargaBersih->clear();
         TxtTotal->clear();
@@ -259,7 +238,7 @@ void CcReturJual::showLines() {
 void CcReturJual::mnuHapus_Click() {
     const int row = LV1->currentRow();
     const QString name = row >= 0 ? LV1->text(row, 2) : QString();
-    if (Msg::question(this, name + QString(22, u' '), QStringLiteral("Batalkan Penjualan")) && row >= 0 && row < lines_.size()) {
+    if (confirmLineDelete(this, name, QStringLiteral("Batalkan Penjualan")) && row >= 0 && row < lines_.size()) {
         lines_.remove(row);
         if (invoice_)
             sales::valueReturnLines(*invoice_, lines_);
@@ -291,7 +270,7 @@ void CcReturJual::CmdSimpan_Click() {
     }
     DisableIsian();
     CmdSimpan->setEnabled(false);
-    refillInvoiceLines();
+    refillInvoiceLines(invoice_, sales::loadReturnInvoice);
     Msg::info(this, sales::returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
     CmdCetak->setFocus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
-#include "sales/forms/returnwindow.h"
+#include "trade/forms/returnwindow.h"
 #include "sales/salesreturn.h"
 
 #include <QVector>
@@ -53,8 +53,6 @@ protected:
 
 private:
     void showLines();
-    void showInvoiceLines();    // LVa from the invoice read
-    void refillInvoiceLines();  // the invoice read again after a save
     void splitFrom(QLineEdit* changed);
     std::optional<sales::ReturnInvoice> invoice_;
     QVector<sales::ReturnLine> lines_;

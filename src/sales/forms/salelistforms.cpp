@@ -150,10 +150,10 @@ QList<ListColumn> CcJualTabel::columns() const {
 void CcJualTabel::loadFilters() {
     QStringList users, salesCodes, customers, doctors;
     read([&](Db& db) {
-        users = sales::columnValues(db, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"));
-        customers = sales::columnValues(db, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode"));
-        doctors = sales::columnValues(db, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"));
-        salesCodes = sales::columnValues(db, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"));
+        users = columnValues(db, QStringLiteral("MASTERUSER"), QStringLiteral("Nama"));
+        customers = columnValues(db, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode"));
+        doctors = columnValues(db, QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode"));
+        salesCodes = columnValues(db, QStringLiteral("MASTERSALES"), QStringLiteral("Kode"));
     });
     setFilterItems(TxtOperator, users);
     setFilterItems(TxtPelangganKode, customers);

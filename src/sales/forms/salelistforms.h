@@ -3,7 +3,7 @@
 // cash / credit, operator, sales person and customer boxes, with the total of their grand totals;
 // the detail of its current sale (`CcJualTabelDetail`) with print and export; the cancellation of a
 // sale (`CcJualHapus`).
-#include "sales/forms/invoicewindows.h"
+#include "trade/forms/invoicewindows.h"
 #include "sales/salelist.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"

@@ -1,4 +1,6 @@
-#include "sales/forms/returnwindow.h"
+#include "trade/forms/returnwindow.h"
+
+#include "trade/forms/entryhelpers.h"
 
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
@@ -104,13 +106,7 @@ void ReturnWindow::wire() {
         CmdCetak->setFocus();
     });
     LV1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (LV1->isEmpty())
-            return;
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Hapus"), this, [this] { mnuHapus_Click(); });
-        menu.exec(LV1->viewport()->mapToGlobal(at));
-    });
+    lineDeleteMenu(LV1, this, [this] { mnuHapus_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TxtKode, TxtJumlah, LV1, TxtFaktur})
         w->installEventFilter(this);
 }
@@ -142,7 +138,7 @@ bool ReturnWindow::longerCodeListed(const QString& kode) const {
     return false;
 }
 
-void ReturnWindow::focusOn(sales::ReturnField field) {
+void ReturnWindow::focusOn(ReturnField field) {
     QWidget* w[] = {number_, TxtFaktur, TxtKode, TxtTunai, owed_};
     w[int(field)]->setFocus();
 }

@@ -1,4 +1,4 @@
-#include "sales/forms/invoicewindows.h"
+#include "trade/forms/invoicewindows.h"
 
 #include "io/userfiles.h"
 #include "print/forms/printtarget.h"
@@ -60,7 +60,7 @@ void InvoiceDetailWindow::IsiLV1() {
     const QString faktur = texts.value(0);
     if (withDb(this, [&](Db& db) { lines_ = design_.lines(db, faktur); })) {
         QVector<QStringList> cells;
-        for (const sales::SaleDetailLine& l : lines_)
+        for (const SaleDetailLine& l : lines_)
             cells.append(l.cells(0).mid(1));
         LV1->setRows(cells);
     }
@@ -74,7 +74,7 @@ void InvoiceDetailWindow::IsiLV1() {
 void InvoiceDetailWindow::CetakStruk() {
     if (!design_.right.isEmpty() && !rightHeld(this, design_.right))
         return;
-    sales::SaleDetailSnapshot s;
+    SaleDetailSnapshot s;
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6})
         s.labels << l->text();
     s.lines = lines_;

@@ -4,12 +4,15 @@
 // returned lines), the picker of the invoices a return may take back (`ReturnInvoicePicker`) and
 // the list of posted returns with its three totals (`ReturnListForm`). Each is set up by a small
 // design of names, captions and queries; the windows of each side add what differs.
+#include "core/numbers.h"
 #include "sales/returnreceipt.h"
 #include "sales/salelist.h"
-#include "sales/salesreturn.h"
+#include "trade/returnrules.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/formbuilder.h"
+#include "ui/listview.h"
+#include "ui/withdb.h"
 
 #include <QStringList>
 #include <QVector>
@@ -97,10 +100,39 @@ protected:
     void wire();
 
     QString storedReceiptSize() const;
-    void focusOn(sales::ReturnField field);
+    void focusOn(ReturnField field);
     // Whether the code of another line of the invoice begins with `kode` and goes on ("123" after "12"),
     // outer blanks and letter case ignored as the lines' codes are.
     bool longerCodeListed(const QString& kode) const;
+    // LVa from the invoice read: its lines' cells after the running number; empty without one.
+    template <class Invoice>
+    void showInvoiceLines(const std::optional<Invoice>& invoice) {
+        LVa->clear();
+        if (!invoice)
+            return;
+        QVector<QStringList> rows;
+        for (const auto& l : invoice->lines)
+            rows.append(l.cells(0).mid(1));
+        LVa->setRows(rows);
+    }
+    // After a save the invoice's lines show what is left on them now, so the next return starts from
+    // the stored figures; the saved return's lines stay for its receipt. `load` reads the invoice.
+    template <class Invoice>
+    void refillInvoiceLines(std::optional<Invoice>& invoice, std::optional<Invoice> (*load)(Db&, const QString&)) {
+        if (!invoice)
+            return;
+        std::optional<Invoice> again;
+        if (!withDb(this, [&](Db& db) { again = load(db, invoice->faktur); }))
+            return;
+        invoice = again;
+        showInvoiceLines(invoice);
+    }
+    // The line box's value of goods worth `amount` (quantity × net unit price): its share of what the
+    // invoice took in (paidValue), whole (half to even) while no invoice is read.
+    template <class Invoice>
+    void showLineValue(const std::optional<Invoice>& invoice, double amount) {
+        TxtTotal->setText(plainNumber(invoice ? paidValue(invoice->paid, amount) : roundHalfEven(amount)));
+    }
     // Prints the returned lines shown; `price` and `total` are their columns in LV1.
     void printReceipt(sales::ReturnReceipt receipt, const QString& title, int price, int total, double pointSize);
 

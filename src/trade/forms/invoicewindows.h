@@ -5,7 +5,8 @@
 // lines and "HAPUS"). Each is set up by a small design of names, captions, rights and the functions
 // that read, print, export and cancel; the windows of each side give only their design.
 #include "print/columnprinter.h"
-#include "sales/salelist.h"
+#include "core/detailline.h"
+#include "db/db.h"
 #include "ui/childform.h"
 #include "ui/formbuilder.h"
 #include "ui/listview.h"
@@ -35,8 +36,8 @@ struct InvoiceDetailDesign {
     // the list is not loaded or is empty.
     std::function<QStringList()> currentRow;
     // The invoice's lines. Throws DbError.
-    std::function<QVector<sales::SaleDetailLine>(Db&, const QString&)> lines;
-    std::function<bool(ColumnPrinter&, const sales::SaleDetailSnapshot&)> print;
+    std::function<QVector<SaleDetailLine>(Db&, const QString&)> lines;
+    std::function<bool(ColumnPrinter&, const SaleDetailSnapshot&)> print;
     // Writes the invoice's lines into a new spreadsheet and gives its path. Throws DbError or UserFileError.
     std::function<QString(Db&, const QString&)> exportLines;
     std::function<QString(const QString&)> exportMessage;
@@ -67,7 +68,7 @@ protected:
 
 private:
     InvoiceDetailDesign design_;
-    QVector<sales::SaleDetailLine> lines_;
+    QVector<SaleDetailLine> lines_;
 };
 
 struct InvoiceCancelDesign {

@@ -1,0 +1,9 @@
+#include "core/detailline.h"
+
+namespace tk {
+
+QStringList SaleDetailLine::cells(int number) const {
+    return {QString::number(number), faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total};
+}
+
+}  // namespace tk

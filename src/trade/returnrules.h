@@ -1,0 +1,64 @@
+#pragma once
+// What the returns of a sale and of a purchase share: what a return gives back of what the document
+// took in, the value of a returned line, and the checks of the return window and of the posting.
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace tk {
+
+// Whether two goods codes are the same, outer blanks and letter case ignored.
+bool sameCode(const QString& a, const QString& b);
+
+// What a sale or a purchase took in for its goods, as its returns are valued: the sum of its line
+// totals (`SubTotal`), what was paid for them after the invoice discount and the rounding
+// (`GrandTotal`), and what its earlier returns already gave back (`ReturRp`).
+struct PaidBasis {
+    double subTotal = 0, grandTotal = 0, returned = 0;
+};
+
+// Goods worth `amount` (quantity × net unit price) at what was paid for them:
+// whole(amount × grandTotal / subTotal), 0 when subTotal is 0 or less.
+double paidValue(const PaidBasis& basis, double amount);
+
+// Brings the values of one return's lines within what the document still has to give back: together
+// never more than grandTotal less the earlier returns (never below 0), and exactly that when the
+// return `leavesNothing` returnable, so that a whole document returned gives back what was paid.
+// The difference is added to the last line, or taken from the last lines first, none below 0.
+void fitToPaid(const PaidBasis& basis, QVector<double>& values, bool leavesNothing);
+
+// A line's value: quantity × net unit price, whole (half to even).
+double returnLineValue(double jumlah, double hargaBersih);
+// "Jumlah melebihi          " CR LF "jumlah = <remaining> <unit>".
+QString exceedsMessage(double remaining, const QString& satuan);
+
+// The checks of the save and of the print, in their order, with the box that gets the focus.
+enum class ReturnField { NoRetur, Faktur, Kode, Tunai, Piutang };
+struct ReturnRefusal {
+    QString message;
+    ReturnField focus;
+};
+// The four checks of the window: return number, invoice number, invoice lines, returned lines.
+std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,
+                                             bool hasLines);
+// The checks of a posting. The quantities: each returned line (code
+// and quantity) must stand on the document (`onDocument` gives its quantity still held and its unit,
+// none when the code is not there), above 0 and within what the earlier lines of its code left; every
+// quantity and amount is an exact figure (figureProblem()).
+struct DocumentLine {
+    double jumlah = 0;
+    QString satuan;
+};
+std::optional<ReturnRefusal> checkReturnQuantities(
+    const QVector<QPair<QString, double>>& lines, const std::function<std::optional<DocumentLine>(const QString&)>& onDocument);
+// The split: neither part below 0, a cash document paid back wholly in cash, the parts adding up to
+// the value, the reduction within what is still `owed`; `debtWord` is "piutang" or "hutang".
+std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double reduction, bool cash, double owed,
+                                              const QString& debtWord);
+
+QString returnSavedMessage();  // "Transaksi retur berhasil disimpan  "
+
+}  // namespace tk
