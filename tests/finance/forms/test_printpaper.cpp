@@ -147,8 +147,9 @@ TEST(FinancePaper, EveryPrintoutLiesWhollyOnItsPaperAndTheListsAskForA4) {
         test::RecordedPrinter recorded;
         ASSERT_TRUE(printout.print(*recorded.printer));
         EXPECT_EQ(recorded.surface->a4Requested(), printout.a4.has_value());
-        if (printout.a4)
+        if (printout.a4) {
             EXPECT_EQ(recorded.surface->a4Orientation(), *printout.a4);
+        }
 
         const QString path = dir.filePath(QString::fromLatin1(printout.name) + ".pdf");
         auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Cetak", path);

@@ -551,7 +551,8 @@ TEST_P(PurchaseForms, TheListsButtonsStandSideBySideSoHapusIsReachedByTheMouse) 
         EXPECT_TRUE(row[i]->isVisible());
         EXPECT_EQ(row[i]->y(), top);
         EXPECT_EQ(list->childAt(row[i]->geometry().center()), row[i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right());
+        }
     }
 }

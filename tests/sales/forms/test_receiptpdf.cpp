@@ -59,8 +59,9 @@ TEST(ReceiptPdf, EveryLayoutLiesWhollyOnItsPaperAndKeepsThePrintersOwnPaper) {
         EXPECT_EQ(tk::test::pdfWordsOffThePage(path), QStringList());
         // The sale's total stands whole, its last digit too (a digit beyond the paper is not read back).
         const QString text = tk::test::pdfPages(path).join(' ');
-        if (layout != ReceiptLayout::FakturKsg)
+        if (layout != ReceiptLayout::FakturKsg) {
             EXPECT_TRUE(text.contains(QRegularExpression("1[.,]?2(49|50)[.,]?000[.,]?000"))) << text.toStdString();
+        }
     }
 }
 
