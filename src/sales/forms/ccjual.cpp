@@ -11,6 +11,7 @@
 #include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -58,12 +59,6 @@ QStringList lineCells(const SaleLine& l) {
     return {l.kode,        l.nama,        text(l.jumlah),      l.satuan,   text(l.hargaBeli),
             text(l.hargaJual), text(l.diskon), text(l.hargaBersih), text(l.total), text(l.laba),
             l.level,       text(l.labaPerUnit), l.deskripsi};
-}
-
-void setColour(QLabel* label, const QColor& c) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
 }
 
 }  // namespace
@@ -719,8 +714,8 @@ void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
     const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
                                         CmdSimpan->isEnabled());
     auto paint = [this](const QColor& c) {
-        setColour(LblTampil, c);
-        setColour(LblTampilKet, c);
+        setTextColour(LblTampil, c);
+        setTextColour(LblTampilKet, c);
     };
     switch (d.figure) {
     case DisplayFigure::Keep:
