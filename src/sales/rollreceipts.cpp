@@ -74,8 +74,8 @@ void item(ColumnPrinter& p, ReceiptLayout layout, const SaleLine& line) {
         p.endLine();
         p.print(15, stored(line.jumlah));
         p.print(23, line.satuan);
-        p.print(rightStop(38, stored(line.hargaBersih)), grouped(line.hargaBersih));
-        p.print(rightStop(48, stored(line.total)), grouped(line.total));
+        p.print(rightStop(38, stored(line.hargaBersih)), groupedTotal(line.hargaBersih));
+        p.print(rightStop(48, stored(line.total)), groupedTotal(line.total));
         break;
     }
     case ReceiptLayout::KecilDiskon: {
@@ -83,9 +83,9 @@ void item(ColumnPrinter& p, ReceiptLayout layout, const SaleLine& line) {
         const auto width = [](double v) { return stored(roundHalfEven(v, 0)); };
         p.print(0, line.nama.left(19));
         p.print(24, stored(line.jumlah));
-        p.print(rightStop(32, width(line.hargaJual)), grouped(line.hargaJual));
-        p.print(rightStop(40, width(line.diskon)), grouped(line.diskon));
-        p.print(rightStop(48, width(line.total)), grouped(line.total));
+        p.print(rightStop(32, width(line.hargaJual)), groupedTotal(line.hargaJual));
+        p.print(rightStop(40, width(line.diskon)), groupedTotal(line.diskon));
+        p.print(rightStop(48, width(line.total)), groupedTotal(line.total));
         break;
     }
     default:

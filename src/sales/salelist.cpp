@@ -4,8 +4,6 @@
 #include "db/catalogue.h"
 #include "db/listquery.h"
 
-#include <QLocale>
-
 namespace tk::sales {
 
 namespace {
@@ -66,20 +64,6 @@ QVariant figureCell(const QVariant& stored) {
 }
 
 }  // namespace
-
-QString shortDate(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
-}
-
-QString dateTimeText(const QDateTime& t) {
-    if (!t.isValid())
-        return QString();
-    if (t.time() == QTime(0, 0))
-        return shortDate(t.date());
-    return shortDate(t.date()) + u' ' + QLocale(QLocale::English).toString(t.time(), QStringLiteral("h:mm:ss AP"));
-}
-
-QString groupedAmount(double value) { return groupDigits(value, u','); }
 
 QStringList SaleListRow::cells(int number) const {
     return {QString::number(number),
@@ -256,7 +240,7 @@ QString saleDetailExportMessage(const QString& path) {
 // ---------------------------------------------------------------------------------------------
 
 QStringList SoldInvoice::cells(int number) const {
-    return {QString::number(number), faktur, dateTimeText(tanggal), pelangganKode, pelangganNama, tunaiKredit};
+    return {QString::number(number), faktur, shortDateTime(tanggal), pelangganKode, pelangganNama, tunaiKredit};
 }
 
 namespace {

@@ -451,7 +451,7 @@ QString returnSavedMessage() { return QStringLiteral("Transaksi retur berhasil d
 // ---------------------------------------------------------------------------------------------
 
 QStringList ReturnListRow::cells(int number) const {
-    return {QString::number(number), noRetur,          faktur,       dateTimeText(tanggal),  pelangganKode,
+    return {QString::number(number), noRetur,          faktur,       shortDateTime(tanggal),  pelangganKode,
             pelangganNama,           totalNilaiRetur, totalDibayar, totalMengurangiPiutang, operatorName};
 }
 

@@ -1,5 +1,6 @@
 #include "sales/forms/returnwindow.h"
 
+#include "core/formats.h"
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
@@ -351,9 +352,9 @@ QList<ListColumn> ReturnListForm::columns() const {
 }
 
 void ReturnListForm::showTotals(double nilaiRetur, double dibayar, double owed) {
-    TxtTotalNilaiRetur->setText(sales::groupedAmount(nilaiRetur));
-    TxtTotalDibayar->setText(sales::groupedAmount(dibayar));
-    owedTotal_->setText(sales::groupedAmount(owed));
+    TxtTotalNilaiRetur->setText(groupedTotal(nilaiRetur));
+    TxtTotalDibayar->setText(groupedTotal(dibayar));
+    owedTotal_->setText(groupedTotal(owed));
     for (QLabel* l : {TxtTotalNilaiRetur, TxtTotalDibayar, owedTotal_})
         l->adjustSize();
 }
