@@ -29,4 +29,6 @@ QString groupedTotalOf(const QString& text) { return groupedTotal(leadingNumber(
 
 QString groupedOrEmpty(const std::optional<double>& value) { return value ? groupedTotal(*value) : QString(); }
 
+QString dotGroupedTotal(double value) { return groupDigits(value, u'.'); }
+
 }  // namespace tk

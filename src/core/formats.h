@@ -27,5 +27,8 @@ QString groupedTotal(double value);
 QString groupedTotalOf(const QString& text);
 // The same for a figure that may be missing; empty for none.
 QString groupedOrEmpty(const std::optional<double>& value);
+// The same grouped with "." (1.234.568), as the roll receipts and the sales summary print it; with ",-"
+// behind it, that is moneyText().
+QString dotGroupedTotal(double value);
 
 }  // namespace tk

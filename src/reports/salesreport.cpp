@@ -168,12 +168,6 @@ void printSummaryHead(ColumnPrinter& p, const QStringList& header, const QString
     line(rule);
 }
 
-namespace {
-
-QString amount(const QString& cell) { return groupDigits(leadingNumber(cell), u'.'); }
-
-}  // namespace
-
 bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
     const QString rule(183, u'-');
     struct Column {
@@ -221,7 +215,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         const QStringList& cells = s.rows[i];
         p.printNumber(1, double(i + 1));
         for (int c = 0; c < 10; ++c)
-            p.print(columns[c].cell, columns[c].amount ? amount(cells.value(c)) : cells.value(c));
+            p.print(columns[c].cell, columns[c].amount ? dotGroupedTotal(leadingNumber(cells.value(c))) : cells.value(c));
         p.endLine();
     };
     pages.closing = [&](int) { p.print(1, rule); };
