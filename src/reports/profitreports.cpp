@@ -123,7 +123,8 @@ bool printGrossProfit(ColumnPrinter& printer, const GrossProfitSnapshot& s) {
     p.heads = {{5, QStringLiteral("No.")}, {15, QStringLiteral("Faktur")}, {40, QStringLiteral("Tanggal")},
                {60, QStringLiteral("HPP")}, {80, QStringLiteral("Laba")},     {100, QStringLiteral("Jenis Pel")}};
     for (const QStringList& cells : s.rows)
-        p.rows << QStringList{cells.value(0), cells.value(1), groupedTotalOf(cells.value(2)), groupedTotalOf(cells.value(3)), cells.value(4)};
+        p.rows << QStringList{cells.value(0), cells.value(1), groupedTotalOf(cells.value(2)), groupedTotalOf(cells.value(3)),
+                              cells.value(4)};
     p.headLines = [&s](ColumnPrinter& c) { c.print(5, QStringLiteral("Periode  :  ") + s.tgl1 + QStringLiteral(" - ") + s.tgl2); };
     const QString rule = p.layout.rule;
     p.closing = [&s, rule, n](ColumnPrinter& c, int) {

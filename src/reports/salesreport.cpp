@@ -51,8 +51,8 @@ QStringList SalesReport::totalTexts() const {
     if (rows.isEmpty())
         return QStringList(8, QString());
     const SalesTotals& t = totals;
-    return {groupedTotal(t.grandTotal), groupedTotal(t.laba),       groupedTotal(t.returRp),          groupedTotal(t.returLaba),
-            groupedTotal(t.pembulatan), groupedTotal(t.diskon),     groupedTotal(t.grandTotalAfter()), groupedTotal(t.labaAfter())};
+    return {groupedTotal(t.grandTotal), groupedTotal(t.laba),   groupedTotal(t.returRp),          groupedTotal(t.returLaba),
+            groupedTotal(t.pembulatan), groupedTotal(t.diskon), groupedTotal(t.grandTotalAfter()), groupedTotal(t.labaAfter())};
 }
 
 SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
