@@ -5,7 +5,8 @@
 
 namespace tk {
 
-// Sets the colour of the widget's text (its window-text colour) in every state, disabled included.
+// Sets the widget's window-text colour, which a label's text and a plain frame's line are drawn in, in
+// every state, disabled included.
 void setTextColour(QWidget* widget, const QColor& colour);
 
 }  // namespace tk
