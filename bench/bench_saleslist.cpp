@@ -123,8 +123,8 @@ QVector<QStringList> fetchBare(const QString& sql, const QVariantList& params, d
         const QString grand = q.value(5).toString();
         sum += leadingNumber(grand);
         rows.append({QString::number(rows.size() + 1), q.value(0).toString(),
-                     sales::shortDate(q.value(1).toDateTime().date()), q.value(2).toString(), q.value(3).toString(),
-                     sales::shortDate(q.value(4).toDateTime().date()), grand,
+                     shortDate(q.value(1).toDateTime().date()), q.value(2).toString(), q.value(3).toString(),
+                     shortDate(q.value(4).toDateTime().date()), grand,
                      q.value(6).isNull() ? QString() : plainNumber(leadingNumber(q.value(6).toString())),
                      q.value(7).toString(), QStringLiteral("  =>"), q.value(8).toString(), q.value(9).toString(),
                      q.value(10).toString(), q.value(11).toString(), q.value(12).toString(), q.value(13).toString(),

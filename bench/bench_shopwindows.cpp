@@ -191,8 +191,8 @@ QVector<QStringList> bareSalesList(const QDate& from, const QDate& to) {
     while (q.next()) {
         const QString grand = q.value(5).toString();
         sum += leadingNumber(grand);
-        rows.append({q.value(0).toString(), sales::shortDate(dayOf(q.value(1))), q.value(2).toString(), q.value(3).toString(),
-                     sales::shortDate(dayOf(q.value(4))), grand,
+        rows.append({q.value(0).toString(), shortDate(dayOf(q.value(1))), q.value(2).toString(), q.value(3).toString(),
+                     shortDate(dayOf(q.value(4))), grand,
                      q.value(6).isNull() ? QString() : plainNumber(leadingNumber(q.value(6).toString())), q.value(7).toString(),
                      QStringLiteral("  =>"), q.value(8).toString(), q.value(9).toString(), q.value(10).toString(),
                      q.value(11).toString(), q.value(12).toString(), q.value(13).toString(), q.value(14).toString()});

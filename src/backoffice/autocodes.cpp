@@ -1,5 +1,6 @@
 #include "backoffice/autocodes.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/posting.h"
 
@@ -26,7 +27,7 @@ QString autoCode(const QString& prefix, qint64 k) {
 }
 
 QString tooManyCodesMessage() {
-    return QStringLiteral("Jumlah kode paling banyak %1, kode tidak dibuat").arg(groupDigits(double(kMaxAutoCodes), u'.'));
+    return QStringLiteral("Jumlah kode paling banyak %1, kode tidak dibuat").arg(dotGroupedTotal(double(kMaxAutoCodes)));
 }
 
 AutoCodeOutcome makeAutoCodes(Db& db, const QString& prefix, qint64 count) {

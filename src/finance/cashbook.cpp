@@ -1,5 +1,6 @@
 #include "finance/cashbook.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
@@ -46,8 +47,6 @@ QString sameRow(const Db& db) {
 QString categoryTable(CashKind kind) {
     return kind == CashKind::Income ? QStringLiteral("KasKategori1") : QStringLiteral("KasKategori2");
 }
-
-QString moneyLabel(double value) { return groupDigits(value, u','); }
 
 }  // namespace
 
@@ -100,9 +99,9 @@ CashBookHeading cashBookHeading(const QString& direction) {
     return {QString(), std::nullopt};
 }
 
-QString CashBook::pemasukanText() const { return rows.isEmpty() ? QString() : moneyLabel(pemasukan); }
-QString CashBook::pengeluaranText() const { return rows.isEmpty() ? QString() : moneyLabel(pengeluaran); }
-QString CashBook::saldoText() const { return rows.isEmpty() ? QString() : moneyLabel(pemasukan - pengeluaran); }
+QString CashBook::pemasukanText() const { return rows.isEmpty() ? QString() : groupedTotal(pemasukan); }
+QString CashBook::pengeluaranText() const { return rows.isEmpty() ? QString() : groupedTotal(pengeluaran); }
+QString CashBook::saldoText() const { return rows.isEmpty() ? QString() : groupedTotal(pemasukan - pengeluaran); }
 
 CashBook cashBook(Db& db, const CashBookFilter& f) {
     ListQuery q;

@@ -40,7 +40,7 @@ QStringList expenseCells(const CashRow& r, int number) {
             r.operatorName};
 }
 
-QString ExpenseList::totalText() const { return rows.isEmpty() ? QString() : groupDigits(total, u','); }
+QString ExpenseList::totalText() const { return rows.isEmpty() ? QString() : groupedTotal(total); }
 
 ExpenseList expenseList(Db& db, const ExpenseFilter& f) {
     ListQuery q;

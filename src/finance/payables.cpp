@@ -1,5 +1,6 @@
 #include "finance/payables.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 
@@ -38,9 +39,7 @@ std::optional<double> whole(std::optional<double> v) {
     return v;
 }
 
-QString grouped(const std::optional<double>& v) { return v ? groupedWhole(*v) : QString(); }
 QString plainWhole(const std::optional<double>& v) { return v ? plainNumber(*v) : QString(); }
-QString day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 
 PayableList payablesOf(const Rows& rows) {
     PayableList list;
@@ -60,18 +59,16 @@ PayableList payablesOf(const Rows& rows) {
 
 }  // namespace
 
-QString groupedWhole(double value) { return groupDigits(value, u','); }
-
 bool PayableRow::isDue(const QDate& today) const { return jatuhTempo.isValid() && today.daysTo(jatuhTempo) <= 0; }
 
 QStringList PayableRow::cells(int number) const {
-    return {QString::number(number), faktur,       day(tanggal),     tempo,           day(jatuhTempo),
-            suplierKode,             suplierNama,  grouped(awal),    grouped(dibayar), grouped(sisa),
+    return {QString::number(number), faktur,       dayText(tanggal),     tempo,           dayText(jatuhTempo),
+            suplierKode,             suplierNama,  groupedOrEmpty(awal),    groupedOrEmpty(dibayar), groupedOrEmpty(sisa),
             keterangan,              operatorName, status};
 }
 
 QStringList PayableList::totalTexts() const {
-    return {groupedWhole(totalAwal), groupedWhole(totalDibayar), groupedWhole(totalSisa)};
+    return {groupedTotal(totalAwal), groupedTotal(totalDibayar), groupedTotal(totalSisa)};
 }
 
 PayableList openPayables(Db& db, const QDate& from, const QDate& to, const QString& suplierKode) {
@@ -117,14 +114,14 @@ std::optional<SupplierLines> supplierLines(Db& db, const QString& kode) {
 // ---------------------------------------------------------------------------------------------
 
 QStringList PayableReportRow::cells(int number) const {
-    return {QString::number(number), faktur,          day(tanggal),  tempo,  day(jatuhTempo),
+    return {QString::number(number), faktur,          dayText(tanggal),  tempo,  dayText(jatuhTempo),
             plainWhole(awal),        plainWhole(dibayar), plainWhole(sisa), status, keterangan};
 }
 
 QStringList PayableReport::totalTexts() const {
     if (rows.isEmpty())
         return {QString(), QString(), QString()};
-    return {groupedWhole(totalAwal), groupedWhole(totalDibayar), groupedWhole(totalSisa)};
+    return {groupedTotal(totalAwal), groupedTotal(totalDibayar), groupedTotal(totalSisa)};
 }
 
 PayableReport payableReport(Db& db, const QDate& from, const QDate& to, const QString& status) {
@@ -163,11 +160,11 @@ QString payableReportTitle(const QString& status) {
 // ---------------------------------------------------------------------------------------------
 
 QStringList DebtPaymentRow::cells(int number) const {
-    return {QString::number(number), faktur, day(tanggal), fakturHutang, suplierKode, suplierNama, plainNumber(tunai),
+    return {QString::number(number), faktur, dayText(tanggal), fakturHutang, suplierKode, suplierNama, plainNumber(tunai),
             operatorName};
 }
 
-QString DebtPaymentList::totalText() const { return rows.isEmpty() ? QString() : groupedWhole(total); }
+QString DebtPaymentList::totalText() const { return rows.isEmpty() ? QString() : groupedTotal(total); }
 
 DebtPaymentList debtPayments(Db& db, const QDate& from, const QDate& to, const QString& suplierKode) {
     ListQuery q;

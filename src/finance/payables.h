@@ -13,9 +13,6 @@
 
 namespace tk::finance {
 
-// A whole amount with the workstation's digit grouping ("1,234,567"; half to even).
-QString groupedWhole(double value);
-
 // ---------------------------------------------------------------------------------------------
 // The open payables list
 

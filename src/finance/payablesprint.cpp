@@ -1,5 +1,6 @@
 #include "finance/payablesprint.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
 #include "finance/payables.h"
@@ -97,15 +98,15 @@ bool printDebtPaymentNote(ColumnPrinter& p, const DebtPaymentNote& n) {
     labelled(QStringLiteral("Faktur Hutang"), n.fakturHutang);
     labelled(QStringLiteral("Kode Suplier"), n.suplierKode);
     labelled(QStringLiteral("Nama Suplier"), n.suplierNama);
-    labelled(QStringLiteral("Hutang Awal"), groupedWhole(n.awal));
-    labelled(QStringLiteral("Telah Dibayar"), groupedWhole(n.dibayarBefore));
+    labelled(QStringLiteral("Hutang Awal"), groupedTotal(n.awal));
+    labelled(QStringLiteral("Telah Dibayar"), groupedTotal(n.dibayarBefore));
     p.print(1, rule);
     p.setBold(true);
-    labelled(QStringLiteral("Tunai"), groupedWhole(n.tunai), 18);
+    labelled(QStringLiteral("Tunai"), groupedTotal(n.tunai), 18);
     p.setBold(false);
     labelled(QStringLiteral("Terbilang"), Terbilang(n.tunai));
     p.print(1, rule);
-    labelled(QStringLiteral("Sisa Hutang"), groupedWhole(n.sisa));
+    labelled(QStringLiteral("Sisa Hutang"), groupedTotal(n.sisa));
     labelled(QStringLiteral("Operator"), n.operatorName);
     p.print(1, rule);
     p.print(1, QStringLiteral("Terima Kasih Atas Pembayaran Anda !"));

@@ -1,5 +1,6 @@
 #include "finance/receivableprints.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
 #include "print/tabularreport.h"
@@ -30,8 +31,6 @@ void printPages(ColumnPrinter& p, qsizetype rows, int perPage, const std::functi
 }
 
 namespace {
-
-QString amountOf(const QString& box) { return groupDigits(leadingNumber(box), u','); }
 
 // The header lines, each on a line of its own at `column`, when the settings row exists.
 void headerOnOwnLines(ColumnPrinter& p, const HeaderLines& header, int column) {
@@ -78,15 +77,15 @@ bool printReceivablePaymentNote(ColumnPrinter& p, const ReceivablePaymentNote& n
     line(QStringLiteral("Faktur Piutang"), n.faktur);
     line(QStringLiteral("Kode Pelanggan"), n.pelangganKode);
     line(QStringLiteral("Nama Pelanggan"), n.pelangganNama);
-    line(QStringLiteral("Piutang Awal"), amountOf(n.piutangAwal));
-    line(QStringLiteral("Telah Dibayar"), amountOf(n.piutangDibayar));
+    line(QStringLiteral("Piutang Awal"), groupedTotalOf(n.piutangAwal));
+    line(QStringLiteral("Telah Dibayar"), groupedTotalOf(n.piutangDibayar));
     p.print(1, rule);
     p.setBold(true);
-    line(QStringLiteral("Tunai"), amountOf(n.tunai), 18, 20);
+    line(QStringLiteral("Tunai"), groupedTotalOf(n.tunai), 18, 20);
     p.setBold(false);
     line(QStringLiteral("Terbilang"), Terbilang(leadingNumber(n.tunai)));
     p.print(1, rule);
-    line(QStringLiteral("Sisa Piutang"), amountOf(n.piutangBaru));
+    line(QStringLiteral("Sisa Piutang"), groupedTotalOf(n.piutangBaru));
     line(QStringLiteral("Operator"), n.operatorName);
     p.print(1, rule);
     p.print(1, QStringLiteral("Terima Kasih Atas Pembayaran Anda !"));

@@ -82,14 +82,6 @@ const QString kPeriod = QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?");
 
 }  // namespace
 
-QString dayText(const QDateTime& moment) {
-    return moment.isValid() ? moment.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-QString groupedOrEmpty(const std::optional<double>& value) {
-    return value ? groupDigits(*value, u',') : QString();
-}
-
 QString wholeOrEmpty(const std::optional<double>& value) {
     return value ? plainNumber(roundHalfEven(*value)) : QString();
 }
@@ -110,9 +102,9 @@ QStringList ReceivableRow::reportCells(int number) const {
             wholeOrEmpty(awal),      wholeOrEmpty(dibayar), wholeOrEmpty(sisa), status, keterangan};
 }
 
-QString ReceivableList::totalAwalText() const { return groupDigits(totalAwal, u','); }
-QString ReceivableList::totalDibayarText() const { return groupDigits(totalDibayar, u','); }
-QString ReceivableList::totalSisaText() const { return groupDigits(totalSisa, u','); }
+QString ReceivableList::totalAwalText() const { return groupedTotal(totalAwal); }
+QString ReceivableList::totalDibayarText() const { return groupedTotal(totalDibayar); }
+QString ReceivableList::totalSisaText() const { return groupedTotal(totalSisa); }
 
 ReceivableList openReceivables(Db& db, const ReceivableFilter& f) {
     ListQuery q;
@@ -282,9 +274,9 @@ ReceivableReport receivableReport(Db& db, const QDate& from, const QDate& to, co
             dibayar += wholeOf(r.dibayar);
             sisa += wholeOf(r.sisa);
         }
-        report.totalAwal = groupDigits(awal, u',');
-        report.totalDibayar = groupDigits(dibayar, u',');
-        report.totalSisa = groupDigits(sisa, u',');
+        report.totalAwal = groupedTotal(awal);
+        report.totalDibayar = groupedTotal(dibayar);
+        report.totalSisa = groupedTotal(sisa);
     }
     return report;
 }
@@ -317,7 +309,7 @@ PaymentHistory paymentHistory(Db& db, const QDate& from, const QDate& to, const 
         h.rows.append(std::move(p));
     }
     if (!h.rows.isEmpty())
-        h.total = groupDigits(total, u',');
+        h.total = groupedTotal(total);
     return h;
 }
 

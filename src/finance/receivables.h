@@ -3,6 +3,7 @@
 // ones marked, the keyword search over them, the payment number, the payment posting (one transaction
 // over the receivable, the customer's balance, the cash book and the payment row), the receivables
 // report of a period by status (`EeLaporanPiutang`) and the payments history (`EeLaporanBayarPiutang`).
+#include "core/formats.h"
 #include "db/db.h"
 #include "db/posting.h"
 
@@ -17,10 +18,6 @@
 
 namespace tk::finance {
 
-// "dd-MM-yyyy"; empty for an invalid date.
-QString dayText(const QDateTime& moment);
-// A whole amount grouped with "," (half to even): 1,500,000; empty for none.
-QString groupedOrEmpty(const std::optional<double>& value);
 // A whole number of plain digits (half to even); empty for none.
 QString wholeOrEmpty(const std::optional<double>& value);
 

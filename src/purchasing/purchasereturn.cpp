@@ -1,5 +1,6 @@
 #include "purchasing/purchasereturn.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/counters.h"
 #include "db/listquery.h"
@@ -372,7 +373,7 @@ double purchaseReturnPointSize(const QString& sizeBoxText) { return sales::recei
 // ---------------------------------------------------------------------------------------------
 
 QStringList PurchaseReturnListRow::cells(int number) const {
-    return {QString::number(number), noRetur,          faktur,       sales::dateTimeText(tanggal), suplierKode,
+    return {QString::number(number), noRetur,          faktur,       shortDateTime(tanggal), suplierKode,
             suplierNama,             totalNilaiRetur, totalDibayar, totalMengurangiHutang,        operatorName};
 }
 

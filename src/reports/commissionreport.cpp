@@ -1,5 +1,6 @@
 #include "reports/commissionreport.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "print/pagedrows.h"
@@ -69,8 +70,6 @@ CommissionReport commissionReport(Db& db, const QDate& from, const QDate& to) {
 
 // ---------------------------------------------------------------------------------------------
 
-QString commissionAmountText(const QString& label) { return groupDigits(leadingNumber(label), u','); }
-
 namespace {
 
 const QString kRule(119, u'_');
@@ -83,11 +82,11 @@ bool printCommissionSplit(ColumnPrinter& p, const CommissionSnapshot& s) {
         return true;
     }
     const QStringList& a = s.amounts;
-    auto rupiah = [&a](int i) { return QStringLiteral("Rp. ") + commissionAmountText(a.value(i)); };
+    auto rupiah = [&a](int i) { return QStringLiteral("Rp. ") + groupedTotalOf(a.value(i)); };
     // Two amounts and their sum: "1,250+500 = Rp. 1,750".
     auto pair = [&a](int first, int second) {
-        return commissionAmountText(a.value(first)) + u'+' + commissionAmountText(a.value(second)) + QStringLiteral(" = Rp. ") +
-               groupDigits(leadingNumber(a.value(first)) + leadingNumber(a.value(second)), u',');
+        return groupedTotalOf(a.value(first)) + u'+' + groupedTotalOf(a.value(second)) + QStringLiteral(" = Rp. ") +
+               groupedTotal(leadingNumber(a.value(first)) + leadingNumber(a.value(second)));
     };
     auto line = [&p](const char* label, const QString& value) {
         p.print(3, QString::fromLatin1(label));

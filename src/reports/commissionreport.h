@@ -63,9 +63,6 @@ struct CommissionSnapshot {
     std::function<QDateTime()> clock;  // the summary's print time; empty: the system clock
 };
 
-// An amount as the split prints it: the text's leading number, whole, grouped with ",".
-QString commissionAmountText(const QString& label);
-
 // The commission split: one head with the header lines, the period, both profit sums and the eight
 // shares, then every row under one set of column heads (rows that do not fit run on over the
 // following pages), and a closing rule. An empty list prints nothing. Ends the document; true when sent.

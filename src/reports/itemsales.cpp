@@ -1,5 +1,6 @@
 #include "reports/itemsales.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
@@ -237,17 +238,6 @@ ListQuery itemSalesConditions(const ItemSalesFilter& f) {
     return q;
 }
 
-// A stored day in the short form of the regional settings, with its time of day only where one is stored.
-QString shortDate(const QDateTime& t) {
-    if (!t.isValid())
-        return QString();
-    if (t.time() == QTime(0, 0))
-        return t.toString(QStringLiteral("M/d/yyyy"));
-    return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
-}
-
-QString groupedTotal(double value) { return groupDigits(value, u','); }
-
 }  // namespace
 
 QStringList ItemSalesReport::totalTexts() const {
@@ -266,7 +256,7 @@ ItemSalesReport itemSalesReport(Db& db, const ItemSalesFilter& filter) {
     ItemSalesReport report;
     for (const Row& r : db.query(selectColumns(columns, kLines) + q.whereClause(), q.params())) {
         ItemSalesRow row;
-        row.values = {r.text(0), shortDate(r.dateTime(1)), r.text(2), r.text(3), r.text(4), r.text(5),
+        row.values = {r.text(0), shortDateTime(r.dateTime(1)), r.text(2), r.text(3), r.text(4), r.text(5),
                       r.text(6), QString(),                r.text(7), r.text(8), QString(), r.text(9)};
         const int summed[6] = {4, 6, 7, 8, 9, 11};
         for (int i = 0; i < 6; ++i)
@@ -347,7 +337,7 @@ ItemPurchaseReport itemPurchaseReport(Db& db, const ItemSalesFilter& filter) {
     ItemPurchaseReport report;
     for (const Row& r : db.query(selectColumns(columns, kPurchaseLines) + q.whereClause(), q.params())) {
         ItemSalesRow row;
-        row.values = {r.text(0), shortDate(r.dateTime(1)), r.text(2), r.text(3), r.text(4), hasIsi ? r.text(5) : QString()};
+        row.values = {r.text(0), shortDateTime(r.dateTime(1)), r.text(2), r.text(3), r.text(4), hasIsi ? r.text(5) : QString()};
         report.totals[0] += leadingNumber(row.values[4]);
         report.totals[1] += leadingNumber(row.values[5]);
         report.rows.append(row);
@@ -523,7 +513,7 @@ bool printItemLines(ColumnPrinter& p, const ItemSalesSnapshot& s, const LinesLay
             const PrintedColumn& c = layout.columns[k];
             const QString cell = cells.value(c.cell);
             // A figure prints as a whole number in the regional grouping; a blank cell prints 0.
-            p.print(c.column, c.length < 0 ? groupedTotal(leadingNumber(cell)) : c.length ? cell.left(c.length) : cell);
+            p.print(c.column, c.length < 0 ? groupedTotalOf(cell) : c.length ? cell.left(c.length) : cell);
         }
         p.endLine();
     };

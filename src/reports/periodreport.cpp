@@ -35,8 +35,6 @@ QString cashCreditTitle(const QString& base, const QString& box) {
     return QString();
 }
 
-QString groupedTotal(double value) { return groupDigits(value, u','); }
-
 // ---------------------------------------------------------------------------------------------
 
 void placeAt(ColumnPrinter& p, int column, const QString& text) {

@@ -17,6 +17,7 @@
 //     p.rows = {{"F1", "18-07-2014"}};
 //     p.closing = [](ColumnPrinter& printer, int page) { printer.print(5, "MULAI TANGGAL"); };
 //     printPeriodReport(printer, p);
+#include "core/formats.h"
 #include "db/db.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
@@ -60,9 +61,6 @@ QString dayCell(const QVariant& stored);
 // A whole-number cell: the stored text's leading number rounded half to even, no grouping ("0" for a text
 // that begins with no number); empty for a missing or empty value.
 QString wholeCell(const QVariant& stored);
-
-// A total label's text: the value rounded half to even, grouped in thousands with ",".
-QString groupedTotal(double value);
 
 // ---------------------------------------------------------------------------------------------
 // The page frame of the printouts

@@ -1,12 +1,13 @@
 #include "reports/pricecatalogue.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 
 namespace tk::reports {
 
 QString cataloguePriceLine(const QString& satuan, const QString& hargaJual) {
-    return QStringLiteral("Harga 1 ") + satuan.trimmed() + QStringLiteral(" =  Rp. ") + groupDigits(leadingNumber(hargaJual), u',');
+    return QStringLiteral("Harga 1 ") + satuan.trimmed() + QStringLiteral(" =  Rp. ") + groupedTotalOf(hargaJual);
 }
 
 QVector<CatalogueLine> catalogueLines(Db& db, const QString& keyword) {

@@ -1,5 +1,6 @@
 #include "reports/profitreports.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "reports/periodreport.h"
@@ -116,22 +117,22 @@ bool printProfitAndLoss(ColumnPrinter& printer, const ProfitAndLossSnapshot& s) 
 
 bool printGrossProfit(ColumnPrinter& printer, const GrossProfitSnapshot& s) {
     const QString n = QString::number(s.rows.size());
-    auto amount = [](const QString& cell) { return groupedTotal(leadingNumber(cell)); };
     PeriodPrint p;
     static_cast<PeriodStamp&>(p) = s;
     p.layout = {8, true, QString(100, u'_'), 60, 2, HeaderStyle::OwnLines, 1};
     p.heads = {{5, QStringLiteral("No.")}, {15, QStringLiteral("Faktur")}, {40, QStringLiteral("Tanggal")},
                {60, QStringLiteral("HPP")}, {80, QStringLiteral("Laba")},     {100, QStringLiteral("Jenis Pel")}};
     for (const QStringList& cells : s.rows)
-        p.rows << QStringList{cells.value(0), cells.value(1), amount(cells.value(2)), amount(cells.value(3)), cells.value(4)};
+        p.rows << QStringList{cells.value(0), cells.value(1), groupedTotalOf(cells.value(2)), groupedTotalOf(cells.value(3)),
+                              cells.value(4)};
     p.headLines = [&s](ColumnPrinter& c) { c.print(5, QStringLiteral("Periode  :  ") + s.tgl1 + QStringLiteral(" - ") + s.tgl2); };
     const QString rule = p.layout.rule;
-    p.closing = [&s, rule, n, amount](ColumnPrinter& c, int) {
+    p.closing = [&s, rule, n](ColumnPrinter& c, int) {
         c.print(5, rule);
         c.print(5, QStringLiteral("Total HPP") + QString(15, u'-') + n + QStringLiteral(" record") + QString(15, u'-'));
-        c.print(60, amount(s.totalHpp));
+        c.print(60, groupedTotalOf(s.totalHpp));
         c.print(5, QStringLiteral("Total Laba Kotor") + QString(35, u'-'));
-        c.print(60, amount(s.totalLaba));
+        c.print(60, groupedTotalOf(s.totalLaba));
         c.print(5, rule);
     };
     // The page number in italics in place of the print stamp.

@@ -1,5 +1,6 @@
 #include "reports/purchasereport.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 

@@ -1,11 +1,11 @@
 #include "reports/salespercustomer.h"
 
+#include "core/formats.h"
 #include "db/catalogue.h"
 #include "print/pagedrows.h"
 #include "reports/columnpages.h"
 #include "reports/reportframe.h"
 #include "reports/salesreport.h"
-#include "sales/salelist.h"
 
 namespace tk::reports {
 
@@ -34,8 +34,8 @@ SalesPerCustomer salesPerCustomer(Db& db, const QDate& from, const QDate& to, co
     for (const Row& r : rows) {
         QStringList v;
         v.reserve(12);
-        v << r.text(QStringLiteral("Faktur")) << sales::dateTimeText(r.dateTime(QStringLiteral("Tanggal")))
-          << r.text(QStringLiteral("TunaiKredit")) << sales::dateTimeText(r.dateTime(QStringLiteral("JatuhTempo")));
+        v << r.text(QStringLiteral("Faktur")) << shortDateTime(r.dateTime(QStringLiteral("Tanggal")))
+          << r.text(QStringLiteral("TunaiKredit")) << shortDateTime(r.dateTime(QStringLiteral("JatuhTempo")));
         for (int a = 0; a < kSalesAmounts; ++a) {
             const QString cell = r.text(QString::fromLatin1(amounts[a]));
             report.sums[a] += reportNumber(cell);

@@ -1,5 +1,6 @@
 #include "reports/salesreport.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
@@ -14,13 +15,10 @@ namespace {
 
 const QString kSales = QStringLiteral("PenjualanGlobal");
 
-QString grouped(double value) { return groupDigits(value, u','); }
-
 }  // namespace
 
 QString dayCell(const QVariant& stored) {
-    const QDate d = Row::dateOf(stored);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    return dayText(Row::dateOf(stored));
 }
 
 QString salesReportTitle(const QString& tunaiKredit) { return salesReportTitle(tunaiKredit, QString()); }
@@ -53,8 +51,8 @@ QStringList SalesReport::totalTexts() const {
     if (rows.isEmpty())
         return QStringList(8, QString());
     const SalesTotals& t = totals;
-    return {grouped(t.grandTotal), grouped(t.laba),       grouped(t.returRp),          grouped(t.returLaba),
-            grouped(t.pembulatan), grouped(t.diskon),     grouped(t.grandTotalAfter()), grouped(t.labaAfter())};
+    return {groupedTotal(t.grandTotal), groupedTotal(t.laba),   groupedTotal(t.returRp),          groupedTotal(t.returLaba),
+            groupedTotal(t.pembulatan), groupedTotal(t.diskon), groupedTotal(t.grandTotalAfter()), groupedTotal(t.labaAfter())};
 }
 
 SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
@@ -92,7 +90,7 @@ SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
 QStringList CustomerSalesReport::totalTexts() const {
     if (rows.isEmpty())
         return {QString(), QString()};
-    return {grouped(grandTotal), grouped(laba)};
+    return {groupedTotal(grandTotal), groupedTotal(laba)};
 }
 
 ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
@@ -170,12 +168,6 @@ void printSummaryHead(ColumnPrinter& p, const QStringList& header, const QString
     line(rule);
 }
 
-namespace {
-
-QString amount(const QString& cell) { return groupDigits(leadingNumber(cell), u'.'); }
-
-}  // namespace
-
 bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
     const QString rule(183, u'-');
     struct Column {
@@ -223,7 +215,7 @@ bool printSalesReport(ColumnPrinter& p, const SalesReportSnapshot& s) {
         const QStringList& cells = s.rows[i];
         p.printNumber(1, double(i + 1));
         for (int c = 0; c < 10; ++c)
-            p.print(columns[c].cell, columns[c].amount ? amount(cells.value(c)) : cells.value(c));
+            p.print(columns[c].cell, columns[c].amount ? dotGroupedTotal(leadingNumber(cells.value(c))) : cells.value(c));
         p.endLine();
     };
     pages.closing = [&](int) { p.print(1, rule); };

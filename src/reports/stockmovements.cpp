@@ -1,5 +1,6 @@
 #include "reports/stockmovements.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "reports/periodreport.h"
@@ -21,7 +22,7 @@ void narrow(ListQuery& q, const QString& column, const QString& box) {
         q.where(quoteIdentifier(column) + QStringLiteral(" = ?"), {box.trimmed()});
 }
 
-QString totalText(const StockMovements& m, double value) { return m.rows.isEmpty() ? QString() : groupDigits(value, u','); }
+QString totalText(const StockMovements& m, double value) { return m.rows.isEmpty() ? QString() : groupedTotal(value); }
 
 }  // namespace
 

@@ -65,9 +65,9 @@ void goodsTable(ColumnPrinter& p, const QVector<SaleLine>& lines, int perPage, b
             p.print(11, line.nama.left(30));
             p.print(qty, stored(line.jumlah) + kBlank + line.satuan);
             if (withPrices) {
-                p.print(65, grouped(line.hargaJual));
-                p.print(80, grouped(line.diskon));
-                p.printOnPaper(95, grouped(line.total));
+                p.print(65, groupedTotal(line.hargaJual));
+                p.print(80, groupedTotal(line.diskon));
+                p.printOnPaper(95, groupedTotal(line.total));
             }
             if (!HeaderLines::isBlank(line.deskripsi))
                 p.print(11, line.deskripsi);
@@ -182,9 +182,9 @@ bool printDeliveryNote(ColumnPrinter& p, const ReceiptSnapshot& s) {
     if (t.pembulatan > 0)
         totalsRow(p, kPageStops, QStringLiteral("Pembulatan"), groupedMoney(t.pembulatan));
     if (t.diskonRp > 0)
-        totalsRow(p, kPageStops, QStringLiteral("Diskon"), QLatin1Char('(') + grouped(t.diskonRp) + QStringLiteral(",-)"));
+        totalsRow(p, kPageStops, QStringLiteral("Diskon"), QLatin1Char('(') + groupedTotal(t.diskonRp) + QStringLiteral(",-)"));
     if (t.diskonRp > 0 || t.pembulatan > 0)
-        totalsRow(p, kPageStops, QStringLiteral("GrandTotal"), grouped(t.grandTotal));
+        totalsRow(p, kPageStops, QStringLiteral("GrandTotal"), groupedTotal(t.grandTotal));
     if (h.tunai > 0)
         totalsRow(p, kPageStops, QStringLiteral("Tunai"), groupedMoney(h.tunai));
     if (t.kembali >= 0)
@@ -246,7 +246,7 @@ bool printInvoice(ColumnPrinter& p, const ReceiptSnapshot& s, bool withPrices) {
         if (t.pembulatan > 0)
             totalsRow(p, kPageStops, QStringLiteral("Pembulatan"), groupedMoney(t.pembulatan));
         totalsRow(p, kPageStops, QStringLiteral("Diskon"), groupedMoney(t.diskonRp));
-        totalsRow(p, kPageStops, QStringLiteral("GrandTotal"), grouped(t.grandTotal));
+        totalsRow(p, kPageStops, QStringLiteral("GrandTotal"), groupedTotal(t.grandTotal));
         p.setItalic(true);
         p.print(0, QStringLiteral("Terbilang: ") + grandTotalWords(t.grandTotal) + QStringLiteral(" #"));
         p.setItalic(false);

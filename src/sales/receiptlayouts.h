@@ -1,5 +1,6 @@
 #pragma once
 // The layouts behind printReceipt(), and the pieces they share.
+#include "core/formats.h"
 #include "sales/receipts.h"
 
 #include <optional>
@@ -14,8 +15,7 @@ Text headerLine(const HeaderLines& header, int n, HeaderLines::Form form);
 Text footerLine(const HeaderLines& header, int n);
 // A figure as the sale's line list holds it: the plain number text (15000, 2.5).
 QString stored(double value);
-// The figure rounded to a whole number and grouped with "," (15,000), and the same with ",-".
-QString grouped(double value);
+// The figure rounded to a whole number and grouped with "," (15,000), with ",-" behind it.
 QString groupedMoney(double value);
 
 // The five roll receipts; the full-page receipt; the delivery note; the invoice with or without prices.

@@ -121,8 +121,7 @@ Text footerLine(const HeaderLines& header, int n) {
 }
 
 QString stored(double value) { return plainNumber(value); }
-QString grouped(double value) { return groupDigits(value, u','); }
-QString groupedMoney(double value) { return grouped(value) + QStringLiteral(",-"); }
+QString groupedMoney(double value) { return groupedTotal(value) + QStringLiteral(",-"); }
 
 }  // namespace receiptparts
 

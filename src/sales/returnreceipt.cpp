@@ -8,7 +8,6 @@ namespace tk::sales {
 namespace {
 constexpr int kRowsPerPass = 400;
 
-QString amount(const QString& text) { return groupedAmount(leadingNumber(text)); }
 }  // namespace
 
 double receiptPointSize(const QString& text, double sedang) {
@@ -51,8 +50,8 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
             ++printed;
             p.print(1, l.nama);
             p.print(30, l.jumlah);
-            p.print(38, amount(l.hargaBersih));
-            p.print(48, amount(l.total));
+            p.print(38, groupedTotalOf(l.hargaBersih));
+            p.print(48, groupedTotalOf(l.total));
         }
         if (printed == kRowsPerPass)
             p.newPage();
@@ -61,16 +60,16 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
     p.endLine();
     p.print(1, QStringLiteral("Total---") + ColumnPrinter::printedNumber(r.lines.size()) + QStringLiteral("---item(s)."));
     p.print(35, QStringLiteral("Rp."));
-    p.print(40, amount(r.subTotal) + QStringLiteral(",-"));
+    p.print(40, groupedTotalOf(r.subTotal) + QStringLiteral(",-"));
     if (leadingNumber(r.tunai) > 0 && r.tunaiVisible) {
         p.print(1, QStringLiteral("Bayar Tunai"));
         p.print(35, QStringLiteral("Rp."));
-        p.print(40, amount(r.tunai) + QStringLiteral(",-"));
+        p.print(40, groupedTotalOf(r.tunai) + QStringLiteral(",-"));
     }
     if (leadingNumber(r.piutang) > 0 && r.piutangVisible) {
         p.print(1, r.reductionLabel);
         p.print(35, QStringLiteral("Rp."));
-        p.print(40, amount(r.piutang) + QStringLiteral(",-"));
+        p.print(40, groupedTotalOf(r.piutang) + QStringLiteral(",-"));
     }
     p.print(1, rule);
     return p.endDoc();

@@ -10,10 +10,6 @@ namespace {
 constexpr int kItemsPerPage = 400;
 const QString kRule(70, QLatin1Char('-'));
 
-// The roll receipts' amounts: whole, grouped with "." (37.500), and the same with ",-".
-QString amount(double value) { return groupDigits(value, u'.'); }
-QString money(double value) { return amount(value) + QStringLiteral(",-"); }
-
 // A stop that puts a figure's right edge near `edge`, reckoned from the plain text of the figure
 // (so each group separator printed moves the edge one column to the right).
 int rightStop(int edge, const QString& plain) { return edge - int(plain.size()); }
@@ -74,8 +70,8 @@ void item(ColumnPrinter& p, ReceiptLayout layout, const SaleLine& line) {
         p.endLine();
         p.print(15, stored(line.jumlah));
         p.print(23, line.satuan);
-        p.print(rightStop(38, stored(line.hargaBersih)), grouped(line.hargaBersih));
-        p.print(rightStop(48, stored(line.total)), grouped(line.total));
+        p.print(rightStop(38, stored(line.hargaBersih)), groupedTotal(line.hargaBersih));
+        p.print(rightStop(48, stored(line.total)), groupedTotal(line.total));
         break;
     }
     case ReceiptLayout::KecilDiskon: {
@@ -83,16 +79,16 @@ void item(ColumnPrinter& p, ReceiptLayout layout, const SaleLine& line) {
         const auto width = [](double v) { return stored(roundHalfEven(v, 0)); };
         p.print(0, line.nama.left(19));
         p.print(24, stored(line.jumlah));
-        p.print(rightStop(32, width(line.hargaJual)), grouped(line.hargaJual));
-        p.print(rightStop(40, width(line.diskon)), grouped(line.diskon));
-        p.print(rightStop(48, width(line.total)), grouped(line.total));
+        p.print(rightStop(32, width(line.hargaJual)), groupedTotal(line.hargaJual));
+        p.print(rightStop(40, width(line.diskon)), groupedTotal(line.diskon));
+        p.print(rightStop(48, width(line.total)), groupedTotal(line.total));
         break;
     }
     default:
         p.print(0, line.nama.left(22));
         p.print(29, stored(line.jumlah));
-        p.print(rightStop(38, stored(line.hargaBersih)), amount(line.hargaBersih));
-        p.print(rightStop(48, stored(line.total)), amount(line.total));
+        p.print(rightStop(38, stored(line.hargaBersih)), dotGroupedTotal(line.hargaBersih));
+        p.print(rightStop(48, stored(line.total)), dotGroupedTotal(line.total));
     }
     if (!HeaderLines::isBlank(line.deskripsi))
         p.print(0, line.deskripsi);
@@ -143,17 +139,17 @@ bool printRollReceipt(ColumnPrinter& p, const ReceiptSnapshot& s, ReceiptLayout 
     p.printHere(QStringLiteral(" "));
     p.endLine();
     moneyLine(p, QStringLiteral("Total---") + ColumnPrinter::printedNumber(lines.size()) + QStringLiteral("---item(s)."),
-              money(t.subTotal));
+              moneyText(t.subTotal));
     if (t.pembulatan > 0)
-        moneyLine(p, QStringLiteral("Pembulatan"), money(t.pembulatan));
+        moneyLine(p, QStringLiteral("Pembulatan"), moneyText(t.pembulatan));
     if (t.diskonRp > 0)
-        moneyLine(p, QStringLiteral("Diskon"), QLatin1Char('(') + amount(t.diskonRp) + QStringLiteral(",-)"));
+        moneyLine(p, QStringLiteral("Diskon"), QLatin1Char('(') + dotGroupedTotal(t.diskonRp) + QStringLiteral(",-)"));
     if (t.diskonRp > 0 || t.pembulatan > 0)
-        moneyLine(p, QStringLiteral("GrandTotal"), money(t.grandTotal));
+        moneyLine(p, QStringLiteral("GrandTotal"), moneyText(t.grandTotal));
     if (h.tunai > 0)
-        moneyLine(p, QStringLiteral("Tunai"), money(h.tunai));
+        moneyLine(p, QStringLiteral("Tunai"), moneyText(h.tunai));
     if (t.kembali >= 0)
-        moneyLine(p, QStringLiteral("Kembali"), money(t.kembali));
+        moneyLine(p, QStringLiteral("Kembali"), moneyText(t.kembali));
 
     p.print(0, kRule);
     for (int n = 1; n <= 3; ++n)

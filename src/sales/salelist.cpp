@@ -5,8 +5,6 @@
 #include "db/listquery.h"
 #include "trade/detaillines.h"
 
-#include <QLocale>
-
 namespace tk::sales {
 
 namespace {
@@ -60,20 +58,6 @@ void boxFilter(ListQuery& q, const QString& column, const QString& box) {
 }
 
 }  // namespace
-
-QString shortDate(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
-}
-
-QString dateTimeText(const QDateTime& t) {
-    if (!t.isValid())
-        return QString();
-    if (t.time() == QTime(0, 0))
-        return shortDate(t.date());
-    return shortDate(t.date()) + u' ' + QLocale(QLocale::English).toString(t.time(), QStringLiteral("h:mm:ss AP"));
-}
-
-QString groupedAmount(double value) { return groupDigits(value, u','); }
 
 QStringList SaleListRow::cells(int number) const {
     return {QString::number(number),
@@ -165,7 +149,7 @@ QString saleDetailExportMessage(const QString& path) {
 // ---------------------------------------------------------------------------------------------
 
 QStringList SoldInvoice::cells(int number) const {
-    return {QString::number(number), faktur, dateTimeText(tanggal), pelangganKode, pelangganNama, tunaiKredit};
+    return {QString::number(number), faktur, shortDateTime(tanggal), pelangganKode, pelangganNama, tunaiKredit};
 }
 
 namespace {

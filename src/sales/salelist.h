@@ -5,6 +5,7 @@
 // the detail window, its printout and its spreadsheet; and the sold invoices the return window picks
 // from.
 #include "core/detailline.h"
+#include "core/formats.h"
 #include "db/db.h"
 #include "db/listquery.h"
 #include "io/spreadsheetwriter.h"
@@ -19,14 +20,6 @@
 #include <optional>
 
 namespace tk::sales {
-
-// A date in the workstation's short form (the en-US regional values): 7/18/2014.
-QString shortDate(const QDate& date);
-// A date and time as the workstation writes it by default: the date alone at midnight, else the date
-// and "h:mm:ss AM".
-QString dateTimeText(const QDateTime& moment);
-// A whole amount with the workstation's digit grouping: 1,234,567 (half to even).
-QString groupedAmount(double value);
 
 // The boxes of the sales list; "SEMUA" in any case, blanks around it included, means no filter.
 struct SaleListFilter {
@@ -58,7 +51,7 @@ struct SaleListRow {
 struct SaleList {
     QVector<SaleListRow> rows;
     double total = 0;  // the sum of the grand totals; returns are not taken off
-    QString totalText() const { return groupedAmount(total); }
+    QString totalText() const { return groupedTotal(total); }
 };
 
 // The conditions on `PenjualanGlobal` of the range and the boxes, every value bound.

@@ -1,5 +1,6 @@
 #include "sales/salelookups.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
@@ -52,7 +53,7 @@ QStringList saleGoodsCells(const Row& r) {
             t("Kategori"),
             plainNumber(whole(r.number(QStringLiteral("Jumlah")))),
             t("Satuan"),
-            groupDigits(r.number(QStringLiteral("HargaJual")), u',')};
+            groupedTotal(r.number(QStringLiteral("HargaJual")))};
 }
 
 std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode) {

@@ -343,7 +343,7 @@ QString drawSalesReturnNumber(Db& db) {
 // ---------------------------------------------------------------------------------------------
 
 QStringList ReturnListRow::cells(int number) const {
-    return {QString::number(number), noRetur,          faktur,       dateTimeText(tanggal),  pelangganKode,
+    return {QString::number(number), noRetur,          faktur,       shortDateTime(tanggal),  pelangganKode,
             pelangganNama,           totalNilaiRetur, totalDibayar, totalMengurangiPiutang, operatorName};
 }
 

@@ -1,5 +1,6 @@
 #include "stock/points.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
@@ -54,7 +55,7 @@ QVector<QStringList> movementsOf(const Rows& rows) {
     int n = 0;
     for (const Row& r : rows) {
         const QDateTime tanggal = r.dateTime(1);
-        out.append({QString::number(++n), r.text(0), tanggal.isValid() ? tanggal.toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+        out.append({QString::number(++n), r.text(0), dayText(tanggal),
                     r.text(2) + QLatin1Char(' ') + r.text(3), r.text(4), pointsChangeCell(r.value(5)), r.text(6), r.text(7)});
     }
     return out;

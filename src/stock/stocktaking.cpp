@@ -1,12 +1,11 @@
 #include "stock/stocktaking.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
 #include "db/records.h"
 #include "stock/stockledger.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -58,16 +57,6 @@ StockCountList listOf(const Rows& rows) {
         list.rows.append(std::move(s));
     }
     return list;
-}
-
-// The default text of a date and time under the workstation's en-US formats: the date alone at midnight.
-QString defaultDateTimeText(const QDateTime& t) {
-    if (!t.isValid())
-        return QString();
-    const QString day = t.date().toString(QStringLiteral("M/d/yyyy"));
-    if (t.time() == QTime(0, 0))
-        return day;
-    return day + u' ' + QLocale(QLocale::English).toString(t.time(), QStringLiteral("h:mm:ss AP"));
 }
 
 // Stores the count under its `Id`: the moment and the code, with "-n" behind it when the second
@@ -173,12 +162,12 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
 
 QStringList StockCountRow::cells(int number) const {
     return {QString::number(number), id, kode, nama, satuan, hargaBeli, stokKomputer, stokNyata,
-            selisih, totalSelisih, alasan, defaultDateTimeText(tanggal), operatorName};
+            selisih, totalSelisih, alasan, shortDateTime(tanggal), operatorName};
 }
 
 QString StockCountList::totalText() const {
     const double whole = std::round(total);  // a half away from zero
-    return groupDigits(whole, u',');
+    return groupedTotal(whole);
 }
 
 StockCountList stockCountList(Db& db, const QDate& from, const QDate& to, const QString& alasan, const QString& operatorName) {
@@ -220,7 +209,7 @@ Rows countGoods(Db& db, const QString& keyword) {
 
 QStringList countGoodsCells(const Row& r) {
     return {r.text(0).trimmed(), r.text(1).trimmed(), r.text(2).trimmed(),
-            groupDigits(std::round(r.number(5)), u','), plainNumber(roundHalfEven(r.number(4)))};
+            groupedTotal(std::round(r.number(5))), plainNumber(roundHalfEven(r.number(4)))};
 }
 
 std::optional<CountGoods> countGoodsByCode(Db& db, const QString& kode) {

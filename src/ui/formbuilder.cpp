@@ -1,6 +1,7 @@
 #include "ui/formbuilder.h"
 
 #include "ui/passwordmask.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 
 #include "core/numbers.h"
@@ -40,11 +41,8 @@ void FormBuilder::apply(QWidget* w, const QString& name, const Place& place, con
     const Look& font = look.family.isEmpty() ? defaults_ : look;
     if (!font.family.isEmpty())
         w->setFont(fontPt(font.family, font.points, look.family.isEmpty() ? (defaults_.bold || look.bold) : look.bold));
-    if (look.colour.isValid()) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, look.colour);
-        w->setPalette(p);
-    }
+    if (look.colour.isValid())
+        setTextColour(w, look.colour);
     if (look.alignment) {
         if (auto* l = qobject_cast<QLabel*>(w))
             l->setAlignment(look.alignment);
@@ -154,11 +152,8 @@ QFrame* FormBuilder::separator(double left, double top, double width, const QCol
     line->setFrameShape(QFrame::HLine);
     // A sunken line is drawn in the style's shades whatever colour it is given.
     line->setFrameShadow(colour.isValid() ? QFrame::Plain : QFrame::Sunken);
-    if (colour.isValid()) {
-        QPalette p = line->palette();
-        p.setColor(QPalette::WindowText, colour);
-        line->setPalette(p);
-    }
+    if (colour.isValid())
+        setTextColour(line, colour);
     placeTwips(line, left, top, width, 30);
     return line;
 }

@@ -4,6 +4,7 @@
 #include "ui/formbuilder.h"
 #include "ui/keypreview.h"
 #include "ui/messages.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 
@@ -80,9 +81,7 @@ ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
     QFont titleFont = fontPt(QStringLiteral("Arial Black"), 26.25);
     titleFont.setWeight(QFont::Black);
     Label7->setFont(titleFont);
-    QPalette pal = Label7->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    Label7->setPalette(pal);
+    setTextColour(Label7, QColor(0, 0, 192));
     Label7->move(twips(120), 0);
     Label7->adjustSize();
 

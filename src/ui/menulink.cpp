@@ -14,7 +14,7 @@ namespace {
 const QColor kTitleBlue(0, 0, 0xC0);
 }  // namespace
 
-void setTextColour(QWidget* w, const QColor& c) {
+void setEnabledTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Active, QPalette::WindowText, c);
     p.setColor(QPalette::Inactive, QPalette::WindowText, c);
@@ -40,7 +40,7 @@ QLabel* menuTitle(QWidget* window, const QString& text) {
     QFont font = fontPt(QStringLiteral("Arial Black"), 26.25, true);
     font.setWeight(QFont::Black);
     label->setFont(font);
-    setTextColour(label, kTitleBlue);
+    setEnabledTextColour(label, kTitleBlue);
     label->move(twips(120), 0);
     label->adjustSize();
     return label;
@@ -60,7 +60,7 @@ QFrame* menuPanel(QWidget* parent, const MenuPanel& p, QLabel** title) {
     caption->setText(p.title);
     caption->setObjectName(p.titleLabel);
     caption->setFont(fontPt(QStringLiteral("Verdana"), 12, true));
-    setTextColour(caption, kTitleBlue);
+    setEnabledTextColour(caption, kTitleBlue);
     caption->move(twips(p.titleLeft), twips(120));
     caption->adjustSize();
     // A caption longer than its panel takes a smaller size of the same face, so it shows whole.
@@ -104,7 +104,7 @@ void MenuLink::keyPressEvent(QKeyEvent* event) {
 
 void MenuLink::setColour(const QColor& colour) {
     colour_ = colour;
-    setTextColour(this, colour);
+    setEnabledTextColour(this, colour);
 }
 
 void MenuLink::mouseMoveEvent(QMouseEvent* event) {

@@ -9,8 +9,9 @@
 
 namespace tk {
 
-// Sets the text colour of a label in every state; a disabled one shows it paler.
-void setTextColour(QWidget* widget, const QColor& colour);
+// Sets the text colour of a label while it is enabled (active and inactive window); a disabled one keeps
+// the style's paler text.
+void setEnabledTextColour(QWidget* widget, const QColor& colour);
 
 // The panel header band: white over its left half, then fading to #D1DBF8 at the right edge.
 QPixmap menuHeaderPicture();

@@ -1,5 +1,6 @@
 #include "finance/forms/payablesforms.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
@@ -257,7 +258,7 @@ void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
 void DdHutangBayar::cashChanged() {
     const double tunai = leadingNumber(TxtTunai->text());
     if (!TxtTunai->text().isEmpty() || LblTunai->text() != QLatin1String("-")) {
-        LblTunai->setText(groupedWhole(tunai));
+        LblTunai->setText(groupedTotal(tunai));
         LblTunai->adjustSize();
     }
     TxtHutangBaru->setText(plainNumber(leadingNumber(TxtHutang->text()) - tunai));

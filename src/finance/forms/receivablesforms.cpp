@@ -1,5 +1,6 @@
 #include "finance/forms/receivablesforms.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/connection.h"
 #include "db/listquery.h"
@@ -297,7 +298,7 @@ void DdPiutangBayar::showAmounts(const finance::ReceivableRow& r) {
 
 void DdPiutangBayar::recompute() {
     const double tunai = leadingNumber(TxtTunai->text());
-    LblTunai->setText(TxtTunai->text().isEmpty() ? QStringLiteral("-") : groupDigits(tunai, u','));
+    LblTunai->setText(TxtTunai->text().isEmpty() ? QStringLiteral("-") : groupedTotal(tunai));
     LblTunai->adjustSize();
     TxtPiutangBaru->setText(plainNumber(leadingNumber(TxtPiutang->text()) - tunai));
 }

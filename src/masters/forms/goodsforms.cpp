@@ -1,5 +1,6 @@
 #include "masters/forms/goodsforms.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/connection.h"
 #include "io/userfiles.h"
@@ -224,7 +225,7 @@ void AaBarangInput::fillFrom(const Row& row) {
 }
 
 void AaBarangInput::showCostEcho() {
-    LblHargaBeli->setText(groupDigits(leadingNumber(TxtHargaBeli->text()), QLatin1Char(',')));
+    LblHargaBeli->setText(groupedTotalOf(TxtHargaBeli->text()));
 }
 
 void AaBarangInput::showMargin() {

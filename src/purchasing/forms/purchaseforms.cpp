@@ -13,6 +13,7 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -49,13 +50,6 @@ const QString kDashes = QStringLiteral("- - - - - - - - - - - - - - - - - - - - 
 // A number as a box shows it; an empty box for none.
 QString numberText(std::optional<double> v) { return v ? plainNumber(*v) : QString(); }
 double numberOf(const QLineEdit* box) { return leadingNumber(box->text()); }
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
 
 void readOnly(std::initializer_list<QLineEdit*> boxes) {
     for (QLineEdit* b : boxes) {

@@ -39,7 +39,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, double l
     l->setText(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
-    setTextColour(l, colour);
+    setEnabledTextColour(l, colour);
     l->move(twips(left), twips(top));
     l->adjustSize();
     return l;

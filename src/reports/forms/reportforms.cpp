@@ -60,7 +60,7 @@ QLabel* placeTitleAndPeriod(FilteredListForm* f) {
     QLabel* title = f->Label7;
     title->setObjectName(QStringLiteral("TxtHeader"));
     title->move(twips(120), 0);
-    setTextColour(title, kTitleBlue);
+    setEnabledTextColour(title, kTitleBlue);
     placeReportPeriod(f);
     return title;
 }

@@ -4,6 +4,7 @@
 #include "print/forms/printtarget.h"
 #include "reports/chosenparty.h"
 #include "ui/printnotice.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -92,9 +93,7 @@ ReportWindow::ReportWindow(const QString& window, const QString& title)
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    QPalette pal = TxtHeader->palette();
-    pal.setColor(QPalette::WindowText, kTitleBlue);
-    TxtHeader->setPalette(pal);
+    setTextColour(TxtHeader, kTitleBlue);
 
     CmdRefresh->hide();
     TxtCari->hide();

@@ -12,6 +12,7 @@
 #include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -59,12 +60,6 @@ QStringList lineCells(const SaleLine& l) {
     return {l.kode,        l.nama,        text(l.jumlah),      l.satuan,   text(l.hargaBeli),
             text(l.hargaJual), text(l.diskon), text(l.hargaBersih), text(l.total), text(l.laba),
             l.level,       text(l.labaPerUnit), l.deskripsi};
-}
-
-void setColour(QLabel* label, const QColor& c) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
 }
 
 }  // namespace
@@ -653,7 +648,7 @@ void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
     const SaleTotals& t = calc_.totals();
     const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
                                         CmdSimpan->isEnabled());
-    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan, setColour);
+    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan, setTextColour);
 }
 
 // --- parties and terms --------------------------------------------------------------------------

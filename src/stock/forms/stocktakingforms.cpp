@@ -12,6 +12,7 @@
 #include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/searchbox.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -62,9 +63,7 @@ DjStokOpname::DjStokOpname() : FilteredListForm(kTitle, 0) {
     TxtJudul = Label7;
     TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
     TxtJudul->move(twips(4800), twips(120));
-    QPalette p = TxtJudul->palette();
-    p.setColor(QPalette::WindowText, kTitleBlue);
-    TxtJudul->setPalette(p);
+    setTextColour(TxtJudul, kTitleBlue);
 
     placePeriodFrame(120);
     CmdRefresh->hide();

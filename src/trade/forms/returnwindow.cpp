@@ -2,6 +2,7 @@
 
 #include "trade/forms/entryhelpers.h"
 
+#include "core/formats.h"
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
@@ -347,9 +348,9 @@ QList<ListColumn> ReturnListForm::columns() const {
 }
 
 void ReturnListForm::showTotals(double nilaiRetur, double dibayar, double owed) {
-    TxtTotalNilaiRetur->setText(sales::groupedAmount(nilaiRetur));
-    TxtTotalDibayar->setText(sales::groupedAmount(dibayar));
-    owedTotal_->setText(sales::groupedAmount(owed));
+    TxtTotalNilaiRetur->setText(groupedTotal(nilaiRetur));
+    TxtTotalDibayar->setText(groupedTotal(dibayar));
+    owedTotal_->setText(groupedTotal(owed));
     for (QLabel* l : {TxtTotalNilaiRetur, TxtTotalDibayar, owedTotal_})
         l->adjustSize();
 }

@@ -1,5 +1,6 @@
 #include "water/billing/billlists.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 
@@ -72,7 +73,7 @@ QStringList MonthBillRow::cells(int number) const {
             plainNumber(rekening),   plainNumber(beban),     plainNumber(sumbangan), plainNumber(total)};
 }
 
-QString MonthBillList::totalText(double sum) const { return rows.isEmpty() ? QString() : groupDigits(sum, u','); }
+QString MonthBillList::totalText(double sum) const { return rows.isEmpty() ? QString() : groupedTotal(sum); }
 
 void MonthBillList::sum() {
     volume = rekening = beban = sumbangan = nominal = 0;
@@ -253,7 +254,7 @@ QStringList PaidBillRow::cells(int number) const {
             tanggalPembayaran.toString(QStringLiteral("dd-MM-yyyy")), info()};
 }
 
-QString PaidBillList::totalCaption() const { return QStringLiteral("Total: ") + groupDigits(total, u','); }
+QString PaidBillList::totalCaption() const { return QStringLiteral("Total: ") + groupedTotal(total); }
 
 PaidBillList paidBills(Db& db, const PaidListFilter& filter) {
     ListQuery q = listQuery(QStringLiteral("TanggalPembayaran"), filter.from, filter.to, filter.pelangganKode, filter.search);

@@ -8,6 +8,7 @@
 #include "ui/keypreview.h"
 #include "ui/messages.h"
 #include "ui/rowcolourdelegate.h"
+#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -193,9 +194,7 @@ CcPembayaran::CcPembayaran() : BillListForm(QStringLiteral("DAFTAR PEMBAYARAN"),
             return ListPage<billing::PaidBillRow>{list.rows, list.totalCaption()};
         },
         billing::PaidBillList().totalCaption()));
-    QPalette p = Label7->palette();
-    p.setColor(QPalette::WindowText, kDarkBlue);
-    Label7->setPalette(p);
+    setTextColour(Label7, kDarkBlue);
     QLabel* total = builder().label(QStringLiteral("TxtTotal"), QStringLiteral("Total"), {10920, 120, 885, 450},
                                     Look::font(QStringLiteral("Arial Black"), 15.75).withColour(kDarkBlue));
     total->adjustSize();

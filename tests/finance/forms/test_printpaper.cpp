@@ -53,7 +53,7 @@ QVector<Printout> printouts() {
     for (const auto& [name, kind] : {std::pair{"cash flow", finance::CashPrint::Full},
                                      std::pair{"cash in", finance::CashPrint::Income},
                                      std::pair{"cash out", finance::CashPrint::Expense}})
-        list << Printout{name, [kind](ColumnPrinter& p) { return finance::printCashBook(p, cashBook(), kind); },
+        list << Printout{name, [kind = kind](ColumnPrinter& p) { return finance::printCashBook(p, cashBook(), kind); },
                          {"Operator", kOperator, kWide}, PaperOrientation::Landscape};
 
     finance::PayableReportSnapshot payables{shopHeader(), "LAPORAN HUTANG", "01 December 2026", "31 December 2026",

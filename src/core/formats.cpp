@@ -1,0 +1,34 @@
+#include "core/formats.h"
+
+#include "core/numbers.h"
+
+#include <QLocale>
+
+namespace tk {
+
+QString shortDate(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
+}
+
+QString shortDateTime(const QDateTime& moment) {
+    if (!moment.isValid())
+        return QString();
+    if (moment.time() == QTime(0, 0))
+        return shortDate(moment.date());
+    return shortDate(moment.date()) + u' ' +
+           QLocale(QLocale::English).toString(moment.time(), QStringLiteral("h:mm:ss AP"));
+}
+
+QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+
+QString dayText(const QDateTime& moment) { return moment.isValid() ? dayText(moment.date()) : QString(); }
+
+QString groupedTotal(double value) { return groupDigits(value, u','); }
+
+QString groupedTotalOf(const QString& text) { return groupedTotal(leadingNumber(text)); }
+
+QString groupedOrEmpty(const std::optional<double>& value) { return value ? groupedTotal(*value) : QString(); }
+
+QString dotGroupedTotal(double value) { return groupDigits(value, u'.'); }
+
+}  // namespace tk
