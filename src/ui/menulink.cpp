@@ -117,4 +117,15 @@ void MenuLink::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void MenuPlace::restore(QWidget* menu) {
+    QMetaObject::invokeMethod(
+        menu,
+        [this] {
+            if (opener_ && opener_->isEnabled() && !opener_->isHidden())
+                opener_->setFocus(Qt::OtherFocusReason);
+            opener_ = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace tk

@@ -202,7 +202,10 @@ void FrmBackOffice::onLoad() {
     AturKetersediaanTombol();
 }
 
-void FrmBackOffice::onActivate() { AturKetersediaanTombol(); }
+void FrmBackOffice::onActivate() {
+    AturKetersediaanTombol();
+    opened_.restore(this);
+}
 
 void FrmBackOffice::BiruSemuaTombol() {
     for (MenuLink* link : std::as_const(entries_))
@@ -217,6 +220,7 @@ void FrmBackOffice::AturKetersediaanTombol() {
 void FrmBackOffice::open(const QString& form) {
     if (!reg().isRegistered(form) || !rightHeld(this, kRight))
         return;
+    opened_.remember(focusWidget());
     reg().focus(form);
 }
 

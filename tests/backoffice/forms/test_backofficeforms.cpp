@@ -145,6 +145,29 @@ TEST_P(BackOfficeForms, TabPassesTheImportEntriesThePanelCutsOff) {
     EXPECT_TRUE(forms.isLoaded("FfImportDokter"));
 }
 
+TEST_P(BackOfficeForms, BackFromTheWindowItOpenedTheKeyboardIsWhereItWas) {
+    forms.registerForm("FfImportSuplier", FormKind::Child, [] { return new ChildForm; });
+    FrmBackOffice* m = menu();
+    ASSERT_TRUE(m);
+    // An import entry and a button, each opened by the keyboard: coming back to the menu, Enter
+    // opens the same window again.
+    const struct {
+        QWidget* opener;
+        Qt::Key key;
+        const char* form;
+    } cases[] = {{m->entry("A2"), Qt::Key_Return, "FfImportSuplier"}, {m->CmdKodeOtomatis, Qt::Key_Space, "FrmKodeOtomatis"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        c.opener->setFocus();
+        QTest::keyClick(c.opener, c.key);
+        settle();
+        ASSERT_TRUE(forms.isLoaded(c.form));
+        ASSERT_EQ(menu(), m);
+        ASSERT_TRUE(m->focusWidget());
+        EXPECT_EQ(m->focusWidget()->objectName(), c.opener->objectName());
+    }
+}
+
 TEST_P(BackOfficeForms, HoverTurnsOneEntryRedUntilAnotherEntryOrTheWindowIsReached) {
     FrmBackOffice* m = menu();
     ASSERT_TRUE(m);
