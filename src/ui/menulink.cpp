@@ -117,6 +117,11 @@ void MenuLink::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void passIfCutOff(MenuLink* entry) {
+    if (entry->geometry().bottom() > entry->parentWidget()->rect().bottom())
+        entry->setFocusPolicy(Qt::NoFocus);
+}
+
 void MenuPlace::restore(QWidget* menu) {
     QMetaObject::invokeMethod(
         menu,

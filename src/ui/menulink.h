@@ -55,6 +55,11 @@ private:
     QColor colour_;
 };
 
+// An entry that its panel cuts off can be clicked where it shows, but Tab does not stop on it: the
+// keyboard would rest on a caption that cannot be read, or that does not show at all. Call it once
+// the entry stands at its place.
+void passIfCutOff(MenuLink* entry);
+
 // Where a menu window's keyboard comes back to: the control that opened a window from the menu.
 // The workspace hides the maximised menu for a moment while the opened window takes its place, which
 // moves the focus on to the next control; when the menu is active again, the focus goes back to the

@@ -363,6 +363,18 @@ TEST_P(BackOfficeForms, TheDatabaseWindowShowsThreeEntriesAndClearsAfterYes) {
     EXPECT_FALSE(forms.isLoaded("FrmPengaturanDBHapus"));
 }
 
+TEST_P(BackOfficeForms, TabInTheDatabaseWindowPassesTheEntriesItsPanelCutsOff) {
+    FrmPengaturanDBHapus* w = databaseWindow();
+    ASSERT_TRUE(w);
+    // From the last entry that shows whole, Tab goes on to Close and back; Enter never reaches a
+    // clearing whose caption cannot be seen.
+    w->entry("A3")->setFocus();
+    QTest::keyClick(w->entry("A3"), Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), w->CmdClose);
+    QTest::keyClick(w->CmdClose, Qt::Key_Backtab);
+    EXPECT_EQ(w->focusWidget(), w->entry("A3"));
+}
+
 TEST_P(BackOfficeForms, ClearingNeedsTheSettingsRight) {
     tk::test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P1"}});
     operatorWith({"backoffice"});
