@@ -33,6 +33,9 @@ FilteredListForm::FilteredListForm(const QString& title, int daysBack) : ListFor
     // The text boxes lie under the pickers, covered by them.
     TxtTgl1 = dates.textBox(QStringLiteral("TxtTgl1"), {1200, 120, 1575, 375}, Look(), QStringLiteral("Text1"));
     TxtTgl2 = dates.textBox(QStringLiteral("TxtTgl2"), {1200, 600, 1575, 375}, Look(), QStringLiteral("Text1"));
+    // Only the pickers write them, and Tab passes them: the keyboard would rest where nothing shows.
+    TxtTgl1->setFocusPolicy(Qt::NoFocus);
+    TxtTgl2->setFocusPolicy(Qt::NoFocus);
     Label1 = dates.label(QStringLiteral("Label1"), QStringLiteral("MULAI TGL"), {120, 120, 1935, 255}, prompt);
     TxtTanggal1 = dates.datePicker(QStringLiteral("TxtTanggal1"), QStringLiteral("dd/MM/yyyy"), {1200, 120, 1935, 375});
     Label2 = dates.label(QStringLiteral("Label2"), QStringLiteral("S/D TGL"), {120, 600, 1695, 255}, prompt);
@@ -132,6 +135,7 @@ void FilteredListForm::placePeriodFrame(double top, bool datesOverPickers) {
         return;
     for (auto [text, picker] : {std::pair{TxtTgl1, TxtTanggal1}, std::pair{TxtTgl2, TxtTanggal2}}) {
         text->setReadOnly(true);
+        text->setFocusPolicy(Qt::StrongFocus);  // shown over its picker: a click or Tab goes to the picker
         text->setFocusProxy(picker);
         text->raise();
     }

@@ -117,4 +117,20 @@ void MenuLink::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void passIfCutOff(MenuLink* entry) {
+    if (entry->geometry().bottom() > entry->parentWidget()->rect().bottom())
+        entry->setFocusPolicy(Qt::NoFocus);
+}
+
+void MenuPlace::restore(QWidget* menu) {
+    QMetaObject::invokeMethod(
+        menu,
+        [this] {
+            if (opener_ && opener_->isEnabled() && !opener_->isHidden())
+                opener_->setFocus(Qt::OtherFocusReason);
+            opener_ = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace tk

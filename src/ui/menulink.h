@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 namespace tk {
 
@@ -53,6 +54,26 @@ protected:
 
 private:
     QColor colour_;
+};
+
+// An entry that its panel cuts off can be clicked where it shows, but Tab does not stop on it: the
+// keyboard would rest on a caption that cannot be read, or that does not show at all. Call it once
+// the entry stands at its place.
+void passIfCutOff(MenuLink* entry);
+
+// Where a menu window's keyboard comes back to: the control that opened a window from the menu.
+// The workspace hides the maximised menu for a moment while the opened window takes its place, which
+// moves the focus on to the next control; when the menu is active again, the focus goes back to the
+// control that opened the window.
+class MenuPlace {
+public:
+    void remember(QWidget* opener) { opener_ = opener; }
+    // Called as the menu becomes active: after the workspace has shown it again, puts the focus back
+    // on the remembered control if it is still enabled and shown, and forgets it.
+    void restore(QWidget* menu);
+
+private:
+    QPointer<QWidget> opener_;
 };
 
 }  // namespace tk

@@ -150,10 +150,7 @@ FrmBackOffice::FrmBackOffice() {
         auto* link = new MenuLink(name, caption, frame);
         link->setFont(fontPt(kSansSerif, 9.75));
         placeTwips(link, 240, 720 + 360 * slot, width, 375);
-        // An entry that its panel cuts off can be clicked where it shows, but Tab does not stop on
-        // it: the keyboard would rest on a caption that cannot be read, or that does not show at all.
-        if (link->geometry().bottom() > frame->rect().bottom())
-            link->setFocusPolicy(Qt::NoFocus);
+        passIfCutOff(link);
         connect(link, &MenuLink::hovered, this, [this, link] {
             BiruSemuaTombol();
             link->setColour(kRed);
@@ -202,7 +199,10 @@ void FrmBackOffice::onLoad() {
     AturKetersediaanTombol();
 }
 
-void FrmBackOffice::onActivate() { AturKetersediaanTombol(); }
+void FrmBackOffice::onActivate() {
+    AturKetersediaanTombol();
+    opened_.restore(this);
+}
 
 void FrmBackOffice::BiruSemuaTombol() {
     for (MenuLink* link : std::as_const(entries_))
@@ -217,6 +217,7 @@ void FrmBackOffice::AturKetersediaanTombol() {
 void FrmBackOffice::open(const QString& form) {
     if (!reg().isRegistered(form) || !rightHeld(this, kRight))
         return;
+    opened_.remember(focusWidget());
     reg().focus(form);
 }
 
@@ -370,6 +371,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner) : OwnedDialog(owner) 
         link->move(twips(120), twips(600 + 360 * slot++));
         link->adjustSize();
         link->resize(link->width(), twips(255));
+        passIfCutOff(link);
         const QString name = e.name;
         connect(link, &MenuLink::clicked, this, [this, name] { hapus(name); });
         entries_.insert(e.name, link);

@@ -62,6 +62,9 @@ private:
     // Opens the registered window after checking the right; nothing for an unregistered one.
     void open(const QString& form);
     QHash<QString, MenuLink*> entries_;
+    // The entry or button that opened a window: the keyboard is back on it when the menu comes to
+    // the front again.
+    MenuPlace opened_;
 };
 
 class FrmKodeOtomatis : public ChildForm {

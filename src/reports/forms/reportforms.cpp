@@ -135,7 +135,7 @@ EeLaporan::EeLaporan() {
         connect(link, &ReportLink::clicked, this, [this, link] {
             // The right is read again when the entry runs.
             if (link->isEnabled() && granted(link->entry().right())) {
-                opened_ = link;
+                opened_.remember(link);
                 openReport(link->entry());
             }
         });
@@ -171,15 +171,7 @@ void EeLaporan::onLoad() {
 
 void EeLaporan::onActivate() {
     AturKetersediaanTombol();
-    // After the workspace has shown the menu maximised again, which moves the focus once more.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (opened_ && opened_->isEnabled() && !opened_->isHidden())
-                opened_->setFocus(Qt::OtherFocusReason);
-            opened_ = nullptr;
-        },
-        Qt::QueuedConnection);
+    opened_.restore(this);
 }
 
 void EeLaporan::BiruSemuaTombol() {

@@ -81,10 +81,8 @@ protected:
 private:
     QHash<int, ReportLink*> entries_;
     QList<ReportLink*> tabOrder_;  // panel by panel, row by row, down each panel
-    // The entry last opened: the keyboard is back on it when the menu comes to the front again (the
-    // workspace hides the menu for a moment while the report window takes its place, which moves the
-    // focus on to the next entry).
-    QPointer<ReportLink> opened_;
+    // The entry last opened: the keyboard is back on it when the menu comes to the front again.
+    MenuPlace opened_;
 };
 
 class EeLaporanJual : public SalesFilterReport {

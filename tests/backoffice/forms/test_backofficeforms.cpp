@@ -145,6 +145,29 @@ TEST_P(BackOfficeForms, TabPassesTheImportEntriesThePanelCutsOff) {
     EXPECT_TRUE(forms.isLoaded("FfImportDokter"));
 }
 
+TEST_P(BackOfficeForms, BackFromTheWindowItOpenedTheKeyboardIsWhereItWas) {
+    forms.registerForm("FfImportSuplier", FormKind::Child, [] { return new ChildForm; });
+    FrmBackOffice* m = menu();
+    ASSERT_TRUE(m);
+    // An import entry and a button, each opened by the keyboard: coming back to the menu, Enter
+    // opens the same window again.
+    const struct {
+        QWidget* opener;
+        Qt::Key key;
+        const char* form;
+    } cases[] = {{m->entry("A2"), Qt::Key_Return, "FfImportSuplier"}, {m->CmdKodeOtomatis, Qt::Key_Space, "FrmKodeOtomatis"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        c.opener->setFocus();
+        QTest::keyClick(c.opener, c.key);
+        settle();
+        ASSERT_TRUE(forms.isLoaded(c.form));
+        ASSERT_EQ(menu(), m);
+        ASSERT_TRUE(m->focusWidget());
+        EXPECT_EQ(m->focusWidget()->objectName(), c.opener->objectName());
+    }
+}
+
 TEST_P(BackOfficeForms, HoverTurnsOneEntryRedUntilAnotherEntryOrTheWindowIsReached) {
     FrmBackOffice* m = menu();
     ASSERT_TRUE(m);
@@ -338,6 +361,18 @@ TEST_P(BackOfficeForms, TheDatabaseWindowShowsThreeEntriesAndClearsAfterYes) {
     w->CmdClose->click();
     settle();
     EXPECT_FALSE(forms.isLoaded("FrmPengaturanDBHapus"));
+}
+
+TEST_P(BackOfficeForms, TabInTheDatabaseWindowPassesTheEntriesItsPanelCutsOff) {
+    FrmPengaturanDBHapus* w = databaseWindow();
+    ASSERT_TRUE(w);
+    // From the last entry that shows whole, Tab goes on to Close and back; Enter never reaches a
+    // clearing whose caption cannot be seen.
+    w->entry("A3")->setFocus();
+    QTest::keyClick(w->entry("A3"), Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), w->CmdClose);
+    QTest::keyClick(w->CmdClose, Qt::Key_Backtab);
+    EXPECT_EQ(w->focusWidget(), w->entry("A3"));
 }
 
 TEST_P(BackOfficeForms, ClearingNeedsTheSettingsRight) {

@@ -90,6 +90,19 @@ TK_BOTH_ENGINES(PeriodReportForms);
 
 }  // namespace
 
+TEST_P(PeriodReportForms, TabGoesFromKeluarToTheTwoPickersAndOnToPrint) {
+    // The dates as text lie under the pickers: Tab never rests on them.
+    auto* r = open<EeLaporanBeli>("EeLaporanBeli");
+    ASSERT_TRUE(r);
+    r->CmdKeluar->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(r->focusWidget(), Qt::Key_Tab);
+        reached << r->focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, (QStringList{"TxtTanggal1", "TxtTanggal2", "CmdCetak"}));
+}
+
 TEST_P(PeriodReportForms, TheFrameFillsAtActivationAndAtEveryChangeOfItsPeriodAndBoxes) {
     auto* r = open<EeLaporanBeli>("EeLaporanBeli");
     ASSERT_TRUE(r);
