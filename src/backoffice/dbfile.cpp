@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace tk::backoffice {
 
@@ -288,6 +289,11 @@ QString unusableDatabaseReason(const QString& path, FileCheck check) {
     if (!file.error().isEmpty())
         return file.error();
     QSqlQuery q;
+    // The quick check reads a copy of this program's own through memory mapping, which spares the
+    // copy of every page out of the system's file cache; a file from elsewhere (a restore's, which
+    // may be on a medium that goes away) is read as any file is.
+    if (check == FileCheck::Quick)
+        file.run(q, QStringLiteral("PRAGMA mmap_size=%1").arg(info.size()));
     if (!file.run(q, check == FileCheck::Quick ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check")))
         return QStringLiteral("file %1 bukan database yang dapat dibaca: %2").arg(info.fileName(), file.error());
     QStringList problems;
@@ -326,11 +332,14 @@ void backupDatabase(Db& db, const QString& target) {
     };
     if (const QString reason = snapshotLive(db, scratch); !reason.isEmpty())
         fail(reason);
-    if (!flushToDisk(scratch))
-        fail(QStringLiteral("file %1 tidak dapat ditulis ke disk").arg(scratch));
+    // The copy goes to the disk while it is checked; it takes the target's name only once both are done.
+    std::future<bool> flushed = std::async(std::launch::async, [scratch] { return flushToDisk(scratch); });
     // The copy is SQLite's own from the file in use: its pages are checked, every table is there.
-    if (const QString reason = unusableDatabaseReason(scratch, FileCheck::Quick); !reason.isEmpty())
-        fail(reason);
+    const QString unusable = unusableDatabaseReason(scratch, FileCheck::Quick);
+    if (!flushed.get())
+        fail(QStringLiteral("file %1 tidak dapat ditulis ke disk").arg(scratch));
+    if (!unusable.isEmpty())
+        fail(unusable);
     QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner);
     QString reason;
     if (!replaceFile(scratch, path, &reason))
