@@ -29,17 +29,14 @@ struct BillSnapshot;
 namespace billingforms {
 
 // Fills the list with the cells of listed rows from column 1 (the list makes the running number
-// itself), one row at a time, without a copy of every row's cells in between; the first row is
-// selected.
+// itself), one row at a time, without a copy of every row's cells in between.
 template <class R>
 void fillList(ListView* list, const QVector<R>& rows) {
-    list->listModel()->setRows(rows.size(), [&rows](qsizetype i) {
+    list->setRows(rows.size(), [&rows](qsizetype i) {
         QStringList cells = rows.at(i).cells(0);
         cells.removeFirst();
         return cells;
     });
-    if (!list->isEmpty())
-        list->setCurrentRow(0);
 }
 
 // The customer whose account number the text holds (outer blanks aside), read now; none when there is
