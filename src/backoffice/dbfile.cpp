@@ -8,17 +8,20 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace tk::backoffice {
 
@@ -117,9 +120,63 @@ QString snapshotInto(const QString& source, const QString& scratch) {
     return QString();
 }
 
-// The copy of the live database: made on its own connection, so that other workstations may go on.
-void snapshotLive(Db& db, const QString& scratch) {
-    db.exec(QStringLiteral("VACUUM INTO ?"), {scratch});
+// The SQLite connection under the program's: Qt's driver runs on the system's libsqlite3, the
+// library this file is linked with. Null when the connection is not an open SQLite one.
+sqlite3* sqliteOf(Db& db) {
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant v = db.handle().driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// The copy of the live database into the empty file `scratch`, page by page through SQLite's online
+// backup on the program's own connection. The whole file goes in one step, under one read
+// transaction: the copy is one snapshot while other workstations go on writing (in WAL mode; with
+// the rollback journal their writes wait as for any read). The reason on failure.
+QString snapshotLive(Db& db, const QString& scratch) {
+    sqlite3* source = sqliteOf(db);
+    if (!source)
+        return QStringLiteral("koneksi database SQLite tidak terbuka");
+    sqlite3* copy = nullptr;
+    auto reasonOf = [](sqlite3* handle, int rc) {
+        return QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+    };
+    int rc = sqlite3_open_v2(QFile::encodeName(scratch).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+    QString reason;
+    if (rc != SQLITE_OK) {
+        reason = reasonOf(copy, rc);
+        sqlite3_close(copy);
+        return reason;
+    }
+    // The scratch file is removed when anything fails and flushed to disk once whole: it needs no
+    // journal and no sync of its own.
+    rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
+            // Busy: another connection held the file for longer than the connection waits for it;
+            // locked: this connection is in the middle of writing.
+            rc = sqlite3_backup_step(backup, -1);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                reason = QStringLiteral("database sedang dipakai: ") + QString::fromUtf8(sqlite3_errstr(rc));
+            else if (rc != SQLITE_DONE)
+                reason = reasonOf(copy, rc);
+            rc = sqlite3_backup_finish(backup);
+            if (reason.isEmpty() && rc != SQLITE_OK)
+                reason = reasonOf(copy, rc);
+        } else {
+            reason = reasonOf(copy, sqlite3_errcode(copy));
+        }
+        // The pages carry the live file's journal mark; the copy is a file of the rollback journal
+        // as a copy has always been, opened by any reader without a log beside it.
+        if (reason.isEmpty())
+            rc = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    if (reason.isEmpty() && rc != SQLITE_OK)
+        reason = reasonOf(copy, rc);
+    sqlite3_close_v2(copy);
+    return reason;
 }
 
 // Whether `target` names the live database file `live` or one of its journal files, by the files
@@ -232,6 +289,11 @@ QString unusableDatabaseReason(const QString& path, FileCheck check) {
     if (!file.error().isEmpty())
         return file.error();
     QSqlQuery q;
+    // The quick check reads a copy of this program's own through memory mapping, which spares the
+    // copy of every page out of the system's file cache; a file from elsewhere (a restore's, which
+    // may be on a medium that goes away) is read as any file is.
+    if (check == FileCheck::Quick)
+        file.run(q, QStringLiteral("PRAGMA mmap_size=%1").arg(info.size()));
     if (!file.run(q, check == FileCheck::Quick ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check")))
         return QStringLiteral("file %1 bukan database yang dapat dibaca: %2").arg(info.fileName(), file.error());
     QStringList problems;
@@ -264,19 +326,20 @@ void backupDatabase(Db& db, const QString& target) {
         throw DatabaseFileError(kBackupFailed, QStringLiteral("file tujuan adalah database yang sedang dipakai"));
     const QString scratch = scratchBeside(path, kBackupFailed);
     auto fail = [&](const QString& reason) {
-        QFile::remove(scratch);
+        for (const QString& companion : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(scratch + companion);
         throw DatabaseFileError(kBackupFailed, reason);
     };
-    try {
-        snapshotLive(db, scratch);
-    } catch (const DbError& e) {
-        fail(e.reason().isEmpty() ? e.message() : e.reason());
-    }
-    if (!flushToDisk(scratch))
-        fail(QStringLiteral("file %1 tidak dapat ditulis ke disk").arg(scratch));
-    // The copy is SQLite's own from the file in use: its pages are checked, every table is there.
-    if (const QString reason = unusableDatabaseReason(scratch, FileCheck::Quick); !reason.isEmpty())
+    if (const QString reason = snapshotLive(db, scratch); !reason.isEmpty())
         fail(reason);
+    // The copy goes to the disk while it is checked; it takes the target's name only once both are done.
+    std::future<bool> flushed = std::async(std::launch::async, [scratch] { return flushToDisk(scratch); });
+    // The copy is SQLite's own from the file in use: its pages are checked, every table is there.
+    const QString unusable = unusableDatabaseReason(scratch, FileCheck::Quick);
+    if (!flushed.get())
+        fail(QStringLiteral("file %1 tidak dapat ditulis ke disk").arg(scratch));
+    if (!unusable.isEmpty())
+        fail(unusable);
     QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner);
     QString reason;
     if (!replaceFile(scratch, path, &reason))

@@ -30,8 +30,8 @@ QString serverRoadMessage();
 // Why the SQLite file at `path` cannot serve as this system's database, or an empty text when it can:
 // it is opened read-only, must be an SQLite database whose integrity check passes and that holds every
 // table of the catalogue (missing columns are added when it is opened). `Quick` (a copy SQLite itself
-// made from a database in use) runs the quick check, which leaves out the comparison of every index
-// with its table.
+// made from a database in use, just written by this program) runs the quick check, which leaves out
+// the comparison of every index with its table, reading the file through memory mapping.
 enum class FileCheck { Full, Quick };
 QString unusableDatabaseReason(const QString& path, FileCheck check = FileCheck::Full);
 

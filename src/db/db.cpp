@@ -595,15 +595,25 @@ QSqlQuery& Db::runOnce(const QString& sql, const QVariantList& params, std::opti
     return q;
 }
 
+namespace {
+
+// The positions of a query's columns by their names in lower case.
+std::shared_ptr<const QHash<QString, int>> columnIndex(const QSqlRecord& rec) {
+    auto index = std::make_shared<QHash<QString, int>>();
+    for (int i = 0; i < rec.count(); ++i)
+        index->insert(rec.fieldName(i).toLower(), i);
+    return index;
+}
+
+}  // namespace
+
 Rows Db::query(const QString& sql, const QVariantList& params) {
     Rows rows;
     std::optional<QSqlQuery> direct;
     QSqlQuery& q = run(sql, params, direct);
     const QSqlRecord rec = q.record();
-    auto index = std::make_shared<QHash<QString, int>>();
+    const auto index = columnIndex(rec);
     const int n = rec.count();
-    for (int i = 0; i < n; ++i)
-        index->insert(rec.fieldName(i).toLower(), i);
     if (q.driver()->hasFeature(QSqlDriver::QuerySize) && q.size() > 0)
         rows.reserve(q.size());
     while (q.next()) {
@@ -614,6 +624,24 @@ Rows Db::query(const QString& sql, const QVariantList& params) {
     }
     q.finish();
     return rows;
+}
+
+void Db::forEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& visit) {
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
+    // The statement is let go however the walk ends (a visit that throws included).
+    struct Finish {
+        QSqlQuery& q;
+        ~Finish() { q.finish(); }
+    } finish{q};
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    Row row(columnIndex(rec), QVector<QVariant>(n));
+    while (q.next()) {
+        for (int i = 0; i < n; ++i)
+            row.values_[i] = q.value(i);
+        visit(row);
+    }
 }
 
 std::optional<Row> Db::first(const QString& sql, const QVariantList& params) {

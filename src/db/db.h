@@ -1,6 +1,7 @@
 #pragma once
 // The one database connection: an SQLite file (the default) or a MySQL / MariaDB database.
-// Every value reaches SQL as a bound parameter; every read is fetched whole and its query closed.
+// Every value reaches SQL as a bound parameter; every read is fetched whole (or walked once, row by
+// row) and its query closed.
 #include "core/failure.h"
 
 #include <QDateTime>
@@ -107,6 +108,7 @@ public:
 
 private:
     friend class ColumnPositions;
+    friend class Db;
     std::shared_ptr<const QHash<QString, int>> index_;
     QVector<QVariant> values_;
 };
@@ -160,6 +162,10 @@ public:
     bool isMySql() const { return target_.engine == Engine::MySql; }
 
     Rows query(const QString& sql, const QVariantList& params = {});
+    // Walks the rows of a read forward once without keeping them (a sum over many rows): `visit`
+    // sees each row in turn, a Row valid only during the call, and runs no statement of its own on
+    // this connection.
+    void forEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& visit);
     std::optional<Row> first(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Runs a statement; returns the number of rows it changed.

@@ -11,27 +11,32 @@ namespace {
 
 const QString kGoods = QStringLiteral("MASTERBARANG");
 
-// The goods of the two boxes, in the database's order.
-Rows goodsOfBoxes(Db& db, const QStringList& columns, const QString& kategoriBox, const QString& suplierBox) {
+// The read of the goods of the two boxes, in the database's order.
+std::pair<QString, QVariantList> goodsOfBoxesQuery(const QStringList& columns, const QString& kategoriBox,
+                                                   const QString& suplierBox) {
     ListQuery q;
     filterByBox(q, QStringLiteral("Kategori"), kategoriBox);
     filterByBox(q, QStringLiteral("SuplierKode"), suplierBox);
-    return db.query(selectColumns(columns, kGoods) + q.whereClause(), q.params());
+    return {selectColumns(columns, kGoods) + q.whereClause(), q.params()};
+}
+
+Rows goodsOfBoxes(Db& db, const QStringList& columns, const QString& kategoriBox, const QString& suplierBox) {
+    const auto [sql, params] = goodsOfBoxesQuery(columns, kategoriBox, suplierBox);
+    return db.query(sql, params);
 }
 
 }  // namespace
 
 GoodsList goodsList(Db& db, const QString& kategoriBox, const QString& suplierBox) {
     enum { Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual };
-    const Rows rows = goodsOfBoxes(db,
-                                   {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                    QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"),
-                                    QStringLiteral("HargaJual")},
-                                   kategoriBox, suplierBox);
+    const auto [sql, params] = goodsOfBoxesQuery({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                                  QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"),
+                                                  QStringLiteral("HargaJual")},
+                                                 kategoriBox, suplierBox);
     GoodsList list;
-    list.rows.reserve(rows.size());
     double nilaiBeli = 0, nilaiJual = 0;
-    for (const Row& r : rows) {
+    // The rows are made as they are read: the read itself is not kept.
+    db.forEachRow(sql, params, [&](const Row& r) {
         auto trimmed = [&r](int c) { return r.text(c).trimmed(); };
         // A missing value leaves its cell empty, and so does a product one of whose factors is missing.
         auto number = [&r](int c) -> std::optional<double> {
@@ -52,7 +57,7 @@ GoodsList goodsList(Db& db, const QString& kategoriBox, const QString& suplierBo
         nilaiJual += reportNumber(totalJualCell);
         list.rows.append({{trimmed(Kode), trimmed(Nama), trimmed(Kategori), cell(jumlah), trimmed(Satuan), cell(beli),
                            cell(jual), totalBeliCell, totalJualCell}});
-    }
+    });
     if (!list.rows.isEmpty()) {
         list.totalNilaiBeli = QStringLiteral("Total Nilai Beli : ") + reportTotalText(nilaiBeli);
         list.totalNilaiJual = QStringLiteral("Total Nilai Jual : ") + reportTotalText(nilaiJual);

@@ -16,8 +16,7 @@ double sumOf(Db& db, const QString& table, const QString& column, const QDate& f
         q.where(extra, extraValues);
     periodCondition(q, from, to);
     double sum = 0;
-    for (const Row& r : db.query(selectColumns({column}, table) + q.whereClause(), q.params()))
-        sum += r.number(0);
+    db.forEachRow(selectColumns({column}, table) + q.whereClause(), q.params(), [&sum](const Row& r) { sum += r.number(0); });
     return sum;
 }
 
@@ -54,10 +53,10 @@ ProfitAndLoss profitAndLoss(Db& db, const QDate& from, const QDate& to) {
     ListQuery q;
     periodCondition(q, from, to);
     const QString sales = selectColumns({QStringLiteral("GrandTotal"), QStringLiteral("HPP")}, QStringLiteral("PenjualanGlobal"));
-    for (const Row& row : db.query(sales + q.whereClause(), q.params())) {
+    db.forEachRow(sales + q.whereClause(), q.params(), [&r](const Row& row) {
         r.penjualan += row.number(0);
         r.hpp += row.number(1);
-    }
+    });
     r.biaya = sumOf(db, QStringLiteral("Biaya"), QStringLiteral("Pengeluaran"), from, to);
     // Cash sales write their cash rows as "Penjualan"; the database compares both words without regard to case.
     r.pemasukan = sumOf(db, QStringLiteral("Kas"), QStringLiteral("Pemasukan"), from, to,

@@ -160,11 +160,7 @@ void FilteredListForm::fill(const QString& keyword, bool searched) {
     source_->clear();
     if (!read([&](Db& db) { source_->read(db, filter(keyword, searched)); }))
         source_->clear();
-    const QVector<int> numbers = source_->numbers();
-    if (numbers.isEmpty())
-        LV1->setRows(source_->cells());
-    else
-        LV1->setRows(source_->cells(), numbers);
+    LV1->setRows(source_->count(), [this](qsizetype row) { return source_->cells(row); }, source_->numbers());
     if (TxtTotal) {
         TxtTotal->setText(source_->total());
         TxtTotal->adjustSize();

@@ -52,8 +52,9 @@ public:
     // Reads the rows for the filter; throws DbError.
     virtual void read(Db& db, const ListFilter& filter) = 0;
     virtual void clear() = 0;
-    // The list cells of every row, from column 1 (the list numbers the rows itself).
-    virtual QVector<QStringList> cells() const = 0;
+    // The rows read, and the list cells of one of them from column 1 (the list numbers the rows itself).
+    virtual qsizetype count() const = 0;
+    virtual QStringList cells(qsizetype row) const = 0;
     // The total as its label shows it.
     virtual QString total() const = 0;
     // The running number of every row, when the rows carry their own (a list that passes over rows
@@ -84,15 +85,11 @@ public:
 
     void read(Db& db, const ListFilter& filter) override { page_ = read_(db, filter); }
     void clear() override { page_ = ListPage<R>{{}, emptyTotal_}; }
-    QVector<QStringList> cells() const override {
-        QVector<QStringList> out;
-        out.reserve(page_.rows.size());
-        for (const R& r : page_.rows) {
-            QStringList cells = r.cells(0);
-            cells.removeFirst();  // the list numbers the rows itself
-            out.append(std::move(cells));
-        }
-        return out;
+    qsizetype count() const override { return page_.rows.size(); }
+    QStringList cells(qsizetype row) const override {
+        QStringList cells = page_.rows.at(row).cells(0);
+        cells.removeFirst();  // the list numbers the rows itself
+        return cells;
     }
     QString total() const override { return page_.total; }
     // Rows with an int `readPosition` (their place among the rows read) are listed under it.

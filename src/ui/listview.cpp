@@ -63,7 +63,11 @@ void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizety
 }
 
 void ListModel::setRows(QVector<QStringList> rows, const QVector<int>& numbers) {
-    setRows(rows.size(), [&rows](qsizetype i) { return std::exchange(rows[i], QStringList()); });
+    setRows(rows.size(), [&rows](qsizetype i) { return std::exchange(rows[i], QStringList()); }, numbers);
+}
+
+void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf, const QVector<int>& numbers) {
+    setRows(count, cellsOf);
     for (qsizetype i = 0; i < rows_.size() && i < numbers.size(); ++i)
         rows_[i].number = numbers[i];
     if (!numbers.isEmpty())
@@ -230,6 +234,15 @@ void ListView::setRows(QVector<QStringList> rows) {
 
 void ListView::setRows(QVector<QStringList> rows, const QVector<int>& numbers) {
     model_->setRows(std::move(rows), numbers);
+    if (model_->count() > 0)
+        setCurrentRow(0);
+}
+
+void ListView::setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf, const QVector<int>& numbers) {
+    if (numbers.isEmpty())
+        model_->setRows(count, cellsOf);
+    else
+        model_->setRows(count, cellsOf, numbers);
     if (model_->count() > 0)
         setCurrentRow(0);
 }

@@ -51,6 +51,7 @@ public:
     // As setRows(), each row numbered `numbers[i]` instead of its position (a list that passes over
     // rows of its read and shows where each listed one stood).
     void setRows(QVector<QStringList> rows, const QVector<int>& numbers);
+    void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf, const QVector<int>& numbers);
     // Adds a row at the end, numbered one past the highest number given so far in this fill.
     void appendRow(const QStringList& cells);
     // The rows appended next are numbered from 1 again (a list of groups, each numbered on its own).
@@ -128,6 +129,9 @@ public:
     bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
     void setRows(QVector<QStringList> rows);
     void setRows(QVector<QStringList> rows, const QVector<int>& numbers);  // rows numbered as given
+    // `count` rows whose cells `cellsOf(i)` gives, made one row at a time (no copy of every row's
+    // cells in between); numbered as given, or by their positions when `numbers` is empty.
+    void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf, const QVector<int>& numbers = {});
     void addRow(const QStringList& cells);
     // The rows added next are numbered from 1 again (ListModel::restartNumbers).
     void restartNumbers() { model_->restartNumbers(); }

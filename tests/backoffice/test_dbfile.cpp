@@ -141,6 +141,51 @@ TEST_P(DatabaseFile, ABackupNeverWritesOntoTheLiveFileWhateverPathLeadsToIt) {
     EXPECT_EQ(customersOf(beside), QStringList{"LIVE"});
 }
 
+TEST_P(DatabaseFile, ABackupWhileAnotherWorkstationWritesHoldsWhatWasCommittedAndAFailedCopyKeepsTheEarlierFile) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    // The file's own write-ahead log, then the rollback journal of a network folder.
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "rollback journal" : "write-ahead log");
+        if (network) {
+            setFileSystemProbe([](const QString&) { return 0x6969L; });
+            db->close();
+            db->open(database->target());
+        }
+        const QString copy = tmp.filePath(network ? "jaringan.mdb" : "lokal.mdb");
+        {
+            auto second = database->connect();  // another workstation, in the middle of a posting
+            Db::Transaction posting(*second);
+            tk::test::seedRow(*second, "MASTERPELANGGAN", {{"Kode", "OPEN"}, {"Nama", "belum disimpan"}});
+            backupDatabase(*db, copy);
+        }
+        // A copy needs no log beside it, wherever it is read.
+        QFile header(copy);
+        ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+        EXPECT_EQ(header.read(20).mid(18), QByteArray("\x01\x01", 2));
+        header.close();
+        EXPECT_EQ(unusableDatabaseReason(copy), QString());
+        EXPECT_EQ(customersOf(copy), QStringList{"LIVE"});
+    }
+    setFileSystemProbe({});
+    // A copy that cannot be made (this connection is in the middle of its own posting) leaves the
+    // earlier file of the name as it was and nothing beside it.
+    const QString target = tmp.filePath("cadangan.mdb");
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    {
+        Db::Transaction posting(*db);
+        customer("MID");
+        EXPECT_THROW(backupDatabase(*db, target), DatabaseFileError);
+    }
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(QDir(tmp.path()).entryList({"cadangan*"}, QDir::Files), QStringList{"cadangan.mdb"});
+    EXPECT_EQ(customers(), QStringList{"LIVE"});
+}
+
 TEST_P(DatabaseFile, RestoringAGoodBackupKeepsTheReplacedFileBeside) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";

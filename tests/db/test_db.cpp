@@ -120,6 +120,40 @@ TEST_P(Connection, ColumnsByPositionFoundOncePerQueryAndMissingOnesReadEmpty) {
     EXPECT_EQ(first.at(0).text(7), "");  // past the last column
 }
 
+TEST_P(Connection, AWalkOverRowsSeesWhatAReadKeepsAndAWalkCutShortLeavesTheStatementWorking) {
+    for (const char* kode : {"R2", "R1", "R3"})
+        db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\") VALUES (?, ?, ?)",
+                 {kode, QString("Nama ") + kode, QString(kode).mid(1) + "5.5"});
+    const QString sql = "SELECT \"Kode\", \"Meter1\", \"Harga3\" FROM \"MASTERGOLONGAN\" WHERE \"Kode\" <> ? ORDER BY \"Kode\"";
+    QStringList walked;
+    db->forEachRow(sql, {"X"}, [&](const Row& r) {
+        walked << r.text("kode") + "=" + QString::number(r.number(1)) + "/" + r.text(2);
+    });
+    QStringList kept;
+    for (const Row& r : db->query(sql, {"X"}))
+        kept << r.text("kode") + "=" + QString::number(r.number(1)) + "/" + r.text(2);
+    EXPECT_EQ(walked, (QStringList{"R1=15.5/", "R2=25.5/", "R3=35.5/"}));
+    EXPECT_EQ(walked, kept);
+    // A visit that fails ends the walk and lets the read go: what another workstation saves next is
+    // seen, and the connection writes on.
+    int seen = 0;
+    EXPECT_THROW(db->forEachRow(sql, {"X"}, [&](const Row&) {
+        if (++seen == 2)
+            throw DbError(QStringLiteral("berhenti"));
+    }), DbError);
+    EXPECT_EQ(seen, 2);
+    auto other = database->connect();
+    other->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R4", "Lain"});
+    {
+        Db::Transaction t(*db);
+        db->exec("DELETE FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?", {"R2"});
+        t.commit();
+    }
+    walked.clear();
+    db->forEachRow(sql, {"X"}, [&](const Row& r) { walked << r.text(0); });
+    EXPECT_EQ(walked, (QStringList{"R1", "R3", "R4"}));
+}
+
 TEST_P(Connection, KeptStatementsGoWithTheConnectionThatPreparedThem) {
     const QString sql = "SELECT \"Nama\" FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
     db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R1", "Pertama"});

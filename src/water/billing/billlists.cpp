@@ -139,13 +139,12 @@ int MonthBillList::insert(const MonthBillRow& row) {
 
 MonthBillList monthBills(Db& db, const QDate& month) {
     MonthBillList list;
-    const Rows found = db.query(QStringLiteral("SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
-                                               "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", "
-                                               "\"Beban\", \"Sumbangan\", \"Total\" FROM ") +
-                                    bills() + QStringLiteral(" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\""),
-                                {month.toString(QStringLiteral("yyyyMM"))});
-    list.rows.reserve(found.size());
-    for (const Row& r : found) {
+    // The rows are made as they are read: the month's read itself is not kept.
+    db.forEachRow(QStringLiteral("SELECT \"Kode\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
+                                 "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", "
+                                 "\"Beban\", \"Sumbangan\", \"Total\" FROM ") +
+                      bills() + QStringLiteral(" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\""),
+                  {month.toString(QStringLiteral("yyyyMM"))}, [&list](const Row& r) {
         MonthBillRow m;
         m.kode = r.text(0).trimmed();
         m.pelangganKode = r.text(1).trimmed();
@@ -159,8 +158,8 @@ MonthBillList monthBills(Db& db, const QDate& month) {
         m.beban = r.number(9);
         m.sumbangan = r.number(10);
         m.total = r.number(11);
-        list.rows << m;
-    }
+        list.rows.append(std::move(m));
+    });
     list.sum();
     return list;
 }

@@ -257,7 +257,7 @@ void CcMeterInput::IsiLV1() {
     const QDate month = TxtBulanTagihan->date();
     if (withDb(this, [&](Db& db) { list_ = billing::monthBills(db, month); }))
         listMonth_ = month.toString(QStringLiteral("yyyyMM"));
-    LV1->setRows(billingforms::cellsOf(list_.rows));
+    billingforms::fillList(LV1, list_.rows);
     showTotals();
 }
 

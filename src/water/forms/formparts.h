@@ -1,6 +1,8 @@
 #pragma once
-// Small pieces the billing windows share: the list cells of typed rows, the customer lookup, the Enter
+// Small pieces the billing windows share: filling a list with typed rows, the customer lookup, the Enter
 // key and focus of a box, and telling the operator where a printout went.
+#include "ui/listview.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,17 +28,15 @@ struct BillSnapshot;
 
 namespace billingforms {
 
-// The list cells of listed rows, from column 1 (the list makes the running number itself).
+// Fills the list with the cells of listed rows from column 1 (the list makes the running number
+// itself), one row at a time, without a copy of every row's cells in between.
 template <class R>
-QVector<QStringList> cellsOf(const QVector<R>& rows) {
-    QVector<QStringList> cells;
-    cells.reserve(rows.size());
-    for (const R& r : rows) {
-        QStringList c = r.cells(0);
-        c.removeFirst();
-        cells.append(std::move(c));
-    }
-    return cells;
+void fillList(ListView* list, const QVector<R>& rows) {
+    list->setRows(rows.size(), [&rows](qsizetype i) {
+        QStringList cells = rows.at(i).cells(0);
+        cells.removeFirst();
+        return cells;
+    });
 }
 
 // The customer whose account number the text holds (outer blanks aside), read now; none when there is
