@@ -9,7 +9,6 @@
 #include "finance/financeledger.h"
 #include "purchasing/purchase.h"
 #include "purchasing/purchaseposting.h"
-#include "sales/salelist.h"
 #include "stock/stockledger.h"
 
 #include <algorithm>
@@ -341,7 +340,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
     return posted;
 }
 
-QVector<sales::SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword) {
+QVector<SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword) {
     QString sql = QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"SuplierKode\", \"SuplierNama\", \"TunaiKredit\" FROM "
                                  "\"PembelianGlobal\"");
     QVariantList params;
@@ -350,7 +349,7 @@ QVector<sales::SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>&
                                                             QStringLiteral("SuplierNama"), QStringLiteral("TunaiKredit")});
         params.append(likePattern(*keyword));
     }
-    QVector<sales::SoldInvoice> out;
+    QVector<SoldInvoice> out;
     for (const Row& r : db.query(sql, params))
         out.append({r.text(0), r.dateTime(1), r.text(2), r.text(3), r.text(4)});
     return out;
@@ -360,15 +359,15 @@ QString nextPurchaseReturnNumber(Db& db) { return nextReturnNumber(db, ReturnKin
 
 // ---------------------------------------------------------------------------------------------
 
-sales::ReturnReceipt purchaseReturnReceipt() {
-    sales::ReturnReceipt r;
+ReturnReceipt purchaseReturnReceipt() {
+    ReturnReceipt r;
     r.title = QStringLiteral("RETUR PEMBELIAN ");
     r.partyLabel = QStringLiteral("Suplier:");
     r.reductionLabel = QStringLiteral("Mengurangi Hutang");
     return r;
 }
 
-double purchaseReturnPointSize(const QString& sizeBoxText) { return sales::receiptPointSize(sizeBoxText, 10); }
+double purchaseReturnPointSize(const QString& sizeBoxText) { return receiptPointSize(sizeBoxText, 10); }
 
 // ---------------------------------------------------------------------------------------------
 

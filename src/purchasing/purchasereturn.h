@@ -3,9 +3,9 @@
 // price paid, the split of the value into cash received back and payable reduced, the checks, the
 // return number, the posting (one transaction), the return note and the list of posted returns.
 #include "db/db.h"
-#include "sales/returnreceipt.h"
-#include "sales/salelist.h"
+#include "trade/returnreceipt.h"
 #include "trade/returnrules.h"
+#include "trade/soldinvoice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -141,7 +141,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
 // The invoice picker's purchases: every header in the database's order, or (a keyword given) those
 // whose invoice number, supplier code, supplier name and terms joined contain it. The customer fields
 // hold the supplier. Throws DbError.
-QVector<sales::SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword = std::nullopt);
+QVector<SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword = std::nullopt);
 
 // The number "Auto" shows: the next RTB number, not yet drawn.
 QString nextPurchaseReturnNumber(Db& db);
@@ -150,7 +150,7 @@ QString nextPurchaseReturnNumber(Db& db);
 // The note
 
 // The note's words and the type size of the size box's text ("SEDANG" 10 point).
-sales::ReturnReceipt purchaseReturnReceipt();
+ReturnReceipt purchaseReturnReceipt();
 double purchaseReturnPointSize(const QString& sizeBoxText);
 
 // ---------------------------------------------------------------------------------------------

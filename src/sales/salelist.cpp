@@ -148,10 +148,6 @@ QString saleDetailExportMessage(const QString& path) {
 
 // ---------------------------------------------------------------------------------------------
 
-QStringList SoldInvoice::cells(int number) const {
-    return {QString::number(number), faktur, shortDateTime(tanggal), pelangganKode, pelangganNama, tunaiKredit};
-}
-
 namespace {
 const QStringList kPickerColumns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("PelangganKode"),
                                     QStringLiteral("PelangganNama"), QStringLiteral("TunaiKredit")};

@@ -10,6 +10,7 @@
 #include "db/listquery.h"
 #include "io/spreadsheetwriter.h"
 #include "print/columnprinter.h"
+#include "trade/soldinvoice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -96,12 +97,8 @@ QString saleDetailExportMessage(const QString& path);
 // ---------------------------------------------------------------------------------------------
 // The sold-invoice picker
 
-struct SoldInvoice {
-    QString faktur;
-    QDateTime tanggal;
-    QString pelangganKode, pelangganNama, tunaiKredit;
-    QStringList cells(int number) const;  // running number, Faktur, Tanggal, PelangganKode, PelangganNama, T/K
-};
+// A row of the picker (trade/soldinvoice.h).
+using ::tk::SoldInvoice;
 // Every saved sale in the database's order; those whose invoice number, customer code, customer name
 // and terms joined contain the keyword. Throw DbError.
 QVector<SoldInvoice> soldInvoices(Db& db);

@@ -8,6 +8,7 @@
 #include "purchasing/purchasedetail.h"
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
+#include "sales/returnreceipt.h"
 #include "finance/payables.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"

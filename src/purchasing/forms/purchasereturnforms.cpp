@@ -4,7 +4,6 @@
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
-#include "sales/salelist.h"
 #include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"

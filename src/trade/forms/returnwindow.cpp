@@ -144,7 +144,7 @@ void ReturnWindow::focusOn(ReturnField field) {
     w[int(field)]->setFocus();
 }
 
-void ReturnWindow::printReceipt(sales::ReturnReceipt receipt, const QString& title, int price, int total, double pointSize) {
+void ReturnWindow::printReceipt(ReturnReceipt receipt, const QString& title, int price, int total, double pointSize) {
     withDb(this, [&](Db& db) {
         const HeaderLines h = HeaderLines::read(db);
         if (h.present())
@@ -161,7 +161,7 @@ void ReturnWindow::printReceipt(sales::ReturnReceipt receipt, const QString& tit
     receipt.tunaiVisible = !TxtTunai->isHidden();
     receipt.piutangVisible = !owed_->isHidden();
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = sales::printReturnReceipt(*printer, receipt, pointSize);
+    const bool sent = printReturnReceipt(*printer, receipt, pointSize);
     tellPrintResult(this, sent, printer->destination());
 }
 
@@ -268,10 +268,10 @@ ReturnInvoicePicker::ReturnInvoicePicker(ReturnPickerDesign design) : design_(st
 }
 
 void ReturnInvoicePicker::fill(const std::optional<QString>& keyword) {
-    QVector<sales::SoldInvoice> rows;
+    QVector<SoldInvoice> rows;
     withDb(this, [&](Db& db) { rows = design_.read(db, keyword); });
     QVector<QStringList> cells;
-    for (const sales::SoldInvoice& r : rows)
+    for (const SoldInvoice& r : rows)
         cells.append(r.cells(0).mid(1));
     LV1->setRows(cells);
 }

@@ -5,9 +5,9 @@
 // the list of posted returns with its three totals (`ReturnListForm`). Each is set up by a small
 // design of names, captions and queries; the windows of each side add what differs.
 #include "core/numbers.h"
-#include "sales/returnreceipt.h"
-#include "sales/salelist.h"
+#include "trade/returnreceipt.h"
 #include "trade/returnrules.h"
+#include "trade/soldinvoice.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/formbuilder.h"
@@ -134,7 +134,7 @@ protected:
         TxtTotal->setText(plainNumber(invoice ? paidValue(invoice->paid, amount) : roundHalfEven(amount)));
     }
     // Prints the returned lines shown; `price` and `total` are their columns in LV1.
-    void printReceipt(sales::ReturnReceipt receipt, const QString& title, int price, int total, double pointSize);
+    void printReceipt(ReturnReceipt receipt, const QString& title, int price, int total, double pointSize);
 
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -157,7 +157,7 @@ struct ReturnPickerDesign {
     QString returnForm;              // the window the chosen invoice goes to
     QString partyCode, partyName;    // the heads of the party's columns
     // The invoices: every one without a keyword, those matching it with one. Throws DbError.
-    std::function<QVector<sales::SoldInvoice>(Db&, const std::optional<QString>&)> read;
+    std::function<QVector<SoldInvoice>(Db&, const std::optional<QString>&)> read;
 };
 
 class ReturnInvoicePicker : public QDialog, public FormHooks {

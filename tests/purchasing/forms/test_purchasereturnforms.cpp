@@ -9,6 +9,7 @@
 #include "purchasing/forms/purchasereturnforms.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "purchasing/purchaseposting.h"
+#include "sales/returnreceipt.h"
 #include "io/settingsstore.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"

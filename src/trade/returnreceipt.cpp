@@ -1,9 +1,9 @@
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
-#include "sales/salelist.h"
 
-namespace tk::sales {
+namespace tk {
 
 namespace {
 constexpr int kRowsPerPass = 400;
@@ -75,4 +75,4 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
     return p.endDoc();
 }
 
-}  // namespace tk::sales
+}  // namespace tk
