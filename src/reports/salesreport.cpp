@@ -65,11 +65,10 @@ SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
         QStringLiteral("PelangganNama"), QStringLiteral("PelangganAlamat"), QStringLiteral("PelangganTelpon"),
         QStringLiteral("Keterangan")};
     const ListQuery q = sales::saleListConditions(filter);
-    const Rows rows = db.query(selectColumns(columns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params());
     SalesReport report;
-    report.rows.reserve(rows.size());
     const QString two = QStringLiteral("  ");
-    for (const Row& r : rows) {
+    // The rows are made as they are read: the read itself is not kept.
+    db.forEachRow(selectColumns(columns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params(), [&](const Row& r) {
         QStringList v;
         v.reserve(15);
         v << r.text(0) << dayCell(r.value(1)) << r.text(2) << dayCell(r.value(3));
@@ -83,7 +82,7 @@ SalesReport salesReport(Db& db, const sales::SaleListFilter& filter) {
         v << r.text(10) << QStringLiteral("  =>") << (r.text(11) + two + r.text(12) + two + r.text(13))
           << (r.text(14) + two + r.text(15) + two + r.text(16) + two + r.text(17)) << r.text(18);
         report.rows.append({v});
-    }
+    });
     return report;
 }
 

@@ -20,11 +20,11 @@ const QStringList kListColumns = {
     QStringLiteral("PelangganNama"), QStringLiteral("PelangganAlamat"), QStringLiteral("PelangganTelpon"),
     QStringLiteral("Keterangan")};
 
-SaleList listOf(const Rows& rows, bool withNote) {
+// The sales the read gives, made as the read walks them: the read itself is not kept.
+SaleList listOf(Db& db, const QString& sql, const QVariantList& params, bool withNote) {
     SaleList list;
-    list.rows.reserve(rows.size());
     ColumnPositions at(kListColumns);
-    for (const Row& r : rows) {
+    db.forEachRow(sql, params, [&](const Row& r) {
         const QVector<int>& c = at.of(r);
         SaleListRow s;
         s.faktur = r.text(c[0]);
@@ -47,7 +47,7 @@ SaleList listOf(const Rows& rows, bool withNote) {
             s.keterangan = r.text(c[15]);
         list.total += leadingNumber(s.grandTotal);
         list.rows.append(std::move(s));
-    }
+    });
     return list;
 }
 
@@ -98,16 +98,15 @@ ListQuery saleListConditions(const SaleListFilter& f) {
 
 SaleList saleList(Db& db, const SaleListFilter& f) {
     const ListQuery q = saleListConditions(f);
-    return listOf(db.query(selectColumns(kListColumns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
-                           q.params()),
-                  false);
+    return listOf(db, selectColumns(kListColumns, kSales) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
+                  q.params(), false);
 }
 
 SaleList searchSales(Db& db, const QString& keyword) {
     const QString sql = selectColumns(kListColumns, kSales) + QStringLiteral(" WHERE ") +
                         searchCondition({QStringLiteral("Faktur"), QStringLiteral("TunaiKredit"),
                                          QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")});
-    return listOf(db.query(sql, {likePattern(keyword)}), true);
+    return listOf(db, sql, {likePattern(keyword)}, true);
 }
 
 PartyLines partyLines(Db& db, const QString& table, const QString& kode) {
