@@ -239,10 +239,7 @@ void ListView::setRows(QVector<QStringList> rows, const QVector<int>& numbers) {
 }
 
 void ListView::setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf, const QVector<int>& numbers) {
-    if (numbers.isEmpty())
-        model_->setRows(count, cellsOf);
-    else
-        model_->setRows(count, cellsOf, numbers);
+    model_->setRows(count, cellsOf, numbers);
     if (model_->count() > 0)
         setCurrentRow(0);
 }

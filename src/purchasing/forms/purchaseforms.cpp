@@ -13,7 +13,6 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
-#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -396,7 +395,7 @@ void BbBeli::TampilkanUangFormatAngkaBesar() {
     const PurchaseTotals& t = totals_;
     const DisplayState d = displayState(int(lines_.size()), t.grandTotal, numberOf(TxtTunai), t.kembali,
                                         leadingNumber(TxtHari->text()), CmdSimpan->isEnabled());
-    showBigDisplay(d, amountText(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan, setTextColour);
+    showBigDisplay(d, amountText(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
 }
 
 Purchase BbBeli::purchase() const {

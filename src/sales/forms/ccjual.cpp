@@ -12,7 +12,6 @@
 #include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
-#include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -648,7 +647,7 @@ void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
     const SaleTotals& t = calc_.totals();
     const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
                                         CmdSimpan->isEnabled());
-    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan, setTextColour);
+    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
 }
 
 // --- parties and terms --------------------------------------------------------------------------

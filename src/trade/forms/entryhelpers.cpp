@@ -3,7 +3,9 @@
 #include "core/terms.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
+#include "ui/textcolour.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,7 @@
 namespace tk {
 
 void showBigDisplay(const DisplayState& d, const QString& figureText, QLabel* figure, QLabel* word, QWidget* cukup,
-                    QWidget* tersimpan, const std::function<void(QLabel*, const QColor&)>& paint) {
+                    QWidget* tersimpan) {
     switch (d.figure) {
     case DisplayFigure::Keep:
         break;
@@ -24,8 +26,8 @@ void showBigDisplay(const DisplayState& d, const QString& figureText, QLabel* fi
         const QColor c = d.figure == DisplayFigure::Total   ? QColor(255, 0, 0)
                          : d.figure == DisplayFigure::Tunai ? QColor(0, 0, 255)
                                                             : QColor(0, 255, 0);
-        paint(figure, c);
-        paint(word, c);
+        setTextColour(figure, c);
+        setTextColour(word, c);
         figure->setText(figureText);
         word->setText(d.word);
     }

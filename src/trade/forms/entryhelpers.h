@@ -4,7 +4,6 @@
 // question before a line is removed, and the lookups a double click opens.
 #include "core/bigdisplay.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -23,11 +22,11 @@ namespace tk {
 class ListView;
 
 // Shows the display state on the large display: `figure` gets `figureText` (the state's value as the
-// screen writes it) and `word` the state's word, both painted by `paint` red for the amount due,
+// screen writes it) and `word` the state's word, both in red for the amount due,
 // blue for the cash and green for the change; no lines empty both, and Keep leaves them. The two
 // hint frames show the state's flags.
 void showBigDisplay(const DisplayState& d, const QString& figureText, QLabel* figure, QLabel* word, QWidget* cukup,
-                    QWidget* tersimpan, const std::function<void(QLabel*, const QColor&)>& paint);
+                    QWidget* tersimpan);
 
 // The boxes of an entry screen that the terms show and hide.
 struct TermBoxes {
