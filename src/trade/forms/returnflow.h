@@ -20,6 +20,7 @@
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,7 +145,8 @@ protected:
     // Removes the selected row after asking with its name; the rows left are drawn and valued again.
     // With no row selected nothing is asked.
     void removeSelected() {
-        const int row = LV1->currentIndex().isValid() ? LV1->currentRow() : -1;
+        const QModelIndexList picked = LV1->selectionModel()->selectedRows();
+        const int row = picked.isEmpty() ? -1 : picked.first().row();
         if (row >= 0 && row < lines_.size() && confirmLineDelete(this, LV1->text(row, 2), Side::deleteTitle())) {
             lines_.remove(row);
             if (invoice_) {
