@@ -67,10 +67,10 @@ TEST(ShopClerk, Process) {
             sales::LineGoods goods{goodsCode(g), "Barang", "pcs", "", 100, 150};
             sales::LineGoods other{goodsCode(h), "Barang", "pcs", "", 100, 150};
 
-            // A sale of two goods, cash or on credit.
+            // A sale of two goods, the first scanned twice (two lines of one code), cash or on credit.
             sales::Sale s;
             s.header.tanggal = kDay;
-            s.lines = {sales::makeLine(goods, 2 + i % 3, 0), sales::makeLine(other, 1, 0)};
+            s.lines = {sales::makeLine(goods, 2 + i % 3, 0), sales::makeLine(other, 1, 0), sales::makeLine(goods, 1, 0)};
             sales::SaleCalculator calc;
             calc.setLines(s.lines);
             s.header.totals = calc.totals();
@@ -85,17 +85,18 @@ TEST(ShopClerk, Process) {
             QString faktur;
             posting([&] { faktur = sales::postSale(db, s, clerk, now).faktur; });
 
-            // One unit of a cash sale comes back.
+            // A cash sale's first goods come back, all of its first line and one of the second.
             if (!credit) {
                 const auto invoice = sales::loadReturnInvoice(db, faktur);
                 ASSERT_TRUE(invoice);
                 const sales::SoldLine& sold = invoice->lines.first();
                 const double hb = leadingNumber(sold.hargaBersih);
+                const double back = sold.jumlah + 1;
                 sales::SalesReturn r;
                 r.noRetur = QStringLiteral("RJ-%1-%2").arg(w).arg(i);
                 r.faktur = faktur;
                 r.tanggal = kDay;
-                r.lines = {{sold.kode, sold.nama, 1, sold.satuan, hb, sales::returnLineValue(1, hb), sold.labaPerUnit}};
+                r.lines = {{sold.kode, sold.nama, back, sold.satuan, hb, sales::returnLineValue(back, hb), sold.labaPerUnit}};
                 r.tunai = sales::returnValue(r.lines);
                 posting([&] {
                     const auto out = sales::postSalesReturn(db, r, clerk, now);
@@ -267,6 +268,10 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     }
     EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), plainNumber(hutang));
     EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toString(), plainNumber(piutang));
+    // Every sale line keeps what it sold: what is left on it and what came back of it.
+    for (const Row& l : db->query("SELECT \"Faktur\", \"Kode\", \"Jumlah\", \"JumlahRetur\" FROM \"PenjualanDetail\""))
+        EXPECT_GE(l.number("Jumlah"), 0) << l.text("Faktur").toStdString() << " " << l.text("Kode").toStdString();
+    EXPECT_EQ(test::rowCount(*db, "ReturJualDetail"), 2 * test::rowCount(*db, "ReturJualGlobal"));
     EXPECT_GT(test::rowCount(*db, "BayarHutang"), 0);
     EXPECT_GT(test::rowCount(*db, "BayarPiutang"), 0);
 }
