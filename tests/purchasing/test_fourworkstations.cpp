@@ -183,6 +183,37 @@ TEST(ShopClerk, Process) {
                         FAIL() << "payment of " << piutang.toStdString() << ": " << refused->text.toStdString();
                 });
             }
+
+            // Every clerk takes a unit of the round's credit sale back off its receivable and pays what
+            // it shows remaining, while the others do the same: a return past what remains now and a
+            // payment of a figure changed meanwhile are turned away.
+            const QString onAccount = qEnvironmentVariable("TK_FOUR_CREDIT").split(',').value(i);
+            const auto account = sales::loadReturnInvoice(db, onAccount);
+            ASSERT_TRUE(account);
+            sales::SalesReturn back;
+            back.noRetur = QStringLiteral("RK-%1-%2").arg(w).arg(i);
+            back.faktur = onAccount;
+            back.tanggal = kDay;
+            back.lines = {sales::returnLineOf(account->lines.first().kode, account->lines.first(), 1)};
+            back.piutang = sales::returnValue(back.lines);
+            posting([&] {
+                const auto out = sales::postSalesReturn(db, back, clerk, now);
+                if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out); refused && !refused->owedNow)
+                    FAIL() << "return " << back.noRetur.toStdString() << ": " << refused->message.toStdString();
+            });
+            const auto owed = finance::findReceivable(db, onAccount);
+            ASSERT_TRUE(owed);
+            if (owed->sisa.value_or(0) > 0) {
+                const double left = owed->sisa.value_or(0);
+                finance::ReceivablePayment pay{QStringLiteral("BK-%1-%2").arg(w).arg(i), onAccount, kDay, "PLG01",
+                                               "Toko Melati", plainNumber(left), left};
+                posting([&] {
+                    const auto out = finance::postReceivablePayment(db, pay, clerk);
+                    if (const auto* refused = std::get_if<Refusal>(&out);
+                        refused && !refused->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
+                        FAIL() << "payment of " << onAccount.toStdString() << ": " << refused->text.toStdString();
+                });
+            }
         }
     } catch (const DbError& e) {
         FAIL() << clerk.toStdString() << ": " << e.what();
@@ -205,6 +236,20 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
                                        {"PiutangAwal", plainNumber(kDebt)}, {"Piutang", plainNumber(kDebt)},
                                        {"Status", "Belum lunas"}});
     }
+    // A credit sale of 5 a round, which every clerk returns from and pays.
+    QStringList onAccount;
+    for (int n = 0; n < kRounds; ++n) {
+        sales::Sale s;
+        s.header.tanggal = kDay;
+        s.header.tunaiKredit = "1 Minggu";
+        s.header.nHari = "7";
+        s.header.pelanggan = {"PLG01", "Toko Melati", "", ""};
+        s.lines = {sales::makeLine({goodsCode(n % kGoods), "Barang", "pcs", "", 100, 150}, 5, 0)};
+        sales::SaleCalculator calc;
+        calc.setLines(s.lines);
+        s.header.totals = calc.totals();
+        onAccount << sales::postSale(*db, s, "admin", QDateTime(kDay, QTime(7, 0)).addSecs(n)).faktur;
+    }
     const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[kWorkstations];
     for (int n = 0; n < kWorkstations; ++n) {
@@ -212,6 +257,7 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
         env.insert("TK_FOUR_DB", mysql ? database->target().database : database->target().path);
         env.insert("TK_FOUR_ENGINE", mysql ? "mysql" : "sqlite");
         env.insert("TK_FOUR_WHO", QString::number(n));
+        env.insert("TK_FOUR_CREDIT", onAccount.join(','));
         workstations[n].setProcessEnvironment(env);
         workstations[n].setProcessChannelMode(QProcess::MergedChannels);
         workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShopClerk.Process"});
@@ -271,7 +317,9 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     // Every sale line keeps what it sold: what is left on it and what came back of it.
     for (const Row& l : db->query("SELECT \"Faktur\", \"Kode\", \"Jumlah\", \"JumlahRetur\" FROM \"PenjualanDetail\""))
         EXPECT_GE(l.number("Jumlah"), 0) << l.text("Faktur").toStdString() << " " << l.text("Kode").toStdString();
-    EXPECT_EQ(test::rowCount(*db, "ReturJualDetail"), 2 * test::rowCount(*db, "ReturJualGlobal"));
+    EXPECT_EQ(test::rowCount(*db, "ReturJualDetail"),
+              2 * test::rowCount(*db, "ReturJualGlobal", "\"NoRetur\" LIKE 'RJ-%'") +
+                  test::rowCount(*db, "ReturJualGlobal", "\"NoRetur\" LIKE 'RK-%'"));
     EXPECT_GT(test::rowCount(*db, "BayarHutang"), 0);
     EXPECT_GT(test::rowCount(*db, "BayarPiutang"), 0);
 }
