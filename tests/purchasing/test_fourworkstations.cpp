@@ -3,6 +3,7 @@
 // is its first stock plus its movements, every count row tells the movement it wrote, and no payable or
 // receivable went below 0: each payment paid what its clerk saw remaining, and a clerk who saw a figure
 // another one had changed was turned away.
+#include "creditsale.h"
 #include "core/numbers.h"
 #include "finance/payablepayment.h"
 #include "finance/receivables.h"
@@ -238,18 +239,8 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     }
     // A credit sale of 5 a round, which every clerk returns from and pays.
     QStringList onAccount;
-    for (int n = 0; n < kRounds; ++n) {
-        sales::Sale s;
-        s.header.tanggal = kDay;
-        s.header.tunaiKredit = "1 Minggu";
-        s.header.nHari = "7";
-        s.header.pelanggan = {"PLG01", "Toko Melati", "", ""};
-        s.lines = {sales::makeLine({goodsCode(n % kGoods), "Barang", "pcs", "", 100, 150}, 5, 0)};
-        sales::SaleCalculator calc;
-        calc.setLines(s.lines);
-        s.header.totals = calc.totals();
-        onAccount << sales::postSale(*db, s, "admin", QDateTime(kDay, QTime(7, 0)).addSecs(n)).faktur;
-    }
+    for (int n = 0; n < kRounds; ++n)
+        onAccount << test::postCreditSale(*db, goodsCode(n % kGoods), 5, 100, 150, QDateTime(kDay, QTime(7, 0)).addSecs(n));
     const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[kWorkstations];
     for (int n = 0; n < kWorkstations; ++n) {

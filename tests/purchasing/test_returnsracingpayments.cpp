@@ -2,6 +2,7 @@
 // own process, released together round after round: a sales return against a receivable payment, a
 // purchase return against a payable payment. One of each pair is stored and the other turned away
 // with the figure that remains now; no debt goes below 0 and nothing of a refused posting is written.
+#include "creditsale.h"
 #include "core/numbers.h"
 #include "finance/payablepayment.h"
 #include "finance/receivables.h"
@@ -125,16 +126,7 @@ TEST_P(ReturnsRacingPayments, AReturnAndAPaymentOfOneDebtAtOnceNeverTakeItBelowZ
                                            {"RatingTransaksi", "0"}, {"RatingAkumulasi", "0"}});
     QStringList sold;
     for (int i = 0; i < kRounds; ++i) {
-        sales::Sale s;
-        s.header.tanggal = kDay;
-        s.header.tunaiKredit = "1 Minggu";
-        s.header.nHari = "7";
-        s.header.pelanggan = {"PLG01", "Toko Melati", "", ""};
-        s.lines = {sales::makeLine({"G1", "Barang", "pcs", "", 800, 1000}, 5, 0)};
-        sales::SaleCalculator calc;
-        calc.setLines(s.lines);
-        s.header.totals = calc.totals();
-        sold << sales::postSale(*db, s, "admin", QDateTime(kDay, QTime(9, 0)).addSecs(i)).faktur;
+        sold << test::postCreditSale(*db, "G1", 5, 800, 1000, QDateTime(kDay, QTime(9, 0)).addSecs(i));
 
         purchasing::Purchase p;
         p.header.faktur = purchaseNumber(i);
