@@ -12,7 +12,6 @@
 #include "stock/stockledger.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tk::purchasing {
 
@@ -42,38 +41,33 @@ const RecordMap<ReturnHeaderRow> kReturnHeader(
      textField(QStringLiteral("TotalMengurangiHutang"), &ReturnHeaderRow::totalMengurangiHutang),
      textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName), postingKeyField<ReturnHeaderRow>()});
 
-// The columns whose stored texts pick a purchase line's row among the rows of its code.
-const QStringList kLineKey = {QStringLiteral("Kode"), QStringLiteral("Jumlah"), QStringLiteral("JumlahRetur"),
-                              QStringLiteral("HargaBersih"), QStringLiteral("Total")};
+QVector<ReturnedQuantity> quantitiesOf(const QVector<PurchaseReturnLine>& lines) {
+    QVector<ReturnedQuantity> q;
+    for (const PurchaseReturnLine& l : lines)
+        q.append({l.kode, l.jumlah});
+    return q;
+}
 
-// A quantity this small is none (what is left of sums of fractions).
-constexpr double kNoQuantity = 1e-9;
+// What the purchase's payable still holds (0 without one). `lock`: the row is read and locked, as a
+// payment of it locks it, so that what the posting checks is what it changes.
+double payableOf(Db& db, const QString& faktur, bool lock) {
+    const auto p = db.first(QStringLiteral("SELECT \"Hutang\" FROM \"Hutang\"") +
+                                firstRowOf(db, QStringLiteral("Hutang"), QStringLiteral("\"Faktur\" = ?")) +
+                                (lock ? forUpdate(db) : QString()),
+                            {faktur});
+    return p ? p->number(0) : 0;
+}
 
-// Takes the returned quantities off the purchase lines they draw on: `JumlahRetur` up (whole at every
-// returned line, half to even), `Jumlah` down exactly. Each line's row is the one that still reads as
-// the invoice was loaded in this transaction; a row changed meanwhile fails the posting.
+// Takes the returned quantities off the purchase lines they draw on.
 void drawReturnedLines(Db& db, const QString& faktur, const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& lines) {
-    std::map<int, std::pair<double, double>> changed;  // line → JumlahRetur, Jumlah
-    for (int i = 0; i < lines.size(); ++i)
-        for (const LineDraw& d : drawFromLines(invoice, lines.mid(0, i), lines[i].kode, lines[i].jumlah)) {
-            const BoughtLine& b = invoice.lines[d.line];
-            auto& [returned, held] = changed.try_emplace(d.line, b.jumlahRetur, b.jumlah).first->second;
-            returned = whole(returned + d.jumlah);
-            held = storedValue(held - d.jumlah);
-        }
-    QString where = QStringLiteral("\"Faktur\" = ?");
-    for (const QString& c : kLineKey)
-        where += QStringLiteral(" AND COALESCE(") + quoteIdentifier(c) + QStringLiteral(", '') = COALESCE(?, '')");
-    const QString row = firstRowOf(db, QStringLiteral("PembelianDetail"), where);
-    for (const auto& [line, quantities] : changed) {
-        QVariantList params = {plainNumber(quantities.first), plainNumber(quantities.second), faktur};
-        for (const QString& text : invoice.lines[line].stored)
-            params << text;
-        if (db.exec(QStringLiteral("UPDATE \"PembelianDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + row, params) != 1)
-            throw DbError(QStringLiteral("Transaksi retur gagal disimpan"),
-                          QStringLiteral("baris pembelian ") + invoice.lines[line].kode.trimmed() +
-                              QStringLiteral(" berubah selama retur disimpan"));
+    QVector<double> returned;
+    QVector<QStringList> stored;
+    for (const BoughtLine& b : invoice.lines) {
+        returned.append(b.jumlahRetur);
+        stored.append(b.stored);
     }
+    takeReturnsOffLines(db, QStringLiteral("PembelianDetail"), faktur, invoice.heldLines(), returned, stored,
+                        quantitiesOf(lines), QStringLiteral("pembelian"));
 }
 
 }  // namespace
@@ -99,11 +93,12 @@ const BoughtLine* BoughtInvoice::line(const QString& kode) const {
     return nullptr;
 }
 
-double BoughtInvoice::held(const QString& kode) const {
-    double held = 0;
+double BoughtInvoice::held(const QString& kode) const { return heldOf(heldLines(), kode); }
+
+QVector<HeldLine> BoughtInvoice::heldLines() const {
+    QVector<HeldLine> held;
     for (const BoughtLine& l : lines)
-        if (sameCode(l.kode, kode))
-            held = storedValue(held + l.jumlah);
+        held.append({l.kode, l.jumlah, l.hargaBersih});
     return held;
 }
 
@@ -129,17 +124,14 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
     // The purchase stores no sub-total: it is the sum of its lines' totals, which returns leave alone.
     for (const Row& r : db.query(QStringLiteral("SELECT * FROM \"PembelianDetail\" WHERE \"Faktur\" = ?"), {number})) {
         QStringList stored;
-        for (const QString& c : kLineKey)
+        for (const QString& c : lineKeyColumns())
             stored << r.text(c);
         inv.lines.append({r.text(QStringLiteral("Kode")), r.text(QStringLiteral("Nama")), r.number(QStringLiteral("Jumlah")),
                           r.number(QStringLiteral("JumlahRetur")), r.text(QStringLiteral("Jumlah")),
                           r.text(QStringLiteral("Satuan")), pricePaid(r), r.number(QStringLiteral("Total")), stored});
         inv.paid.subTotal = storedValue(inv.paid.subTotal + inv.lines.last().total);
     }
-    if (const auto p = db.first(QStringLiteral("SELECT \"Hutang\" FROM \"Hutang\"") +
-                                    firstRowOf(db, QStringLiteral("Hutang"), QStringLiteral("\"Faktur\" = ?")),
-                                {number}))
-        inv.hutangSisa = p->number(0);
+    inv.hutangSisa = payableOf(db, number, false);
     return inv;
 }
 
@@ -171,57 +163,43 @@ double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseRet
 
 QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
                                 double jumlah) {
-    double drawnBefore = 0;
-    for (const PurchaseReturnLine& l : listed)
-        if (sameCode(l.kode, kode))
-            drawnBefore = storedValue(drawnBefore + l.jumlah);
-    QVector<LineDraw> draws;
-    for (int i = 0; i < invoice.lines.size() && jumlah > kNoQuantity; ++i) {
-        if (!sameCode(invoice.lines[i].kode, kode))
-            continue;
-        double held = std::max(invoice.lines[i].jumlah, 0.0);
-        const double before = std::min(held, drawnBefore);
-        drawnBefore = storedValue(drawnBefore - before);
-        held = storedValue(held - before);
-        if (held <= kNoQuantity)
-            continue;
-        const double part = std::min(held, jumlah);
-        draws.append({i, part});
-        jumlah = storedValue(jumlah - part);
+    return ::tk::drawFromLines(invoice.heldLines(), quantitiesOf(listed), kode, jumlah);
+}
+
+void splitPurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines) {
+    QVector<PurchaseReturnLine> split;
+    for (const DrawnRow& d : splitByLines(invoice.heldLines(), quantitiesOf(lines))) {
+        const PurchaseReturnLine& l = lines[d.row];
+        split.append(d.line < 0 || d.jumlah == l.jumlah ? l : returnLineOf(l.kode, invoice.lines[d.line], d.jumlah));
     }
-    return draws;
+    lines = split;
 }
 
 void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines) {
-    QVector<double> values;
-    double drawnInAll = 0;
+    const QVector<HeldLine> held = invoice.heldLines();
+    const QVector<ReturnedQuantity> quantities = quantitiesOf(lines);
+    QVector<double> fallback;
     for (int i = 0; i < lines.size(); ++i) {
         PurchaseReturnLine& l = lines[i];
-        const QVector<LineDraw> draws = drawFromLines(invoice, lines.mid(0, i), l.kode, l.jumlah);
+        const QVector<LineDraw> draws = ::tk::drawFromLines(held, quantities.mid(0, i), l.kode, l.jumlah);
         const BoughtLine* first = draws.isEmpty() ? invoice.line(l.kode) : &invoice.lines[draws.first().line];
         if (!first) {
-            values.append(l.total);
+            fallback.append(l.total);
             continue;
         }
         l = returnLineOf(l.kode, *first, l.jumlah);
-        double amount = l.jumlah * first->hargaBersih;
+        // A line drawing on several purchase lines shows the mean of their prices paid.
         if (draws.size() > 1) {
-            double drawn = 0;
-            amount = 0;
+            double amount = 0, drawn = 0;
             for (const LineDraw& d : draws) {
                 amount += d.jumlah * invoice.lines[d.line].hargaBersih;
                 drawn += d.jumlah;
             }
             l.hargaBeli = storedValue(amount / drawn);
         }
-        for (const LineDraw& d : draws)
-            drawnInAll = storedValue(drawnInAll + d.jumlah);
-        values.append(paidValue(invoice.paid, amount));
+        fallback.append(paidValue(invoice.paid, l.jumlah * l.hargaBeli));
     }
-    double heldInAll = 0;
-    for (const BoughtLine& b : invoice.lines)
-        heldInAll = storedValue(heldInAll + std::max(b.jumlah, 0.0));
-    fitToPaid(invoice.paid, values, !invoice.lines.isEmpty() && heldInAll - drawnInAll <= kNoQuantity);
+    const QVector<double> values = drawnValues(invoice.paid, held, quantities, fallback);
     for (int i = 0; i < lines.size(); ++i)
         lines[i].total = values[i];
 }
@@ -260,11 +238,17 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
         const QString faktur = in.faktur.trimmed();
         // Returns of one purchase go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
-        const std::optional<BoughtInvoice> invoice = loadBoughtInvoice(db, faktur);
-        // The lines are worth what the purchase paid for them, whatever the window computed.
+        std::optional<BoughtInvoice> invoice = loadBoughtInvoice(db, faktur);
+        // What the payable holds now, locked against a payment of it until this return is stored.
+        if (invoice && !invoice->cash())
+            invoice->hutangSisa = payableOf(db, faktur, true);
+        // The lines are worth what the purchase paid for them, whatever the window computed, one line
+        // per purchase line drawn.
         PurchaseReturn ret = in;
-        if (invoice)
+        if (invoice) {
+            splitPurchaseReturnLines(*invoice, ret.lines);
             valuePurchaseReturnLines(*invoice, ret.lines);
+        }
         refused = checkPurchaseReturn(ret, invoice.value_or(BoughtInvoice{}));
         if (refused)
             return Refusal{refused->message};

@@ -57,6 +57,8 @@ struct BoughtInvoice {
     const BoughtLine* line(const QString& kode) const;
     // What the lines of the code still hold together.
     double held(const QString& kode) const;
+    // The lines as returns draw on them: code, quantity still on the line, price paid.
+    QVector<HeldLine> heldLines() const;
 };
 
 // The purchase whose number is `faktur` without outer blanks, with its supplier's address and
@@ -84,15 +86,13 @@ double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines);
 // already take back.
 double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode);
 
-// Where a returned quantity of a code comes from: the first line of the code, then the next, each as
-// far as it still holds after what the listed lines of the code drew before; `line` is the position in
-// the invoice's lines. The parts add up to the quantity as far as the lines hold it.
-struct LineDraw {
-    int line = 0;
-    double jumlah = 0;
-};
+// Where a returned quantity of a code comes from (trade's drawFromLines over the purchase's lines).
+using ::tk::LineDraw;
 QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
                                 double jumlah);
+// Each returned line that draws on several purchase lines becomes one line per purchase line drawn,
+// at its own price paid (splitByLines); a line the purchase cannot cover stays as it is.
+void splitPurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines);
 // Values the returned lines at what the purchase paid for them: each line at the prices paid of the
 // lines it draws on (a line drawing on two shows their mean), worth its share of the grand total
 // (paidValue), the return within what the earlier returns left, all of it when nothing

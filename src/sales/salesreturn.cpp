@@ -98,9 +98,24 @@ void takeBackReturnedPoints(Db& db, const QString& faktur, const ReturnInvoice& 
     stock::takeBackPoints(db, points, m);
 }
 
-}  // namespace
+// What the sale's receivable still holds (0 without one). `lock`: the row is read and locked, as a
+// payment of it locks it, so that what the posting checks is what it changes.
+double receivableOf(Db& db, const QString& faktur, bool lock) {
+    const auto p = db.first(QStringLiteral("SELECT \"Piutang\" FROM \"Piutang\"") +
+                                firstRowOf(db, QStringLiteral("Piutang"), QStringLiteral("\"Faktur\" = ?")) +
+                                (lock ? forUpdate(db) : QString()),
+                            {faktur});
+    return p ? p->number(0) : 0;
+}
 
-// ---------------------------------------------------------------------------------------------
+QVector<ReturnedQuantity> quantitiesOf(const QVector<ReturnLine>& lines) {
+    QVector<ReturnedQuantity> q;
+    for (const ReturnLine& l : lines)
+        q.append({l.kode, l.jumlah});
+    return q;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -125,6 +140,15 @@ const SoldLine* ReturnInvoice::line(const QString& kode) const {
     return nullptr;
 }
 
+double ReturnInvoice::held(const QString& kode) const { return heldOf(heldLines(), kode); }
+
+QVector<HeldLine> ReturnInvoice::heldLines() const {
+    QVector<HeldLine> held;
+    for (const SoldLine& l : lines)
+        held.append({l.kode, l.jumlah, leadingNumber(l.hargaBersih)});
+    return held;
+}
+
 std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
     const QString number = faktur.trimmed();
     const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"PelangganKode\", "
@@ -147,11 +171,9 @@ std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
                                                 "\"HargaBersih\", \"Total\", \"LabaPerUnit\" FROM \"PenjualanDetail\" "
                                                 "WHERE \"Faktur\" = ?"),
                                  {number}))
-        inv.lines.append({r.text(0), r.text(1), r.number(2), r.number(3), r.text(4), r.text(5), r.text(6), r.number(7)});
-    if (const auto p = db.first(QStringLiteral("SELECT \"Piutang\" FROM \"Piutang\"") +
-                                    firstRowOf(db, QStringLiteral("Piutang"), QStringLiteral("\"Faktur\" = ?")),
-                                {number}))
-        inv.piutangSisa = p->number(0);
+        inv.lines.append({r.text(0), r.text(1), r.number(2), r.number(3), r.text(4), r.text(5), r.text(6), r.number(7),
+                          {r.text(0), r.text(2), r.text(3), r.text(5), r.text(6)}});
+    inv.piutangSisa = receivableOf(db, number, false);
     return inv;
 }
 
@@ -162,18 +184,39 @@ QStringList ReturnLine::cells() const {
             plainNumber(labaPerUnit)};
 }
 
-void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines) {
-    QVector<double> values;
-    for (ReturnLine& l : lines) {
-        if (const SoldLine* sold = invoice.line(l.kode))
-            l.hargaBersih = leadingNumber(sold->hargaBersih);
-        values.append(paidValue(invoice.paid, l.jumlah * l.hargaBersih));
+ReturnLine returnLineOf(const QString& kode, const SoldLine& sold, double jumlah) {
+    const double price = leadingNumber(sold.hargaBersih);
+    return {kode, sold.nama, jumlah, sold.satuan.trimmed(), price, returnLineValue(jumlah, price), sold.labaPerUnit};
+}
+
+void splitReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines) {
+    QVector<ReturnLine> split;
+    for (const DrawnRow& d : splitByLines(invoice.heldLines(), quantitiesOf(lines))) {
+        const ReturnLine& l = lines[d.row];
+        // A line that draws on one sale line alone keeps what the clerk gave it.
+        if (d.line < 0 || d.jumlah == l.jumlah)
+            split.append(l);
+        else
+            split.append(returnLineOf(l.kode, invoice.lines[d.line], d.jumlah));
     }
-    bool leavesNothing = !invoice.lines.isEmpty();
-    for (const SoldLine& sold : invoice.lines)
-        if (remainingQuantity(invoice, lines, sold.kode) > 1e-9)
-            leavesNothing = false;
-    fitToPaid(invoice.paid, values, leavesNothing);
+    lines = split;
+}
+
+void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines) {
+    const QVector<HeldLine> held = invoice.heldLines();
+    const QVector<ReturnedQuantity> quantities = quantitiesOf(lines);
+    QVector<double> fallback;
+    for (int i = 0; i < lines.size(); ++i) {
+        ReturnLine& l = lines[i];
+        const QVector<LineDraw> draws = drawFromLines(held, quantities.mid(0, i), l.kode, l.jumlah);
+        const SoldLine* first = draws.isEmpty() ? invoice.line(l.kode) : &invoice.lines[draws.first().line];
+        if (first) {
+            l.hargaBersih = leadingNumber(first->hargaBersih);
+            l.labaPerUnit = first->labaPerUnit;
+        }
+        fallback.append(paidValue(invoice.paid, l.jumlah * l.hargaBersih));
+    }
+    const QVector<double> values = drawnValues(invoice.paid, held, quantities, fallback);
     for (int i = 0; i < lines.size(); ++i)
         lines[i].total = values[i];
 }
@@ -193,8 +236,7 @@ double returnProfit(const QVector<ReturnLine>& lines) {
 }
 
 double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode) {
-    const SoldLine* sold = invoice.line(kode);
-    double remaining = sold ? sold->jumlah : 0;
+    double remaining = invoice.held(kode);
     for (const ReturnLine& l : listed)
         if (sameCode(l.kode, kode))
             remaining -= l.jumlah;
@@ -222,7 +264,7 @@ std::optional<ReturnRefusal> checkReturn(const SalesReturn& ret, const ReturnInv
             const SoldLine* sold = invoice.line(kode);
             if (!sold)
                 return std::nullopt;
-            return DocumentLine{sold->jumlah, sold->satuan};
+            return DocumentLine{invoice.held(kode), sold->satuan};
         }))
         return r;
     return checkReturnSplit(returnValue(ret.lines), ret.tunai, ret.piutang, invoice.cash(), invoice.piutangSisa,
@@ -237,11 +279,17 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
         const QString faktur = in.faktur.trimmed();
         // Returns of one invoice go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));
-        const std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
-        // The lines are worth what the sale took in for them, whatever the window computed.
+        std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
+        // What the receivable holds now, locked against a payment of it until this return is stored.
+        if (invoice && !invoice->cash())
+            invoice->piutangSisa = receivableOf(db, faktur, true);
+        // The lines are worth what the sale took in for them, whatever the window computed, one line
+        // per sale line drawn.
         SalesReturn ret = in;
-        if (invoice)
+        if (invoice) {
+            splitReturnLines(*invoice, ret.lines);
             valueReturnLines(*invoice, ret.lines);
+        }
         refused = checkReturn(ret, invoice.value_or(ReturnInvoice{}));
         if (refused)
             return Refusal{refused->message};
@@ -272,16 +320,14 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
                     {plainNumber(whole(h->number(0) + posted.value)), plainNumber(whole(h->number(1) + posted.profit)),
                      faktur});
 
-        const QString line =
-            firstRowOf(db, QStringLiteral("PenjualanDetail"), QStringLiteral("\"Faktur\" = ? AND \"Kode\" = ?"));
-        for (const ReturnLine& l : ret.lines) {
-            const QVariantList key = {faktur, l.kode.trimmed()};
-            if (const auto s = db.first(QStringLiteral("SELECT \"JumlahRetur\", \"Jumlah\" FROM \"PenjualanDetail\"") +
-                                            line + forUpdate(db),
-                                        key))
-                db.exec(QStringLiteral("UPDATE \"PenjualanDetail\" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") + line,
-                        {plainNumber(whole(s->number(0) + l.jumlah)), plainNumber(s->number(1) - l.jumlah), key[0], key[1]});
+        QVector<double> returned;
+        QVector<QStringList> stored;
+        for (const SoldLine& sold : invoice->lines) {
+            returned.append(sold.jumlahRetur);
+            stored.append(sold.stored);
         }
+        takeReturnsOffLines(db, QStringLiteral("PenjualanDetail"), faktur, invoice->heldLines(), returned, stored,
+                            quantitiesOf(ret.lines), QStringLiteral("penjualan"));
         takeBackReturnedPoints(db, faktur, *invoice, ret, operatorName, now);
 
         ReturnHeaderRow rh;

@@ -42,6 +42,9 @@ struct SoldLine {
     QString satuan;
     QString hargaBersih, total;  // as stored
     double labaPerUnit = 0;
+    // Kode, Jumlah, JumlahRetur, HargaBersih and Total as stored: they tell the line's row from the
+    // other rows of its code.
+    QStringList stored{};
 
     // The line list's cells: running number, Kode, Nama, the quantity text ("3  (retur: 2)"),
     // Satuan, HargaBersih, Total, JumlahRetur, LabaPerUnit.
@@ -62,6 +65,10 @@ struct ReturnInvoice {
     QString kindText() const;     // the terms in capitals
     // The first line of the code (outer blanks and letter case ignored).
     const SoldLine* line(const QString& kode) const;
+    // What the lines of the code still hold together.
+    double held(const QString& kode) const;
+    // The lines as returns draw on them: code, quantity still on the line, net unit price.
+    QVector<HeldLine> heldLines() const;
 };
 
 // The sale whose number is `faktur` without outer blanks, with its customer's address and telephone
@@ -84,17 +91,25 @@ struct ReturnLine {
     QStringList cells() const;
 };
 
-// Values the returned lines at what the sale took in for them: each line at the net unit price of
-// its sale line, worth its share of the grand total (paidValue), the return within what the earlier
-// returns left (fitToPaid), all of it when nothing returnable is left on the sale after it.
+// The returned line of `bought` quantity from the sale line: its name, unit, net unit price and
+// profit per unit; the code as the clerk gave it.
+ReturnLine returnLineOf(const QString& kode, const SoldLine& sold, double jumlah);
+// A code on several lines of the sale is returned from the first line, then the next: each returned
+// line that draws on several sale lines becomes one line per sale line drawn, with that line's
+// figures (splitByLines). A line the sale cannot cover stays as it is.
+void splitReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines);
+// Values the returned lines at what the sale took in for them: each line at the net unit prices of
+// the sale lines it draws on, worth its share of the grand total (paidValue), the return within what
+// the earlier returns left (fitToPaid), all of it when nothing returnable is left on any line of the
+// sale after it.
 void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines);
 // The return's value (the sum of the line values) and its profit: from 0, row by row, the profit so
 // far plus quantity × profit per unit, made whole at every row.
 double returnValue(const QVector<ReturnLine>& lines);
 double returnProfit(const QVector<ReturnLine>& lines);
 
-// What is still returnable of the code on the invoice, less what the listed lines of the same code
-// already take back.
+// What is still returnable of the code on the invoice (on all its lines), less what the listed lines
+// of the same code already take back.
 double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode);
 
 // The split preset when the value changes: a cash sale offers the whole value as cash, a sale whose

@@ -2,14 +2,19 @@
 
 #include "core/numbers.h"
 #include "db/catalogue.h"
+#include "db/db.h"
+#include "db/posting.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tk {
 
 namespace {
 constexpr double kCent = 0.005;
+// A quantity this small is none (what is left of sums of fractions).
+constexpr double kNoQuantity = 1e-9;
 double whole(double value) { return roundHalfEven(value, 0); }
 }  // namespace
 
@@ -37,6 +42,120 @@ void fitToPaid(const PaidBasis& basis, QVector<double>& values, bool leavesNothi
         const double taken = std::clamp(-difference, 0.0, std::max(values[i], 0.0));
         values[i] = storedValue(values[i] - taken);
         difference = storedValue(difference + taken);
+    }
+}
+
+double heldOf(const QVector<HeldLine>& doc, const QString& kode) {
+    double held = 0;
+    for (const HeldLine& l : doc)
+        if (sameCode(l.kode, kode))
+            held = storedValue(held + l.jumlah);
+    return held;
+}
+
+QVector<LineDraw> drawFromLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed, const QString& kode,
+                                double jumlah) {
+    double drawnBefore = 0;
+    for (const ReturnedQuantity& l : listed)
+        if (sameCode(l.first, kode))
+            drawnBefore = storedValue(drawnBefore + l.second);
+    QVector<LineDraw> draws;
+    for (int i = 0; i < doc.size() && jumlah > kNoQuantity; ++i) {
+        if (!sameCode(doc[i].kode, kode))
+            continue;
+        double held = std::max(doc[i].jumlah, 0.0);
+        const double before = std::min(held, drawnBefore);
+        drawnBefore = storedValue(drawnBefore - before);
+        held = storedValue(held - before);
+        if (held <= kNoQuantity)
+            continue;
+        const double part = std::min(held, jumlah);
+        draws.append({i, part});
+        jumlah = storedValue(jumlah - part);
+    }
+    return draws;
+}
+
+namespace {
+int firstLineOf(const QVector<HeldLine>& doc, const QString& kode) {
+    for (int i = 0; i < doc.size(); ++i)
+        if (sameCode(doc[i].kode, kode))
+            return i;
+    return -1;
+}
+}  // namespace
+
+QVector<DrawnRow> splitByLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed) {
+    QVector<DrawnRow> rows;
+    for (int i = 0; i < listed.size(); ++i) {
+        const QVector<LineDraw> draws = drawFromLines(doc, listed.mid(0, i), listed[i].first, listed[i].second);
+        double drawn = 0;
+        for (const LineDraw& d : draws)
+            drawn = storedValue(drawn + d.jumlah);
+        if (draws.isEmpty() || listed[i].second - drawn > kNoQuantity) {
+            rows.append({i, draws.isEmpty() ? firstLineOf(doc, listed[i].first) : draws.first().line, listed[i].second});
+            continue;
+        }
+        for (const LineDraw& d : draws)
+            rows.append({i, d.line, d.jumlah});
+    }
+    return rows;
+}
+
+QVector<double> drawnValues(const PaidBasis& basis, const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed,
+                            const QVector<double>& fallback) {
+    QVector<double> values;
+    double drawnInAll = 0;
+    for (int i = 0; i < listed.size(); ++i) {
+        const QVector<LineDraw> draws = drawFromLines(doc, listed.mid(0, i), listed[i].first, listed[i].second);
+        if (draws.isEmpty()) {
+            values.append(fallback.value(i));
+            continue;
+        }
+        double amount = 0;
+        for (const LineDraw& d : draws) {
+            amount += d.jumlah * doc[d.line].price;
+            drawnInAll = storedValue(drawnInAll + d.jumlah);
+        }
+        values.append(paidValue(basis, amount));
+    }
+    double heldInAll = 0;
+    for (const HeldLine& l : doc)
+        heldInAll = storedValue(heldInAll + std::max(l.jumlah, 0.0));
+    fitToPaid(basis, values, !doc.isEmpty() && heldInAll - drawnInAll <= kNoQuantity);
+    return values;
+}
+
+const QStringList& lineKeyColumns() {
+    static const QStringList columns = {QStringLiteral("Kode"), QStringLiteral("Jumlah"), QStringLiteral("JumlahRetur"),
+                                        QStringLiteral("HargaBersih"), QStringLiteral("Total")};
+    return columns;
+}
+
+void takeReturnsOffLines(Db& db, const QString& table, const QString& faktur, const QVector<HeldLine>& doc,
+                         const QVector<double>& returned, const QVector<QStringList>& stored,
+                         const QVector<ReturnedQuantity>& rows, const QString& what) {
+    std::map<int, std::pair<double, double>> changed;  // line → JumlahRetur, Jumlah
+    for (int i = 0; i < rows.size(); ++i)
+        for (const LineDraw& d : drawFromLines(doc, rows.mid(0, i), rows[i].first, rows[i].second)) {
+            auto& [back, held] = changed.try_emplace(d.line, returned[d.line], doc[d.line].jumlah).first->second;
+            back = whole(back + d.jumlah);
+            held = storedValue(held - d.jumlah);
+        }
+    QString where = QStringLiteral("\"Faktur\" = ?");
+    for (const QString& c : lineKeyColumns())
+        where += QStringLiteral(" AND COALESCE(") + quoteIdentifier(c) + QStringLiteral(", '') = COALESCE(?, '')");
+    const QString row = firstRowOf(db, table, where);
+    for (const auto& [line, quantities] : changed) {
+        QVariantList params = {plainNumber(quantities.first), plainNumber(quantities.second), faktur};
+        for (const QString& text : stored[line])
+            params << text;
+        if (db.exec(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET \"JumlahRetur\" = ?, \"Jumlah\" = ?") +
+                        row,
+                    params) != 1)
+            throw DbError(QStringLiteral("Transaksi retur gagal disimpan"),
+                          QStringLiteral("baris ") + what + u' ' + doc[line].kode.trimmed() +
+                              QStringLiteral(" berubah selama retur disimpan"));
     }
 }
 
@@ -113,7 +232,7 @@ std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double
     if (reduction > owed + kCent)
         return ReturnRefusal{QStringLiteral("   Total mengurangi ") + debtWord + QStringLiteral(" melebihi sisa ") + debtWord +
                                  QStringLiteral(" faktur ini (") + plainNumber(owed) + QStringLiteral(")     "),
-                             ReturnField::Piutang};
+                             ReturnField::Piutang, owed};
     return std::nullopt;
 }
 

@@ -10,6 +10,8 @@
 
 namespace tk {
 
+class Db;
+
 // Whether two goods codes are the same, outer blanks and letter case ignored.
 bool sameCode(const QString& a, const QString& b);
 
@@ -30,6 +32,55 @@ double paidValue(const PaidBasis& basis, double amount);
 // The difference is added to the last line, or taken from the last lines first, none below 0.
 void fitToPaid(const PaidBasis& basis, QVector<double>& values, bool leavesNothing);
 
+// A line of the document as its returns draw on it: its code, what it still holds and its net unit
+// price (what was paid per unit).
+struct HeldLine {
+    QString kode;
+    double jumlah = 0, price = 0;
+};
+// A returned row as the window lists it: its code and quantity.
+using ReturnedQuantity = QPair<QString, double>;
+
+// What the lines of the code still hold together.
+double heldOf(const QVector<HeldLine>& doc, const QString& kode);
+
+// Where a returned quantity of a code comes from: the first line of the code, then the next, each as
+// far as it still holds after what the listed rows of the code drew before; `line` is the position in
+// the document's lines. The parts add up to the quantity as far as the lines hold it.
+struct LineDraw {
+    int line = 0;
+    double jumlah = 0;
+};
+QVector<LineDraw> drawFromLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed, const QString& kode,
+                                double jumlah);
+
+// The listed rows as one row per line drawn: row `row` of `listed` takes `jumlah` from line `line`. A
+// row that the lines of its code cannot cover stays whole (`line` its first line, -1 without one), so
+// the checks still see it.
+struct DrawnRow {
+    int row = 0, line = -1;
+    double jumlah = 0;
+};
+QVector<DrawnRow> splitByLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed);
+
+// The values of the listed rows: each at the prices of the lines it draws on, worth its share of what
+// the document took in (paidValue), together within what the earlier returns left, and all of it when
+// nothing returnable is left on the document after them (fitToPaid). A row that draws on no line keeps
+// `fallback`'s value.
+QVector<double> drawnValues(const PaidBasis& basis, const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed,
+                            const QVector<double>& fallback);
+
+// The columns whose stored texts tell a document line's row from the other rows of its code.
+const QStringList& lineKeyColumns();
+// Takes the returned rows off the document lines they draw on (drawFromLines), in `table` (the sale's
+// or the purchase's lines): `JumlahRetur` up (whole at every line drawn, half to even), `Jumlah` down
+// exactly. `returned` holds each line's `JumlahRetur` as read and `stored` its lineKeyColumns()
+// texts; each line's row is the first that still reads so, and a row changed meanwhile fails the
+// posting with `failure` and "baris <what> <code> berubah selama retur disimpan". Throws DbError.
+void takeReturnsOffLines(Db& db, const QString& table, const QString& faktur, const QVector<HeldLine>& doc,
+                         const QVector<double>& returned, const QVector<QStringList>& stored,
+                         const QVector<ReturnedQuantity>& rows, const QString& what);
+
 // A line's value: quantity × net unit price, whole (half to even).
 double returnLineValue(double jumlah, double hargaBersih);
 // "Jumlah melebihi          " CR LF "jumlah = <remaining> <unit>".
@@ -40,6 +91,8 @@ enum class ReturnField { NoRetur, Faktur, Kode, Tunai, Piutang };
 struct ReturnRefusal {
     QString message;
     ReturnField focus;
+    // A reduction past what the debt holds: what it holds now, read inside the posting.
+    std::optional<double> owedNow{};
 };
 // The four checks of the window: return number, invoice number, invoice lines, returned lines.
 std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,

@@ -3,6 +3,7 @@
 // is its first stock plus its movements, every count row tells the movement it wrote, and no payable or
 // receivable went below 0: each payment paid what its clerk saw remaining, and a clerk who saw a figure
 // another one had changed was turned away.
+#include "creditsale.h"
 #include "core/numbers.h"
 #include "finance/payablepayment.h"
 #include "finance/receivables.h"
@@ -67,10 +68,10 @@ TEST(ShopClerk, Process) {
             sales::LineGoods goods{goodsCode(g), "Barang", "pcs", "", 100, 150};
             sales::LineGoods other{goodsCode(h), "Barang", "pcs", "", 100, 150};
 
-            // A sale of two goods, cash or on credit.
+            // A sale of two goods, the first scanned twice (two lines of one code), cash or on credit.
             sales::Sale s;
             s.header.tanggal = kDay;
-            s.lines = {sales::makeLine(goods, 2 + i % 3, 0), sales::makeLine(other, 1, 0)};
+            s.lines = {sales::makeLine(goods, 2 + i % 3, 0), sales::makeLine(other, 1, 0), sales::makeLine(goods, 1, 0)};
             sales::SaleCalculator calc;
             calc.setLines(s.lines);
             s.header.totals = calc.totals();
@@ -85,17 +86,18 @@ TEST(ShopClerk, Process) {
             QString faktur;
             posting([&] { faktur = sales::postSale(db, s, clerk, now).faktur; });
 
-            // One unit of a cash sale comes back.
+            // A cash sale's first goods come back, all of its first line and one of the second.
             if (!credit) {
                 const auto invoice = sales::loadReturnInvoice(db, faktur);
                 ASSERT_TRUE(invoice);
                 const sales::SoldLine& sold = invoice->lines.first();
                 const double hb = leadingNumber(sold.hargaBersih);
+                const double back = sold.jumlah + 1;
                 sales::SalesReturn r;
                 r.noRetur = QStringLiteral("RJ-%1-%2").arg(w).arg(i);
                 r.faktur = faktur;
                 r.tanggal = kDay;
-                r.lines = {{sold.kode, sold.nama, 1, sold.satuan, hb, sales::returnLineValue(1, hb), sold.labaPerUnit}};
+                r.lines = {{sold.kode, sold.nama, back, sold.satuan, hb, sales::returnLineValue(back, hb), sold.labaPerUnit}};
                 r.tunai = sales::returnValue(r.lines);
                 posting([&] {
                     const auto out = sales::postSalesReturn(db, r, clerk, now);
@@ -182,6 +184,37 @@ TEST(ShopClerk, Process) {
                         FAIL() << "payment of " << piutang.toStdString() << ": " << refused->text.toStdString();
                 });
             }
+
+            // Every clerk takes a unit of the round's credit sale back off its receivable and pays what
+            // it shows remaining, while the others do the same: a return past what remains now and a
+            // payment of a figure changed meanwhile are turned away.
+            const QString onAccount = qEnvironmentVariable("TK_FOUR_CREDIT").split(',').value(i);
+            const auto account = sales::loadReturnInvoice(db, onAccount);
+            ASSERT_TRUE(account);
+            sales::SalesReturn back;
+            back.noRetur = QStringLiteral("RK-%1-%2").arg(w).arg(i);
+            back.faktur = onAccount;
+            back.tanggal = kDay;
+            back.lines = {sales::returnLineOf(account->lines.first().kode, account->lines.first(), 1)};
+            back.piutang = sales::returnValue(back.lines);
+            posting([&] {
+                const auto out = sales::postSalesReturn(db, back, clerk, now);
+                if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out); refused && !refused->owedNow)
+                    FAIL() << "return " << back.noRetur.toStdString() << ": " << refused->message.toStdString();
+            });
+            const auto owed = finance::findReceivable(db, onAccount);
+            ASSERT_TRUE(owed);
+            if (owed->sisa.value_or(0) > 0) {
+                const double left = owed->sisa.value_or(0);
+                finance::ReceivablePayment pay{QStringLiteral("BK-%1-%2").arg(w).arg(i), onAccount, kDay, "PLG01",
+                                               "Toko Melati", plainNumber(left), left};
+                posting([&] {
+                    const auto out = finance::postReceivablePayment(db, pay, clerk);
+                    if (const auto* refused = std::get_if<Refusal>(&out);
+                        refused && !refused->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
+                        FAIL() << "payment of " << onAccount.toStdString() << ": " << refused->text.toStdString();
+                });
+            }
         }
     } catch (const DbError& e) {
         FAIL() << clerk.toStdString() << ": " << e.what();
@@ -204,6 +237,10 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
                                        {"PiutangAwal", plainNumber(kDebt)}, {"Piutang", plainNumber(kDebt)},
                                        {"Status", "Belum lunas"}});
     }
+    // A credit sale of 5 a round, which every clerk returns from and pays.
+    QStringList onAccount;
+    for (int n = 0; n < kRounds; ++n)
+        onAccount << test::postCreditSale(*db, goodsCode(n % kGoods), 5, 100, 150, QDateTime(kDay, QTime(7, 0)).addSecs(n));
     const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[kWorkstations];
     for (int n = 0; n < kWorkstations; ++n) {
@@ -211,6 +248,7 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
         env.insert("TK_FOUR_DB", mysql ? database->target().database : database->target().path);
         env.insert("TK_FOUR_ENGINE", mysql ? "mysql" : "sqlite");
         env.insert("TK_FOUR_WHO", QString::number(n));
+        env.insert("TK_FOUR_CREDIT", onAccount.join(','));
         workstations[n].setProcessEnvironment(env);
         workstations[n].setProcessChannelMode(QProcess::MergedChannels);
         workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShopClerk.Process"});
@@ -267,6 +305,12 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     }
     EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), plainNumber(hutang));
     EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toString(), plainNumber(piutang));
+    // Every sale line keeps what it sold: what is left on it and what came back of it.
+    for (const Row& l : db->query("SELECT \"Faktur\", \"Kode\", \"Jumlah\", \"JumlahRetur\" FROM \"PenjualanDetail\""))
+        EXPECT_GE(l.number("Jumlah"), 0) << l.text("Faktur").toStdString() << " " << l.text("Kode").toStdString();
+    EXPECT_EQ(test::rowCount(*db, "ReturJualDetail"),
+              2 * test::rowCount(*db, "ReturJualGlobal", "\"NoRetur\" LIKE 'RJ-%'") +
+                  test::rowCount(*db, "ReturJualGlobal", "\"NoRetur\" LIKE 'RK-%'"));
     EXPECT_GT(test::rowCount(*db, "BayarHutang"), 0);
     EXPECT_GT(test::rowCount(*db, "BayarPiutang"), 0);
 }

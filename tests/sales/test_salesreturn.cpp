@@ -422,3 +422,54 @@ TEST(SalesReturnReceipt, OneLayoutInThreeSizes) {
     EXPECT_FALSE(lines.join("\n").contains("Mengurangi Piutang"));
     EXPECT_TRUE(lines.join("\n").contains("Bayar Tunai"));
 }
+
+TEST_P(SalesReturnPosting, ACodeOnTwoSaleLinesIsReturnedFromTheFirstThenTheNextAtTheirOwnPrices) {
+    // The cashier scanned AIR-N twice: 2 and 3 at 1,000, 5,000 in all.
+    goods("AIR-N", "20");
+    struct Case {
+        const char* terms;
+        QVector<double> returns;    // one return each, of the code alone
+        QVector<double> values;     // what each return is worth
+        const char* lines;          // Jumlah/JumlahRetur of the two sale lines after them
+        int detailRows;             // ReturJualDetail rows in all
+        const char* piutang;        // what the credit sale's receivable holds after them
+    } cases[] = {
+        {"TUNAI", {2, 3}, {2000, 3000}, "0/2 0/3", 2, ""},
+        {"TUNAI", {4}, {4000}, "0/2 1/2", 2, ""},          // one entry drawing on both lines: a row for each
+        {"TUNAI", {1, 4}, {1000, 4000}, "0/2 0/3", 3, ""},
+        {"1 Minggu", {2}, {2000}, "0/2 3/0", 1, "3000"},
+        {"1 Minggu", {2, 3}, {2000, 3000}, "0/2 0/3", 2, "0"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString f = sell({{"AIR-N", 2, 1000}, {"AIR-N", 3, 1000}}, c.terms, "P1");
+        const bool cash = QString(c.terms) == "TUNAI";
+        for (int i = 0; i < c.returns.size(); ++i) {
+            const double value = c.values[i];
+            const PostedReturn p = post({QString("RTJ%1").arg(++n), f, QDate(2014, 7, 20), {line("AIR-N", c.returns[i], 1000)},
+                                         cash ? value : 0, cash ? 0 : value});
+            EXPECT_DOUBLE_EQ(p.value, value) << c.terms << " return " << i;
+        }
+        QStringList lines;
+        for (const Row& r : db->query("SELECT \"Jumlah\", \"JumlahRetur\" FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {f}))
+            lines << r.text(0) + "/" + (r.text(1).isEmpty() ? "0" : r.text(1));
+        EXPECT_EQ(lines.join(' '), c.lines) << c.terms;
+        EXPECT_EQ(rowCount(*db, "ReturJualDetail", "\"Faktur\" = ?", {f}), c.detailRows) << c.terms;
+        double detailed = 0;
+        for (const Row& r : db->query("SELECT \"Jumlah\" FROM \"ReturJualDetail\" WHERE \"Faktur\" = ?", {f}))
+            detailed += r.number(0);
+        double returned = 0;
+        for (double q : c.returns)
+            returned += q;
+        EXPECT_DOUBLE_EQ(detailed, returned) << c.terms;
+        if (!cash) {
+            EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}), c.piutang);
+            EXPECT_EQ(cell("Piutang", "Status", "\"Faktur\" = ?", {f}), QString(c.piutang) == "0" ? "Lunas" : "Belum lunas");
+        }
+        // Nothing of the code is left to return.
+        const auto more = postSalesReturn(*db, {"RTJX", f, QDate(2014, 7, 21), {line("AIR-N", 5 - returned + 1, 1000)}, 1000, 0},
+                                          "kasir", now);
+        ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(more));
+        EXPECT_EQ(std::get<ReturnRefusal>(more).message, exceedsMessage(5 - returned, "pcs")) << c.terms;
+    }
+}

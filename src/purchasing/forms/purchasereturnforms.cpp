@@ -52,7 +52,7 @@ QList<ListColumn> lineColumns(const QString& priceHead) {
 // BbReturBeli
 
 BbReturBeli::BbReturBeli()
-    : ReturnWindow({kReturn, QStringLiteral("Retur Pembelian"), 7875, QStringLiteral("TxtFakturReturBeli"), kPicker,
+    : ReturnFlow({kReturn, QStringLiteral("Retur Pembelian"), 7875, QStringLiteral("TxtFakturReturBeli"), kPicker,
                     QStringLiteral("Data Suplier"),
                     {QStringLiteral("Kode Suplier"), QStringLiteral("Nama Suplier"), QStringLiteral("Alamat Suplier"),
                      QStringLiteral("Telpon Suplier")},
@@ -123,35 +123,7 @@ void BbReturBeli::AturFaktur() {
     }
 }
 
-void BbReturBeli::TampilkanDataPembelian() {
-    std::optional<BoughtInvoice> inv;
-    const QString text = TxtFaktur->text();
-    if (!text.trimmed().isEmpty())
-        withDb(this, [&](Db& db) { inv = loadBoughtInvoice(db, text); });
-    // The returned lines belong to the purchase shown: another purchase drops them.
-    const QString before = invoice_ ? invoice_->faktur : QString();
-    if (!inv || inv->faktur != before) {
-        lines_.clear();
-        showLines();
-    }
-    invoice_ = inv;
-    TxtSuplierKode->setText(inv ? inv->suplierKode : QString());
-    TxtSuplierNama->setText(inv ? inv->suplierNama : QString());
-    TxtSuplierAlamat->setText(inv ? inv->suplierAlamat : QString());
-    TxtSuplierTelpon->setText(inv ? inv->suplierTelpon : QString());
-    TxtFaktur2->setText(inv ? inv->faktur : QString());
-    TxtTanggalFaktur->setText(inv ? inv->tanggalText() : QString());
-    TxtTunaiKredit->setText(inv ? inv->kindText() : QString());
-    const bool cash = inv && inv->cash();
-    TxtHutang->setVisible(!cash);
-    LblHutang->setVisible(!cash);
-    LVa->clear();
-    AturHitungan();
-    if (!inv)
-        return;
-    showInvoiceLines(invoice_);
-    TxtKode->setFocus();
-}
+void BbReturBeli::TampilkanDataPembelian() { findInvoice(); }
 
 void BbReturBeli::TampilkanDataBarang(bool typed) {
     const BoughtLine* l = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
@@ -168,22 +140,21 @@ void BbReturBeli::TampilkanDataBarang(bool typed) {
 }
 
 void BbReturBeli::AturHitungan() {
-    if (!TxtNama->text().isEmpty()) {
-        const double q = leadingNumber(TxtJumlah->text());
-        TxtTotalIsi->setText(plainNumber(q * leadingNumber(TxtIsi->text())));
-        const double amount = q * leadingNumber(TxtHargaBersih->text());
-        showLineValue(invoice_, amount);
-    } else {
-        TxtHargaBersih->clear();
-        TxtTotal->clear();
-    }
+    if (!TxtNama->text().isEmpty())
+        TxtTotalIsi->setText(plainNumber(leadingNumber(TxtJumlah->text()) * leadingNumber(TxtIsi->text())));
+    previewEntry();
     const QString value = lines_.isEmpty() ? QString() : plainNumber(purchaseReturnValue(lines_));
     if (value == TxtSubTotal->text())
         return;
     TxtSubTotal->setText(value);
+    presetSplit();
+}
+
+void BbReturBeli::presetSplit() {
     if (!invoice_)
         return;
-    const PurchaseSplit split = presetSplit(*invoice_, leadingNumber(value));
+    const QString value = TxtSubTotal->text();
+    const PurchaseSplit split = purchasing::presetSplit(*invoice_, leadingNumber(value));
     const QSignalBlocker a(TxtTunai), b(TxtHutang);
     TxtTunai->setText(value.isEmpty() ? QString() : split.tunai);
     TxtHutang->setText(value.isEmpty() ? QString() : split.hutang);
@@ -198,85 +169,20 @@ void BbReturBeli::splitFrom(QLineEdit* changed) {
     settingSplit_ = false;
 }
 
-void BbReturBeli::CekBarangCukup() {
-    const double qty = leadingNumber(TxtJumlah->text());
-    if (qty <= 0 || !invoice_)
-        return;
-    const BoughtLine* bought = invoice_->line(TxtKode->text());
-    const double remaining = remainingQuantity(*invoice_, lines_, TxtKode->text());
-    if (!bought || remaining < qty) {
-        Msg::info(this, exceedsMessage(remaining, bought ? bought->satuan : QString()), QString(), Msg::Icon::Information);
-        TxtJumlah->clear();
-        TxtJumlah->setFocus();
-        return;
-    }
-    // A code on several lines of the purchase is drawn from the first, then the next: one row each, at
-    // its own price paid.
-    for (const LineDraw& d : drawFromLines(*invoice_, lines_, TxtKode->text(), qty))
-        lines_.append(returnLineOf(TxtKode->text(), invoice_->lines[d.line], d.jumlah));
-    valuePurchaseReturnLines(*invoice_, lines_);
-    showLines();
-    for (QLineEdit* b : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtIsi, TxtTotalIsi, TxtHargaBersih, TxtTotal})
-        b->clear();
-    TxtKode->setFocus();
-    AturHitungan();
+PurchaseReturnLine BbReturBeli::entryLine(double jumlah) const {
+    const BoughtLine* bought = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
+    return bought ? returnLineOf(TxtKode->text(), *bought, jumlah) : PurchaseReturnLine{TxtKode->text(), TxtNama->text(), jumlah};
 }
 
-void BbReturBeli::showLines() {
-    QVector<QStringList> rows;
-    for (const PurchaseReturnLine& l : lines_)
-        rows.append(l.cells());
-    LV1->setRows(rows);
-}
-
-void BbReturBeli::mnuHapus_Click() {
-    const int row = LV1->currentRow();
-    if (row < 0 || row >= lines_.size())
-        return;
-    if (confirmLineDelete(this, LV1->text(row, 2), QStringLiteral("Batalkan Retur Pembelian"))) {
-        lines_.remove(row);
-        if (invoice_)
-            valuePurchaseReturnLines(*invoice_, lines_);
-        showLines();
-        AturHitungan();
-    }
-    TxtKode->setFocus();
-}
-
-void BbReturBeli::CmdSimpan_Click() {
-    if (!CmdSimpan->isEnabled())
-        return;
-    if (auto r = checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
-        Msg::info(this, r->message);
-        focusOn(r->focus);
-        return;
-    }
-    if (!rightHeld(this, QStringLiteral("PembelianC")))
-        return;
+std::variant<ReturnRefusal, PostedPurchaseReturn> BbReturBeli::post(Db& db) {
     const PurchaseReturn ret{TxtFakturReturBeli->text(), autoNumber_, TxtFaktur->text(), TxtTanggal->date(), lines_,
                              leadingNumber(TxtTunai->text()), leadingNumber(TxtHutang->text())};
-    std::variant<ReturnRefusal, PostedPurchaseReturn> result;
-    if (!withDb(this, [&](Db& db) { result = postPurchaseReturn(db, ret, OperatorAktif, QDateTime::currentDateTime()); }))
-        return;
-    if (const auto* refused = std::get_if<ReturnRefusal>(&result)) {
-        Msg::info(this, refused->message);
-        focusOn(refused->focus);
-        return;
-    }
-    TxtFakturReturBeli->setText(std::get<PostedPurchaseReturn>(result).noRetur);
-    DisableIsian();
-    CmdSimpan->setEnabled(false);
-    refillInvoiceLines(invoice_, loadBoughtInvoice);
-    Msg::info(this, returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
-    CmdCetak->setFocus();
+    return postPurchaseReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());
 }
 
-void BbReturBeli::CmdCetak_Click() {
-    if (auto r = checkReturnForm(TxtFakturReturBeli->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
-        Msg::info(this, r->message);
-        focusOn(r->focus);
-        return;
-    }
+void BbReturBeli::postedAs(const PostedPurchaseReturn& posted) { TxtFakturReturBeli->setText(posted.noRetur); }
+
+void BbReturBeli::printShown() {
     printReceipt(purchaseReturnReceipt(), QStringLiteral("Retur Pembelian"), 7, 8,
                  purchaseReturnPointSize(TxtStruk->currentText()));
 }

@@ -2,7 +2,7 @@
 // The purchase returns: the return window "Retur Pembelian" (`BbReturBeli`), its purchase-invoice
 // picker (`BbReturBeliBarang`) and the list of posted returns "TABEL RETUR BELI" (`BbReturBeliTabel`).
 #include "purchasing/purchasereturn.h"
-#include "trade/forms/returnwindow.h"
+#include "trade/forms/returnflow.h"
 
 #include <QVector>
 
@@ -18,7 +18,25 @@ namespace tk {
 
 class ListView;
 
-class BbReturBeli : public ReturnWindow {
+// What the purchase return window's flow takes of the purchase returns.
+struct PurchaseReturnSide {
+    using Invoice = purchasing::BoughtInvoice;
+    using Line = purchasing::PurchaseReturnLine;
+    using Posted = purchasing::PostedPurchaseReturn;
+    static std::optional<Invoice> load(Db& db, const QString& faktur) { return purchasing::loadBoughtInvoice(db, faktur); }
+    static QStringList party(const Invoice& i) { return {i.suplierKode, i.suplierNama, i.suplierAlamat, i.suplierTelpon}; }
+    static double remaining(const Invoice& i, const QVector<Line>& listed, const QString& kode) {
+        return purchasing::remainingQuantity(i, listed, kode);
+    }
+    static void split(const Invoice& i, QVector<Line>& lines) { purchasing::splitPurchaseReturnLines(i, lines); }
+    static void value(const Invoice& i, QVector<Line>& lines) { purchasing::valuePurchaseReturnLines(i, lines); }
+    static double total(const QVector<Line>& lines) { return purchasing::purchaseReturnValue(lines); }
+    static double& owed(Invoice& i) { return i.hutangSisa; }
+    static QString right() { return QStringLiteral("PembelianC"); }
+    static QString deleteTitle() { return QStringLiteral("Batalkan Retur Pembelian"); }
+};
+
+class BbReturBeli : public ReturnFlow<PurchaseReturnSide> {
     Q_OBJECT
 
 public:
@@ -38,24 +56,22 @@ public:
     void AturFaktur() override;           // "Auto": shows the next return number
     void TampilkanDataPembelian();        // the purchase of the invoice box
     void TampilkanDataBarang(bool typed = false) override;  // the purchase line of the code box
-    void CekBarangCukup() override;       // Enter in the quantity box
     void AturHitungan();                  // the line value and the return total
-    void mnuHapus_Click() override;       // removes the selected returned line
-    void CmdSimpan_Click() override;
-    void CmdCetak_Click() override;
     void CmdBaru_Click() override { AturTransaksiBaru(); }
-
-    const std::optional<purchasing::BoughtInvoice>& invoice() const { return invoice_; }
-    const QVector<purchasing::PurchaseReturnLine>& lines() const { return lines_; }
 
 protected:
     void onLoad() override { AturTransaksiBaru(); }
+    purchasing::PurchaseReturnLine entryLine(double jumlah) const override;
+    void recalculate() override { AturHitungan(); }
+    std::variant<ReturnRefusal, purchasing::PostedPurchaseReturn> post(Db& db) override;
+    void postedAs(const purchasing::PostedPurchaseReturn& posted) override;
+    void owedChanged() override { presetSplit(); }
+    void printShown() override;
 
 private:
-    void showLines();
+    // The split the purchase offers for the value shown (presetSplit).
+    void presetSplit();
     void splitFrom(QLineEdit* changed);
-    std::optional<purchasing::BoughtInvoice> invoice_;
-    QVector<purchasing::PurchaseReturnLine> lines_;
     bool settingSplit_ = false;
     bool autoNumber_ = false;  // the number in the box came from "Auto"
 };

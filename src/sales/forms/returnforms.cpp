@@ -45,7 +45,7 @@ const QString kExit = QStringLiteral("Keluar dari jendela Penjualan ?     ");
 // CcReturJual
 
 CcReturJual::CcReturJual()
-    : ReturnWindow({kReturn, QStringLiteral("Retur Penjualan"), 7680, QStringLiteral("TxtFakturReturJual"), kPicker,
+    : ReturnFlow({kReturn, QStringLiteral("Retur Penjualan"), 7680, QStringLiteral("TxtFakturReturJual"), kPicker,
                     QStringLiteral("Data Pelanggan"),
                     {QStringLiteral("Kode Pel "), QStringLiteral("Nama Pel"), QStringLiteral("Alamat Pel"),
                      QStringLiteral("Telpon Pel")},
@@ -135,32 +135,7 @@ void CcReturJual::AturFaktur() {
         TxtFakturReturJual->setText(number);
 }
 
-void CcReturJual::TampilkanDataPENJUALAN() {
-    std::optional<sales::ReturnInvoice> inv;
-    const QString text = TxtFaktur->text();
-    if (!text.trimmed().isEmpty())
-        withDb(this, [&](Db& db) { inv = sales::loadReturnInvoice(db, text); });
-    // The returned lines belong to the invoice shown: another invoice drops them.
-    const QString before = invoice_ ? invoice_->faktur : QString();
-    if ((inv ? inv->faktur : QString()) != before) {
-        lines_.clear();
-        showLines();
-    }
-    invoice_ = inv;
-    TxtPelangganKode->setText(inv ? inv->pelangganKode : QString());
-    TxtPelangganNama->setText(inv ? inv->pelangganNama : QString());
-    TxtPelangganAlamat->setText(inv ? inv->pelangganAlamat : QString());
-    TxtPelangganTelpon->setText(inv ? inv->pelangganTelpon : QString());
-    TxtFaktur2->setText(inv ? inv->faktur : QString());
-    TxtTanggalFaktur->setText(inv ? inv->tanggalText() : QString());
-    TxtTunaiKredit->setText(inv ? inv->kindText() : QString());
-    const bool cash = TxtTunaiKredit->text().compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0;
-    TxtPiutang->setVisible(!cash);
-    LblPiutang->setVisible(!cash);
-    showInvoiceLines(invoice_);
-    if (inv)
-        TxtKode->setFocus();
-}
+void CcReturJual::TampilkanDataPENJUALAN() { findInvoice(); }
 
 void CcReturJual::TampilkanDataBarang(bool typed) {
     const sales::SoldLine* l = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
@@ -176,14 +151,7 @@ void CcReturJual::TampilkanDataBarang(bool typed) {
 }
 
 void CcReturJual::AturHitungan() {
-    if (!TxtNama->text().isEmpty()) {
-        // The line at what the customer paid for it: its share of the sale's grand total.
-        const double amount = leadingNumber(TxtJumlah->text()) * leadingNumber(TxtHargaBersih->text());
-        showLineValue(invoice_, amount);
-    } else {
-        TxtHargaBersih->clear();
-        TxtTotal->clear();
-    }
+    previewEntry();
     const QString value = lines_.isEmpty() ? QString() : plainNumber(sales::returnValue(lines_));
     TxtReturLaba->setText(lines_.isEmpty() ? QString() : plainNumber(sales::returnProfit(lines_)));
     if (value == TxtSubTotal->text())
@@ -206,84 +174,18 @@ void CcReturJual::splitFrom(QLineEdit* changed) {
     settingSplit_ = false;
 }
 
-void CcReturJual::CekBarangCukup() {
-    const double qty = leadingNumber(TxtJumlah->text());
-    if (qty <= 0 || !invoice_)
-        return;
-    const sales::SoldLine* sold = invoice_->line(TxtKode->text());
-    const double remaining = sales::remainingQuantity(*invoice_, lines_, TxtKode->text());
-    if (remaining < qty) {
-        Msg::info(this, sales::exceedsMessage(remaining, sold ? sold->satuan : QString()), QString(), Msg::Icon::Information);
-        TxtJumlah->clear();
-        TxtJumlah->setFocus();
-        return;
-    }
-    AturHitungan();
-    lines_.append({TxtKode->text(), TxtNama->text(), qty, TxtSatuan->text().trimmed(), leadingNumber(TxtHargaBersih->text()),
-                   leadingNumber(TxtTotal->text()), leadingNumber(TxtLabaPerunit->text())});
-    sales::valueReturnLines(*invoice_, lines_);
-    showLines();
-    TxtKode->clear();
-    TxtKode->setFocus();
-    AturHitungan();
+sales::ReturnLine CcReturJual::entryLine(double jumlah) const {
+    return {TxtKode->text(), TxtNama->text(), jumlah, TxtSatuan->text().trimmed(), leadingNumber(TxtHargaBersih->text()),
+            leadingNumber(TxtTotal->text()), leadingNumber(TxtLabaPerunit->text())};
 }
 
-void CcReturJual::showLines() {
-    QVector<QStringList> rows;
-    for (const sales::ReturnLine& l : lines_)
-        rows.append(l.cells());
-    LV1->setRows(rows);
-}
-
-void CcReturJual::mnuHapus_Click() {
-    const int row = LV1->currentRow();
-    const QString name = row >= 0 ? LV1->text(row, 2) : QString();
-    if (confirmLineDelete(this, name, QStringLiteral("Batalkan Penjualan")) && row >= 0 && row < lines_.size()) {
-        lines_.remove(row);
-        if (invoice_)
-            sales::valueReturnLines(*invoice_, lines_);
-        showLines();
-        AturHitungan();
-    }
-    TxtKode->setFocus();
-}
-
-void CcReturJual::CmdSimpan_Click() {
-    if (!CmdSimpan->isEnabled())
-        return;
-    if (auto r = sales::checkReturnForm(TxtFakturReturJual->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
-        Msg::info(this, r->message);
-        focusOn(r->focus);
-        return;
-    }
-    if (!rightHeld(this, QStringLiteral("PenjualanC")))
-        return;
+std::variant<ReturnRefusal, sales::PostedReturn> CcReturJual::post(Db& db) {
     const sales::SalesReturn ret{TxtFakturReturJual->text(), TxtFaktur->text(), TxtTanggal->date(), lines_,
                                  leadingNumber(TxtTunai->text()), leadingNumber(TxtPiutang->text())};
-    std::variant<sales::ReturnRefusal, sales::PostedReturn> result;
-    if (!withDb(this, [&](Db& db) { result = sales::postSalesReturn(db, ret, OperatorAktif, QDateTime::currentDateTime()); }))
-        return;
-    if (const auto* refused = std::get_if<sales::ReturnRefusal>(&result)) {
-        Msg::info(this, refused->message);
-        focusOn(refused->focus);
-        return;
-    }
-    DisableIsian();
-    CmdSimpan->setEnabled(false);
-    refillInvoiceLines(invoice_, sales::loadReturnInvoice);
-    Msg::info(this, sales::returnSavedMessage(), QStringLiteral("RETUR"), Msg::Icon::Information);
-    CmdCetak->setFocus();
+    return sales::postSalesReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());
 }
 
-void CcReturJual::CmdCetak_Click() {
-    if (auto r = sales::checkReturnForm(TxtFakturReturJual->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty())) {
-        Msg::info(this, r->message);
-        (r->focus == sales::ReturnField::NoRetur ? static_cast<QWidget*>(TxtFakturReturJual)
-         : r->focus == sales::ReturnField::Kode  ? static_cast<QWidget*>(TxtKode)
-                                                 : static_cast<QWidget*>(TxtFaktur))
-            ->setFocus();
-        return;
-    }
+void CcReturJual::printShown() {
     printReceipt({}, QStringLiteral("Retur Penjualan"), 5, 6, sales::receiptPointSize(TxtStruk->currentText()));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
-#include "trade/forms/returnwindow.h"
 #include "sales/salesreturn.h"
+#include "trade/forms/returnflow.h"
 
 #include <QVector>
 
@@ -18,7 +18,27 @@ namespace tk {
 
 class ListView;
 
-class CcReturJual : public ReturnWindow {
+// What the sales return window's flow takes of the sales returns.
+struct SalesReturnSide {
+    using Invoice = sales::ReturnInvoice;
+    using Line = sales::ReturnLine;
+    using Posted = sales::PostedReturn;
+    static std::optional<Invoice> load(Db& db, const QString& faktur) { return sales::loadReturnInvoice(db, faktur); }
+    static QStringList party(const Invoice& i) {
+        return {i.pelangganKode, i.pelangganNama, i.pelangganAlamat, i.pelangganTelpon};
+    }
+    static double remaining(const Invoice& i, const QVector<Line>& listed, const QString& kode) {
+        return sales::remainingQuantity(i, listed, kode);
+    }
+    static void split(const Invoice& i, QVector<Line>& lines) { sales::splitReturnLines(i, lines); }
+    static void value(const Invoice& i, QVector<Line>& lines) { sales::valueReturnLines(i, lines); }
+    static double total(const QVector<Line>& lines) { return sales::returnValue(lines); }
+    static double& owed(Invoice& i) { return i.piutangSisa; }
+    static QString right() { return QStringLiteral("PenjualanC"); }
+    static QString deleteTitle() { return QStringLiteral("Batalkan Penjualan"); }
+};
+
+class CcReturJual : public ReturnFlow<SalesReturnSide> {
     Q_OBJECT
 
 public:
@@ -38,24 +58,18 @@ public:
     void AturFaktur() override;              // "Auto": the next return number
     void TampilkanDataPENJUALAN();           // the invoice of the box
     void TampilkanDataBarang(bool typed = false) override;  // the sale line of the code box
-    void CekBarangCukup() override;          // Enter in the quantity box
     void AturHitungan();                     // the line value and the totals
-    void mnuHapus_Click() override;          // removes the selected returned line
-    void CmdSimpan_Click() override;
-    void CmdCetak_Click() override;
     void CmdBaru_Click() override;
-
-    const std::optional<sales::ReturnInvoice>& invoice() const { return invoice_; }
-    const QVector<sales::ReturnLine>& lines() const { return lines_; }
 
 protected:
     void onLoad() override;
+    sales::ReturnLine entryLine(double jumlah) const override;
+    void recalculate() override { AturHitungan(); }
+    std::variant<ReturnRefusal, sales::PostedReturn> post(Db& db) override;
+    void printShown() override;
 
 private:
-    void showLines();
     void splitFrom(QLineEdit* changed);
-    std::optional<sales::ReturnInvoice> invoice_;
-    QVector<sales::ReturnLine> lines_;
     bool settingSplit_ = false;
 };
 

@@ -59,7 +59,7 @@ void ReturnWindow::buildHead(FormBuilder& f, const Look& buttons, QLabel** party
         caption(fp, design_.partyCaptions.value(i), tops[i]);
     for (int i = 0; i < 4; ++i)
         *party[i] = fp.label(design_.partyBoxes.value(i), QString(), {1440, tops[i], 3735, 255});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         party_[i] = *party[i];
     caption(ft, design_.invoiceCaption, 240);
     caption(ft, QStringLiteral("Tanggal"), 540);
@@ -84,6 +84,7 @@ QLineEdit* ReturnWindow::buildFoot(FormBuilder& f, const Look& buttons, QLabel**
     LblTunai = f.label(QStringLiteral("LblTunai"), QStringLiteral("Total Uang Dibayarkan"), {120, 6660, 2400, 255});
     TxtTunai = f.textBox(QStringLiteral("TxtTunai"), {2640, 6660, 1935, 330});
     *owedLabel = f.label(design_.owedLabel, design_.owedCaption, {120, 7020, 2400, 255});
+    owedLabel_ = *owedLabel;
     owed_ = f.textBox(design_.owedBox, {2640, 7020, 1935, 330});
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"), {9840, 6300, 1455, 495}, buttons);
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"), {11400, 6300, 1455, 495}, buttons);

@@ -127,12 +127,6 @@ protected:
         invoice = again;
         showInvoiceLines(invoice);
     }
-    // The line box's value of goods worth `amount` (quantity × net unit price): its share of what the
-    // invoice took in (paidValue), whole (half to even) while no invoice is read.
-    template <class Invoice>
-    void showLineValue(const std::optional<Invoice>& invoice, double amount) {
-        TxtTotal->setText(plainNumber(invoice ? paidValue(invoice->paid, amount) : roundHalfEven(amount)));
-    }
     // Prints the returned lines shown; `price` and `total` are their columns in LV1.
     void printReceipt(ReturnReceipt receipt, const QString& title, int price, int total, double pointSize);
 
@@ -143,7 +137,8 @@ protected:
 
     QLineEdit* number_ = nullptr;  // the return number's box
     QLineEdit* owed_ = nullptr;    // the debt taken off
-    QLabel* party_[3] = {};        // code, name and address of the party shown
+    QLabel* owedLabel_ = nullptr;  // its caption
+    QLabel* party_[4] = {};        // code, name, address and telephone of the party shown
 
 private:
     void setInputs(bool on);

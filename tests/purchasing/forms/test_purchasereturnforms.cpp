@@ -10,6 +10,7 @@
 #include "purchasing/forms/purchasingforms.h"
 #include "purchasing/purchaseposting.h"
 #include "sales/returnreceipt.h"
+#include "finance/payablepayment.h"
 #include "io/settingsstore.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
@@ -289,4 +290,84 @@ TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
     EXPECT_TRUE(text.contains("Suplier:"));
     EXPECT_TRUE(text.contains("Mengurangi Hutang"));
     EXPECT_TRUE(text.simplified().contains("Total--- 1 ---item(s). Rp. 600,-"));
+}
+
+TEST_P(PurchaseReturnForms, TheEntryPreviewsWhatIsListedAndDeletingAsksOnlyForAPickedRow) {
+    // F3 has B01 twice: 2 at 100, then 3 at 130, less 10 %.
+    Purchase p;
+    p.header.faktur = "F3";
+    p.header.tanggal = QDate::currentDate();
+    p.header.tunaiKredit = "TUNAI";
+    p.header.suplierKode = "S01";
+    p.header.suplier = *findSupplier(*db, "S01");
+    p.header.diskonPersen = 10;
+    const auto g = findGoodsItem(*db, "B01");
+    for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}}) {
+        const CostFigures f = costFigures(g->state, jumlah, harga);
+        p.lines.append(makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
+    }
+    p.header.tunai = p.totals().grandTotal;
+    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText("F3");
+    const struct {
+        const char* jumlah;
+        const char* total;  // what the entry row shows
+    } previews[] = {{"6", ""}, {"0", ""}, {"2", "180"}, {"4", "414"}, {"5", "531"}};
+    for (const auto& c : previews) {
+        r->TxtKode->setText("B01");
+        r->TxtJumlah->setText(c.jumlah);
+        EXPECT_EQ(r->TxtTotal->text(), c.total) << c.jumlah;
+    }
+    QTest::keyClick(r->TxtJumlah, Qt::Key_Return);  // the 5
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(r->TxtSubTotal->text(), "531");
+
+    script->clear();
+    r->LV1->setFocus();
+    r->LV1->clearSelection();  // the clerk took the mark off the row
+    QTest::keyClick(r->LV1, Qt::Key_Delete);
+    EXPECT_TRUE(script->shown().isEmpty());
+    EXPECT_EQ(r->LV1->count(), 2);
+    r->LV1->setCurrentRow(0);
+    script->answerQuestion(true);
+    r->mnuHapus_Click();
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().title, "Batalkan Retur Pembelian");
+    // The 3 left are drawn again from the first line: 2 at 100 and 1 at 130.
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(QStringList({r->LV1->text(0, 3), r->LV1->text(0, 7), r->LV1->text(1, 3), r->LV1->text(1, 7)}),
+              QStringList({"2", "100", "1", "130"}));
+    EXPECT_EQ(r->TxtSubTotal->text(), "297");
+    EXPECT_EQ(r->focusWidget(), r->TxtKode);
+}
+
+TEST_P(PurchaseReturnForms, APayablePaidWhileTheReturnWasTypedIsRefusedAndTheSplitFollowsWhatRemains) {
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText("F1");  // 5 at 120 on credit: 600 owed
+    enter(r, "B01", "2");
+    EXPECT_EQ(r->TxtSubTotal->text(), "240");
+    EXPECT_EQ(r->TxtHutang->text(), "240");
+    EXPECT_EQ(r->TxtTunai->text(), "0");
+    // Another workstation pays 500 of the 600 meanwhile.
+    ASSERT_FALSE(finance::payPayable(*db, {"BH-F1-1", QDate::currentDate(), "F1", "S01", "Toko Maju", 500, "kasir2", 600}).refusal);
+    r->TxtFakturReturBeli->setText("RTB-P");
+    script->clear();
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().text, "   Total mengurangi hutang melebihi sisa hutang faktur ini (100)     ");
+    EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal"), 0);
+    EXPECT_TRUE(r->CmdSimpan->isEnabled());
+    EXPECT_EQ(r->TxtHutang->text(), "100");
+    EXPECT_EQ(r->TxtTunai->text(), "140");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(cell("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'"), "0");
+    EXPECT_EQ(cell("SELECT \"Pemasukan\" FROM \"Kas\" WHERE \"Faktur\" = 'RTB-P'"), "140");
 }

@@ -1,5 +1,6 @@
 // The sales return window on both engines: a credit sale picked, its lines shown, a returned line
 // refused past what was sold and taken within it, the save, the receipt, and the return list.
+#include "finance/receivables.h"
 #include "io/settingsstore.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
@@ -55,6 +56,31 @@ protected:
         QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
     }
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
+    // A sale of B01 on two lines, 2 and 3 at 1,000.
+    QString saleOnTwoLines(const QString& terms) {
+        sales::Sale s;
+        s.header.tanggal = QDate::currentDate();
+        s.header.tunaiKredit = terms;
+        s.header.nHari = "7";
+        s.header.pelanggan = {"C1", "Budi", "Jl. Mawar", ""};
+        s.lines = {sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 2, 0),
+                   sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 3, 0)};
+        sales::SaleCalculator calc;
+        calc.setLines(s.lines);
+        s.header.totals = calc.totals();
+        s.header.tunai = isCash(terms) ? calc.totals().grandTotal : 0;
+        return sales::postSale(*db, s, "admin", QDateTime::currentDateTime().addSecs(1)).faktur;
+    }
+    CcReturJual* openReturn(const QString& sale) {
+        forms.focus("CcReturJual");
+        settle();
+        auto* r = forms.get<CcReturJual>("CcReturJual");
+        if (r) {
+            r->CmdBaru_Click();
+            r->TxtFaktur->setText(sale);
+        }
+        return r;
+    }
     QTemporaryDir settingsDir;
     std::vector<std::unique_ptr<RecordingSurface>> recordings;
     QString faktur;
@@ -220,4 +246,89 @@ TEST_P(SalesReturnForms, AmountsNoStoredTextCanHoldAreRefusedBeforePosting) {
     }
     EXPECT_EQ(test::rowCount(*db, "ReturJualGlobal"), 0);
     EXPECT_EQ(cell("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B01'"), "6");
+}
+
+TEST_P(SalesReturnForms, ACodeOnTwoSaleLinesIsListedFromEachAndTheEntryPreviewsWhatIsListed) {
+    auto* r = openReturn(saleOnTwoLines("TUNAI"));
+    ASSERT_TRUE(r);
+    // Past the 5 the two lines hold: no value, and Enter refuses it.
+    r->TxtKode->setText("B01");
+    r->TxtJumlah->setText("6");
+    EXPECT_EQ(r->TxtTotal->text(), "");
+    QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+    EXPECT_EQ(script->last().text, "Jumlah melebihi          \r\njumlah = 5 pcs");
+    EXPECT_EQ(r->LV1->count(), 0);
+
+    // 4: the 2 of the first line and 2 of the second, one row each; a typed price changes nothing.
+    r->TxtKode->setText("B01");
+    r->TxtJumlah->setText("4");
+    EXPECT_EQ(r->TxtTotal->text(), "4000");
+    QTest::keyClicks(r->TxtHargaBersih, "9");
+    EXPECT_EQ(r->TxtTotal->text(), "4000");
+    QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(QStringList({r->LV1->text(0, 3), r->LV1->text(0, 5), r->LV1->text(0, 6)}), QStringList({"2", "1000", "2000"}));
+    EXPECT_EQ(QStringList({r->LV1->text(1, 3), r->LV1->text(1, 5), r->LV1->text(1, 6)}), QStringList({"2", "1000", "2000"}));
+    EXPECT_EQ(r->TxtSubTotal->text(), "4000");
+
+    // Delete with no row picked asks nothing; with one, "Ask …" under the window's title, then away.
+    script->clear();
+    r->LV1->setFocus();
+    r->LV1->clearSelection();  // the clerk took the mark off the row
+    QTest::keyClick(r->LV1, Qt::Key_Delete);
+    EXPECT_TRUE(script->shown().isEmpty());
+    EXPECT_EQ(r->LV1->count(), 2);
+    r->LV1->setCurrentRow(1);
+    r->LV1->setFocus();
+    QTest::keyClick(r->LV1, Qt::Key_Delete);
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().title, "Batalkan Penjualan");
+    EXPECT_EQ(script->last().text, "Sabun" + QString(22, ' '));
+    ASSERT_EQ(r->LV1->count(), 1);
+    EXPECT_EQ(r->TxtSubTotal->text(), "2000");
+
+    enter(r, "B01", "3");
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(r->TxtSubTotal->text(), "5000");
+    r->TxtFakturReturJual->setText("RTJ-2L");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(cell("SELECT \"Pengeluaran\" FROM \"Kas\" WHERE \"Faktur\" = 'RTJ-2L'"), "5000");
+    EXPECT_EQ(test::rowCount(*db, "ReturJualDetail"), 2);
+    EXPECT_DOUBLE_EQ(cell("SELECT SUM(\"JumlahRetur\") FROM \"PenjualanDetail\" WHERE \"Faktur\" = '" + r->TxtFaktur->text() + "'")
+                         .toDouble(),
+                     5);
+    r->CmdCetak_Click();
+    ASSERT_FALSE(recordings.empty());
+    const QString receipt = recordings.back()->allLines().join(QLatin1Char('\n'));
+    EXPECT_EQ(receipt.count("Sabun"), 2) << receipt.toStdString();
+}
+
+TEST_P(SalesReturnForms, AReceivablePaidWhileTheReturnWasTypedIsRefusedWithWhatRemainsNow) {
+    const QString sale = saleOnTwoLines("1 Minggu");
+    auto* r = openReturn(sale);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->invoice());
+    EXPECT_DOUBLE_EQ(r->invoice()->piutangSisa, 5000);
+    enter(r, "B01", "2");
+    r->TxtPiutang->setText("2000");
+    EXPECT_EQ(r->TxtTunai->text(), "0");
+    // Another workstation takes 4,000 of the 5,000 meanwhile.
+    const auto paid = finance::postReceivablePayment(
+        *db, {"BP-1", sale, QDate::currentDate(), "C1", "Budi", "4000", 5000}, "kasir2");
+    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid));
+    r->TxtFakturReturJual->setText("RTJ-P");
+    script->clear();
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().text, "   Total mengurangi piutang melebihi sisa piutang faktur ini (1000)     ");
+    EXPECT_TRUE(r->CmdSimpan->isEnabled());
+    EXPECT_EQ(test::rowCount(*db, "ReturJualGlobal"), 0);
+    EXPECT_DOUBLE_EQ(r->invoice()->piutangSisa, 1000);
+    EXPECT_EQ(r->focusWidget(), r->TxtPiutang);
+    // Split against what remains now, it posts.
+    r->TxtPiutang->setText("1000");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(cell("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = '" + sale + "'"), "0");
+    EXPECT_EQ(cell("SELECT \"Pengeluaran\" FROM \"Kas\" WHERE \"Faktur\" = 'RTJ-P'"), "1000");
 }
