@@ -76,6 +76,14 @@ void drawReturnedLines(Db& db, const QString& faktur, const BoughtInvoice& invoi
     }
 }
 
+// The purchase a return is posted against, as the database holds it now: none when no purchase has
+// the number; refused when two stored purchases share it.
+std::variant<ReturnRefusal, std::optional<BoughtInvoice>> returnedPurchase(Db& db, const QString& faktur) {
+    if (const Rows headers = purchasesUnderNumber(db, faktur); headers.size() > 1)
+        return ReturnRefusal{sharedNumberText(faktur, headers, QStringLiteral("tidak dapat diretur")), ReturnField::Faktur};
+    return loadBoughtInvoice(db, faktur);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -136,10 +144,9 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
                           r.text(QStringLiteral("Satuan")), pricePaid(r), r.number(QStringLiteral("Total")), stored});
         inv.paid.subTotal = storedValue(inv.paid.subTotal + inv.lines.last().total);
     }
-    if (const auto p = db.first(QStringLiteral("SELECT \"Hutang\" FROM \"Hutang\"") +
-                                    firstRowOf(db, QStringLiteral("Hutang"), QStringLiteral("\"Faktur\" = ?")),
-                                {number}))
-        inv.hutangSisa = p->number(0);
+    // The purchase's own payable: its supplier's, and not one that a cancellation kept under the number.
+    if (const auto p = finance::findDebt(db, finance::DebtKind::Payable, number, inv.suplierKode))
+        inv.hutangSisa = p->sisa;
     return inv;
 }
 
@@ -260,7 +267,12 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
         const QString faktur = in.faktur.trimmed();
         // Returns of one purchase go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
-        const std::optional<BoughtInvoice> invoice = loadBoughtInvoice(db, faktur);
+        const auto found = returnedPurchase(db, faktur);
+        if (const auto* shared = std::get_if<ReturnRefusal>(&found)) {
+            refused = *shared;
+            return Refusal{shared->message};
+        }
+        const std::optional<BoughtInvoice>& invoice = std::get<std::optional<BoughtInvoice>>(found);
         // The lines are worth what the purchase paid for them, whatever the window computed.
         PurchaseReturn ret = in;
         if (invoice)
@@ -331,6 +343,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
                                 QStringLiteral("; mengurangi Hutang=") + plainNumber(ret.hutang);
             change.balanceChange = -ret.hutang;
             change.partyKode = invoice->suplierKode.trimmed();
+            change.rowParty = change.partyKode;
             finance::changeDebt(db, finance::DebtKind::Payable, faktur, change);
         }
         return std::nullopt;
