@@ -63,10 +63,11 @@ Sheet wholeTableSheet(Db& db, const QString& table) {
                                 .arg(def.name)
                                 .arg(count)
                                 .arg(maxSheetRows()));
-    // The sheet holds the table's own columns by position, without a header row; a posting's attempt
-    // key is the program's bookkeeping and stays out.
+    // The sheet holds the table's own columns by position, without a header row; the program's
+    // bookkeeping columns stay out.
     QStringList columns = def.columnNames();
-    columns.removeAll(kPostingKeyColumn);
+    for (const QString& c : programColumns())
+        columns.removeAll(c);
     Sheet sheet = columnSheet(db.query(QStringLiteral("SELECT *") + from), columns, {});
     sheet.header.clear();
     sheet.headerRow = false;

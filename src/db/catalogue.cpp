@@ -44,6 +44,11 @@ QString tooLongText(const QString& caption) {
     return caption + QStringLiteral(" paling panjang %1 huruf ").arg(kTextColumnLength);
 }
 
+const QStringList& programColumns() {
+    static const QStringList columns = {QStringLiteral("PostingKey"), QStringLiteral("CancelledAt")};
+    return columns;
+}
+
 const TableDef* findTable(const QString& name) {
     static const QHash<QString, const TableDef*> byName = [] {
         QHash<QString, const TableDef*> h;

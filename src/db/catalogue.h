@@ -44,6 +44,11 @@ bool fitsColumn(const QString& table, const QString& column, const QString& text
 // What the operator is told when a typed text does not fit: "<caption> paling panjang 250 huruf ".
 QString tooLongText(const QString& caption);
 
+// The program's bookkeeping columns beside the tables' own ones: a posting's attempt key
+// (`PostingKey`) and the moment a cancellation kept a row (`CancelledAt`). Whole-table exports leave
+// them out.
+const QStringList& programColumns();
+
 // The table of that name, matched without regard to case; nullptr when the catalogue has none.
 const TableDef* findTable(const QString& name);
 // The canonical spelling of a table name ("bayarhutang" -> "BayarHutang"); empty when unknown.

@@ -426,7 +426,7 @@ const QVector<TableDef>& buildTables() {
             {"Keterangan", T::Memo}},
          {"Faktur", "Tanggal", "Kode"}},
         {"Kas", false,
-         kCashBookColumns,
+         kCashBookColumns + QVector<ColumnDef>{{"CancelledAt", T::Date}},
          {"Faktur", "Tanggal"}},
         {"KasKategori1", true,
          kCategoryColumns,
@@ -527,7 +527,8 @@ const QVector<TableDef>& buildTables() {
             {"TotalDibayar", T::Text},
             {"TotalMengurangiPiutang", T::Text},
             {"Operator", T::Text},
-            {"PostingKey", T::Text}},
+            {"PostingKey", T::Text},
+            {"CancelledAt", T::Date}},
          {"NoRetur", "Tanggal"}},
         {"ReturJualDetail", false,
          {
@@ -550,7 +551,8 @@ const QVector<TableDef>& buildTables() {
             {"TotalDibayar", T::Text},
             {"TotalMengurangiHutang", T::Text},
             {"Operator", T::Text},
-            {"PostingKey", T::Text}},
+            {"PostingKey", T::Text},
+            {"CancelledAt", T::Date}},
          {"NoRetur", "Tanggal"}},
         {"ReturBeliDetail", false,
          {
@@ -570,7 +572,8 @@ const QVector<TableDef>& buildTables() {
             {"Hutang", T::Text},
             {"Keterangan", T::Memo},
             {"Operator", T::Text},
-            {"Status", T::Text}},
+            {"Status", T::Text},
+            {"CancelledAt", T::Date}},
          {"Faktur"}},
         {"Piutang", false,
          {
@@ -586,7 +589,8 @@ const QVector<TableDef>& buildTables() {
             {"Piutang", T::Text},
             {"Keterangan", T::Memo},
             {"Operator", T::Text},
-            {"Status", T::Text}},
+            {"Status", T::Text},
+            {"CancelledAt", T::Date}},
          {"Faktur"}},
         {"BayarHutang", false,
          {

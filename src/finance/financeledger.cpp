@@ -64,12 +64,26 @@ RecordMap<DebtEntry> makeDebtRecord(DebtKind kind) {
 const RecordMap<DebtEntry> kReceivableRecord = makeDebtRecord(DebtKind::Receivable);
 const RecordMap<DebtEntry> kPayableRecord = makeDebtRecord(DebtKind::Payable);
 
-// The condition that picks the first row of an invoice in a table without a key, on both engines.
-QString firstOfInvoice(const Db& db, const QString& table) {
-    if (db.isMySql())
-        return QStringLiteral(" WHERE \"Faktur\" = ? LIMIT 1");
-    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + quotedTable(table) +
-           QStringLiteral(" WHERE \"Faktur\" = ? ORDER BY rowid LIMIT 1)");
+// The condition that picks the first row of an invoice that no cancellation kept, of the party when
+// one is named, on both engines; its parameters follow the statement's own.
+struct RowOfInvoice {
+    QString where;
+    QVariantList params;
+};
+RowOfInvoice liveRowOf(const Db& db, const QString& table, const QString& faktur, const QString& partyColumn = QString(),
+                       const std::optional<QString>& party = std::nullopt) {
+    QString where = QStringLiteral("\"Faktur\" = ? AND ") + quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL");
+    QVariantList params = {faktur};
+    if (party) {
+        const QString column = quoteIdentifier(partyColumn);
+        if (party->trimmed().isEmpty()) {
+            where += QStringLiteral(" AND COALESCE(") + column + QStringLiteral(", '') = ''");
+        } else {
+            where += QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
+            params << party->trimmed();
+        }
+    }
+    return {firstRowOf(db, table, where), params};
 }
 
 }  // namespace
@@ -85,14 +99,23 @@ void addCashEntry(Db& db, const CashEntry& entry) {
     db.exec(kCashRecord.insertSql(), kCashRecord.params(entry));
 }
 
-bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns) {
+std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur) {
     requireTransaction(db, QStringLiteral("kas"));
-    const ColumnValues values = kCashRecord.valuesOf(entry, columns);
+    const RowOfInvoice row = liveRowOf(db, kCashRecord.table(), faktur);
+    const auto found = db.first(kCashRecord.selectSql() + row.where + forUpdate(db), row.params);
+    return found ? std::optional<CashEntry>(kCashRecord.read(*found)) : std::nullopt;
+}
+
+bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns,
+                     const std::optional<QDateTime>& cancelledAt) {
+    requireTransaction(db, QStringLiteral("kas"));
+    ColumnValues values = kCashRecord.valuesOf(entry, columns);
     if (values.isEmpty())
         return false;
-    QVariantList params = bindValues(values);
-    params << faktur;
-    return db.exec(updateSql(kCashRecord.table(), values) + firstOfInvoice(db, kCashRecord.table()), params) > 0;
+    if (cancelledAt)
+        values.append({kCancelledColumn, Db::isoText(*cancelledAt)});
+    const RowOfInvoice row = liveRowOf(db, kCashRecord.table(), faktur);
+    return db.exec(updateSql(kCashRecord.table(), values) + row.where, bindValues(values) + row.params) > 0;
 }
 
 BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount) {
@@ -111,12 +134,24 @@ BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double bala
     return changeBalance(db, kind, entry.partyKode, balanceChange);
 }
 
+std::optional<DebtEntry> findDebt(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party,
+                                  bool locked) {
+    const DebtTables& t = tablesOf(kind);
+    if (locked)
+        requireTransaction(db, t.table);
+    const RecordMap<DebtEntry>& map = debtRecord(kind);
+    const RowOfInvoice row = liveRowOf(db, t.table, faktur, t.party + QStringLiteral("Kode"), party);
+    const auto found = db.first(map.selectSql() + row.where + (locked ? forUpdate(db) : QString()), row.params);
+    return found ? std::optional<DebtEntry>(map.read(*found)) : std::nullopt;
+}
+
 DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtChange& change) {
     const DebtTables& t = tablesOf(kind);
     requireTransaction(db, t.table);
     const RecordMap<DebtEntry>& map = debtRecord(kind);
     DebtResult r;
-    const auto row = db.first(map.selectSql() + firstOfInvoice(db, t.table) + forUpdate(db), {faktur});
+    const RowOfInvoice which = liveRowOf(db, t.table, faktur, t.party + QStringLiteral("Kode"), change.rowParty);
+    const auto row = db.first(map.selectSql() + which.where + forUpdate(db), which.params);
     QString party = change.partyKode;
     if (row) {
         r.rowFound = true;
@@ -158,12 +193,11 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
             e.status = *settled;
             columns << QStringLiteral("Status");
         }
-        if (!columns.isEmpty()) {
-            const ColumnValues values = map.valuesOf(e, columns);
-            QVariantList params = bindValues(values);
-            params << faktur;
-            db.exec(updateSql(map.table(), values) + firstOfInvoice(db, t.table), params);
-        }
+        ColumnValues values = map.valuesOf(e, columns);
+        if (change.cancelledAt)
+            values.append({kCancelledColumn, Db::isoText(*change.cancelledAt)});
+        if (!values.isEmpty())
+            db.exec(updateSql(map.table(), values) + which.where, bindValues(values) + which.params);
         r.awal = e.awal;
         r.dibayar = e.dibayar.value_or(0);
         r.sisa = e.sisa;

@@ -34,10 +34,20 @@ const RecordMap<CashEntry>& expenseEntryRecord();
 
 // Appends the row. Throws DbError outside a transaction.
 void addCashEntry(Db& db, const CashEntry& entry);
-// Rewrites the given columns of the first row whose `Faktur` is `faktur` from `entry` (a cancellation
-// sets `Pemasukan`, `Pengeluaran` and `Keterangan`; an expense edit its eight columns); every other
-// column stays. False when no row has the number.
-bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns);
+// The rows a cancellation keeps under its document's number (the cash-book row, the receivable or
+// payable, the returns) carry the moment of the cancellation in this column; such a row answers to the
+// number no more, so that a document entered again under the number finds its own rows only. Rows
+// whose column is empty (every row of an older file) stand as they always did.
+inline const QString kCancelledColumn = QStringLiteral("CancelledAt");
+
+// The first row whose `Faktur` is `faktur` and that no cancellation kept, read and locked until the
+// transaction ends; none when there is none. Throws DbError outside a transaction.
+std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur);
+// Rewrites the given columns of that row from `entry` (a cancellation sets `Pemasukan`, `Pengeluaran`
+// and `Keterangan`); every other column stays. `cancelledAt` given: the row is kept for a cancelled
+// document from then on. False when no such row has the number.
+bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns,
+                     const std::optional<QDateTime>& cancelledAt = std::nullopt);
 
 // ---------------------------------------------------------------------------------------------
 // Receivables and payables
@@ -75,7 +85,8 @@ BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, dou
 // its grand total; 0 changes no balance).
 BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double balanceChange);
 
-// A change of the first row of an invoice. The amounts are read from the stored row.
+// A change of the first row of an invoice that no cancellation kept (of one party, when named). The
+// amounts are read from the stored row.
 struct DebtChange {
     std::optional<double> setRemaining{}; // the remaining amount becomes this (a cancellation: 0)
     double lowerRemaining = 0;            // the remaining amount falls by this (a return, a payment)
@@ -91,6 +102,11 @@ struct DebtChange {
     // The remaining amount the clerk acted on (a payment dialog's "Sisa"); when the stored one differs,
     // nothing changes, not even the balance, and the result says so. None: no check.
     std::optional<double> expectedRemaining{};
+    // The row is the one of this party (the code the row stores, outer blanks ignored): a number that
+    // stands on the debts of two parties. None: the first row of the number.
+    std::optional<QString> rowParty{};
+    // The row is kept for a document cancelled at this moment: it answers to its number no more.
+    std::optional<QDateTime> cancelledAt{};
 };
 
 struct DebtResult {
@@ -100,7 +116,13 @@ struct DebtResult {
     BalanceResult balance;
 };
 
-// Changes the first row whose `Faktur` is `faktur`; status, paid amount and every other column stay
+// The first row of the number (of the party, when named) that no cancellation kept; none when there is
+// none. Locked, it is held against every other change of the debt until the transaction ends (a return
+// checks what remains while a payment of it waits). Throws DbError, and outside a transaction when locked.
+std::optional<DebtEntry> findDebt(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt,
+                                  bool locked = false);
+
+// Changes the first row whose `Faktur` is `faktur` (as DebtChange picks it); status, paid amount and every other column stay
 // unless the change names them. The balance changes also when no row was found, as long as a party is
 // named. Throws DbError outside a transaction.
 DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtChange& change);

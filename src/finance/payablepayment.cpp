@@ -53,12 +53,8 @@ QString payableChangedText(double sisaNow) {
            plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
 }
 
-std::optional<DebtEntry> findPayable(Db& db, const QString& faktur) {
-    const RecordMap<DebtEntry>& map = debtRecord(DebtKind::Payable);
-    const auto row = db.first(map.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
-    if (!row)
-        return std::nullopt;
-    return map.read(*row);
+std::optional<DebtEntry> findPayable(Db& db, const QString& faktur, const std::optional<QString>& suplierKode) {
+    return findDebt(db, DebtKind::Payable, faktur, suplierKode);
 }
 
 PostedPayablePayment payPayable(Db& db, const PayablePayment& p) {
@@ -78,6 +74,7 @@ PostedPayablePayment payPayable(Db& db, const PayablePayment& p) {
         change.settledStatus = QStringLiteral("Lunas");
         change.balanceChange = -p.tunai;
         change.partyKode = p.suplierKode.trimmed();
+        change.rowParty = change.partyKode;
         change.expectedRemaining = p.sisaShown;
         // The payable row is read and locked first: a second payment of it waits here and then reads
         // the amounts this one stored.

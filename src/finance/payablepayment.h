@@ -30,16 +30,17 @@ const RecordMap<DebtPaymentEntry>& debtPaymentRecord();
 // HHmm ("BH-F0012-050314-1407").
 QString debtPaymentNumber(const QString& fakturHutang, const QDateTime& opened);
 
-// The payable as the payment dialog opens it: the stored row of the invoice number; none when no row
-// has it. Throws DbError.
-std::optional<DebtEntry> findPayable(Db& db, const QString& faktur);
+// The payable as the payment dialog opens it: the stored row of the invoice number (of the supplier
+// chosen, when given: a number may stand on two suppliers' payables) that no cancellation kept; none
+// when there is none. Throws DbError.
+std::optional<DebtEntry> findPayable(Db& db, const QString& faktur, const std::optional<QString>& suplierKode = std::nullopt);
 
 // What the operator typed and the dialog shows.
 struct PayablePayment {
     QString number;        // the payment number shown since the dialog opened
     QDate tanggal;         // the payment date
     QString fakturHutang;  // the payable's invoice number
-    QString suplierKode, suplierNama;  // as shown
+    QString suplierKode, suplierNama;  // as shown: the payable paid is the one of this supplier
     double tunai = 0;
     QString operatorName;
     // The remaining amount the dialog read when it opened; a payable that holds another one now

@@ -1,13 +1,35 @@
 #include "purchasing/purchasecancel.h"
 
+#include "purchasing/purchaseposting.h"
+
 namespace tk::purchasing {
 
 PurchaseCancellation cancelPurchase(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
-    const CancelledDocument purchase{QStringLiteral("PembelianGlobal"), QStringLiteral("PembelianDetail"), true,
-                                            QStringLiteral("Hapus Pembelian (Cancel Transaksi Pembelian)"),
-                                            finance::DebtKind::Payable, true, false};
+    const CancelledDocument purchase{
+        .headerTable = QStringLiteral("PembelianGlobal"),
+        .linesTable = QStringLiteral("PembelianDetail"),
+        .goodsCameIn = true,
+        .movementNote = QStringLiteral("Hapus Pembelian (Cancel Transaksi Pembelian)"),
+        .debt = finance::DebtKind::Payable,
+        .onlyWithDocument = true,
+        .movementWithoutGoods = false,
+        .party = QStringLiteral("Suplier"),
+        .cashColumn = QStringLiteral("Pengeluaran"),
+        .returnsTable = QStringLiteral("ReturBeliGlobal"),
+        .returnsLock = QStringLiteral("ReturBeli"),
+        .paymentsTable = QStringLiteral("BayarHutang"),
+        .paymentsInvoiceColumn = QStringLiteral("FakturHutang"),
+        .paidRefusal = paidPurchaseRefusal,
+        .sharedRefusal = [](const QString& number, const Rows& headers) {
+            return sharedNumberText(number, headers, QStringLiteral("tidak dapat dibatalkan"));
+        }};
     const SaleCancellation c = cancelDocument(db, purchase, faktur, operatorName, now);
-    return {c.lines, c.cashRowFound, c.receivableFound, c.receivableZeroed, c.headersDeleted};
+    return {c.lines, c.cashRowFound, c.receivableFound, c.receivableZeroed, c.headersDeleted, c.refusal, c.incomeKept};
+}
+
+QString paidPurchaseRefusal(const Rows& payments, double paid) {
+    return paidDocumentRefusal(QStringLiteral("hutangnya sudah dibayar"), QStringLiteral("lakukan retur pembelian"), payments,
+                               paid);
 }
 
 QStringList purchaseCancelMessages() {
@@ -26,7 +48,8 @@ QString purchaseCancelExplanation() {
         QStringLiteral("Pengaruh:"),
         QStringLiteral("1. Jumlah stok barang akan berkurang sebanyak jumlah tiap baris, dengan catatan keluar masuk "
                        "barang sebagai penyeimbang."),
-        QStringLiteral("2. Data kas yang sesuai dengan faktur yang dihapus tetap ada, dengan nilai 0 dan catatan pembatalan."),
+        QStringLiteral("2. Data kas yang sesuai dengan faktur yang dihapus tetap ada, dengan nilai 0 (atau sebesar uang yang "
+                       "diterima kembali dari retur pembelian) dan catatan pembatalan."),
         QStringLiteral("3. Data hutang yang sesuai dengan faktur yang dihapus tetap ada, dengan sisa hutang 0 dan catatan "
                        "pembatalan; saldo hutang suplier berkurang sebesar sisa hutang itu."),
         QStringLiteral("4. Hapus data Pembelian Global yang susuai dengan faktur yang dihapus."),

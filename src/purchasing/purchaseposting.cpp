@@ -1,6 +1,7 @@
 #include "purchasing/purchaseposting.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
@@ -270,6 +271,9 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
         const std::optional<QString> number = storedNumber(db, in.faktur.trimmed(), h.suplierKode);
         if (!number)
             return Refusal{invoiceEnteredText(in.faktur.trimmed())};
+        // The supplier's code makes the number longer: it must still fit where it is stored.
+        if (!fitsColumn(QStringLiteral("PembelianGlobal"), QStringLiteral("Faktur"), *number))
+            return Refusal{invoiceTooLongText(*number)};
         h.faktur = *number;
         posted.faktur = *number;
         posted.numberExtended = *number != in.faktur.trimmed();
@@ -335,6 +339,27 @@ QString invoiceEnteredText(const QString& faktur) {
 QString invoiceExtendedText(const QString& typed, const QString& stored) {
     return QStringLiteral("Nomor faktur ") + typed +
            QStringLiteral(" sudah dipakai suplier lain, transaksi disimpan dengan nomor ") + stored + QStringLiteral("   ");
+}
+
+QString invoiceTooLongText(const QString& stored) {
+    return tooLongText(QStringLiteral("NO. FAKTUR")) +
+           QStringLiteral("\r\nNomor faktur ini sudah dipakai suplier lain, sehingga akan disimpan dengan nomor ") + stored +
+           QStringLiteral(" (%1 huruf)   ").arg(stored.size());
+}
+
+Rows purchasesUnderNumber(Db& db, const QString& faktur) {
+    return db.query(QStringLiteral("SELECT \"SuplierKode\", \"SuplierNama\" FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?"),
+                    {faktur});
+}
+
+QString sharedNumberText(const QString& faktur, const Rows& headers, const QString& refused) {
+    QStringList suppliers;
+    for (const Row& h : headers)
+        suppliers << QStringLiteral("suplier ") + h.text(0).trimmed() + QStringLiteral(" (") + h.text(1).trimmed() + u')';
+    return QStringLiteral("Nomor faktur ") + faktur + QStringLiteral(" tersimpan untuk ") + QString::number(headers.size()) +
+           QStringLiteral(" pembelian: ") + suppliers.join(QStringLiteral(" dan ")) +
+           QStringLiteral(".\r\nBaris barang, stok dan kasnya tidak dapat dipisahkan per suplier, sehingga transaksi ini ") +
+           refused + QStringLiteral(".   ");
 }
 
 // ---------------------------------------------------------------------------------------------

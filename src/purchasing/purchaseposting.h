@@ -54,10 +54,21 @@ struct PostedPurchase {
 // code; the same number from the same supplier again is refused as entered already.
 PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& operatorName, const QDateTime& now);
 
-// The refusal of an invoice entered a second time, and what is told after the save of a number that
-// another supplier used.
+// The refusal of an invoice entered a second time, what is told after the save of a number that
+// another supplier used, and the refusal of one whose number with the supplier's code would not fit
+// its column (`stored`: the number it would be stored under).
 QString invoiceEnteredText(const QString& faktur);
 QString invoiceExtendedText(const QString& typed, const QString& stored);
+QString invoiceTooLongText(const QString& stored);
+
+// A database written before the supplier's code was added to a shared number may hold one number for
+// the purchases of two suppliers. Only their headers and payables tell them apart; their lines, stock
+// movements and cash rows do not, so such a number is neither cancelled nor returned. The headers
+// (supplier code and name) stored under the number; more than one when it is shared. Throws DbError.
+Rows purchasesUnderNumber(Db& db, const QString& faktur);
+// The refusal of a shared number, naming each purchase's supplier; `refused` says what is refused
+// ("tidak dapat dibatalkan").
+QString sharedNumberText(const QString& faktur, const Rows& headers, const QString& refused);
 
 // ---------------------------------------------------------------------------------------------
 // The purchase list

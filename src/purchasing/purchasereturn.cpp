@@ -50,12 +50,11 @@ QVector<ReturnedQuantity> quantitiesOf(const QVector<PurchaseReturnLine>& lines)
 
 // What the purchase's payable still holds (0 without one). `lock`: the row is read and locked, as a
 // payment of it locks it, so that what the posting checks is what it changes.
-double payableOf(Db& db, const QString& faktur, bool lock) {
-    const auto p = db.first(QStringLiteral("SELECT \"Hutang\" FROM \"Hutang\"") +
-                                firstRowOf(db, QStringLiteral("Hutang"), QStringLiteral("\"Faktur\" = ?")) +
-                                (lock ? forUpdate(db) : QString()),
-                            {faktur});
-    return p ? p->number(0) : 0;
+// What the purchase's own payable holds: its supplier's, and not one that a cancellation kept under
+// the number.
+double payableOf(Db& db, const QString& faktur, const QString& suplierKode, bool lock) {
+    const auto p = finance::findDebt(db, finance::DebtKind::Payable, faktur, suplierKode, lock);
+    return p ? p->sisa : 0;
 }
 
 // Takes the returned quantities off the purchase lines they draw on.
@@ -68,6 +67,14 @@ void drawReturnedLines(Db& db, const QString& faktur, const BoughtInvoice& invoi
     }
     takeReturnsOffLines(db, QStringLiteral("PembelianDetail"), faktur, invoice.heldLines(), returned, stored,
                         quantitiesOf(lines), QStringLiteral("pembelian"));
+}
+
+// The purchase a return is posted against, as the database holds it now: none when no purchase has
+// the number; refused when two stored purchases share it.
+std::variant<ReturnRefusal, std::optional<BoughtInvoice>> returnedPurchase(Db& db, const QString& faktur) {
+    if (const Rows headers = purchasesUnderNumber(db, faktur); headers.size() > 1)
+        return ReturnRefusal{sharedNumberText(faktur, headers, QStringLiteral("tidak dapat diretur")), ReturnField::Faktur};
+    return loadBoughtInvoice(db, faktur);
 }
 
 }  // namespace
@@ -131,7 +138,7 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
                           r.text(QStringLiteral("Satuan")), pricePaid(r), r.number(QStringLiteral("Total")), stored});
         inv.paid.subTotal = storedValue(inv.paid.subTotal + inv.lines.last().total);
     }
-    inv.hutangSisa = payableOf(db, number, false);
+    inv.hutangSisa = payableOf(db, number, inv.suplierKode, false);
     return inv;
 }
 
@@ -238,10 +245,15 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
         const QString faktur = in.faktur.trimmed();
         // Returns of one purchase go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
-        std::optional<BoughtInvoice> invoice = loadBoughtInvoice(db, faktur);
+        const auto found = returnedPurchase(db, faktur);
+        if (const auto* shared = std::get_if<ReturnRefusal>(&found)) {
+            refused = *shared;
+            return Refusal{shared->message};
+        }
+        std::optional<BoughtInvoice> invoice = std::get<std::optional<BoughtInvoice>>(found);
         // What the payable holds now, locked against a payment of it until this return is stored.
         if (invoice && !invoice->cash())
-            invoice->hutangSisa = payableOf(db, faktur, true);
+            invoice->hutangSisa = payableOf(db, faktur, invoice->suplierKode, true);
         // The lines are worth what the purchase paid for them, whatever the window computed, one line
         // per purchase line drawn.
         PurchaseReturn ret = in;
@@ -315,6 +327,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
                                 QStringLiteral("; mengurangi Hutang=") + plainNumber(ret.hutang);
             change.balanceChange = -ret.hutang;
             change.partyKode = invoice->suplierKode.trimmed();
+            change.rowParty = change.partyKode;
             finance::changeDebt(db, finance::DebtKind::Payable, faktur, change);
         }
         return std::nullopt;

@@ -10,65 +10,35 @@
 
 namespace tk::sales {
 
-namespace {
-QString firstSaleRow(const Db& db, const QString& table) {
-    return firstRowOf(db, table, QStringLiteral("\"Faktur\" = ?"));
-}
-}  // namespace
-
 SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
-    const CancelledDocument sale{QStringLiteral("PenjualanGlobal"), QStringLiteral("PenjualanDetail"), false,
-                                 QStringLiteral("Hapus Penjualan (Cancel Transaksi Penjualan)"), finance::DebtKind::Receivable,
-                                 false};
+    const CancelledDocument sale{.headerTable = QStringLiteral("PenjualanGlobal"),
+                                 .linesTable = QStringLiteral("PenjualanDetail"),
+                                 .goodsCameIn = false,
+                                 .movementNote = QStringLiteral("Hapus Penjualan (Cancel Transaksi Penjualan)"),
+                                 .debt = finance::DebtKind::Receivable,
+                                 .onlyWithDocument = false,
+                                 .movementWithoutGoods = true,
+                                 .party = QStringLiteral("Pelanggan"),
+                                 .cashColumn = QStringLiteral("Pemasukan"),
+                                 .returnsTable = QStringLiteral("ReturJualGlobal"),
+                                 .returnsLock = QStringLiteral("ReturJual"),
+                                 .paymentsTable = QStringLiteral("BayarPiutang"),
+                                 .paymentsInvoiceColumn = QStringLiteral("FakturPiutang"),
+                                 .paidRefusal = paidSaleRefusal,
+                                 .sharedRefusal = {}};
     SaleCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
-        result = {};
-        const QString number = faktur.trimmed();
-        // The sale's returns go one at a time with its cancellation, so that the points and the cash
-        // each takes are read after the other's.
-        db.lockForTransaction(QStringLiteral("ReturJual ") + number.left(40));
-        // A receivable that has received payments stays: those payments are in the cash book.
-        const auto debt = db.first(QStringLiteral("SELECT \"PiutangDibayar\" FROM \"Piutang\"") +
-                                       firstSaleRow(db, QStringLiteral("Piutang")) + forUpdate(db),
-                                   {faktur});
-        const Rows payments = db.query(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM \"BayarPiutang\" "
-                                                      "WHERE TRIM(\"FakturPiutang\") = ? ORDER BY \"Tanggal\""),
-                                       {number});
-        const double paid = debt ? debt->number(0) : 0;
-        if (paid > 0 || !payments.isEmpty()) {
-            result.refusal = paidSaleRefusal(payments, paid);
-            return Refusal{result.refusal};
-        }
-
-        const auto header = db.first(QStringLiteral("SELECT \"PelangganKode\", \"PelangganNama\" FROM \"PenjualanGlobal\"") +
-                                         firstSaleRow(db, QStringLiteral("PenjualanGlobal")) + forUpdate(db),
-                                     {faktur});
-        // The cash the sale's returns paid out stays in the book; the sale's row keeps it as income.
-        const auto kas = db.first(QStringLiteral("SELECT \"Pemasukan\" FROM \"Kas\"") + firstSaleRow(db, QStringLiteral("Kas")) +
-                                      forUpdate(db),
-                                  {faktur});
-        double paidOut = 0;
-        if (kas)
-            for (const Row& r :
-                 db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM \"ReturJualGlobal\" WHERE TRIM(\"Faktur\") = ?"), {number}))
-                paidOut += r.number(0);
-
         result = cancelDocument(db, sale, faktur, operatorName, now);
-
-        result.incomeKept = kas ? std::clamp(paidOut, 0.0, std::max(kas->number(0), 0.0)) : 0;
-        if (result.incomeKept > 0) {
-            finance::CashEntry kept;
-            kept.pemasukan = result.incomeKept;
-            finance::changeCashEntry(db, faktur, kept, {QStringLiteral("Pemasukan")});
-        }
-
-        if (header) {
+        if (!result.refusal.isEmpty())
+            return Refusal{result.refusal};
+        if (result.headersDeleted > 0) {
+            const QString number = faktur.trimmed();
             stock::PointsMovement m;
             m.faktur = number;
             m.tanggal = QDateTime(now.date(), QTime(0, 0));
             m.waktu = now;
-            m.pelangganKode = header->text(0);
-            m.pelangganNama = header->text(1);
+            m.pelangganKode = result.partyKode;
+            m.pelangganNama = result.partyNama;
             m.keterangan = number + QStringLiteral(" Batal Penjualan");
             m.operatorName = operatorName;
             const double held = std::max(stock::documentPoints(db, number).held(), 0.0);
@@ -83,19 +53,8 @@ SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operat
 }
 
 QString paidSaleRefusal(const Rows& payments, double paid) {
-    QStringList named;
-    double sum = 0;
-    for (const Row& p : payments) {
-        named << p.text(0).trimmed() + QStringLiteral(" tanggal ") + p.date(1).toString(QStringLiteral("dd-MM-yyyy")) +
-                     QStringLiteral(" sebesar ") + plainNumber(p.number(2));
-        sum += p.number(2);
-    }
-    QString text = QStringLiteral("Transaksi tidak dapat dibatalkan, karena piutangnya sudah menerima pembayaran");
-    if (!named.isEmpty())
-        text += QStringLiteral(": ") + named.join(QStringLiteral(", "));
-    text += QStringLiteral(" (total dibayar ") + plainNumber(paid > 0 ? paid : sum) +
-            QStringLiteral(").\r\nUntuk barang yang dikembalikan, lakukan retur penjualan.   ");
-    return text;
+    return paidDocumentRefusal(QStringLiteral("piutangnya sudah menerima pembayaran"), QStringLiteral("lakukan retur penjualan"),
+                               payments, paid);
 }
 
 QString pointsBelowZeroMessage(const SaleCancellation& c) {

@@ -101,11 +101,8 @@ void takeBackReturnedPoints(Db& db, const QString& faktur, const ReturnInvoice& 
 // What the sale's receivable still holds (0 without one). `lock`: the row is read and locked, as a
 // payment of it locks it, so that what the posting checks is what it changes.
 double receivableOf(Db& db, const QString& faktur, bool lock) {
-    const auto p = db.first(QStringLiteral("SELECT \"Piutang\" FROM \"Piutang\"") +
-                                firstRowOf(db, QStringLiteral("Piutang"), QStringLiteral("\"Faktur\" = ?")) +
-                                (lock ? forUpdate(db) : QString()),
-                            {faktur});
-    return p ? p->number(0) : 0;
+    const auto p = finance::findDebt(db, finance::DebtKind::Receivable, faktur, std::nullopt, lock);
+    return p ? p->sisa : 0;
 }
 
 QVector<ReturnedQuantity> quantitiesOf(const QVector<ReturnLine>& lines) {

@@ -1,7 +1,12 @@
 #include "trade/documentcancel.h"
 
+#include "core/numbers.h"
 #include "db/posting.h"
 #include "stock/stockledger.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -14,12 +19,49 @@ SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QStr
     SaleCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = {};
+        const QString number = faktur.trimmed();
+        // The document's returns go one at a time with its cancellation, so that the cash each takes
+        // is read after the other's.
+        db.lockForTransaction(doc.returnsLock + u' ' + number.left(40));
+        const Rows headers = db.query(QStringLiteral("SELECT ") + quoteIdentifier(doc.party + QStringLiteral("Kode")) +
+                                          QStringLiteral(", ") + quoteIdentifier(doc.party + QStringLiteral("Nama")) +
+                                          QStringLiteral(" FROM ") + quotedTable(doc.headerTable) +
+                                          QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
+                                      {faktur});
+        if (doc.sharedRefusal && headers.size() > 1) {
+            result.refusal = doc.sharedRefusal(number, headers);
+            return Refusal{result.refusal};
+        }
+        // The document's own receivable (payable): the one of its party, when its header names one.
+        std::optional<QString> party;
+        if (headers.size() == 1) {
+            result.partyKode = headers[0].text(0);
+            result.partyNama = headers[0].text(1);
+            party = result.partyKode.trimmed();
+        }
+
+        // A receivable (payable) that has received payments stays: those payments are in the cash book.
+        // What it still holds is read first (the row stays locked), so that the party's balance falls
+        // by exactly what the cancellation zeroes.
+        finance::DebtChange read;
+        read.rowParty = party;
+        const finance::DebtResult before = finance::changeDebt(db, doc.debt, faktur, read);
+        const Rows payments = db.query(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM ") +
+                                           quotedTable(doc.paymentsTable) + QStringLiteral(" WHERE TRIM(") +
+                                           quoteIdentifier(doc.paymentsInvoiceColumn) +
+                                           QStringLiteral(") = ? ORDER BY \"Tanggal\""),
+                                       {number});
+        if (before.dibayar > 0 || !payments.isEmpty()) {
+            const QString refusal = doc.paidRefusal(payments, before.dibayar);
+            result = {};
+            result.refusal = refusal;
+            return Refusal{refusal};
+        }
+
         const Rows lines = db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\" FROM ") + quotedTable(doc.linesTable) +
                                         QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
                                     {faktur});
-        if (doc.onlyWithDocument && lines.isEmpty() &&
-            !db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(doc.headerTable) + QStringLiteral(" WHERE \"Faktur\" = ?"),
-                      {faktur}))
+        if (doc.onlyWithDocument && lines.isEmpty() && headers.isEmpty())
             return std::nullopt;
         for (const Row& l : lines) {
             if (!doc.movementWithoutGoods &&
@@ -27,7 +69,7 @@ SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QStr
                 continue;  // no stock to take back, so no movement either
             const double q = l.number(2);
             stock::Movement m;
-            m.faktur = faktur.trimmed();
+            m.faktur = number;
             m.tanggal = QDateTime(now.date(), QTime(0, 0));
             m.waktu = now;
             m.nama = l.text(1).trimmed();
@@ -40,25 +82,41 @@ SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QStr
         }
         result.lines = lines.size();
 
-        finance::CashEntry kas;
-        kas.pemasukan = 0;
-        kas.pengeluaran = 0;
-        kas.keterangan = kCancelledNote;
-        result.cashRowFound = finance::changeCashEntry(
-            db, faktur, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")});
+        // The cash the document's returns moved stays in the book; the document's row keeps it as its
+        // own amount, never more than that amount, so that the two add up to 0.
+        const QString kept = quoteIdentifier(finance::kCancelledColumn);
+        if (const std::optional<finance::CashEntry> own = finance::findCashEntry(db, faktur)) {
+            double moved = 0;
+            for (const Row& r : db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM ") + quotedTable(doc.returnsTable) +
+                                             QStringLiteral(" WHERE TRIM(\"Faktur\") = ? AND ") + kept +
+                                             QStringLiteral(" IS NULL"),
+                                         {number}))
+                moved += r.number(0);
+            const double ownAmount = doc.cashColumn == QLatin1String("Pemasukan") ? own->pemasukan : own->pengeluaran;
+            result.incomeKept = std::clamp(storedValue(moved), 0.0, std::max(ownAmount, 0.0));
+            finance::CashEntry kas;
+            kas.pemasukan = 0;
+            kas.pengeluaran = 0;
+            (doc.cashColumn == QLatin1String("Pemasukan") ? kas.pemasukan : kas.pengeluaran) = result.incomeKept;
+            kas.keterangan = kCancelledNote;
+            result.cashRowFound = finance::changeCashEntry(
+                db, faktur, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")}, now);
+        }
 
-        // What the receivable (payable) still holds is read first (the row stays locked), so that the
-        // party's balance falls by exactly what the cancellation zeroes.
-        const finance::DebtResult before = finance::changeDebt(db, doc.debt, faktur, {});
         if (before.rowFound) {
             finance::DebtChange zero;
+            zero.rowParty = party;
             zero.setRemaining = 0;
             zero.replaceNote = kCancelledNote;
             zero.balanceChange = -before.sisa;
+            zero.cancelledAt = now;
             finance::changeDebt(db, doc.debt, faktur, zero);
             result.receivableFound = true;
             result.receivableZeroed = before.sisa;
         }
+        db.exec(QStringLiteral("UPDATE ") + quotedTable(doc.returnsTable) + QStringLiteral(" SET ") + kept +
+                    QStringLiteral(" = ? WHERE TRIM(\"Faktur\") = ? AND ") + kept + QStringLiteral(" IS NULL"),
+                {Db::isoText(now), number});
 
         result.headersDeleted =
             db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.headerTable) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
@@ -66,6 +124,22 @@ SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QStr
         return std::nullopt;
     });
     return result;
+}
+
+QString paidDocumentRefusal(const QString& because, const QString& instead, const Rows& payments, double paid) {
+    QStringList named;
+    double sum = 0;
+    for (const Row& p : payments) {
+        named << p.text(0).trimmed() + QStringLiteral(" tanggal ") + p.date(1).toString(QStringLiteral("dd-MM-yyyy")) +
+                     QStringLiteral(" sebesar ") + plainNumber(p.number(2));
+        sum += p.number(2);
+    }
+    QString text = QStringLiteral("Transaksi tidak dapat dibatalkan, karena ") + because;
+    if (!named.isEmpty())
+        text += QStringLiteral(": ") + named.join(QStringLiteral(", "));
+    text += QStringLiteral(" (total dibayar ") + plainNumber(paid > 0 ? paid : sum) +
+            QStringLiteral(").\r\nUntuk barang yang dikembalikan, ") + instead + QStringLiteral(".   ");
+    return text;
 }
 
 QString cancelQuestion() { return QStringLiteral("Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?"); }

@@ -2,12 +2,19 @@
 // Cancelling a posted sale or purchase, in one transaction: every line's quantity still on the
 // document goes back to (for a purchase: leaves) the stock with a balancing movement row, the
 // document's cash-book row and its receivable (payable) keep their rows with zero amounts and a note,
-// the party's balance falls by what is zeroed, and the header and every line are deleted.
+// the party's balance falls by what is zeroed, and the header and every line are deleted. The
+// cash-book row of a document with returns keeps what the returns moved in cash, so that the document
+// and its returns add up to 0. A document whose receivable (payable) has received payments is not
+// cancelled: its goods go back by a return. The rows the cancellation keeps under the number (the
+// cash-book row, the receivable or payable, the returns) are marked kept, so that a document entered
+// again under the number has its own rows only.
 #include "db/db.h"
 #include "finance/financeledger.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace tk {
 
@@ -20,7 +27,9 @@ struct SaleCancellation {
     QString refusal;             // why the sale was not cancelled; nothing was changed then
     double pointsTakenBack = 0;  // the reward points taken back from the customer
     double pointsBalance = 0;    // the customer's points balance after that
-    double incomeKept = 0;       // what the sale's cash-book row keeps: the cash its returns paid out
+    double incomeKept = 0;       // what the document's cash-book row keeps: the cash its returns moved
+                                 // (paid out for a sale: income; brought back for a purchase: expense)
+    QString partyKode, partyNama;  // the header's customer (supplier), when it had one
 };
 
 // What a cancellation of a sale or of a purchase takes from its document.
@@ -31,11 +40,28 @@ struct CancelledDocument {
     finance::DebtKind debt = finance::DebtKind::Receivable;
     bool onlyWithDocument = false;    // a number without header or lines changes nothing
     bool movementWithoutGoods = true; // a line whose code no goods row has still logs its movement
+    QString party;                    // "Pelanggan" / "Suplier": the header's party columns (…Kode, …Nama)
+    QString cashColumn;               // the document's own amount in `Kas`: `Pemasukan` / `Pengeluaran`
+    QString returnsTable;             // `ReturJualGlobal` / `ReturBeliGlobal`
+    QString returnsLock;              // what the document's returns lock with its number: "ReturJual", "ReturBeli"
+    QString paymentsTable, paymentsInvoiceColumn;  // `BayarPiutang`.`FakturPiutang` / `BayarHutang`.`FakturHutang`
+    // The refusal of a document whose debt has received payments: the payment rows (Faktur, Tanggal,
+    // Tunai) and what the debt records as paid.
+    std::function<QString(const Rows& payments, double paid)> paidRefusal;
+    // The refusal of a number that several stored documents share (their headers: party code and
+    // name); none: not checked.
+    std::function<QString(const QString& number, const Rows& headers)> sharedRefusal;
 };
 // The cancellation of either document, as above; the receivable fields tell of the payable for a
-// purchase.
+// purchase. A refusal (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan"
+// and the database's reason; nothing is changed then.
 SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, const QString& operatorName,
                                 const QDateTime& now);
+
+// The refusal of a document whose debt has received payments: `because` says so ("piutangnya sudah
+// menerima pembayaran"), then each payment (number, date, amount), the total paid, and the advice to
+// `instead` ("lakukan retur penjualan").
+QString paidDocumentRefusal(const QString& because, const QString& instead, const Rows& payments, double paid);
 
 // The question asked before a cancellation.
 QString cancelQuestion();

@@ -92,9 +92,10 @@ TEST_P(Exports, EachWholeTableComesBackRowForRowInTheCataloguesColumnOrder) {
         SCOPED_TRACE(e.name.toStdString() + " " + e.table.toStdString());
         const TableDef* def = findTable(e.table);
         ASSERT_NE(def, nullptr);
-        // The table's own columns: a posting's attempt key stays out of the sheet.
+        // The table's own columns: a posting's attempt key and a cancellation's mark stay out of the sheet.
         QStringList columns = def->columnNames();
         columns.removeAll("PostingKey");
+        columns.removeAll("CancelledAt");
         const QString first = columns.first(), last = columns.last();
         QString dateColumn;
         for (const ColumnDef& c : def->columns)

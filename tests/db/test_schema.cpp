@@ -56,8 +56,12 @@ TEST(Catalogue, TablesAndTheirColumnCounts) {
     for (const auto& [table, n] : counts) {
         const TableDef* def = findTable(table);
         ASSERT_NE(def, nullptr) << table.toStdString();
-        // The table's own columns; a posting's attempt key is the program's column beside them.
-        EXPECT_EQ(def->columns.size() - (def->column("PostingKey") ? 1 : 0), n) << table.toStdString();
+        // The table's own columns; a posting's attempt key and a cancellation's mark are the program's
+        // columns beside them.
+        int own = def->columns.size();
+        for (const char* program : {"PostingKey", "CancelledAt"})
+            own -= def->column(program) ? 1 : 0;
+        EXPECT_EQ(own, n) << table.toStdString();
     }
     // Names resolve without regard to case, to one canonical spelling.
     EXPECT_EQ(canonicalTable("bayarhutang"), "BayarHutang");

@@ -150,6 +150,8 @@ TEST_P(PayablePayments, APayableChangedAfterTheDialogReadItIsRefusedWithWhatRema
 }
 
 TEST_P(PayablePayments, ASupplierNoOneHasChangesNoBalanceButThePaymentStands) {
+    // The payable names a supplier that is gone from the master table.
+    db->exec("UPDATE \"Hutang\" SET \"SuplierKode\" = 'SUP9'");
     const PostedPayablePayment p = payPayable(*db, payment(100, "SUP9"));
     ASSERT_FALSE(p.refusal);
     EXPECT_FALSE(p.supplierFound);

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "finance/payablepayment.h"
 #include "finance/receivables.h"
+#include "purchasing/purchasecancel.h"
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
 #include "sales/saleposting.h"
@@ -132,6 +133,44 @@ TEST(ShopClerk, Process) {
                 if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out))
                     FAIL() << "purchase return " << pr.noRetur.toStdString() << ": " << refused->message.toStdString();
             });
+
+            // Every third purchase was a wrong entry: it is cancelled and entered again under the
+            // supplier's number, on credit, and one unit of it goes back off its payable; every sixth
+            // is cancelled and entered so once more.
+            if (i % 3 == 1) {
+                const auto enterAgain = [&](int time) {
+                    posting([&] {
+                        const auto out = purchasing::cancelPurchase(db, p.header.faktur, clerk, now);
+                        if (!out.refusal.isEmpty())
+                            FAIL() << "cancel " << p.header.faktur.toStdString() << ": " << out.refusal.toStdString();
+                    });
+                    p.header.tunaiKredit = "1 Minggu";
+                    p.header.nHari = "7";
+                    p.header.tunai = 0;
+                    posting([&] {
+                        const auto out = purchasing::postPurchase(db, p, clerk, now);
+                        if (out.refusal)
+                            FAIL() << "purchase again " << p.header.faktur.toStdString() << ": "
+                                   << out.refusal->message.toStdString();
+                    });
+                    // The payable read is the one of the purchase entered now.
+                    const auto again = purchasing::loadBoughtInvoice(db, p.header.faktur);
+                    ASSERT_TRUE(again);
+                    ASSERT_EQ(again->hutangSisa, 300) << p.header.faktur.toStdString();
+                    pr.noRetur = QStringLiteral("RB-%1-%2-%3").arg(w).arg(i).arg(time);
+                    pr.lines = {purchasing::returnLineOf(goodsCode(g), again->lines.first(), 1)};
+                    pr.tunai = 0;
+                    pr.hutang = purchasing::purchaseReturnValue(pr.lines);
+                    posting([&] {
+                        const auto out = purchasing::postPurchaseReturn(db, pr, clerk, now);
+                        if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out))
+                            FAIL() << "purchase return " << pr.noRetur.toStdString() << ": " << refused->message.toStdString();
+                    });
+                };
+                enterAgain(2);
+                if (i % 6 == 1)
+                    enterAgain(3);
+            }
 
             // A count of the goods, against the stock the form showed a moment before.
             const auto shown = stock::countGoodsByCode(db, goodsCode(h));
@@ -291,13 +330,31 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     }
 
     // No payable or receivable went below 0, every one was paid down to 0 in the end or still holds
-    // what its payments left, and the parties' balances are the sums of what remains.
+    // what its payments left (one a cancellation kept holds 0), and the parties' balances are the sums
+    // of what remains.
     double hutang = 0, piutang = 0;
-    for (const Row& r : db->query("SELECT \"Faktur\", \"HutangAwal\", \"HutangDibayar\", \"Hutang\" FROM \"Hutang\"")) {
+    for (const Row& r : db->query("SELECT \"Faktur\", \"HutangAwal\", \"HutangDibayar\", \"Hutang\", \"CancelledAt\" FROM \"Hutang\"")) {
         EXPECT_GE(r.number("Hutang"), 0) << r.text("Faktur").toStdString();
-        EXPECT_EQ(r.number("HutangAwal") - r.number("HutangDibayar"), r.number("Hutang")) << r.text("Faktur").toStdString();
+        if (r.text("CancelledAt").isEmpty())
+            EXPECT_EQ(r.number("HutangAwal") - r.number("HutangDibayar"), r.number("Hutang")) << r.text("Faktur").toStdString();
+        else
+            EXPECT_EQ(r.number("Hutang"), 0) << r.text("Faktur").toStdString();
         hutang += r.number("Hutang");
     }
+    EXPECT_EQ(test::rowCount(*db, "Hutang", "\"Faktur\" LIKE 'INV-%'"), kWorkstations * (kRounds / 3 + kRounds / 6));
+    EXPECT_EQ(test::rowCount(*db, "Hutang", "\"Faktur\" LIKE 'INV-%' AND \"Hutang\" = '200'"), kWorkstations * (kRounds / 3));
+
+    // The cash book holds the money that moved: a cancelled cash purchase and its returns add up to 0,
+    // a standing one to what it paid less what its returns brought back, a credit one entered again to
+    // nothing (its return went off the payable).
+    double cash = 0;
+    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\" WHERE \"Faktur\" LIKE 'INV-%' OR "
+                                  "\"Faktur\" LIKE 'RB-%'"))
+        cash += k.number("Pemasukan") - k.number("Pengeluaran");
+    double standing = 0;
+    for (const Row& h : db->query("SELECT \"GrandTotal\", \"ReturRp\" FROM \"PembelianGlobal\" WHERE \"TunaiKredit\" = 'TUNAI'"))
+        standing += h.number("GrandTotal") - h.number("ReturRp");
+    EXPECT_EQ(cash, -standing);
     for (const Row& r : db->query("SELECT \"Faktur\", \"PiutangAwal\", \"PiutangDibayar\", \"Piutang\" FROM \"Piutang\"")) {
         EXPECT_GE(r.number("Piutang"), 0) << r.text("Faktur").toStdString();
         EXPECT_EQ(r.number("PiutangAwal") - r.number("PiutangDibayar"), r.number("Piutang")) << r.text("Faktur").toStdString();

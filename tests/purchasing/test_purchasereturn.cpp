@@ -9,6 +9,7 @@
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
 #include "sales/returnreceipt.h"
+#include "finance/payablepayment.h"
 #include "finance/payables.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
@@ -540,20 +541,19 @@ TEST_P(PurchaseReturnTest, CancellationTakesTheGoodsOutAndZeroesCashAndPayable) 
     EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-8'"), 0);
     EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-8'"), 0);
 
-    // A credit purchase partly paid and partly returned: its payable goes to 0, the supplier's balance
-    // falls by what was still owed, and what the return took back leaves the stock once only.
+    // A credit purchase partly returned: its payable goes to 0, the supplier's balance falls by what
+    // was still owed, and what the return took back leaves the stock once only.
     buy("INV-9", "1 Minggu", {{"B02", 10, 1000}});
     post(returnOf("RTB0000001", "INV-9", {{"B02", 2}}, std::pair{500.0, 1500.0}));
     ASSERT_EQ(saldo(), "9500");
-    db->exec("UPDATE \"Hutang\" SET \"Hutang\" = '5000', \"HutangDibayar\" = '3000' WHERE \"Faktur\" = 'INV-9'");
-    db->exec("UPDATE \"MASTERSUPLIER\" SET \"SaldoHutang\" = '6000'");
     const PurchaseCancellation k = cancelPurchase(*db, "INV-9", "admin", cancelled);
+    EXPECT_TRUE(k.refusal.isEmpty()) << k.refusal.toStdString();
     EXPECT_TRUE(k.payableFound);
-    EXPECT_DOUBLE_EQ(k.payableZeroed, 5000);
+    EXPECT_DOUBLE_EQ(k.payableZeroed, 8500);
     EXPECT_EQ(stock("B02"), "10");  // 20 after buying, 18 after the return, less the 8 still held
     EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-9'") + "|" + cell("Hutang", "Keterangan", "\"Faktur\" = 'INV-9'") + "|" +
                   cell("Hutang", "Status", "\"Faktur\" = 'INV-9'") + "|" + cell("Hutang", "HutangDibayar", "\"Faktur\" = 'INV-9'"),
-              "0|Transaksi dibatalkan (dihapus)|Lunas|3000");
+              "0|Transaksi dibatalkan (dihapus)|Lunas|");
     EXPECT_EQ(saldo(), "1000");
     EXPECT_EQ(rowCount(*db, "ReturBeliGlobal"), 1);
 
@@ -592,4 +592,170 @@ TEST_P(PurchaseReturnTest, EveryLineOfALongPurchaseGoesAndAFailureChangesNothing
     EXPECT_EQ(cancelPurchase(*db, "INV-L", "admin", now).lines, 502);
     EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-L'"), 0);
     EXPECT_EQ(stock("B01"), "10");
+}
+
+// A clerk cancels a wrong purchase and types it again with the supplier's own number: the purchase
+// entered again has its own payable, cash row and returns, and the rows the cancellation kept stay as
+// they were.
+TEST_P(PurchaseReturnTest, APurchaseEnteredAgainAfterItsCancellationActsOnItsOwnRowsOnly) {
+    const QDateTime cancelled(QDate(2014, 7, 25), QTime(15, 0));
+    const auto payables = [&] {
+        QStringList out;
+        for (const Row& r : db->query("SELECT \"HutangAwal\", \"Hutang\", \"Status\" FROM \"Hutang\" WHERE \"Faktur\" = 'INV-R'"))
+            out << r.text(0) + "|" + r.text(1) + "|" + r.text(2);
+        out.sort();
+        return out;
+    };
+    buy("INV-R", "1 Minggu", {{"B01", 8, 1000}});
+    ASSERT_TRUE(cancelPurchase(*db, "INV-R", "admin", cancelled).refusal.isEmpty());
+    ASSERT_EQ(saldo(), "1000");
+    buy("INV-R", "1 Minggu", {{"B01", 8, 1000}});
+    EXPECT_EQ(saldo(), "9000");
+    EXPECT_EQ(payables(), (QStringList{"8000|0|Lunas", "8000|8000|Belum lunas"}));
+
+    // The payment dialog and the return window read the payable of the purchase entered again.
+    const auto payable = finance::findPayable(*db, "INV-R", QString("S01"));
+    ASSERT_TRUE(payable);
+    EXPECT_EQ(payable->sisa, 8000);
+    EXPECT_EQ(loadBoughtInvoice(*db, "INV-R")->hutangSisa, 8000);
+
+    // A return of 2 is taken off that payable, not paid out in cash.
+    const PurchaseReturn r = returnOf("RTB0000001", "INV-R", {{"B01", 2}});
+    EXPECT_EQ(r.tunai, 0);
+    EXPECT_EQ(r.hutang, 2000);
+    post(r);
+    EXPECT_EQ(payables(), (QStringList{"6000|6000|Belum lunas", "8000|0|Lunas"}));
+    EXPECT_EQ(saldo(), "7000");
+    EXPECT_EQ(rowCount(*db, "Kas"), 0);
+
+    // Cancelled again, it is the purchase entered again that goes: its payable to 0, the balance by it.
+    const PurchaseCancellation again = cancelPurchase(*db, "INV-R", "admin", cancelled);
+    EXPECT_TRUE(again.refusal.isEmpty()) << again.refusal.toStdString();
+    EXPECT_DOUBLE_EQ(again.payableZeroed, 6000);
+    EXPECT_EQ(payables(), (QStringList{"6000|0|Lunas", "8000|0|Lunas"}));
+    EXPECT_EQ(saldo(), "1000");
+    EXPECT_EQ(stock("B01"), "10");
+    // Nothing is left to cancel under the number.
+    EXPECT_EQ(cancelPurchase(*db, "INV-R", "admin", cancelled).lines, 0);
+    EXPECT_EQ(saldo(), "1000");
+    EXPECT_EQ(payables(), (QStringList{"6000|0|Lunas", "8000|0|Lunas"}));
+
+    // A cash purchase cancelled, entered again and cancelled again leaves no expense in the cash book.
+    buy("INV-C", "TUNAI", {{"B02", 3, 1000}});
+    cancelPurchase(*db, "INV-C", "admin", cancelled);
+    buy("INV-C", "TUNAI", {{"B02", 3, 1000}});
+    EXPECT_EQ(db->scalar("SELECT SUM(CAST(\"Pengeluaran\" AS DECIMAL(20, 2))) FROM \"Kas\" WHERE \"Faktur\" = 'INV-C'").toDouble(),
+              3000);
+    const PurchaseCancellation cash = cancelPurchase(*db, "INV-C", "admin", cancelled);
+    EXPECT_TRUE(cash.cashRowFound);
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = 'INV-C'"), 2);
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = 'INV-C' AND \"Pengeluaran\" = '0' AND \"Pemasukan\" = '0'"), 2);
+    EXPECT_EQ(stock("B02"), "10");
+}
+
+// Cancelling a purchase keeps the books equal to the money that moved: the cash its returns brought
+// back stays an expense of the cash purchase, a credit purchase's returns keep their cash rows, and a
+// payable that was paid keeps its purchase, whose goods go back by a return.
+TEST_P(PurchaseReturnTest, ACancelledPurchaseKeepsTheBooksEqualToTheMoneyThatMoved) {
+    const QDateTime cancelled(QDate(2014, 7, 25), QTime(15, 0));
+    const auto net = [&](const QString& where) {
+        double sum = 0;
+        for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\" WHERE " + where))
+            sum += k.number(0) - k.number(1);
+        return sum;
+    };
+    // A cash purchase of 3,000; 1 unit returned for 1,000 in cash.
+    buy("INV-K", "TUNAI", {{"B01", 3, 1000}});
+    post(returnOf("RTB0000001", "INV-K", {{"B01", 1}}));
+    const PurchaseCancellation c = cancelPurchase(*db, "INV-K", "admin", cancelled);
+    EXPECT_TRUE(c.refusal.isEmpty()) << c.refusal.toStdString();
+    EXPECT_EQ(c.expenseKept, 1000);
+    EXPECT_EQ(cell("Kas", "Pengeluaran", "\"Faktur\" = 'INV-K'") + "|" + cell("Kas", "Pemasukan", "\"Faktur\" = 'INV-K'") + "|" +
+                  cell("Kas", "Keterangan", "\"Faktur\" = 'INV-K'"),
+              "1000|0|Transaksi dibatalkan (dihapus)");
+    EXPECT_EQ(net("\"Faktur\" IN ('INV-K', 'RTB0000001')"), 0);
+    EXPECT_EQ(stock("B01"), "10");
+
+    // A credit purchase returned partly in cash: the return's cash row stays, the payable goes to 0.
+    buy("INV-P", "1 Minggu", {{"B02", 10, 1000}});
+    post(returnOf("RTB0000002", "INV-P", {{"B02", 2}}, std::pair{500.0, 1500.0}));
+    const PurchaseCancellation k = cancelPurchase(*db, "INV-P", "admin", cancelled);
+    EXPECT_TRUE(k.refusal.isEmpty()) << k.refusal.toStdString();  // a return is no payment
+    EXPECT_FALSE(k.cashRowFound);
+    EXPECT_EQ(k.expenseKept, 0);
+    EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = 'RTB0000002'"), "500");
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-P'"), "0");
+    EXPECT_EQ(saldo(), "1000");
+
+    // A credit purchase whose payable was paid 4,000 is not cancelled; nothing changes.
+    buy("INV-Q", "1 Minggu", {{"B02", 10, 1000}});
+    ASSERT_FALSE(finance::payPayable(*db, {"BH-INV-Q-200714-1100", QDate(2014, 7, 20), "INV-Q", "S01", "Toko Maju", 4000, "kasir"})
+                     .refusal);
+    const PurchaseCancellation paid = cancelPurchase(*db, "INV-Q", "admin", cancelled);
+    EXPECT_EQ(paid.refusal, paidPurchaseRefusal(db->query("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM \"BayarHutang\""), 4000));
+    EXPECT_TRUE(paid.refusal.contains("hutangnya sudah dibayar: BH-INV-Q-200714-1100 tanggal 20-07-2014 sebesar 4000 "
+                                      "(total dibayar 4000)"))
+        << paid.refusal.toStdString();
+    EXPECT_TRUE(paid.refusal.contains("lakukan retur pembelian")) << paid.refusal.toStdString();
+    EXPECT_EQ(paid.lines, 0);
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-Q'"), 1);
+    EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-Q'"), 1);
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-Q'") + "|" + cell("Hutang", "Status", "\"Faktur\" = 'INV-Q'"),
+              "6000|Belum lunas");
+    EXPECT_EQ(saldo(), "7000");
+    EXPECT_EQ(stock("B02"), "20");
+    // An older file that records a payment on the payable alone is refused as well.
+    buy("INV-O", "1 Minggu", {{"B02", 1, 1000}});
+    db->exec("UPDATE \"Hutang\" SET \"HutangDibayar\" = '300', \"Hutang\" = '700' WHERE \"Faktur\" = 'INV-O'");
+    EXPECT_TRUE(cancelPurchase(*db, "INV-O", "admin", cancelled).refusal.contains("(total dibayar 300)"));
+    EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-O'"), 1);
+}
+
+// An older file may keep one number for the purchases of two suppliers: their lines, movements and
+// cash rows cannot be told apart, so the number is neither cancelled nor returned; a payment takes the
+// payable of the supplier chosen.
+TEST_P(PurchaseReturnTest, ANumberTwoStoredPurchasesShareIsNeitherCancelledNorReturned) {
+    seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}, {"SaldoHutang", "600"}});
+    buy("INV-S", "1 Minggu", {{"B01", 2, 1000}});
+    seedRow(*db, "PembelianGlobal", {{"Faktur", "INV-S"}, {"Tanggal", "2014-07-17 00:00:00"}, {"TunaiKredit", "1 Minggu"},
+                                     {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"}, {"GrandTotal", "600"}});
+    seedRow(*db, "PembelianDetail", {{"Faktur", "INV-S"}, {"Kode", "B02"}, {"Nama", "Barang B02"}, {"Jumlah", "3"},
+                                     {"Satuan", "pcs"}, {"HargaBeli", "200"}, {"Total", "600"}});
+    seedRow(*db, "Hutang", {{"Faktur", "INV-S"}, {"Tanggal", "2014-07-17 00:00:00"}, {"SuplierKode", "S02"},
+                            {"SuplierNama", "Toko Baru"}, {"HutangAwal", "600"}, {"Hutang", "600"}, {"Status", "Belum lunas"}});
+    const auto unchanged = [&] {
+        EXPECT_EQ(rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-S'"), 2);
+        EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-S' AND \"JumlahRetur\" IS NULL"), 2);
+        EXPECT_EQ(stock("B01"), "12");
+        EXPECT_EQ(stock("B02"), "10");
+        EXPECT_EQ(cell("Hutang", "Hutang", "\"SuplierKode\" = 'S01'"), "2000");
+        EXPECT_EQ(cell("Hutang", "Hutang", "\"SuplierKode\" = 'S02'"), "600");
+        EXPECT_EQ(saldo(), "3000");
+        EXPECT_EQ(rowCount(*db, "ReturBeliGlobal"), 0);
+        EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Status\" = 'Keluar'"), 0);
+    };
+    const QString named = "Nomor faktur INV-S tersimpan untuk 2 pembelian: suplier S01 (Toko Maju) dan suplier S02 (Toko Baru).";
+
+    const PurchaseCancellation c = cancelPurchase(*db, "INV-S", "admin", now);
+    EXPECT_TRUE(c.refusal.startsWith(named)) << c.refusal.toStdString();
+    EXPECT_TRUE(c.refusal.contains("tidak dapat dibatalkan")) << c.refusal.toStdString();
+    unchanged();
+
+    const auto returned = postPurchaseReturn(*db, {"RTB0000001", false, "INV-S", QDate(2014, 7, 20),
+                                                   {{"B01", "Barang B01", 1, "pcs", 1000, 1000}}, 0, 1000},
+                                             "kasir", now);
+    const auto* refused = std::get_if<ReturnRefusal>(&returned);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->message.startsWith(named)) << refused->message.toStdString();
+    EXPECT_TRUE(refused->message.contains("tidak dapat diretur")) << refused->message.toStdString();
+    EXPECT_EQ(refused->focus, ReturnField::Faktur);
+    unchanged();
+
+    // The payment of S02's payable lowers S02's, whatever stands first under the number.
+    ASSERT_FALSE(finance::payPayable(*db, {"BH-INV-S-200714-1100", QDate(2014, 7, 20), "INV-S", "S02", "Toko Baru", 600, "kasir"})
+                     .refusal);
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"SuplierKode\" = 'S01'"), "2000");
+    EXPECT_EQ(cell("Hutang", "Hutang", "\"SuplierKode\" = 'S02'") + "|" + cell("Hutang", "Status", "\"SuplierKode\" = 'S02'"),
+              "0|Lunas");
+    EXPECT_EQ(cell("MASTERSUPLIER", "SaldoHutang", "\"Kode\" = 'S02'"), "0");
 }

@@ -182,7 +182,10 @@ void DdHutang::CmdBayar_Click() {
     if (row < 0)
         return;
     std::optional<DebtEntry> payable;
-    if (!read([&](Db& db) { payable = findPayable(db, LV1->text(row, 1)); }) || !payable)
+    // The payable of the row: its number and its supplier, since an older file may keep one number
+    // for two suppliers.
+    const PayableRow& chosen = rows().value(row);
+    if (!read([&](Db& db) { payable = findPayable(db, chosen.faktur, chosen.suplierKode); }) || !payable)
         return;
     if (auto* dialog = qobject_cast<DdHutangBayar*>(reg().focus(kPayment)))
         dialog->setPayable(*payable, QDateTime::currentDateTime());

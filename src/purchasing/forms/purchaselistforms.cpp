@@ -65,8 +65,7 @@ InvoiceCancelDesign cancelDesign() {
         return rows;
     };
     d.cancel = [](Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
-        cancelPurchase(db, faktur, operatorName, now);
-        return InvoiceCancelDesign::Outcome{};
+        return InvoiceCancelDesign::Outcome{cancelPurchase(db, faktur, operatorName, now).refusal, {}};
     };
     return d;
 }

@@ -119,6 +119,43 @@ TEST_P(PayablesForms, APaymentFromTheListLocksTheDialogAndRefreshesTheList) {
     EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), "5");
 }
 
+// An older file may keep one invoice number for the payables of two suppliers: the dialog opens, and
+// the payment lowers, the payable of the row chosen.
+TEST_P(PayablesForms, APaymentTakesThePayableOfTheSupplierChosenWhenTwoShareANumber) {
+    seedRow(*db, "MASTERSUPLIER", {{"Kode", "SUP02"}, {"Nama", "Sumber Baru"}, {"SaldoHutang", "7"}});
+    const QDate today = QDate::currentDate();
+    payable("F9", today.addDays(-5), today.addDays(5), "5");
+    seedRow(*db, "Hutang", {{"Faktur", "F9"}, {"Tanggal", iso(today.addDays(-4))}, {"JatuhTempo", iso(today.addDays(6))},
+                            {"SuplierKode", "SUP02"}, {"SuplierNama", "Sumber Baru"}, {"HutangAwal", "7"}, {"Hutang", "7"},
+                            {"Status", "Belum lunas"}});
+    DdHutang* list = openList();
+    ASSERT_EQ(list->LV1->count(), 5);
+    int chosen = -1;
+    for (int i = 0; i < list->rows().size(); ++i)
+        if (list->rows()[i].suplierKode == "SUP02")
+            chosen = i;
+    ASSERT_GE(chosen, 0);
+    list->LV1->setCurrentRow(chosen);
+    list->CmdBayar->click();
+    auto* pay = qobject_cast<DdHutangBayar*>(FormRegistry::instance().loaded("DdHutangBayar"));
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->TxtFaktur->text(), "F9");
+    EXPECT_EQ(pay->TxtSuplierKode->text(), "SUP02");
+    EXPECT_EQ(pay->TxtSuplierNama->text(), "Sumber Baru");
+    EXPECT_EQ(pay->TxtHutang->text(), "7");
+    pay->TxtTunai->setText("7");
+    pay->CmdSimpan->click();
+    ASSERT_TRUE(pay->saved()) << script->last().text.toStdString();
+    EXPECT_EQ(db->scalar("SELECT \"Hutang\" || '|' || \"Status\" FROM \"Hutang\" WHERE \"Faktur\" = 'F9' AND \"SuplierKode\" = 'SUP02'")
+                  .toString(),
+              "0|Lunas");
+    EXPECT_EQ(db->scalar("SELECT \"Hutang\" || '|' || \"Status\" FROM \"Hutang\" WHERE \"Faktur\" = 'F9' AND \"SuplierKode\" = 'SUP01'")
+                  .toString(),
+              "5|Belum lunas");
+    EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = 'SUP02'").toString(), "0");
+    EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = 'SUP01'").toString(), "7.5");
+}
+
 TEST_P(PayablesForms, SavingAPaymentNeedsThePayablesRight) {
     seedRow(*db, "MASTERUSER", {{"Nama", "tamu"}, {"hutangA", "True"}});
     OperatorAktif = "tamu";

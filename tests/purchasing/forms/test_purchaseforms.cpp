@@ -277,6 +277,36 @@ TEST_P(PurchaseForms, AnotherSuppliersInvoiceNumberIsExtendedAndTheSameInvoiceTw
     EXPECT_EQ(db->first("SELECT \"Jumlah\" FROM \"MASTERBARANG\"")->text(0), "12");
 }
 
+// The supplier's code added to a number another supplier used must still fit the number's column: a
+// number it would take past 250 characters is refused, naming it, and the entry stays in the form.
+TEST_P(PurchaseForms, AnInvoiceNumberTheSupplierCodeWouldTakePastItsColumnIsRefused) {
+    const QString longest(246, u'7');  // 246 + "/S01" is 250
+    for (const QString& number : {longest + "8", longest})
+        test::seedRow(*db, "PembelianGlobal", {{"Faktur", number}, {"SuplierKode", "S00"}, {"GrandTotal", "100"}});
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtFaktur->setText(longest + "8");
+    f->TxtTunaiKredit->setCurrentText("1 Minggu");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "B01", "2", "100");
+    f->CmdSimpan_Click();
+    EXPECT_EQ(script->last().text, invoiceTooLongText(longest + "8/S01"));
+    EXPECT_TRUE(script->last().text.startsWith("NO. FAKTUR paling panjang 250 huruf ")) << script->last().text.toStdString();
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());
+    EXPECT_TRUE(f->TxtKode->isEnabled());
+    EXPECT_EQ(f->TxtFaktur->text(), longest + "8");
+    EXPECT_EQ(f->LV1->count(), 1);
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 2);
+    EXPECT_EQ(test::rowCount(*db, "Hutang"), 0);
+    EXPECT_EQ(db->first("SELECT \"Jumlah\" FROM \"MASTERBARANG\"")->text(0), "10");
+
+    // One character shorter, the number with the code is 250 long and is stored.
+    f->TxtFaktur->setText(longest);
+    f->CmdSimpan_Click();
+    EXPECT_FALSE(f->CmdSimpan->isEnabled()) << script->last().text.toStdString();
+    EXPECT_EQ(test::rowCount(*db, "Hutang", "\"Faktur\" = ?", {longest + "/S01"}), 1);
+}
+
 TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {
     operatorWith({"PembelianB", "PembelianC"});
     forms.focus("BbBeli0");

@@ -2,12 +2,14 @@
 // refused past what is held and taken within it, another purchase dropping the lines, "Auto", the save
 // and the note; the purchase list's detail window printing, and its cancellation window with the
 // question and the four messages after the commit.
+#include "finance/forms/payablesforms.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "purchasing/forms/purchaseforms.h"
 #include "purchasing/forms/purchaselistforms.h"
 #include "purchasing/forms/purchasereturnforms.h"
 #include "purchasing/forms/purchasingforms.h"
+#include "purchasing/purchasecancel.h"
 #include "purchasing/purchaseposting.h"
 #include "sales/returnreceipt.h"
 #include "finance/payablepayment.h"
@@ -29,7 +31,10 @@ namespace {
 
 class PurchaseReturnForms : public tk::test::MastersFormsTest {
 protected:
-    void registerForms() override { registerPurchasingForms(); }
+    void registerForms() override {
+        registerPurchasingForms();
+        registerPayablesForms();
+    }
     void SetUp() override {
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
@@ -269,6 +274,73 @@ TEST_P(PurchaseReturnForms, TheListOpensTheDetailAndCancelsAPurchase) {
     script->clear();
     cancel->CmdHapus->click();
     EXPECT_TRUE(script->shown().isEmpty());
+}
+
+// A purchase cancelled and entered again under the supplier's number is paid from the payables list
+// on its own payable.
+TEST_P(PurchaseReturnForms, APurchaseEnteredAgainIsPaidOnItsOwnPayable) {
+    ASSERT_TRUE(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal.isEmpty());
+    buy("F1", "1 Minggu", 5, 120);
+    auto* list = qobject_cast<DdHutang*>(forms.focus("DdHutang"));
+    settle();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 1);
+    list->LV1->setCurrentRow(0);
+    list->CmdBayar->click();
+    auto* pay = qobject_cast<DdHutangBayar*>(forms.loaded("DdHutangBayar"));
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->TxtFaktur->text(), "F1");
+    EXPECT_EQ(pay->TxtHutangAwal->text(), "600");
+    EXPECT_EQ(pay->TxtHutang->text(), "600");
+    pay->TxtTunai->setText("600");
+    pay->CmdSimpan->click();
+    ASSERT_TRUE(pay->saved()) << script->last().text.toStdString();
+    EXPECT_EQ(list->LV1->count(), 0);
+    QStringList payables;
+    for (const Row& r : db->query("SELECT \"HutangAwal\", \"HutangDibayar\", \"Hutang\", \"Status\" FROM \"Hutang\""))
+        payables << r.text(0) + "|" + r.text(1) + "|" + r.text(2) + "|" + r.text(3);
+    payables.sort();
+    EXPECT_EQ(payables, (QStringList{"600|600|0|Lunas", "600||0|Lunas"}));
+    EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\""), "0");
+}
+
+// The cancellation window tells why it cancels nothing: a payable that received a payment, and a
+// number that two stored purchases share.
+TEST_P(PurchaseReturnForms, TheCancellationWindowRefusesAPaidPurchaseAndASharedNumber) {
+    ASSERT_FALSE(finance::payPayable(*db, {"BH-F1-1", QDate(2014, 7, 20), "F1", "S01", "Toko Maju", 100, "admin"}).refusal);
+    test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}});
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F2"}, {"Tanggal", Db::isoText(QDate::currentDate())},
+                                           {"TunaiKredit", "TUNAI"}, {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"},
+                                           {"GrandTotal", "50"}, {"Operator", "admin"}});
+    forms.focus("BbBeliTabel");
+    settle();
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 3);
+    const auto cancel = [&](int row) {
+        list->LV1->selectRow(row);
+        list->CmdHapus->click();
+        settle();
+        auto* window = forms.get<BbBeliHapus>("BbBeliHapus");
+        script->clear();
+        script->answerQuestion(true);
+        window->CmdHapus->click();
+        return script->shown();
+    };
+    const auto paid = cancel(0);
+    ASSERT_EQ(paid.size(), 2);
+    EXPECT_EQ(paid[1].text, paidPurchaseRefusal(db->query("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM \"BayarHutang\""), 100));
+    EXPECT_TRUE(paid[1].text.contains("BH-F1-1 tanggal 20-07-2014 sebesar 100")) << paid[1].text.toStdString();
+    const auto shared = cancel(1);
+    ASSERT_EQ(shared.size(), 2);
+    EXPECT_TRUE(shared[1].text.startsWith(
+        "Nomor faktur F2 tersimpan untuk 2 pembelian: suplier S01 (Toko Maju) dan suplier S02 (Toko Baru)."))
+        << shared[1].text.toStdString();
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 3);
+    EXPECT_EQ(test::rowCount(*db, "PembelianDetail"), 2);
+    EXPECT_EQ(cell("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B01'"), "18");
+    EXPECT_EQ(cell("SELECT \"Hutang\" FROM \"Hutang\""), "500");
+    EXPECT_EQ(list->LV1->count(), 3);
 }
 
 TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
