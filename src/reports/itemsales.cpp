@@ -55,69 +55,36 @@ QVariant figure(const QString& text) {
 
 namespace {
 
-// A text as a JSON string, a null text as null.
-void appendJson(QString& out, const QString& text) {
-    if (text.isNull()) {
-        out += QLatin1String("null");
-        return;
-    }
-    out += u'"';
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\') {
-            out += u'\\';
-            out += c;
-        } else if (c.unicode() < 0x20) {
-            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    out += u'"';
-}
+// Rows a statement of the scratch fill writes: eight bound values each, 4,000 in all, well below
+// SQLite's 32,766 and MySQL's 65,535 placeholders; a catalogue of 50,000 goods takes 100 statements.
+constexpr qsizetype kScratchBatch = 500;
 
-// The texts of the scratch rows from `at` on as one JSON array of arrays; `at` moves past them.
-QString scratchBatch(const QVector<TallyRow>& rows, qsizetype& at) {
-    // A batch's text, at most three bytes a character, stays below MariaDB's default packet limit
-    // (16 MB); a catalogue of 50,000 goods takes one batch.
-    constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
-    QString batch;
-    batch.reserve(qMin<qsizetype>(kMaxChars, rows.size() * 96) + 256);
-    batch += u'[';
-    for (const qsizetype first = at; at < rows.size() && batch.size() < kMaxChars; ++at) {
-        const TallyRow& r = rows[at];
-        batch += at == first ? QLatin1String("[") : QLatin1String(",[");
-        int n = 0;
-        for (const QString* t : {&r.kode, &r.nama, &r.kategori, &r.suplierKode, &r.suplierNama, &r.rating1, &r.rating2,
-                                 &r.stokAkhir}) {
-            if (n++)
-                batch += u',';
-            appendJson(batch, *t);
-        }
-        batch += u']';
-    }
-    batch += u']';
-    return batch;
+QString scratchInsert(const QString& scratch, qsizetype rows) {
+    QString sql = QStringLiteral("INSERT INTO ") + scratch +
+                  QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Rating1\", "
+                                 "\"Rating2\", \"StokAkhir\") VALUES ");
+    sql.reserve(sql.size() + rows * 18);
+    for (qsizetype i = 0; i < rows; ++i)
+        sql += i ? QLatin1String(", (?, ?, ?, ?, ?, ?, ?, ?)") : QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?)");
+    return sql;
 }
 
 // Writes the rows into the emptied scratch table in the order given, with the texts as they are (a
-// null text as NULL, the stock NULL where it is empty): one statement whose one bound value holds
-// every row, unless the rows' texts are too long for one.
+// null text as NULL, the stock NULL where it is empty), in bound multi-row statements.
 void fillScratch(Db& db, const QString& scratch, const QVector<TallyRow>& rows) {
-    QString sql = QStringLiteral("INSERT INTO ") + scratch +
-                  QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Rating1\", "
-                                 "\"Rating2\", \"StokAkhir\") ");
-    if (db.isMySql()) {
-        sql += QStringLiteral("SELECT j.c0, j.c1, j.c2, j.c3, j.c4, j.c5, j.c6, NULLIF(j.c7, '') FROM JSON_TABLE(?, '$[*]' COLUMNS (");
-        for (int c = 0; c < 8; ++c)
-            sql += QStringLiteral("%1c%2 VARCHAR(250) CHARSET utf8mb4 PATH '$[%2]'").arg(c ? QStringLiteral(", ") : QString()).arg(c);
-        sql += QStringLiteral(")) AS j");
-    } else {
-        sql += QStringLiteral("SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'), "
-                              "json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]'), "
-                              "json_extract(value, '$[6]'), NULLIF(json_extract(value, '$[7]'), '') FROM json_each(?)");
+    const QString full = scratchInsert(scratch, kScratchBatch);
+    QVariantList params;
+    params.reserve(kScratchBatch * 8);
+    for (qsizetype at = 0; at < rows.size(); at += kScratchBatch) {
+        const qsizetype n = qMin(kScratchBatch, rows.size() - at);
+        params.clear();
+        for (qsizetype i = at; i < at + n; ++i) {
+            const TallyRow& r = rows[i];
+            params << r.kode << r.nama << r.kategori << r.suplierKode << r.suplierNama << r.rating1 << r.rating2
+                   << (r.stokAkhir.isEmpty() ? QVariant() : QVariant(r.stokAkhir));
+        }
+        db.exec(n == kScratchBatch ? full : scratchInsert(scratch, n), params);
     }
-    for (qsizetype at = 0; at < rows.size();)
-        db.exec(sql, {scratchBatch(rows, at)});
 }
 
 }  // namespace
