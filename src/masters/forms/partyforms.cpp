@@ -14,10 +14,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace tk {
 
-const PartyDesign& partyDesign(PartyKind kind) {
-    static const PartyDesign designs[] = {
+namespace {
+
+constexpr PartyDesign kPartyDesigns[] = {
         {PartyKind::Suplier, "AaSuplier", "SUPLIER", {"SuplierA", "SuplierB", "SuplierC"}, "AaSuplierInput", "AaSuplierHapus",
          "Suplier berhasil dihapus ", 1800, "Input Data Suplier", "Nama suplier *", "Suplier"},
         {PartyKind::Sales, "AaSales", "SALES", {"SalesA", "SalesB", "SalesC"}, "AaSalesInput", "AaSalesHapus",
@@ -26,9 +29,23 @@ const PartyDesign& partyDesign(PartyKind kind) {
          "Dokter berhasil dihapus ", 2000, "Input Data Dokter", "Nama *", "Dokter"},
         {PartyKind::Etiket, "AaEtiket", "ETIKET", {"EtiketA", "EtiketB", "EtiketC"}, "AaEtiketInput", "AaEtiketHapus",
          "Etiket berhasil dihapus ", 2000, "Input Data Etiket", "Etiket *", "Etiket"},
-    };
-    return designs[static_cast<int>(kind)];
+};
+
+// Each kind's design at the kind's place: a kind added, dropped or moved without its design stops
+// the build.
+constexpr bool designsFollowKinds() {
+    if (std::size(kPartyDesigns) != size_t(PartyKind::Etiket) + 1)
+        return false;
+    for (size_t i = 0; i < std::size(kPartyDesigns); ++i)
+        if (kPartyDesigns[i].kind != PartyKind(i))
+            return false;
+    return true;
 }
+static_assert(designsFollowKinds(), "one party design for each kind, in the kinds' order");
+
+}  // namespace
+
+const PartyDesign& partyDesign(PartyKind kind) { return kPartyDesigns[static_cast<int>(kind)]; }
 
 namespace {
 QString latin(const char* s) { return QString::fromLatin1(s); }
