@@ -281,7 +281,7 @@ void MonthList(benchmark::State& state) {
         totals.clear();
         for (double s : sums)
             totals << groupDigits(s, u',');
-        bare.model.setRows(std::move(rows));
+        const QVector<QStringList> previous = bare.model.setRows(std::move(rows));
         QCoreApplication::processEvents();
         bench::sample(key("month-bill-list", engine, "bare"), b.nsecsElapsed() / 1e9);
     }
@@ -310,7 +310,7 @@ void MeterFormSave(benchmark::State& state) {
         QVector<QStringList> rows;
         for (const MonthBillRow& r : monthBills(db, kSaveMonths[m]).rows)
             rows.append(r.cells(0).mid(1));
-        bare.model.setRows(std::move(rows));
+        (void)bare.model.setRows(std::move(rows));
         QCoreApplication::processEvents();
     }
     Msg::Script messages;
