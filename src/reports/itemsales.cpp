@@ -141,16 +141,15 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
         }
 
-        const Rows goods = db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                                   QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
-                                                   QStringLiteral("Jumlah")},
-                                                  QStringLiteral("MASTERBARANG")));
-        tally.stored.reserve(goods.size());
-        for (const Row& g : goods) {
-            const Count c = counts.value(g.text(0));
-            tally.stored.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
-                                 plainNumber(c.units), isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
-        }
+        db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Jumlah")},
+                                    QStringLiteral("MASTERBARANG")),
+                      {}, [&](const Row& g) {
+                          const Count c = counts.value(g.text(0));
+                          tally.stored.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
+                                               plainNumber(c.units),
+                                               isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
+                      });
         fillScratch(db, scratch, tally.stored);
 
         // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
@@ -159,26 +158,37 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
         if (isQuantity(kind) && !isAllFilter(suplierKode))
             boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
-        for (const Row& r : db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                                    QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
-                                                    QStringLiteral("Rating1"), QStringLiteral("Rating2"),
-                                                    QStringLiteral("StokAkhir")},
-                                                   tables.scratch) +
-                                         boxes.whereClause(),
-                                     boxes.params()))
-            tally.listed.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
+        tally.listed.reserve(tally.stored.size());
+        db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                                     QStringLiteral("Rating2"), QStringLiteral("StokAkhir")},
+                                    tables.scratch) +
+                          boxes.whereClause(),
+                      boxes.params(), [&tally](const Row& r) {
+                          tally.listed.append(
+                              {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
+                      });
         tx.commit();
     } catch (const DbError& e) {
         if (e.message() == kCannotEmpty || e.message() == kCannotTally)
             throw;
         throw DbError(kCannotTally, e.reason().isEmpty() ? e.message() : e.reason());
     }
-    std::stable_sort(tally.listed.begin(), tally.listed.end(), [](const TallyRow& a, const TallyRow& b) {
-        const double ua = leadingNumber(a.rating2), ub = leadingNumber(b.rating2);
-        if (ua != ub)
-            return ua > ub;
-        return a.kode < b.kode;
+    // Most units first, equal units by code; each row's units read once.
+    QVector<std::pair<double, qsizetype>> order;
+    order.reserve(tally.listed.size());
+    for (qsizetype i = 0; i < tally.listed.size(); ++i)
+        order.append({leadingNumber(tally.listed[i].rating2), i});
+    std::stable_sort(order.begin(), order.end(), [&tally](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        return tally.listed[a.second].kode < tally.listed[b.second].kode;
     });
+    QVector<TallyRow> sorted;
+    sorted.reserve(order.size());
+    for (const auto& o : order)
+        sorted.append(std::move(tally.listed[o.second]));
+    tally.listed = std::move(sorted);
     return tally;
 }
 
