@@ -72,6 +72,9 @@ void plainBackup(const QString& live, const QString& copyPath) {
     QFile::remove(copyPath);
     sqlite3* source = openOrDie(live, SQLITE_OPEN_READONLY);
     sqlite3* copy = openOrDie(copyPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The copy is synced once it is whole, as the program's is.
+    if (sqlite3_exec(copy, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("pragma failed: %s", sqlite3_errmsg(copy));
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
     if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE || sqlite3_backup_finish(backup) != SQLITE_OK)
         qFatal("online backup failed: %s", sqlite3_errmsg(copy));

@@ -89,8 +89,10 @@ QString storedValue(const ImportField& field, const QString& cell) {
 }  // namespace
 
 const ImportDesign& importDesign(ImportKind kind) {
-    // Every kind is named here, so the compiler tells of one added without its design (an error in
-    // the warning-free build); the design is found by its own kind, so the kinds' order does not matter.
+    // Every kind is named here, so a kind added without its design stops the build; the design is
+    // found by its own kind, so the kinds' order does not matter.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
     switch (kind) {
     case ImportKind::Barang:
     case ImportKind::Suplier:
@@ -100,6 +102,7 @@ const ImportDesign& importDesign(ImportKind kind) {
     case ImportKind::Sales:
         break;
     }
+#pragma GCC diagnostic pop
     for (const ImportDesign& d : designs())
         if (d.kind == kind)
             return d;
