@@ -1,6 +1,7 @@
 // A backup of a 500 MB SQLite database through the program (backupDatabase: the copy, its flush to
-// disk, its check, the copy put in place), beside sqlite3's own backup of the same file (the
-// sqlite3 shell's ".backup") and the copy's sync to disk. The two alternate sample by sample.
+// disk, its check, the copy put in place), beside the same work done plainly on SQLite's C library:
+// the online backup of the file into a new one, its sync to disk and the quick check of the copy.
+// The two alternate sample by sample.
 //
 // TK_BENCH_SCALE (a fraction, default 1) shrinks the file for a trial run.
 #include "backoffice/dbfile.h"
@@ -9,12 +10,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace tk;
@@ -52,13 +52,6 @@ const QString& live() {
     return path;
 }
 
-QString shell() {
-    const QString path = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (path.isEmpty())
-        qFatal("no sqlite3 shell (scripts/setup installs it)");
-    return path;
-}
-
 void syncFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0 || ::fsync(fd) != 0)
@@ -66,26 +59,53 @@ void syncFile(const QString& path) {
     ::close(fd);
 }
 
+sqlite3* openOrDie(const QString& path, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK)
+        qFatal("cannot open %s: %s", qPrintable(path), db ? sqlite3_errmsg(db) : "no memory");
+    return db;
+}
+
+// The plain backup: SQLite's online backup of the live file into a new file in one step, the copy
+// synced to disk, then its quick check.
+void plainBackup(const QString& live, const QString& copyPath) {
+    QFile::remove(copyPath);
+    sqlite3* source = openOrDie(live, SQLITE_OPEN_READONLY);
+    sqlite3* copy = openOrDie(copyPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The copy is synced once it is whole, as the program's is.
+    if (sqlite3_exec(copy, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("pragma failed: %s", sqlite3_errmsg(copy));
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE || sqlite3_backup_finish(backup) != SQLITE_OK)
+        qFatal("online backup failed: %s", sqlite3_errmsg(copy));
+    sqlite3_close(copy);
+    sqlite3_close(source);
+    syncFile(copyPath);
+    sqlite3* check = openOrDie(copyPath, SQLITE_OPEN_READONLY);
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(check, "PRAGMA quick_check", -1, &q, nullptr) != SQLITE_OK || sqlite3_step(q) != SQLITE_ROW ||
+        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), "ok") != 0)
+        qFatal("quick check of the copy failed: %s", sqlite3_errmsg(check));
+    sqlite3_finalize(q);
+    sqlite3_close(check);
+}
+
 void Backup(benchmark::State& state) {
     const QString path = live();
     const QString ours = bench::scratch().filePath(QStringLiteral("backup-program.mdb"));
-    const QString bare = bench::scratch().filePath(QStringLiteral("backup-sqlite3.mdb"));
-    const QString sqlite3 = shell();
+    const QString bare = bench::scratch().filePath(QStringLiteral("backup-plain.mdb"));
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         backoffice::backupDatabase(Db::main(), ours);
         bench::record(state, bench::key("backup-500mb", Engine::Sqlite, "tirtakas"), t.nsecsElapsed() / 1e9);
 
-        QFile::remove(bare);
         QElapsedTimer b;
         b.start();
-        QProcess p;
-        p.start(sqlite3, {path, QStringLiteral(".backup '%1'").arg(bare)});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
-            qFatal("sqlite3 backup failed: %s", p.readAllStandardError().constData());
-        syncFile(bare);
+        plainBackup(path, bare);
         bench::sample(bench::key("backup-500mb", Engine::Sqlite, "bare"), b.nsecsElapsed() / 1e9);
+        if (QFileInfo(ours).size() != QFileInfo(bare).size())
+            qFatal("the copies differ in size: %lld and %lld bytes", QFileInfo(ours).size(), QFileInfo(bare).size());
     }
     state.counters["MB"] = QFileInfo(path).size() / 1048576.0;
 }

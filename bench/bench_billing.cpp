@@ -253,12 +253,14 @@ void MonthList(benchmark::State& state) {
                                        "\"Sumbangan\", \"Total\" FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"");
     bench::BareView bare;
     QStringList totals;
+    Msg::Script messages;
     for (auto _ : state) {
+        messages.clear();
         QElapsedTimer t;
         t.start();
         form->IsiLV1();
         QCoreApplication::processEvents();
-        bench::record(state, key("month-bill-list", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        const double seconds = t.nsecsElapsed() / 1e9;
 
         QElapsedTimer b;
         b.start();
@@ -281,14 +283,16 @@ void MonthList(benchmark::State& state) {
         totals.clear();
         for (double s : sums)
             totals << groupDigits(s, u',');
-        bare.model.setRows(std::move(rows));
+        const QVector<QStringList> previous = bare.model.setRows(std::move(rows));
+        bare.totals.setText(totals.join(QStringLiteral("   ")));
         QCoreApplication::processEvents();
         bench::sample(key("month-bill-list", engine, "bare"), b.nsecsElapsed() / 1e9);
+        if (form->LV1->count() != bare.model.rowCount() || bare.model.rowCount() != kCustomers)
+            qFatal("month list has %d rows, the bare one %d", form->LV1->count(), bare.model.rowCount());
+        if (!messages.shown().isEmpty())
+            qFatal("the month list said \"%s\"", qPrintable(messages.last().text));
+        bench::record(state, key("month-bill-list", engine, "tirtakas"), seconds);
     }
-    if (form->LV1->count() != kCustomers)
-        qFatal("month list has %d rows", form->LV1->count());
-    if (bare.model.rowCount() != kCustomers)
-        qFatal("bare month list has %d rows", bare.model.rowCount());
 }
 
 // Save in the window beside the posting alone, one of each in every run so that both meet the same
@@ -310,7 +314,7 @@ void MeterFormSave(benchmark::State& state) {
         QVector<QStringList> rows;
         for (const MonthBillRow& r : monthBills(db, kSaveMonths[m]).rows)
             rows.append(r.cells(0).mid(1));
-        bare.model.setRows(std::move(rows));
+        (void)bare.model.setRows(std::move(rows));
         QCoreApplication::processEvents();
     }
     Msg::Script messages;

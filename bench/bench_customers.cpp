@@ -9,6 +9,7 @@
 #include "db/listquery.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
+#include "ui/messages.h"
 #include "water/forms/customerforms.h"
 #include "water/customers/customers.h"
 
@@ -128,20 +129,25 @@ void listFill(benchmark::State& state, const char* path, int customers, bool bar
     AaPelanggan* list = openList();
     bench::BareView view;
     if (bare) {
-        view.model.setRows(fetchBare(kAll, {}));
+        (void)view.model.setRows(fetchBare(kAll, {}));
         QCoreApplication::processEvents();
     }
+    Msg::Script messages;
     for (auto _ : state) {
+        messages.clear();
         QElapsedTimer t;
         t.start();
         list->IsiLV1();
         QCoreApplication::processEvents();
-        bench::record(state, key(path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        const double seconds = t.nsecsElapsed() / 1e9;
+        if (list->LV1->count() != customers || !messages.shown().isEmpty())
+            qFatal("list holds %d rows%s", list->LV1->count(), messages.shown().isEmpty() ? "" : " and said something");
+        bench::record(state, key(path, engine, "tirtakas"), seconds);
         if (!bare)
             continue;
         QElapsedTimer b;
         b.start();
-        view.model.setRows(fetchBare(kAll, {}));
+        const QVector<QStringList> previous = view.model.setRows(fetchBare(kAll, {}));
         QCoreApplication::processEvents();
         bench::sample(key(path, engine, "bare"), b.nsecsElapsed() / 1e9);
         if (view.model.rowCount() != customers)
@@ -167,6 +173,7 @@ void FirstSearch(benchmark::State& state) {
     prepare(engine, kCustomers);
     AaPelanggan* list = openList();
     bench::BareView view;
+    Msg::Script messages;
     for (auto _ : state) {
         state.PauseTiming();
         list->IsiLV1();
@@ -174,25 +181,29 @@ void FirstSearch(benchmark::State& state) {
             qFatal("whole list holds %d rows", list->LV1->count());
         list->TxtCari->setText(kKeyword);
         QCoreApplication::processEvents();
+        messages.clear();
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(list->TxtCari, &enter);
         QCoreApplication::processEvents();
-        bench::record(state, key("first-search", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        const double seconds = t.nsecsElapsed() / 1e9;
+        if (!messages.shown().isEmpty())
+            qFatal("the search said \"%s\"", qPrintable(messages.last().text));
 
         state.PauseTiming();
-        view.model.setRows(fetchBare(kAll, {}));  // the whole list shown, as in the form
+        (void)view.model.setRows(fetchBare(kAll, {}));  // the whole list shown, as in the form
         QCoreApplication::processEvents();
         state.ResumeTiming();
         QElapsedTimer b;
         b.start();
-        view.model.setRows(fetchBare(kSearch, {likePattern(kKeyword)}));
+        const QVector<QStringList> whole = view.model.setRows(fetchBare(kSearch, {likePattern(kKeyword)}));
         QCoreApplication::processEvents();
         bench::sample(key("first-search", engine, "bare"), b.nsecsElapsed() / 1e9);
         if (view.model.rowCount() != list->LV1->count())
             qFatal("bare search found %d rows", view.model.rowCount());
+        bench::record(state, key("first-search", engine, "tirtakas"), seconds);
     }
     state.counters["found"] = list->LV1->count();
 }

@@ -4,10 +4,13 @@
 // moment, both as "yyyy-MM-dd HH:mm:ss" text on SQLite).
 //
 // Each case opens the window as the ribbon opens it (a fresh form), sets the period, then times the
-// press of its refresh button until the list is filled and painted. Beside it, sample by sample,
-// the bare side runs the same SQL with plain QSqlQuery, makes the same cells into text and paints
-// them in a plain table view. The sales list, the sales report and the goods ranking are also timed
-// over 9 and 18 months, to show how the cost grows.
+// press of its refresh button until the list is filled and painted (the goods list report, whose
+// list fills as it opens, is timed from its opening). Beside it, sample by sample, the bare side runs
+// the same SQL with plain QSqlQuery, makes the same cells into text and paints them in a plain table
+// view. A sample counts only when the window's list holds as many rows as the bare side's and the
+// window showed no message but the question the case answers "yes"; anything else stops the bench.
+// The sales list, the sales report and the goods ranking are also timed over 9 and 18 months, to
+// show how the cost grows.
 //
 // TK_BENCH_SCALE (a fraction, default 1) shrinks the data for a trial run.
 #include "bareview.h"
@@ -24,6 +27,7 @@
 #include "sales/forms/salelistforms.h"
 #include "sales/salelist.h"
 #include "ui/formregistry.h"
+#include "ui/listview.h"
 #include "ui/messages.h"
 
 #include <QDateEdit>
@@ -180,7 +184,13 @@ QDate dayOf(const QVariant& v) {
 // ---------------------------------------------------------------------------------------------
 // The bare sides
 
-QVector<QStringList> bareSalesList(const QDate& from, const QDate& to) {
+// A bare side's list: its rows and the texts of its totals, shown under it.
+struct BareList {
+    QVector<QStringList> rows;
+    QStringList totals;
+};
+
+BareList bareSalesList(const QDate& from, const QDate& to) {
     QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"nHari\", \"JatuhTempo\", \"GrandTotal\", "
                                            "\"ReturRp\", \"Operator\", \"SalesKode\", \"SalesNama\", \"SalesTelpon\", \"PelangganKode\", "
                                            "\"PelangganNama\", \"PelangganAlamat\", \"PelangganTelpon\", \"Keterangan\" FROM "
@@ -197,8 +207,7 @@ QVector<QStringList> bareSalesList(const QDate& from, const QDate& to) {
                      QStringLiteral("  =>"), q.value(8).toString(), q.value(9).toString(), q.value(10).toString(),
                      q.value(11).toString(), q.value(12).toString(), q.value(13).toString(), q.value(14).toString()});
     }
-    rows.append({groupDigits(sum, u',')});
-    return rows;
+    return {rows, {groupDigits(sum, u',')}};
 }
 
 QString wholeText(const QVariant& v) {
@@ -206,7 +215,7 @@ QString wholeText(const QVariant& v) {
     return text.isEmpty() ? QString() : wholeNumberText(text);
 }
 
-QVector<QStringList> bareSalesReport(const QDate& from, const QDate& to) {
+BareList bareSalesReport(const QDate& from, const QDate& to) {
     QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"JatuhTempo\", \"GrandTotal\", \"Laba\", "
                                            "\"ReturRp\", \"ReturLaba\", \"Pembulatan\", \"DiskonRp\", \"Operator\", \"SalesKode\", "
                                            "\"SalesNama\", \"SalesTelpon\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
@@ -234,22 +243,42 @@ QVector<QStringList> bareSalesReport(const QDate& from, const QDate& to) {
     QStringList totals;
     for (double s : sums)
         totals << groupDigits(s, u',');
-    rows.append(totals);
-    return rows;
+    return {rows, totals};
 }
 
-// The tally: under the server's lock (MariaDB) or BEGIN IMMEDIATE (SQLite), the scratch table
-// emptied, the counts summed by the server, the goods read, the scratch rows written in one
-// statement and read back, most units first.
-QVector<QStringList> bareTally(const QDate& from, const QDate& to, bool quantity) {
-    Db& db = Db::main();
-    const bool my = db.isMySql();
-    QSqlQuery tx(db.handle());
-    if (!tx.exec(my ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE")))
-        qFatal("begin");
+// The tally, in either of two plain ways: under the server's lock (MariaDB) or BEGIN IMMEDIATE
+// (SQLite) the scratch table emptied, then filled with every goods row and its period's count and
+// units, then read back, most units first.
+enum class TallyFill {
+    Select,   // one INSERT ... SELECT that the server fills from the period's sums
+    Inserts,  // the sums read by the client and written back by bound multi-row inserts
+};
+
+void fillTallyBySelect(bool my, const QDate& from, const QDate& to, bool quantity) {
+    const QString units = my ? QStringLiteral("SUM(CAST(r.\"Rating2\" AS DOUBLE))") : QStringLiteral("SUM(CAST(r.\"Rating2\" AS REAL))");
+    const QString stock = !quantity ? QStringLiteral("NULL")
+                          : my      ? QStringLiteral("CAST(b.\"Jumlah\" AS DOUBLE)")
+                                    : QStringLiteral("CAST(b.\"Jumlah\" AS REAL)");
+    const QString insert = QStringLiteral("INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", "
+                                          "\"SuplierNama\", \"Rating1\", \"Rating2\", \"StokAkhir\") ");
+    // As the program counts: MariaDB joins the goods first, SQLite counts each code's rows first.
     if (my)
-        bareQuery(QStringLiteral("SELECT GET_LOCK(?, 10)"), {QStringLiteral("RatingBarang_Temp")});
-    bareQuery(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""), {});
+        bareQuery(insert + QStringLiteral("SELECT b.\"Kode\", MIN(b.\"Nama\"), MIN(b.\"Kategori\"), MIN(b.\"SuplierKode\"), "
+                                          "MIN(b.\"SuplierNama\"), COUNT(r.\"Kode\"), COALESCE(") +
+                      units + QStringLiteral(", 0), MIN(") + stock +
+                      QStringLiteral(") FROM \"MASTERBARANG\" b LEFT JOIN \"RatingBarang\" r ON r.\"Kode\" = b.\"Kode\" AND "
+                                     "r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY b.\"Kode\""),
+                  period(from, to));
+    else
+        bareQuery(insert + QStringLiteral("SELECT b.\"Kode\", b.\"Nama\", b.\"Kategori\", b.\"SuplierKode\", b.\"SuplierNama\", "
+                                          "COALESCE(t.n, 0), COALESCE(t.u, 0), ") +
+                      stock + QStringLiteral(" FROM \"MASTERBARANG\" b LEFT JOIN (SELECT r.\"Kode\" AS k, COUNT(*) AS n, ") + units +
+                      QStringLiteral(" AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY "
+                                     "r.\"Kode\") t ON t.k = b.\"Kode\""),
+                  period(from, to));
+}
+
+void fillTallyByInserts(bool my, const QDate& from, const QDate& to, bool quantity) {
     QHash<QString, std::pair<qint64, double>> counts;
     {
         QSqlQuery q = bareQuery(
@@ -263,58 +292,59 @@ QVector<QStringList> bareTally(const QDate& from, const QDate& to, bool quantity
         while (q.next())
             counts.insert(q.value(0).toString(), {q.value(1).toLongLong(), q.value(2).toDouble()});
     }
-    // The scratch rows as one JSON text: strings escaped, the stock null on the ranking.
-    QString json = QStringLiteral("[");
-    auto add = [&json](const QString& t) {
-        json += u'"';
-        for (const QChar c : t) {
-            if (c == u'"' || c == u'\\')
-                json += u'\\';
-            if (c.unicode() < 0x20)
-                json += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                json += c;
-        }
-        json += u'"';
+    constexpr int kBatch = 500;
+    auto insertOf = [](int rows) {
+        QString sql = QStringLiteral("INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", "
+                                     "\"SuplierNama\", \"Rating1\", \"Rating2\", \"StokAkhir\") VALUES ");
+        for (int i = 0; i < rows; ++i)
+            sql += i ? QLatin1String(", (?, ?, ?, ?, ?, ?, ?, ?)") : QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?)");
+        return sql;
     };
-    {
-        QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Jumlah\" "
-                                               "FROM \"MASTERBARANG\""),
-                                {});
-        while (q.next()) {
-            const auto c = counts.value(q.value(0).toString());
-            json += json.size() > 1 ? QLatin1String(",[") : QLatin1String("[");
-            for (int i = 0; i < 5; ++i) {
-                add(q.value(i).toString());
-                json += u',';
-            }
-            add(QString::number(c.first));
-            json += u',';
-            add(plainNumber(c.second));
-            json += u',';
-            if (quantity)
-                add(plainNumber(leadingNumber(q.value(5).toString())));
-            else
-                json += QLatin1String("null");
-            json += u']';
+    QSqlQuery full(Db::main().handle());
+    if (!full.prepare(insertOf(kBatch)))
+        qFatal("prepare: %s", qPrintable(full.lastError().text()));
+    QVariantList values;
+    values.reserve(kBatch * 8);
+    auto flush = [&] {
+        const int rows = int(values.size() / 8);
+        if (rows == 0)
+            return;
+        if (rows == kBatch) {
+            for (int i = 0; i < values.size(); ++i)
+                full.bindValue(i, values[i]);
+            if (!full.exec())
+                qFatal("insert: %s", qPrintable(full.lastError().text()));
+        } else {
+            bareQuery(insertOf(rows), values);
         }
+        values.clear();
+    };
+    QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Jumlah\" "
+                                           "FROM \"MASTERBARANG\""),
+                            {});
+    while (q.next()) {
+        const auto c = counts.value(q.value(0).toString());
+        values << q.value(0) << q.value(1) << q.value(2) << q.value(3) << q.value(4) << QString::number(c.first)
+               << QString::number(c.second) << (quantity ? QVariant(QString::number(q.value(5).toDouble())) : QVariant());
+        if (values.size() == kBatch * 8)
+            flush();
     }
-    json += u']';
-    const QString insert = QStringLiteral("INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", "
-                                          "\"SuplierNama\", \"Rating1\", \"Rating2\", \"StokAkhir\") ");
-    if (my) {
-        bareQuery(insert + QStringLiteral("SELECT j.c0, j.c1, j.c2, j.c3, j.c4, j.c5, j.c6, j.c7 FROM JSON_TABLE(?, '$[*]' COLUMNS ("
-                                          "c0 VARCHAR(250) CHARSET utf8mb4 PATH '$[0]', c1 VARCHAR(250) CHARSET utf8mb4 PATH '$[1]', "
-                                          "c2 VARCHAR(250) CHARSET utf8mb4 PATH '$[2]', c3 VARCHAR(250) CHARSET utf8mb4 PATH '$[3]', "
-                                          "c4 VARCHAR(250) CHARSET utf8mb4 PATH '$[4]', c5 VARCHAR(250) CHARSET utf8mb4 PATH '$[5]', "
-                                          "c6 VARCHAR(250) CHARSET utf8mb4 PATH '$[6]', c7 VARCHAR(250) CHARSET utf8mb4 PATH '$[7]')) AS j"),
-                  {json});
-    } else {
-        bareQuery(insert + QStringLiteral("SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'), "
-                                          "json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]'), "
-                                          "json_extract(value, '$[6]'), json_extract(value, '$[7]') FROM json_each(?)"),
-                  {json});
-    }
+    flush();
+}
+
+BareList bareTally(const QDate& from, const QDate& to, bool quantity, TallyFill fill) {
+    Db& db = Db::main();
+    const bool my = db.isMySql();
+    QSqlQuery tx(db.handle());
+    if (!tx.exec(my ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE")))
+        qFatal("begin");
+    if (my)
+        bareQuery(QStringLiteral("SELECT GET_LOCK(?, 10)"), {QStringLiteral("RatingBarang_Temp")});
+    bareQuery(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""), {});
+    if (fill == TallyFill::Select)
+        fillTallyBySelect(my, from, to, quantity);
+    else
+        fillTallyByInserts(my, from, to, quantity);
     struct Listed {
         QStringList cells;
         double units;
@@ -336,19 +366,21 @@ QVector<QStringList> bareTally(const QDate& from, const QDate& to, bool quantity
             listed.append({cells, units});
         }
     }
+    if (my)
+        bareQuery(QStringLiteral("SELECT RELEASE_LOCK(?)"), {QStringLiteral("RatingBarang_Temp")});
     if (!tx.exec(QStringLiteral("COMMIT")))
         qFatal("commit");
     std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
         return a.units != b.units ? a.units > b.units : a.cells[0] < b.cells[0];
     });
-    QVector<QStringList> rows;
-    rows.reserve(listed.size());
+    BareList out;
+    out.rows.reserve(listed.size());
     for (Listed& l : listed)
-        rows.append(std::move(l.cells));
-    return rows;
+        out.rows.append(std::move(l.cells));
+    return out;
 }
 
-QVector<QStringList> bareProfitAndLoss(const QDate& from, const QDate& to) {
+BareList bareProfitAndLoss(const QDate& from, const QDate& to) {
     double penjualan = 0, hpp = 0, biaya = 0, pemasukan = 0;
     QSqlQuery q = bareQuery(QStringLiteral("SELECT \"GrandTotal\", \"HPP\" FROM \"PenjualanGlobal\" WHERE \"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
                             period(from, to));
@@ -365,28 +397,30 @@ QVector<QStringList> bareProfitAndLoss(const QDate& from, const QDate& to) {
     while (q.next())
         pemasukan += leadingNumber(q.value(0).toString());
     auto whole = [](double v) { return plainNumber(roundHalfEven(v)); };
-    QVector<QStringList> rows;
-    for (double v : {penjualan, hpp, penjualan - hpp, biaya, penjualan - hpp - biaya, pemasukan, penjualan - hpp - biaya + pemasukan})
-        rows.append({QStringLiteral("  label"), QStringLiteral("Rp"), QString(), QString(), whole(v), QString()});
-    return rows;
+    // The statement's thirteen rows: seven amounts, three rules and three empty rows between them.
+    auto amount = [&](double v) {
+        return QStringList{QStringLiteral("  label"), QStringLiteral("Rp"), QString(), QString(), whole(v), QString()};
+    };
+    auto rule = [] { return QStringList{QString(), QString(), QString(), QString(), QStringLiteral("----------- (-)"), QString()}; };
+    const QStringList empty(6, QString());
+    const double kotor = penjualan - hpp, usaha = kotor - biaya;
+    return {{empty, amount(penjualan), amount(hpp), rule(), amount(kotor), empty, amount(biaya), rule(), amount(usaha), empty,
+             amount(pemasukan), rule(), amount(usaha + pemasukan)},
+            {}};
 }
 
-QVector<QStringList> bareGoodsList(const QDate&, const QDate&) {
-    QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Deskripsi\", \"Kategori\", \"Satuan\", \"HargaBeli\", "
-                                           "\"HargaJual\", \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Nama\" <> '' ORDER BY \"Kode\""),
+// The goods list's cells made the plain way: the texts as stored, the figures as whole numbers.
+BareList bareGoodsList(const QDate&, const QDate&) {
+    QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Deskripsi\", \"Kategori\", \"Jumlah\", \"Satuan\", "
+                                           "\"HargaBeli\", \"HargaJual\" FROM \"MASTERBARANG\" WHERE \"Nama\" <> '' ORDER BY \"Kode\""),
                             {});
-    const QSqlRecord rec = q.record();
-    const int c[] = {rec.indexOf(QStringLiteral("Kode")),      rec.indexOf(QStringLiteral("Nama")),
-                     rec.indexOf(QStringLiteral("Deskripsi")), rec.indexOf(QStringLiteral("Kategori")),
-                     rec.indexOf(QStringLiteral("Jumlah")),    rec.indexOf(QStringLiteral("Satuan")),
-                     rec.indexOf(QStringLiteral("HargaBeli")), rec.indexOf(QStringLiteral("HargaJual"))};
     QVector<QStringList> rows;
     while (q.next()) {
-        auto whole = [&q](int i) { return q.value(i).isNull() ? QString() : wholeNumberText(q.value(i).toString()); };
-        rows.append({q.value(c[0]).toString().trimmed(), q.value(c[1]).toString().trimmed(), q.value(c[2]).toString().trimmed(),
-                     q.value(c[3]).toString().trimmed(), whole(c[4]), q.value(c[5]).toString().trimmed(), whole(c[6]), whole(c[7])});
+        auto whole = [&q](int i) { return q.value(i).isNull() ? QString() : QString::number(qRound64(q.value(i).toDouble())); };
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), whole(4),
+                     q.value(5).toString(), whole(6), whole(7)});
     }
-    return rows;
+    return {rows, {}};
 }
 
 double packedNumber(const QString& text) {
@@ -395,7 +429,7 @@ double packedNumber(const QString& text) {
     return leadingNumber(packed);
 }
 
-QVector<QStringList> bareGoodsReport(const QDate&, const QDate&) {
+BareList bareGoodsReport(const QDate&, const QDate&) {
     QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Kategori\", \"Jumlah\", \"Satuan\", \"HargaBeli\", \"HargaJual\" "
                                            "FROM \"MASTERBARANG\""),
                             {});
@@ -417,8 +451,7 @@ QVector<QStringList> bareGoodsReport(const QDate&, const QDate&) {
         rows.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), cell(jumlah),
                      q.value(4).toString().trimmed(), cell(hb), cell(hj), tb, tj});
     }
-    rows.append({QLocale().toString(roundHalfEven(beli), 'f', 0), QLocale().toString(roundHalfEven(jual), 'f', 0)});
-    return rows;
+    return {rows, {QLocale().toString(roundHalfEven(beli), 'f', 0), QLocale().toString(roundHalfEven(jual), 'f', 0)}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,10 +460,12 @@ QVector<QStringList> bareGoodsReport(const QDate&, const QDate&) {
 struct WindowCase {
     const char* path;
     const char* form;
-    const char* refresh;  // the button that fills the list
+    const char* refresh;  // the button that fills the list; nullptr: the window fills as it opens
     int days;             // the period, ending today; 0: the window has none
-    QVector<QStringList> (*bare)(const QDate&, const QDate&);
+    BareList (*bare)(const QDate&, const QDate&);
     bool asks = false;    // the button asks before it runs
+    // A second plain way for the bare side, timed beside the first; the faster of the two is the floor.
+    BareList (*otherBare)(const QDate&, const QDate&) = nullptr;
 };
 
 void registerWindows() {
@@ -446,6 +481,35 @@ void registerWindows() {
     registerGoodsReportForms();
 }
 
+// Stops the bench unless the window's list holds `rows` rows and the window showed nothing but the
+// question the case answers "yes".
+void checkWindow(const WindowCase& c, QWidget* form, const Msg::Script& messages, qsizetype rows) {
+    for (const Msg::Shown& m : messages.shown())
+        if (!(c.asks && m.kind == Msg::Kind::Question))
+            qFatal("%s: the window said \"%s\"", c.path, qPrintable(m.text));
+    if (c.asks && (messages.shown().size() != 1 || messages.unusedAnswers() != 0))
+        qFatal("%s: the window did not ask its question", c.path);
+    auto* list = form->findChild<ListView*>(QStringLiteral("LV1"));
+    if (!list)
+        qFatal("%s: no list", c.path);
+    if (list->count() != rows)
+        qFatal("%s: the window lists %d rows, the bare side %lld", c.path, list->count(), static_cast<long long>(rows));
+}
+
+// The bare side's list in its view, timed under `side`; the rows it replaces go after the sample.
+qsizetype showBare(bench::BareView& bare, const WindowCase& c, BareList (*make)(const QDate&, const QDate&), const QDate& from,
+                   const QDate& to, Engine engine, const char* side) {
+    QElapsedTimer b;
+    b.start();
+    BareList list = make(from, to);
+    const qsizetype rows = list.rows.size();
+    const QVector<QStringList> previous = bare.model.setRows(std::move(list.rows));
+    bare.totals.setText(list.totals.join(QStringLiteral("   ")));
+    QCoreApplication::processEvents();
+    bench::sample(key(c.path, engine, side), b.nsecsElapsed() / 1e9);
+    return rows;
+}
+
 void runWindow(benchmark::State& state, const WindowCase& c) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -459,37 +523,53 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
     qsizetype shown = 0;
     for (auto _ : state) {
         forms.unload(QString::fromLatin1(c.form));
-        QWidget* form = forms.focus(QString::fromLatin1(c.form));
-        if (!form)
-            qFatal("no window %s", c.form);
-        form->resize(1280, 800);
-        if (c.days) {
-            form->findChild<QDateEdit*>(QStringLiteral("TxtTanggal1"))->setDate(from);
-            form->findChild<QDateEdit*>(QStringLiteral("TxtTanggal2"))->setDate(to);
-        }
         QCoreApplication::processEvents();
-        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.refresh));
-        if (!button)
-            qFatal("no button %s", c.refresh);
-        if (c.asks)
-            messages.answerQuestion(true);
+        messages.clear();
         QElapsedTimer t;
-        t.start();
-        button->click();
-        QCoreApplication::processEvents();
-        bench::record(state, key(c.path, engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        QWidget* form = nullptr;
+        auto open = [&] {
+            form = forms.focus(QString::fromLatin1(c.form));
+            if (!form)
+                qFatal("no window %s", c.form);
+            form->resize(1280, 800);
+        };
+        if (!c.refresh) {
+            t.start();
+            open();
+            QCoreApplication::processEvents();
+        } else {
+            open();
+            if (c.days) {
+                form->findChild<QDateEdit*>(QStringLiteral("TxtTanggal1"))->setDate(from);
+                form->findChild<QDateEdit*>(QStringLiteral("TxtTanggal2"))->setDate(to);
+            }
+            QCoreApplication::processEvents();
+            auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.refresh));
+            if (!button)
+                qFatal("no button %s", c.refresh);
+            messages.clear();
+            if (c.asks)
+                messages.answerQuestion(true);
+            t.start();
+            button->click();
+            QCoreApplication::processEvents();
+        }
+        const double seconds = t.nsecsElapsed() / 1e9;
 
-        QElapsedTimer b;
-        b.start();
-        QVector<QStringList> rows = c.bare(from, to);
-        shown = rows.size();
-        bare.model.setRows(std::move(rows));
-        QCoreApplication::processEvents();
-        bench::sample(key(c.path, engine, "bare"), b.nsecsElapsed() / 1e9);
+        shown = showBare(bare, c, c.bare, from, to, engine, "bare");
+        checkWindow(c, form, messages, shown);
+        if (c.otherBare && showBare(bare, c, c.otherBare, from, to, engine, "bare-other") != shown)
+            qFatal("%s: the two bare sides differ", c.path);
+        bench::record(state, key(c.path, engine, "tirtakas"), seconds);
     }
     forms.unload(QString::fromLatin1(c.form));
     state.counters["rows"] = double(shown);
 }
+
+BareList rankingInserts(const QDate& f, const QDate& t) { return bareTally(f, t, false, TallyFill::Inserts); }
+BareList rankingSelect(const QDate& f, const QDate& t) { return bareTally(f, t, false, TallyFill::Select); }
+BareList quantityInserts(const QDate& f, const QDate& t) { return bareTally(f, t, true, TallyFill::Inserts); }
+BareList quantitySelect(const QDate& f, const QDate& t) { return bareTally(f, t, true, TallyFill::Select); }
 
 const WindowCase kCases[] = {
     {"sales-list-3y", "CcJualTabel", "CmdRefresh", kDays, &bareSalesList},
@@ -499,13 +579,13 @@ const WindowCase kCases[] = {
     {"sales-report-3y", "EeLaporanJual", "CmdRefresh", kDays, &bareSalesReport},
     {"sales-report-18m", "EeLaporanJual", "CmdRefresh", 548, &bareSalesReport},
     {"sales-report-9m", "EeLaporanJual", "CmdRefresh", 274, &bareSalesReport},
-    {"goods-ranking-3y", "EeLaporanRatingBarang", "CmdProses", kDays, [](const QDate& f, const QDate& t) { return bareTally(f, t, false); }, true},
-    {"goods-ranking-18m", "EeLaporanRatingBarang", "CmdProses", 548, [](const QDate& f, const QDate& t) { return bareTally(f, t, false); }, true},
-    {"goods-ranking-9m", "EeLaporanRatingBarang", "CmdProses", 274, [](const QDate& f, const QDate& t) { return bareTally(f, t, false); }, true},
-    {"quantity-sold-3y", "EeLaporanJualJumlahTerjual", "CmdProses", kDays, [](const QDate& f, const QDate& t) { return bareTally(f, t, true); }, true},
+    {"goods-ranking-3y", "EeLaporanRatingBarang", "CmdProses", kDays, &rankingInserts, true, &rankingSelect},
+    {"goods-ranking-18m", "EeLaporanRatingBarang", "CmdProses", 548, &rankingInserts, true, &rankingSelect},
+    {"goods-ranking-9m", "EeLaporanRatingBarang", "CmdProses", 274, &rankingInserts, true, &rankingSelect},
+    {"quantity-sold-3y", "EeLaporanJualJumlahTerjual", "CmdProses", kDays, &quantityInserts, true, &quantitySelect},
     {"profit-loss-3y", "EeLaporanLabaRugi", "CmdRefresh", kDays, &bareProfitAndLoss},
     {"goods-list-50k", "AaBarang", "CmdRefresh", 0, &bareGoodsList},
-    {"goods-report-all", "EeLaporanBarang", "CmdRefresh", 0, &bareGoodsReport},
+    {"goods-report-all", "EeLaporanBarang", nullptr, 0, &bareGoodsReport},
 };
 
 void Window(benchmark::State& state) { runWindow(state, kCases[state.range(1)]); }
@@ -523,7 +603,7 @@ int main(int argc, char** argv) {
     std::vector<Figure> figures;
     for (Engine e : {Engine::Sqlite, Engine::MySql}) {
         for (const WindowCase& c : kCases) {
-            figures.push_back({Figure::Ratio, c.path, e, c.path, c.path});
+            figures.push_back({Figure::Ratio, c.path, e, c.path, c.path, c.otherBare ? "bare-other" : nullptr});
             figures.push_back({Figure::Time, c.path, e, c.path});
         }
     }

@@ -4,6 +4,8 @@
 //
 //     ratio <path> <engine> <median of the program's side / median of the bare side>
 //     time <path> <engine> <median seconds of the program's side>
+//
+// A case whose bare side is timed in two plain ways takes the faster one's median as its floor.
 #include "db/db.h"
 #include "db/schema.h"
 
@@ -129,6 +131,7 @@ struct Figure {
     tk::Engine engine;
     const char* ours;          // the case of the program's side
     const char* bare = nullptr;  // the case of the bare side (ratios)
+    const char* otherSide = nullptr;  // the side's name of the bare case's second plain way, if any
 };
 
 // Prints every case's median and spread (lowest and highest sample), then the figures' lines.
@@ -152,7 +155,13 @@ inline void report(const std::vector<Figure>& figures) {
         const auto bare = samples().find(key(f.bare, f.engine, "bare"));
         if (bare == samples().end() || median(bare->second) <= 0)
             continue;
-        std::printf("ratio %s %s %.2f\n", f.path, engine.c_str(), median(ours->second) / median(bare->second));
+        double floor = median(bare->second);
+        if (f.otherSide) {
+            const auto other = samples().find(key(f.bare, f.engine, f.otherSide));
+            if (other != samples().end() && median(other->second) > 0)
+                floor = std::min(floor, median(other->second));
+        }
+        std::printf("ratio %s %s %.2f\n", f.path, engine.c_str(), median(ours->second) / floor);
     }
     std::fflush(stdout);
 }

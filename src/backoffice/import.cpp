@@ -88,7 +88,26 @@ QString storedValue(const ImportField& field, const QString& cell) {
 
 }  // namespace
 
-const ImportDesign& importDesign(ImportKind kind) { return designs()[static_cast<int>(kind)]; }
+const ImportDesign& importDesign(ImportKind kind) {
+    // Every kind is named here, so a kind added without its design stops the build; the design is
+    // found by its own kind, so the kinds' order does not matter.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+    switch (kind) {
+    case ImportKind::Barang:
+    case ImportKind::Suplier:
+    case ImportKind::Pelanggan:
+    case ImportKind::Dokter:
+    case ImportKind::Etiket:
+    case ImportKind::Sales:
+        break;
+    }
+#pragma GCC diagnostic pop
+    for (const ImportDesign& d : designs())
+        if (d.kind == kind)
+            return d;
+    qFatal("no import design for kind %d", static_cast<int>(kind));
+}
 
 const QList<ImportKind>& importKinds() {
     static const QList<ImportKind> kinds = {ImportKind::Barang, ImportKind::Suplier, ImportKind::Pelanggan,

@@ -55,69 +55,36 @@ QVariant figure(const QString& text) {
 
 namespace {
 
-// A text as a JSON string, a null text as null.
-void appendJson(QString& out, const QString& text) {
-    if (text.isNull()) {
-        out += QLatin1String("null");
-        return;
-    }
-    out += u'"';
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\') {
-            out += u'\\';
-            out += c;
-        } else if (c.unicode() < 0x20) {
-            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    out += u'"';
-}
+// Rows a statement of the scratch fill writes: eight bound values each, 4,000 in all, well below
+// SQLite's 32,766 and MySQL's 65,535 placeholders; a catalogue of 50,000 goods takes 100 statements.
+constexpr qsizetype kScratchBatch = 500;
 
-// The texts of the scratch rows from `at` on as one JSON array of arrays; `at` moves past them.
-QString scratchBatch(const QVector<TallyRow>& rows, qsizetype& at) {
-    // A batch's text, at most three bytes a character, stays below MariaDB's default packet limit
-    // (16 MB); a catalogue of 50,000 goods takes one batch.
-    constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
-    QString batch;
-    batch.reserve(qMin<qsizetype>(kMaxChars, rows.size() * 96) + 256);
-    batch += u'[';
-    for (const qsizetype first = at; at < rows.size() && batch.size() < kMaxChars; ++at) {
-        const TallyRow& r = rows[at];
-        batch += at == first ? QLatin1String("[") : QLatin1String(",[");
-        int n = 0;
-        for (const QString* t : {&r.kode, &r.nama, &r.kategori, &r.suplierKode, &r.suplierNama, &r.rating1, &r.rating2,
-                                 &r.stokAkhir}) {
-            if (n++)
-                batch += u',';
-            appendJson(batch, *t);
-        }
-        batch += u']';
-    }
-    batch += u']';
-    return batch;
+QString scratchInsert(const QString& scratch, qsizetype rows) {
+    QString sql = QStringLiteral("INSERT INTO ") + scratch +
+                  QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Rating1\", "
+                                 "\"Rating2\", \"StokAkhir\") VALUES ");
+    sql.reserve(sql.size() + rows * 18);
+    for (qsizetype i = 0; i < rows; ++i)
+        sql += i ? QLatin1String(", (?, ?, ?, ?, ?, ?, ?, ?)") : QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?)");
+    return sql;
 }
 
 // Writes the rows into the emptied scratch table in the order given, with the texts as they are (a
-// null text as NULL, the stock NULL where it is empty): one statement whose one bound value holds
-// every row, unless the rows' texts are too long for one.
+// null text as NULL, the stock NULL where it is empty), in bound multi-row statements.
 void fillScratch(Db& db, const QString& scratch, const QVector<TallyRow>& rows) {
-    QString sql = QStringLiteral("INSERT INTO ") + scratch +
-                  QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Rating1\", "
-                                 "\"Rating2\", \"StokAkhir\") ");
-    if (db.isMySql()) {
-        sql += QStringLiteral("SELECT j.c0, j.c1, j.c2, j.c3, j.c4, j.c5, j.c6, NULLIF(j.c7, '') FROM JSON_TABLE(?, '$[*]' COLUMNS (");
-        for (int c = 0; c < 8; ++c)
-            sql += QStringLiteral("%1c%2 VARCHAR(250) CHARSET utf8mb4 PATH '$[%2]'").arg(c ? QStringLiteral(", ") : QString()).arg(c);
-        sql += QStringLiteral(")) AS j");
-    } else {
-        sql += QStringLiteral("SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'), "
-                              "json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]'), "
-                              "json_extract(value, '$[6]'), NULLIF(json_extract(value, '$[7]'), '') FROM json_each(?)");
+    const QString full = scratchInsert(scratch, kScratchBatch);
+    QVariantList params;
+    params.reserve(kScratchBatch * 8);
+    for (qsizetype at = 0; at < rows.size(); at += kScratchBatch) {
+        const qsizetype n = qMin(kScratchBatch, rows.size() - at);
+        params.clear();
+        for (qsizetype i = at; i < at + n; ++i) {
+            const TallyRow& r = rows[i];
+            params << r.kode << r.nama << r.kategori << r.suplierKode << r.suplierNama << r.rating1 << r.rating2
+                   << (r.stokAkhir.isEmpty() ? QVariant() : QVariant(r.stokAkhir));
+        }
+        db.exec(n == kScratchBatch ? full : scratchInsert(scratch, n), params);
     }
-    for (qsizetype at = 0; at < rows.size();)
-        db.exec(sql, {scratchBatch(rows, at)});
 }
 
 }  // namespace
@@ -174,16 +141,15 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
         }
 
-        const Rows goods = db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                                   QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
-                                                   QStringLiteral("Jumlah")},
-                                                  QStringLiteral("MASTERBARANG")));
-        tally.stored.reserve(goods.size());
-        for (const Row& g : goods) {
-            const Count c = counts.value(g.text(0));
-            tally.stored.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
-                                 plainNumber(c.units), isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
-        }
+        db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Jumlah")},
+                                    QStringLiteral("MASTERBARANG")),
+                      {}, [&](const Row& g) {
+                          const Count c = counts.value(g.text(0));
+                          tally.stored.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
+                                               plainNumber(c.units),
+                                               isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
+                      });
         fillScratch(db, scratch, tally.stored);
 
         // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
@@ -192,26 +158,37 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
         if (isQuantity(kind) && !isAllFilter(suplierKode))
             boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
-        for (const Row& r : db.query(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                                    QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
-                                                    QStringLiteral("Rating1"), QStringLiteral("Rating2"),
-                                                    QStringLiteral("StokAkhir")},
-                                                   tables.scratch) +
-                                         boxes.whereClause(),
-                                     boxes.params()))
-            tally.listed.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
+        tally.listed.reserve(tally.stored.size());
+        db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                                     QStringLiteral("Rating2"), QStringLiteral("StokAkhir")},
+                                    tables.scratch) +
+                          boxes.whereClause(),
+                      boxes.params(), [&tally](const Row& r) {
+                          tally.listed.append(
+                              {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
+                      });
         tx.commit();
     } catch (const DbError& e) {
         if (e.message() == kCannotEmpty || e.message() == kCannotTally)
             throw;
         throw DbError(kCannotTally, e.reason().isEmpty() ? e.message() : e.reason());
     }
-    std::stable_sort(tally.listed.begin(), tally.listed.end(), [](const TallyRow& a, const TallyRow& b) {
-        const double ua = leadingNumber(a.rating2), ub = leadingNumber(b.rating2);
-        if (ua != ub)
-            return ua > ub;
-        return a.kode < b.kode;
+    // Most units first, equal units by code; each row's units read once.
+    QVector<std::pair<double, qsizetype>> order;
+    order.reserve(tally.listed.size());
+    for (qsizetype i = 0; i < tally.listed.size(); ++i)
+        order.append({leadingNumber(tally.listed[i].rating2), i});
+    std::stable_sort(order.begin(), order.end(), [&tally](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        return tally.listed[a.second].kode < tally.listed[b.second].kode;
     });
+    QVector<TallyRow> sorted;
+    sorted.reserve(order.size());
+    for (const auto& o : order)
+        sorted.append(std::move(tally.listed[o.second]));
+    tally.listed = std::move(sorted);
     return tally;
 }
 

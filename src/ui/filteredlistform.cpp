@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -64,8 +65,7 @@ QComboBox* FilteredListForm::addFilterBox(const QString& name, const Place& plac
     auto refill = [this, changed = std::move(changed)] {
         if (changed)
             changed();
-        if (!fillOnRequest_)
-            IsiLV1();
+        changeFill();
     };
     connect(box, &QComboBox::editTextChanged, this, refill);
     connect(box, &QComboBox::activated, this, refill);
@@ -95,8 +95,27 @@ ListFilter FilteredListForm::filter(const QString& keyword, bool searched) const
 // The dates as text follow the pickers (the printout reads them), then the list.
 void FilteredListForm::datesChanged() {
     showDates();
-    if (!fillOnRequest_)
-        IsiLV1();
+    changeFill();
+}
+
+void FilteredListForm::changeFill() {
+    if (fillOnRequest_)
+        return;
+    if (fillsHeld_) {
+        fillAsked_ = true;
+        return;
+    }
+    IsiLV1();
+}
+
+bool FilteredListForm::withFillsHeld(const std::function<void()>& work) {
+    const bool wasHeld = std::exchange(fillsHeld_, true);
+    const bool wasAsked = std::exchange(fillAsked_, false);
+    work();
+    const bool asked = fillAsked_;
+    fillsHeld_ = wasHeld;
+    fillAsked_ = wasAsked || (wasHeld && asked);
+    return asked;
 }
 
 void FilteredListForm::showDates() {

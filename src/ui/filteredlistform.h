@@ -27,6 +27,7 @@
 #include <QVector>
 
 #include <concepts>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -166,6 +167,9 @@ protected:
     void setFillOnRequest(bool on) { fillOnRequest_ = on; }
     // Runs before the first fill at loading: the subclass fills its filter boxes.
     virtual void loadFilters() {}
+    // Runs `work` with the fills that a change of a date or a filter box asks for held back; true
+    // when one was asked for, which the caller then runs (or leaves to a fill that follows anyway).
+    bool withFillsHeld(const std::function<void()>& work);
     // Lists that add and edit keep the list forms' row of Tambah, Edit and Hapus; the others have
     // their Hapus alone at the left.
     void keepButtonRow() { buttonRow_ = true; }
@@ -189,12 +193,15 @@ private:
     void fill(const QString& keyword, bool searched = false);
     void datesChanged();
     void showDates();
+    void changeFill();  // the fill of a changed date or filter box
 
     std::unique_ptr<FilteredListSource> source_;
     QList<QComboBox*> filterBoxes_;
     int daysBack_;
     bool buttonRow_ = false;
     bool fillOnRequest_ = false;
+    bool fillsHeld_ = false;
+    bool fillAsked_ = false;
     bool fillAtLoad_ = true;
     bool hasPeriod_ = true;
 };

@@ -166,6 +166,49 @@ TEST_P(ItemSalesTest, TheScratchTableHoldsEveryGoodsTextAsItIs) {
     EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), 5);
 }
 
+TEST_P(ItemSalesTest, ACatalogueOfManyStatementsFillsEveryRowWithPlainInsertsOnAnyServer) {
+    // More goods than one statement of the fill writes, the last statement part full.
+    {
+        Db::Transaction tx(*db);
+        for (int i = 0; i < 1203; ++i)
+            db->exec("INSERT INTO \"MASTERBARANG\" (\"Kode\", \"Nama\", \"Kategori\", \"Jumlah\") VALUES (?, ?, ?, ?)",
+                     {QString("K%1").arg(i, 4, 10, QChar('0')), QString("Barang %1").arg(i), i % 2 ? "OBAT" : "RUMAH",
+                      QString::number(i % 7)});
+        tx.commit();
+    }
+    sold("K0700", "2024-05-02 00:00:00", "5");
+    sold("K1202", "2024-05-03 00:00:00", "9");
+    // MariaDB: the statements this session sends are read back from the server's general log.
+    QVariant logWas, outputWas;
+    if (db->isMySql()) {
+        logWas = db->scalar("SELECT @@GLOBAL.general_log");
+        outputWas = db->scalar("SELECT @@GLOBAL.log_output");
+        db->exec("SET GLOBAL log_output = 'TABLE'");
+        db->exec("SET GLOBAL general_log = 1");
+    }
+    const ItemTally t = runItemTally(*db, TallyKind::QuantitySold, kFrom, kTo, "SEMUA", "SEMUA");
+    if (db->isMySql()) {
+        db->exec("SET GLOBAL general_log = " + logWas.toString());
+        db->exec("SET GLOBAL log_output = '" + outputWas.toString() + "'");
+        const QString mine = "SELECT COUNT(*) FROM mysql.general_log WHERE thread_id = CONNECTION_ID() AND "
+                             "CONVERT(argument USING utf8mb4) LIKE ?";
+        EXPECT_GT(db->scalar(mine, {"INSERT INTO%RatingBarang_Temp%"}).toInt(), 0);  // the log saw the fill
+        EXPECT_EQ(db->scalar(mine, {"%JSON%"}).toInt(), 0);
+    }
+    ASSERT_EQ(t.stored.size(), 1207);
+    EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), 1207);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"RatingBarang_Temp\" WHERE \"StokAkhir\" IS NULL").toInt(), 0);
+    const auto rows = byCode(t.stored);
+    EXPECT_EQ(rows.at("K1202").nama, "Barang 1202");
+    EXPECT_EQ(rows.at("K1202").stokAkhir, "5");
+    EXPECT_EQ(db->scalar("SELECT \"Rating2\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'K1202'").toString(), "9");
+    EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'K0000'").toString(), "Barang 0");
+    // Most units first, then by code: every row of the catalogue listed.
+    ASSERT_EQ(t.listed.size(), 1207);
+    EXPECT_EQ(codes(t.listed.mid(0, 4)), (QStringList{"K1202", "K0700", "G1", "G2"}));
+    EXPECT_EQ(t.listed.last().kode, "O'X");
+}
+
 TEST_P(ItemSalesTest, ListCellsShowTheCountsAsEachWindowShowsThem) {
     const TallyRow r{"K", "N", "C", "S", "SN", "3", "2.5", "3.5"};
     EXPECT_EQ(r.cells(TallyKind::Ranking), (QStringList{"K", "N", "C", "3", "2.5"}));

@@ -1,7 +1,7 @@
 #pragma once
-// What the payables and the receivables windows share: printing a snapshot on the system printer,
-// the texts of a list's rows, the report lists without refresh and search, the lists' columns and
-// the sizes of the payment note's font.
+// What the payables and the receivables windows share: the texts of a list's rows, the report lists
+// without refresh and search, the lists' columns, the payment dialogs' buttons before and after the
+// save, and the sizes of the payment note's font.
 #include "print/columnprinter.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -170,26 +172,40 @@ void ReportWindow::onLoad() {
     FilteredListForm::onLoad();  // Header, the ribbon's colour, the connection, the period, loadFilters()
 }
 
+// The fillers' change events ask for fills; when the activation that follows the loading fills the
+// list anyway, they are left to it, so the opening reads the list once.
 void ReportWindow::loadFilters() {
-    for (const QString& procedure : frame_.fillersAtLoad)
-        runFiller(procedure);
+    const bool asked = withFillsHeld([this] {
+        for (const QString& procedure : frame_.fillersAtLoad)
+            runFiller(procedure);
+    });
+    const bool activationFills = std::any_of(frame_.activation.begin(), frame_.activation.end(), [](const auto& a) {
+        return a.step == reports::ActivationStep::Fill;
+    });
+    if (asked && !activationFills)
+        IsiLV1();
 }
 
 void ReportWindow::onActivate() {
     FilteredListForm::onActivate();
+    // A filler's fill waits for the row's next fill, which replaces it before anything is painted.
+    bool asked = false;
     for (const reports::ActivationAction& action : frame_.activation) {
         switch (action.step) {
         case reports::ActivationStep::Fill:
             IsiLV1();
+            asked = false;
             break;
         case reports::ActivationStep::History:
             quietly([](Db& db) { reports::recordStockLimitOpening(db, QDateTime::currentDateTime(), OperatorAktif); });
             break;
         case reports::ActivationStep::Filler:
-            runFiller(action.procedure);
+            asked = withFillsHeld([&] { runFiller(action.procedure); }) || asked;
             break;
         }
     }
+    if (asked)
+        IsiLV1();
 }
 
 void ReportWindow::layoutForm(int W, int H) {

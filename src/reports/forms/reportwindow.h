@@ -5,14 +5,16 @@
 //
 //  - Loading: `Header`, the first colour, the ribbon's picture (at its own size from the top-left
 //    corner) and colour, the period frame recoloured, the connection, the default period (windows with
-//    one), then the filler procedures of the load in their order. No fill of its own: the fillers'
-//    change events and the activation fill the list.
+//    one), then the filler procedures of the load in their order. No fill of its own: the activation
+//    fills the list (the fillers' change events fill it only in a row whose activation does not).
 //  - Activation (the first showing included): the steps of the row — the list (`IsiLV1`), the
-//    history row of the stock-limit window, the expiry window's fillers before its list.
+//    history row of the stock-limit window, the expiry window's fillers before its list (their change
+//    events leave the fill to the list step).
 //  - The filler procedures `TampilkanKATEGORI`, `TampilkanSuplier`, `IsiKategori` and
 //    `TampilkanUserName`: the box's list becomes "SEMUA" and every stored value of its column (in
 //    the database's order, duplicates kept, NULL left out), then its text becomes the row's text after
-//    filling, which runs the box's change event once. A table that cannot be read leaves "SEMUA" alone.
+//    filling, which runs the box's change event once (its fill held back at loading and activation, as
+//    above). A table that cannot be read leaves "SEMUA" alone.
 //  - A report box ("SEMUA" in any case with any outer blanks: no filter; anything else, trimmed, is
 //    the value): a change of its text refills the list; a pick from its list refills it and gives the
 //    focus to `CmdKeluar`.

@@ -142,6 +142,7 @@ bool ReturnWindow::longerCodeListed(const QString& kode) const {
 
 void ReturnWindow::focusOn(ReturnField field) {
     QWidget* w[] = {number_, TxtFaktur, TxtKode, TxtTunai, owed_};
+    static_assert(std::extent_v<decltype(w)> == int(ReturnField::Piutang) + 1, "one control for each field, in their order");
     w[int(field)]->setFocus();
 }
 

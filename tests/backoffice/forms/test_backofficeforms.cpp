@@ -1,7 +1,6 @@
 // The back-office windows on both engines: the menu's entries and buttons (imports only once their
 // windows are built, exports handed over as files, backup, wallpaper, rights checked when an action
 // runs), the automatic-code window, and the database window's clearing, backup and restore.
-#include "app/startup.h"
 #include "backoffice/autocodes.h"
 #include "backoffice/dbfile.h"
 #include "backoffice/forms/backofficeforms.h"

@@ -20,11 +20,22 @@ using tk::test::at;
 
 namespace {
 
+// The goods list as the menu opens it, counting its fills.
+class CountedGoodsList : public EeLaporanBarang {
+public:
+    int fills = 0;
+    void IsiLV1() override {
+        ++fills;
+        EeLaporanBarang::IsiLV1();
+    }
+};
+
 class GoodsReportForms : public test::MastersFormsTest {
 protected:
     void registerForms() override {
         registerReportForms();
         registerGoodsReportForms();
+        forms.registerForm("EeLaporanBarang", FormKind::Child, [] { return new CountedGoodsList; });
     }
     void SetUp() override {
         MastersFormsTest::SetUp();
@@ -81,9 +92,10 @@ TK_BOTH_ENGINES(GoodsReportForms);
 }  // namespace
 
 TEST_P(GoodsReportForms, TheGoodsListShowsTheGoodsOfItsBoxesWithTheirValuesAndTotals) {
-    auto* w = openFromMenu<EeLaporanBarang>(25);
+    auto* w = openFromMenu<CountedGoodsList>(25);
     ASSERT_TRUE(w);
     EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("EeLaporanBarang"));
+    EXPECT_EQ(w->fills, 1);  // both boxes filled and the list read once
     EXPECT_EQ(column(w->LV1, 1), QStringList({"B1", "B2", "B3", "B4"}));
     EXPECT_EQ(column(w->LV1, 8), QStringList({"10000", "2000", "1000", "-4000"}));
     EXPECT_EQ(w->TxtTotalNilaiBeli->text(), "Total Nilai Beli : 9,000");
@@ -94,7 +106,9 @@ TEST_P(GoodsReportForms, TheGoodsListShowsTheGoodsOfItsBoxesWithTheirValuesAndTo
     pick(w->TxtKategori, "Alat");
     EXPECT_EQ(column(w->LV1, 1), QStringList({"B3", "B4"}));
     EXPECT_TRUE(w->CmdKeluar->hasFocus());
+    const int fills = w->fills;
     w->TxtSuplier->setEditText("S");  // typed: refilled at once
+    EXPECT_EQ(w->fills, fills + 1);
     EXPECT_EQ(w->LV1->count(), 0);
     EXPECT_EQ(w->TxtTotalNilaiBeli->text(), "");
     EXPECT_EQ(w->TxtTotalNilaiJual->text(), "");

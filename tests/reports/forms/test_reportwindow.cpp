@@ -107,6 +107,7 @@ TEST_P(ReportWindowFrame, EachWindowLoadsAndActivatesAsItsRowSays) {
         FrameWindow* w = open(c.window);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->headers, 1);
+        EXPECT_EQ(w->fills, 1);  // the fillers' fills would be replaced before anything is painted
         for (const reports::FilterFiller& f : c.fillers) {
             auto* box = w->findChild<QComboBox*>(f.box);
             ASSERT_TRUE(box);
@@ -125,14 +126,14 @@ TEST_P(ReportWindowFrame, EachWindowLoadsAndActivatesAsItsRowSays) {
         const bool history = c.window == "EeLaporanBarangStokLimit";
         EXPECT_EQ(historyRows(), historyBefore + (history ? 1 : 0));
 
-        // A box set to a value; every activation fills the list again (the expiry window first puts
-        // both boxes back to "SEMUA"), and the stock-limit window writes one history row more.
+        // A box set to a value; every activation fills the list again, once (the expiry window first
+        // puts both boxes back to "SEMUA"), and the stock-limit window writes one history row more.
         const reports::FilterFiller& first = c.fillers.first();
         auto* box = w->findChild<QComboBox*>(first.box);
         box->setEditText("S1");
         const int fills = w->fills;
         switchAwayAndBack(c.window);
-        EXPECT_GT(w->fills, fills);
+        EXPECT_EQ(w->fills, fills + 1);
         const bool refilled = c.window == "EeLaporanBarangExpired";
         EXPECT_EQ(box->currentText(), refilled ? first.textAfter : QString("S1"));
         EXPECT_EQ(test::MastersFormsTest::items(box), itemsOf(first.table));  // no items piled up
