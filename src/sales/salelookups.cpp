@@ -17,7 +17,7 @@ EntrySplit splitEntry(const QString& entry) {
         return {1, text};
     // A quantity no figure can hold ("1e306") reads as none, as an unreadable one does.
     const double jumlah = leadingNumber(text.left(star));
-    return {exactFigure(jumlah) ? jumlah : 0, text.mid(star + 1, 30).trimmed()};
+    return {exactFigure(jumlah) ? jumlah : 0, text.mid(star + 1, 30).trimmed(), jumlah};
 }
 
 std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {
