@@ -1,6 +1,7 @@
 #include "purchasing/purchaseposting.h"
 
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
@@ -198,7 +199,7 @@ QVector<PurchaseListRow> readList(Db& db, const ListQuery& q) {
 }  // namespace
 
 std::optional<GoodsItem> findGoodsItem(Db& db, const QString& kode) {
-    const auto row = db.first(QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), {kode.trimmed()});
+    const auto row = findByCode(db, QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), kode);
     if (!row)
         return std::nullopt;
     return GoodsItem{row->text(QStringLiteral("Kode")).trimmed(), row->text(QStringLiteral("Nama")).trimmed(),

@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "masters/goods.h"
@@ -58,9 +59,9 @@ QStringList saleGoodsCells(const Row& r) {
 
 std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode) {
     const std::optional<Row> row =
-        db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
-                                "FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
-                 {kode.trimmed()});
+        findByCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
+                                      "FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
+                   kode);
     if (!row)
         return std::nullopt;
     SaleCustomer c;

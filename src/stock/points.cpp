@@ -4,6 +4,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "print/tabularreport.h"
@@ -169,9 +170,9 @@ QVector<QStringList> searchMovements(Db& db, const QString& keyword) {
 
 std::optional<PointsCustomer> findPointsCustomer(Db& db, const QString& kode) {
     const std::optional<Row> r =
-        db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
-                     QStringLiteral(" WHERE \"Kode\" = ?"),
-                 {kode.trimmed()});
+        findByCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
+                           QStringLiteral(" WHERE \"Kode\" = ?"),
+                   kode);
     if (!r)
         return std::nullopt;
     return PointsCustomer{r->text(0), r->text(1), r->text(2), r->text(3), r->number(4)};

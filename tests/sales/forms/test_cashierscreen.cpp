@@ -237,6 +237,62 @@ TEST_P(CashierScreenA, GoodsLookupSearchesTheStrippedKeywordAndWritesTheQuantity
     EXPECT_FALSE(forms.isLoaded("CcJualBarang"));
 }
 
+// A code is found only by itself, on both engines: a code that differs from a stored one in a
+// character beyond U+FFFF or in an accent is no goods, and opens the lookup; blanks around a code
+// and its letter case do not count.
+TEST_P(CashierScreenA, TheEntryFindsAGoodsCodeOnlyByItself) {
+    const QString emoji = QString::fromUtf8("A\U0001F600");
+    goods(emoji, "Senyum", "pcs", "10", "1000", "1500");
+    goods(QString::fromUtf8("CAF\u00C9"), "Kopi", "pcs", "10", "1000", "1500");
+    CcJual* s = open();
+    // Pasted whole, as a scanner's characters beyond U+FFFF arrive.
+    const auto paste = [s](const QString& entry) {
+        s->TxtKode->setFocus();
+        s->TxtKode->setText(entry);
+        QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    };
+    for (const QString& entry : {QString::fromUtf8("A\U0001F601"), QStringLiteral("2*CAFE")}) {
+        s->AturTransaksiBaru();
+        paste(entry);
+        settle();
+        EXPECT_EQ(s->LV1->count(), 0) << entry.toStdString();
+        auto* dlg = forms.get<CcJualBarang>("CcJualBarang");
+        ASSERT_TRUE(dlg && dlg->isVisible()) << entry.toStdString();
+        dlg->close();
+        settle();
+    }
+    s->AturTransaksiBaru();
+    paste("2*" + emoji + "  ");
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->LV1->text(0, 2), "Senyum");
+    scan(s, "  abc");
+    ASSERT_EQ(s->LV1->count(), 2);
+    EXPECT_EQ(s->LV1->text(1, 2), "Sabun");
+}
+
+// A keyword holding a NUL finds nothing; one longer than 250 characters is refused with a message.
+TEST_P(CashierScreenA, TheGoodsLookupFindsNothingForANulAndRefusesAKeywordTooLong) {
+    CcJual* s = open();
+    s->BukaPencarianBarang();
+    auto* dlg = forms.get<CcJualBarang>("CcJualBarang");
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->LV1->count(), 4);
+    dlg->TxtCari->setText(QStringLiteral("A") + QChar(u'\0'));
+    script->clear();
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(dlg->LV1->count(), 0);
+    EXPECT_TRUE(script->shown().isEmpty());
+    dlg->TxtCari->setText(QString(251, u'%'));
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().text, "Kata kunci pencarian paling panjang 250 huruf ");
+    EXPECT_EQ(dlg->LV1->count(), 0);
+    dlg->TxtCari->setText(QString(250, u'%'));
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(dlg->LV1->count(), 4);
+    EXPECT_EQ(script->shown().size(), 1);
+}
+
 struct CheckCase {
     const char* setup;  // "name", "empty", "credit", "short"
     const char* text;
