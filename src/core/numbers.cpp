@@ -234,6 +234,16 @@ bool sameWord(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+bool equalCodes(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    const auto folded = [](char16_t c) -> char16_t { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (folded(a.at(i).unicode()) != folded(b.at(i).unicode()))
+            return false;
+    return true;
+}
+
 bool exactFigure(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
 
 QString figureProblem(const QVector<NamedFigure>& figures) {

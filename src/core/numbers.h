@@ -46,6 +46,9 @@ QString rupiahText(double value);
 // Status and direction words ("Lunas", "Belum Lunas", "Masuk", "TUNAI") compared without regard to case
 // or outer blanks.
 bool sameWord(const QString& a, const QString& b);
+// Two codes are one code when they are equal with the letters A to Z taken without regard to case and
+// every other character exactly, as the database file compares its keys (outer blanks count).
+bool equalCodes(const QString& a, const QString& b);
 
 // A figure that a posting may store: finite and below 10^15 in size. Figures are stored as text of at
 // most 15 significant digits: beyond 10^15 a whole number is no longer kept exactly, and a product

@@ -629,7 +629,7 @@ const QVector<TableDef>& buildTables() {
             {"Keterangan", T::Memo},
             {"Operator", T::Text},
             {"PostingKey", T::Text}},
-         {"PelangganKode", "Waktu"}},
+         {"Faktur", "PelangganKode", "Waktu"}},
         {"Pengaturan", false,
          {
             {"Jenis", T::Text},

@@ -67,6 +67,28 @@ QString drawSaleInvoiceNumber(Db& db, const QDateTime& now, const QString& opera
     return saleInvoiceNumber(now, drawSaleCount(db, now.date()), operatorName);
 }
 
+QString drawHeldSaleCode(Db& db, const QDateTime& now, const QString& operatorName) {
+    const QString base = heldSaleKey(now, operatorName);
+    const qsizetype stampLength = QStringLiteral("yyyyMMddHHmmss").size();
+    const QString jenis = QStringLiteral("KodePending") + base.mid(stampLength);
+    bool exists = false;
+    const QString last = readCounter(db, QStringLiteral("KodeAuto"), jenis, &exists);
+    // The codes given within this second so far: the last one's number behind the base (none is 1).
+    qint64 n = 1;
+    if (last.size() > base.size() && last.startsWith(base) && last.at(base.size()) == u'-')
+        n = numberAfterPrefix(last.mid(base.size())) + 1;
+    else if (last == base)
+        n = 2;
+    const auto codeOf = [&base](qint64 k) { return k < 2 ? base : base + u'-' + QString::number(k); };
+    const QString forUpdate = db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString();
+    QString code = codeOf(n);
+    while (db.first(QStringLiteral("SELECT 1 FROM \"PendingPenjualanGlobal\" WHERE \"Faktur\" = ? LIMIT 1") + forUpdate,
+                    {code}))
+        code = codeOf(++n);
+    writeCounter(db, QStringLiteral("KodeAuto"), jenis, exists, code);
+    return code;
+}
+
 namespace {
 QString returnCounterTable(ReturnKind kind) {
     return kind == ReturnKind::Sales ? QStringLiteral("FakturReturJual") : QStringLiteral("FakturReturBeli");

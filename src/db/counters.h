@@ -12,6 +12,13 @@ int drawSaleCount(Db& db, const QDate& today);
 // The next sale invoice number for the moment and operator (PJL20150302-0007-ADM-093005).
 QString drawSaleInvoiceNumber(Db& db, const QDateTime& now, const QString& operatorName);
 
+// The held code of a hold at `now` by the operator: yyyyMMddhhmmss-PENDING-OPERATOR, with "-2",
+// "-3", ... behind it when that code is taken: held now, or given to an earlier hold of the same
+// second and operator that was recalled or deleted since (a held-sales list may still show it). The
+// last code given to each operator is kept in its `KodeAuto` row ('KodePending' + "-PENDING-" + the
+// operator), so that a freed code is never given again. Runs inside the hold's transaction.
+QString drawHeldSaleCode(Db& db, const QDateTime& now, const QString& operatorName);
+
 enum class ReturnKind { Sales, Purchase };
 // The next return number: RTJ0000001 (sales returns) or RTB0000001 (purchase returns),
 // stored whole in the counter row of `FakturReturJual` / `FakturReturBeli`.

@@ -1,5 +1,7 @@
 #include "db/keyedrecords.h"
 
+#include "core/numbers.h"
+
 #include <QStringList>
 
 namespace tk {
@@ -93,6 +95,31 @@ bool longerKeyBeginsWith(Db& db, const QString& table, const QString& kode) {
                    QStringLiteral(" WHERE \"Kode\" LIKE ? ESCAPE '!' AND \"Kode\" <> ? LIMIT 1"),
                {prefix, kode})
         .has_value();
+}
+
+std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode) {
+    const QString code = kode.trimmed();
+    for (const Row& r : db.query(select, {code}))
+        if (equalCodes(r.text(kKode), code))
+            return r;
+    return std::nullopt;
+}
+
+QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {
+    QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
+    QVariantList params{kode};
+    if (!except.isNull()) {
+        sql += QStringLiteral(" AND NOT (\"Kode\" = ?)");
+        params.append(except);
+    }
+    const std::optional<Row> r = db.first(sql, params);
+    return r ? r->text(0) : QString();
+}
+
+QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored) {
+    if (stored.isEmpty() || equalCodes(stored, typed))
+        return message;
+    return message + QStringLiteral("\nKode yang sudah ada: ") + stored;
 }
 
 }  // namespace tk

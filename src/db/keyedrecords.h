@@ -25,6 +25,19 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode);
 // The row whose Kode is `kode`.
 std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& kode);
+// The exact look-up of a code: runs `select` (which ends in a condition "Kode" = ? and reads the column
+// `Kode`) with `kode` without outer blanks, and gives the first row whose code is that code by
+// equalCodes(). So a code is one code on both engines: the server's key also takes letters with and
+// without accents, every character beyond U+FFFF and trailing blanks as equal, the database file's
+// does not. Throws DbError.
+std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode);
+// The code of a stored row that the database's key holds equal to `kode` (other than the row whose
+// code is `except`, when given); empty when none does. Throws DbError.
+QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());
+// What a save of a code the key already holds is told: `message`, and the stored code below it when
+// that is not the typed code by equalCodes() ("Kode yang sudah ada: A😀").
+QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored);
+
 // Whether another row's Kode begins with `kode` and goes on ("123" after "12"): a box that moves on
 // as soon as its text is a code waits for Enter then, so that the longer code can still be typed.
 bool longerKeyBeginsWith(Db& db, const QString& table, const QString& kode);

@@ -1,5 +1,6 @@
 #include "db/listquery.h"
 
+#include "db/catalogue.h"
 #include "db/db.h"
 
 namespace tk {
@@ -21,7 +22,17 @@ bool isAllFilter(const QString& value) {
     return value.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
 }
 
+QString searchKeywordTooLongText() { return tooLongText(QStringLiteral("Kata kunci pencarian")); }
+
 QString likePattern(const QString& keyword) {
+    // Longer keywords than any text column holds are refused before the query: SQLite answers a very
+    // long pattern with an error of its own.
+    if (keyword.size() > kTextColumnLength)
+        throw DbError(searchKeywordTooLongText());
+    // SQLite's LIKE ends the pattern at a NUL and would find nearly every row: such a keyword finds
+    // none, on both engines (a pattern of no value matches nothing).
+    if (keyword.contains(QChar(u'\0')))
+        return QString();
     // "%" and "_" keep their wildcard meaning; only the escape mark itself is doubled, so that it and a
     // backslash (an escape of MySQL's own LIKE) stand for themselves on both engines.
     QString escaped;

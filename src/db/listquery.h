@@ -23,7 +23,11 @@ namespace tk {
 bool isAllFilter(const QString& value);
 
 // The bound LIKE pattern that finds `keyword` anywhere: "%" + keyword + "%", "%" and "_" kept as wildcards.
+// A keyword holding a NUL gives the null text (bound as no value, it matches no row); one longer than
+// 250 characters throws DbError(searchKeywordTooLongText()) before any query runs.
 QString likePattern(const QString& keyword);
+// "Kata kunci pencarian paling panjang 250 huruf ".
+QString searchKeywordTooLongText();
 // The condition for a search over the joined columns (no leading WHERE/AND), with one
 // placeholder for likePattern(keyword). Column names are quoted here.
 QString searchCondition(const QStringList& columns);

@@ -77,7 +77,9 @@ Rows searchGoods(Db& db, const QString& keyword) {
     return db.query(selectGoods() + q.whereClause(), q.params());
 }
 
-std::optional<Row> findGoods(Db& db, const QString& kode) { return findKeyedRecord(db, kTable, kode); }
+std::optional<Row> findGoods(Db& db, const QString& kode) {
+    return findByCode(db, QStringLiteral("SELECT * FROM ") + quotedTable(kTable) + QStringLiteral(" WHERE \"Kode\" = ?"), kode);
+}
 
 QStringList goodsCodes(Db& db) {
     QStringList codes;

@@ -50,6 +50,7 @@ Rows listGoods(Db& db, const GoodsFilter& filter);
 // name and place joined contain the keyword (as typed; "%" and "_" are wildcards), in the
 // database's order.
 Rows searchGoods(Db& db, const QString& keyword);
+// The goods of the code without outer blanks, compared by the code rule (findByCode()).
 std::optional<Row> findGoods(Db& db, const QString& kode);
 // Every goods code without outer blanks, in the database's order (the label forms' code lists).
 QStringList goodsCodes(Db& db);

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/catalogue.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
@@ -199,7 +200,7 @@ QVector<PurchaseListRow> readList(Db& db, const ListQuery& q) {
 }  // namespace
 
 std::optional<GoodsItem> findGoodsItem(Db& db, const QString& kode) {
-    const auto row = db.first(QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), {kode.trimmed()});
+    const auto row = findByCode(db, QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), kode);
     if (!row)
         return std::nullopt;
     return GoodsItem{row->text(QStringLiteral("Kode")).trimmed(), row->text(QStringLiteral("Nama")).trimmed(),

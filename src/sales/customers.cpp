@@ -60,7 +60,7 @@ PostingOutcome addQuickCustomer(Db& db, const QuickCustomer& c) {
     };
     return runPosting(db, QStringLiteral("Data pelanggan tidak bisa disimpan"), [&]() -> PostingOutcome {
         if (insertKeyedRecord(db, kTable, values) == SaveResult::Duplicate)
-            return Refusal{QString::fromLatin1(kQuickCustomerDuplicate)};
+            return Refusal{duplicateCodeText(QString::fromLatin1(kQuickCustomerDuplicate), c.kode, keyHolderCode(db, kTable, c.kode))};
         return std::nullopt;
     });
 }

@@ -35,7 +35,8 @@ inline constexpr const char kQuickCustomerDuplicate[] = "Pelanggan dengan kode y
 
 // Appends the customer in one transaction: its five texts, SaldoPiutang empty, SaldoPoin, DiskonPerUnit
 // and DiskonPerFaktur "0", no other column. A code another customer holds is refused with
-// kQuickCustomerDuplicate and nothing is written; any other failure throws DbError with the
+// kQuickCustomerDuplicate (naming the stored code when the server's key holds another code equal to
+// it: duplicateCodeText()) and nothing is written; any other failure throws DbError with the
 // database's reason.
 PostingOutcome addQuickCustomer(Db& db, const QuickCustomer& customer);
 

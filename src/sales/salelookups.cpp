@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "masters/goods.h"
@@ -17,7 +18,7 @@ EntrySplit splitEntry(const QString& entry) {
         return {1, text};
     // A quantity no figure can hold ("1e306") reads as none, as an unreadable one does.
     const double jumlah = leadingNumber(text.left(star));
-    return {exactFigure(jumlah) ? jumlah : 0, text.mid(star + 1, 30).trimmed()};
+    return {exactFigure(jumlah) ? jumlah : 0, text.mid(star + 1, 30).trimmed(), jumlah};
 }
 
 std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {
@@ -58,9 +59,9 @@ QStringList saleGoodsCells(const Row& r) {
 
 std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode) {
     const std::optional<Row> row =
-        db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
-                                "FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
-                 {kode.trimmed()});
+        findByCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
+                                      "FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
+                   kode);
     if (!row)
         return std::nullopt;
     SaleCustomer c;

@@ -15,10 +15,12 @@ namespace tk::sales {
 // The entry of the code box split into its quantity and its goods code: without a star the
 // quantity is 1 and the code the whole text (outer blanks removed); with one, the quantity is the
 // number before the first star (nothing gives 0, "2,5" gives 2, one of 10^15 or more 0) and the code at most 30 characters
-// after it, outer blanks removed; a further star stays in the code.
+// after it, outer blanks removed; a further star stays in the code. `typed` is the number before the
+// star as it was read, before a figure no line can hold was taken as none.
 struct EntrySplit {
     double jumlah = 1;
     QString kode;
+    double typed = 1;
 };
 EntrySplit splitEntry(const QString& entry);
 

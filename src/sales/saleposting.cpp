@@ -376,13 +376,7 @@ QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QD
     QString code;
     runPosting(db, QStringLiteral("Transaksi gagal dipending"), QStringLiteral("PendingPenjualanGlobal"), [&]() -> PostingOutcome {
         db.lockForTransaction(QStringLiteral("PendingPenjualanGlobal"));
-        const QString base = heldSaleKey(now, operatorName);
-        code = base;
-        for (int n = 2; db.first(QStringLiteral("SELECT 1 FROM \"PendingPenjualanGlobal\" WHERE \"Faktur\" = ? LIMIT 1") +
-                                     forUpdate(db),
-                                 {code});
-             ++n)
-            code = base + u'-' + QString::number(n);
+        code = drawHeldSaleCode(db, now, operatorName);
         HeaderRow header = headerRow(sale, code, operatorName, now);
         insertRow(db, kHeldHeader, header);
         for (const SaleLine& l : sale.lines)

@@ -52,7 +52,8 @@ PostedSale postSale(Db& db, const Sale& sale, const QString& operatorName, const
                     SaleScreen screen = SaleScreen::A);
 
 // Holds the sale in one transaction; gives the held code: yyyyMMddhhmmss-PENDING-OPERATOR, with
-// "-2", "-3", ... behind it when the code is taken already (a second hold within one second).
+// "-2", "-3", ... behind it when the code is taken (drawHeldSaleCode): a code is never given twice,
+// so a held-sales list that still shows a recalled sale never picks another one under its code.
 QString holdSale(Db& db, const Sale& sale, const QString& operatorName, const QDateTime& now);
 
 // The held sales' headers (Faktur, Tanggal, Waktu, the customer and the sales person), in the

@@ -70,8 +70,13 @@ void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
 // sale's lines: the points the sale earned, less the points that what is left on its lines earns at
 // today's conversion, less what earlier returns took back; never below 0. What is left counts the
 // lines whose goods earned points when sold (a line posted without the mark takes the goods' mark now).
+// While the point rule is off (no conversion amount) a return takes no points back; a cancellation
+// still takes back what the sale gives.
 void takeBackReturnedPoints(Db& db, const QString& faktur, const ReturnInvoice& invoice, const SalesReturn& ret,
                             const QString& operatorName, const QDateTime& now) {
+    const double conversion = pointsConversion(db);
+    if (!(conversion > 0))
+        return;
     const auto header = db.first(QStringLiteral("SELECT \"PoinKonversiTotal\" FROM \"PenjualanGlobal\"") +
                                      firstRowOf(db, QStringLiteral("PenjualanGlobal"), QStringLiteral("\"Faktur\" = ?")),
                                  {faktur});
@@ -85,7 +90,7 @@ void takeBackReturnedPoints(Db& db, const QString& faktur, const ReturnInvoice& 
                                  {faktur}))
         if (earnsPoints(r.text(2).trimmed().isEmpty() ? r.text(3) : r.text(2)))
             nominal += r.number(1) * r.number(0);
-    const double kept = pointsFor(nominal, pointsConversion(db));
+    const double kept = pointsFor(nominal, conversion);
     const double points = std::max(0.0, earned - kept - stock::documentPoints(db, faktur).takenBack);
     stock::PointsMovement m;
     m.faktur = faktur;

@@ -1,8 +1,10 @@
 #include "stock/points.h"
 
+#include "core/docnumbers.h"
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "print/tabularreport.h"
@@ -168,9 +170,9 @@ QVector<QStringList> searchMovements(Db& db, const QString& keyword) {
 
 std::optional<PointsCustomer> findPointsCustomer(Db& db, const QString& kode) {
     const std::optional<Row> r =
-        db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
-                     QStringLiteral(" WHERE \"Kode\" = ?"),
-                 {kode.trimmed()});
+        findByCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"SaldoPoin\" FROM ") + quotedTable(kCustomers) +
+                           QStringLiteral(" WHERE \"Kode\" = ?"),
+                   kode);
     if (!r)
         return std::nullopt;
     return PointsCustomer{r->text(0), r->text(1), r->text(2), r->text(3), r->number(4)};
@@ -184,7 +186,7 @@ double exchangeTotal(const QVector<ExchangeLine>& lines) {
 }
 
 QString exchangeNumber(const QDateTime& moment, const QString& pelangganKode) {
-    return QStringLiteral("TPH") + moment.toString(QStringLiteral("yyyyMMddHHmmss")) + pelangganKode;
+    return pointExchangeNumber(moment, pelangganKode);
 }
 
 QString exchangeNote(const QVector<ExchangeLine>& lines) {
@@ -200,10 +202,10 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
         return QString::fromLatin1(kExchangeEmpty);
     const double total = exchangeTotal(x.lines);
     ExchangeDone done;
-    done.faktur = exchangeNumber(x.moment, x.pelangganKode);
+    const QString number = exchangeNumber(x.moment, x.pelangganKode);
     // The typed customer code is stored as it stands, and within the exchange's number.
     if (!fitsColumn(kMovements, QStringLiteral("PelangganKode"), x.pelangganKode) ||
-        !fitsColumn(kMovements, QStringLiteral("Faktur"), done.faktur))
+        !fitsColumn(kMovements, QStringLiteral("Faktur"), number))
         return tooLongText(QStringLiteral("Kode"));
     const PostingOutcome outcome = runPosting(db, QStringLiteral("Transaksi poin gagal disimpan"), kMovements, [&]() -> PostingOutcome {
         const std::optional<Row> stored =
@@ -214,6 +216,17 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
             return Refusal{QString::fromLatin1(kExchangeNoCustomer)};
         if (stored->number(0) - total < 0)
             return Refusal{QString::fromLatin1(kPointsShort)};
+        // A number another exchange of the same second holds gets "-2", "-3", ... behind it; the
+        // exchanges draw their numbers one at a time.
+        db.lockForTransaction(QStringLiteral("PoinTransaksi.Tukar"));
+        done.faktur = number;
+        for (int n = 2; db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(kMovements) +
+                                     QStringLiteral(" WHERE \"Faktur\" = ? LIMIT 1") + forUpdate(db),
+                                 {done.faktur});
+             ++n)
+            done.faktur = number + u'-' + QString::number(n);
+        if (!fitsColumn(kMovements, QStringLiteral("Faktur"), done.faktur))
+            return Refusal{tooLongText(QStringLiteral("Kode"))};
         PointsMovement m;
         m.faktur = done.faktur;
         m.tanggal = QDateTime(x.moment.date(), QTime(0, 0));

@@ -118,7 +118,8 @@ struct ExchangeDone {
 };
 
 // Lowers the customer's stored balance by the list's points and appends the redemption row with that
-// balance before and after, in one transaction. Refuses an empty list, a customer that went, and a
+// balance before and after, in one transaction. Its number is exchangeNumber(), with "-2", "-3", ...
+// behind it when a movement holds that number already (a second exchange within one second). Refuses an empty list, a customer that went, and a
 // stored balance short of the points. Throws DbError.
 std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& exchange);
 

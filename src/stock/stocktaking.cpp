@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/records.h"
 #include "stock/stockledger.h"
@@ -213,8 +214,8 @@ QStringList countGoodsCells(const Row& r) {
 }
 
 std::optional<CountGoods> countGoodsByCode(Db& db, const QString& kode) {
-    const auto r = db.first(selectColumns(kGoodsColumns, QStringLiteral("MASTERBARANG")) + QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {kode.trimmed()});
+    const auto r = findByCode(db, selectColumns(kGoodsColumns, QStringLiteral("MASTERBARANG")) + QStringLiteral(" WHERE \"Kode\" = ?"),
+                              kode);
     if (!r)
         return std::nullopt;
     return goodsOf(*r);

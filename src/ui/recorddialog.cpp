@@ -1,5 +1,6 @@
 #include "ui/recorddialog.h"
 
+#include "db/keyedrecords.h"
 #include "ui/formbuilder.h"
 #include "ui/keypreview.h"
 #include "ui/messages.h"
@@ -59,6 +60,17 @@ void RecordDialog::refused(const QString& message, QWidget* focus) {
     Msg::info(this, message);
     if (focus)
         focus->setFocus();
+}
+
+void RecordDialog::refusedDuplicate(const QString& message, QLineEdit* box) {
+    const QString typed = box->text().trimmed();
+    QString stored;
+    try {
+        stored = keyHolderCode(Db::main(), recordTable_, typed, mode() == Mode::Edit ? editKey_ : QString());
+    } catch (const DbError&) {
+        // The refusal stands without the stored code.
+    }
+    refused(duplicateCodeText(message, typed, stored), box);
 }
 
 void RecordDialog::setTabOrderOf(std::initializer_list<QWidget*> boxes) {

@@ -85,8 +85,9 @@ TEST(RacingWorkstation, Process) {
                 const finance::ReceivablePayment pay{QStringLiteral("BP-%1").arg(i), sale, kDay, "PLG01", "Toko Melati",
                                                      plainNumber(kDebt), kDebt};
                 const auto out = finance::postReceivablePayment(db, pay, "KASIR2");
-                if (const auto* refused = std::get_if<Refusal>(&out))
+                if (const auto* refused = std::get_if<Refusal>(&out)) {
                     EXPECT_EQ(refused->text, finance::receivableChangedText(kDebt - kReturned * 1000)) << i;
+                }
             }
 
             const QString purchase = purchaseNumber(i);
@@ -109,8 +110,9 @@ TEST(RacingWorkstation, Process) {
                 const finance::PayablePayment pay{QStringLiteral("BH-%1").arg(i), kDay, purchase, "SUP01", "Sumber", kDebt,
                                                   "KASIR2", kDebt};
                 const auto out = finance::payPayable(db, pay);
-                if (out.refusal)
+                if (out.refusal) {
                     EXPECT_EQ(out.refusal->text, finance::payableChangedText(kDebt - kReturned * 1000)) << i;
+                }
             }
         }
     } catch (const DbError& e) {

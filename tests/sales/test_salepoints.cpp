@@ -131,3 +131,22 @@ TEST_P(SaleRewardPoints, ACancellationTakesBackWhatTheSaleStillGives) {
     EXPECT_EQ(cancelSale(*db, a, "kasir", at).pointsTakenBack, 0);
     EXPECT_EQ(rowCount(*db, "PoinTransaksi", "\"Faktur\" = ?", {a}), 0);
 }
+
+// With the point rule switched off after the sale ('PoinKonversi' 0 or empty), a return takes back
+// no points, and the cancellation still takes back what the sale gives.
+TEST_P(SaleRewardPoints, WhileThePointRuleIsOffAReturnTakesNothingBack) {
+    for (const char* off : {"0", ""}) {
+        db->exec("UPDATE \"Pengaturan\" SET \"Nilai01\" = '1000' WHERE \"Jenis\" = 'PoinKonversi'");
+        const QString f = sellB({{"G1", 3, 1500}, {"G2", 1, 5000}});  // 4 points
+        const QString before = balance();
+        db->exec("UPDATE \"Pengaturan\" SET \"Nilai01\" = ? WHERE \"Jenis\" = 'PoinKonversi'", {QString(off)});
+        at = at.addSecs(60);
+        returnOne(QString("RTJ00000%1").arg(*off ? 1 : 2), f, "G1", 1500);
+        EXPECT_EQ(takeBacks(f), QStringList{}) << off;
+        EXPECT_EQ(balance(), before) << off;
+        const SaleCancellation c = cancelSale(*db, f, "kasir", at);
+        EXPECT_TRUE(c.refusal.isEmpty()) << off;
+        EXPECT_EQ(c.pointsTakenBack, 4) << off;
+        EXPECT_EQ(balance().toDouble(), before.toDouble() - 4) << off;
+    }
+}

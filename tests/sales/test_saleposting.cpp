@@ -163,6 +163,23 @@ TEST_P(SalePosting, AFailureInTheMiddleLeavesNothingAndUsesNoNumber) {
     EXPECT_EQ(postSale(*db, sale("TUNAI", true), "admin", now).faktur, "PJL20140301-0001-ADM-093005");
 }
 
+// A held code is given once: a hold within the second of a recalled or deleted held sale gets a
+// code of its own, so that a list still showing the old code never reaches the new sale.
+TEST_P(SalePosting, AHeldCodeIsNeverGivenTwice) {
+    const QString first = holdSale(*db, sale("TUNAI", false), "kasir", now);
+    ASSERT_EQ(first, "20140301093005-PENDING-KASIR");
+    ASSERT_TRUE(takeHeldSale(*db, first));
+    const QString second = holdSale(*db, sale("TUNAI", false), "kasir", now);
+    EXPECT_EQ(second, first + "-2");
+    EXPECT_GT(deleteHeldSale(*db, second), 0);
+    EXPECT_EQ(holdSale(*db, sale("TUNAI", false), "kasir", now), first + "-3");
+    EXPECT_FALSE(takeHeldSale(*db, first));  // the recalled one stays gone
+    // Another operator and the next second start without a mark.
+    EXPECT_EQ(holdSale(*db, sale("TUNAI", false), "admin", now), "20140301093005-PENDING-ADMIN");
+    EXPECT_EQ(holdSale(*db, sale("TUNAI", false), "kasir", now.addSecs(1)), "20140301093006-PENDING-KASIR");
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 3);
+}
+
 TEST_P(SalePosting, HeldSalesAreKeptFoundReadBackAndDeletedWhole) {
     Sale s = sale("1 Minggu", true);
     s.header.dokter = {"D1", "dr. Sari", "Jl. Melati", "0813"};

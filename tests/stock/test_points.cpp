@@ -149,6 +149,29 @@ TEST_P(PointsTest, AnExchangeOfExactlyTheBalancePassesAndOnePointMoreIsRefused) 
               "Tukar poin dengan hadiah. Total poin yang ditukar 100 poin. Tas Ransel (60 poin), Tas Ransel (40 poin), ");
 }
 
+// Exchanges within one second never share a number: the second gets "-2" behind it, and so does a
+// customer whose own number another exchange holds already.
+TEST_P(PointsTest, ExchangesWithinOneSecondGetNumbersOfTheirOwn) {
+    customer("P001", "Ani", "100");
+    customer("P001-2", "Budi", "100");
+    QStringList numbers;
+    for (const QString& kode : {QStringLiteral("P001"), QStringLiteral("P001"), QStringLiteral("P001-2"), QStringLiteral("P001")}) {
+        const auto done = postExchange(*db, exchange(kode, {10}));
+        ASSERT_TRUE(std::holds_alternative<ExchangeDone>(done)) << kode.toStdString();
+        numbers << std::get<ExchangeDone>(done).faktur;
+    }
+    EXPECT_EQ(numbers, (QStringList{"TPH20140305140709P001", "TPH20140305140709P001-2", "TPH20140305140709P001-2-2",
+                                    "TPH20140305140709P001-3"}));
+    EXPECT_EQ(db->scalar("SELECT COUNT(DISTINCT \"Faktur\") FROM \"PoinTransaksi\"").toInt(), 4);
+    EXPECT_EQ(saldo("P001"), "70");
+    // A number that would no longer fit with its mark is refused, and nothing is written.
+    const QString longCode = "P" + QString(231, u'9');  // its number is 249 characters
+    customer(longCode, "Cici", "100");
+    ASSERT_TRUE(std::holds_alternative<ExchangeDone>(postExchange(*db, exchange(longCode, {10}))));
+    EXPECT_EQ(std::get<QString>(postExchange(*db, exchange(longCode, {10}))), "Kode paling panjang 250 huruf ");
+    EXPECT_EQ(saldo(longCode), "90");
+}
+
 TEST(ExchangeNote, CutsNamesAtFortyCharacters) {
     EXPECT_EQ(exchangeNote({{"H1", QString(50, u'x'), 2.5}}),
               "Tukar poin dengan hadiah. Total poin yang ditukar 2.5 poin. " + QString(40, u'x') + " (2.5 poin), ");
@@ -194,6 +217,8 @@ TEST_P(PointsTest, TwoWorkstationsExchangingAtOnceNeverGoBelowZero) {
     for (const Row& m : db->query("SELECT * FROM \"PoinTransaksi\""))
         EXPECT_EQ(m.number("SaldoPoinAkhir"), m.number("SaldoPoinAwal") - 10);
     EXPECT_EQ(rowCount(*db, "PoinTransaksi", "\"SaldoPoinAkhir\" = '0'"), 1);
+    // Exchanges of the same second at two workstations still get numbers of their own.
+    EXPECT_EQ(db->scalar("SELECT COUNT(DISTINCT \"Faktur\") FROM \"PoinTransaksi\"").toInt(), 25);
 }
 
 namespace {

@@ -292,7 +292,7 @@ void AaBarangInput::save() {
         return;
     switch (result) {
     case SaveResult::Duplicate:
-        refused(kDuplicate, TxtKode);
+        refusedDuplicate(kDuplicate, TxtKode);
         return;
     case SaveResult::Missing:
         refused(QStringLiteral("Barang yang diedit sudah tidak ada dalam daftar   "), TxtKode);

@@ -197,7 +197,7 @@ void PartyDialog::save() {
         saved(QStringLiteral("Data ") + noun + QStringLiteral(" berhasil disimpan  "));
         break;
     case SaveResult::Duplicate:
-        refused(noun + QStringLiteral(" dengan kode yang sama sudah ada dalam daftar   "), TxtKode);
+        refusedDuplicate(noun + QStringLiteral(" dengan kode yang sama sudah ada dalam daftar   "), TxtKode);
         break;
     case SaveResult::Missing:
         refused(noun + QStringLiteral(" yang diedit sudah tidak ada dalam daftar   "), TxtKode);

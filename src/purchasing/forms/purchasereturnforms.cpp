@@ -171,7 +171,7 @@ void BbReturBeli::splitFrom(QLineEdit* changed) {
 
 PurchaseReturnLine BbReturBeli::entryLine(double jumlah) const {
     const BoughtLine* bought = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
-    return bought ? returnLineOf(TxtKode->text(), *bought, jumlah) : PurchaseReturnLine{TxtKode->text(), TxtNama->text(), jumlah};
+    return bought ? returnLineOf(TxtKode->text(), *bought, jumlah) : PurchaseReturnLine{TxtKode->text(), TxtNama->text(), jumlah, QString(), 0, 0};
 }
 
 std::variant<ReturnRefusal, PostedPurchaseReturn> BbReturBeli::post(Db& db) {

@@ -46,6 +46,8 @@ QString CbJual::entryCode() const { return TxtKode->text().trimmed(); }
 
 double CbJual::entryQuantity() const { return leadingNumber(TxtJumlah->text()); }
 
+QLineEdit* CbJual::quantityBox() const { return TxtJumlah; }
+
 // A code that names no goods empties the quantity with the rest of the row.
 void CbJual::entryLookedUp(bool found) {
     if (!found)

@@ -38,6 +38,7 @@ public:
 protected:
     QString entryCode() const override;
     double entryQuantity() const override;
+    QLineEdit* quantityBox() const override;
     void entryLookedUp(bool found) override;
     void stockDeclined() override;
     // A sale without a customer that would earn points asks whether to post it without them.

@@ -317,6 +317,8 @@ void CashierScreenBase::build() {
         });
     };
     onEnter(TxtJumlah, [this] {
+        if (quantityRefused())
+            return;
         if (TxtHargaJual->isReadOnly())
             CekBarangCukup();
         else
@@ -530,7 +532,18 @@ void CashierScreenBase::BukaPencarianBarang() {
     dlg->LakukanPencarian();
 }
 
+bool CashierScreenBase::quantityRefused() {
+    const QString problem = figureProblem({{QStringLiteral("Jumlah"), typedQuantity()}});
+    if (problem.isEmpty())
+        return false;
+    Msg::info(this, problem);
+    quantityBox()->setFocus();
+    return true;
+}
+
 void CashierScreenBase::CekBarangCukup() {
+    if (quantityRefused())
+        return;
     const QString kode = entryCode();
     const double jumlah = entryQuantity();
     std::optional<EntryGoods> goods;
@@ -780,7 +793,7 @@ void CashierScreenBase::CmdSimpan_Click() {
         return;
     CmdSimpan->setEnabled(false);
     PostedSale posted;
-    if (!withDb(this, [&](Db& db) { posted = postSale(db, sale, OperatorAktif, QDateTime::currentDateTime(), names_.screen); })) {
+    if (!withDb(this, [&](Db& db) { posted = postSale(db, sale, OperatorAktif, now(), names_.screen); })) {
         // Nothing was written: the sale stays on the screen to be saved again.
         CmdSimpan->setEnabled(true);
         return;
@@ -850,7 +863,7 @@ bool CashierScreenBase::PendingPenjualanGLOBAL() {
         return false;
     }
     const Sale sale = currentSale();
-    if (!withDb(this, [&](Db& db) { holdSale(db, sale, OperatorAktif, QDateTime::currentDateTime()); })) {
+    if (!withDb(this, [&](Db& db) { holdSale(db, sale, OperatorAktif, now()); })) {
         CmdPending->setEnabled(true);
         return false;
     }
@@ -967,6 +980,17 @@ bool CashierScreenBase::recallHeldSale(const QString& heldCode) {
     return true;
 }
 
+namespace {
+std::function<QDateTime()>& screenClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+}  // namespace
+
+void CashierScreenBase::setClock(std::function<QDateTime()> clock) { screenClock() = std::move(clock); }
+
+QDateTime CashierScreenBase::now() { return screenClock() ? screenClock()() : QDateTime::currentDateTime(); }
+
 void CashierScreenBase::BukaCashDrawer() {
     CahDrawer::openConfiguredDrawer();
 }
@@ -1078,6 +1102,10 @@ QString CcJual::entryCode() const { return splitEntry(TxtKode->text()).kode; }
 
 double CcJual::entryQuantity() const { return splitEntry(TxtKode->text()).jumlah; }
 
+double CcJual::typedQuantity() const { return splitEntry(TxtKode->text()).typed; }
+
+QLineEdit* CcJual::quantityBox() const { return TxtKode; }
+
 // The quantity box follows the entry as it is typed.
 void CcJual::entryLookedUp(bool) { TxtJumlah->setText(text(entryQuantity())); }
 
@@ -1087,6 +1115,8 @@ void CcJual::lineAdded() { TxtJumlah->setText(text(1)); }
 
 void CcJual::TampilkanDataBarangENTER() {
     TampilkanDataBarang();
+    if (quantityRefused())
+        return;
     if (entry_)
         CekBarangCukup();
     else

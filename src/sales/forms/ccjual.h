@@ -12,9 +12,11 @@
 #include "ui/childform.h"
 #include "ui/formbuilder.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -224,6 +226,10 @@ public:
     // told and the screen starts a new sale).
     bool recallHeldSale(const QString& heldCode);
     void BukaCashDrawer();
+    // The clock that dates the screen's holds and postings; tests give a fixed one. An empty function
+    // restores the system clock.
+    static void setClock(std::function<QDateTime()> clock);
+    static QDateTime now();
 
     // The sale as the screen holds it.
     sales::Sale currentSale() const;
@@ -240,6 +246,13 @@ protected:
     // The goods code and the quantity the entry stands for.
     virtual QString entryCode() const = 0;
     virtual double entryQuantity() const = 0;
+    // The quantity as the cashier typed it, a figure no line can hold included.
+    virtual double typedQuantity() const { return entryQuantity(); }
+    // Tells the cashier that the typed quantity is no figure a line can hold ("Angka Jumlah tidak
+    // wajar, ..."), puts the focus back in the box the quantity was typed in, and gives true then.
+    bool quantityRefused();
+    // The box the quantity is typed in.
+    virtual QLineEdit* quantityBox() const = 0;
     // After the lookup filled (found) or emptied the entry row.
     virtual void entryLookedUp(bool found) = 0;
     // The cashier declined a line for want of stock.
@@ -291,6 +304,8 @@ public:
 protected:
     QString entryCode() const override;
     double entryQuantity() const override;
+    double typedQuantity() const override;
+    QLineEdit* quantityBox() const override;
     void entryLookedUp(bool found) override;
     void stockDeclined() override;
     void lineAdded() override;

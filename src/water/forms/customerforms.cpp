@@ -123,7 +123,7 @@ void AaPelangganInput::save() {
     if (result == SaveResult::Saved)
         saved(QStringLiteral("Data pelanggan berhasil disimpan  "));
     else
-        refused(QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "), TxtKode);
+        refusedDuplicate(QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "), TxtKode);
 }
 
 AaPelanggan::AaPelanggan() : ListForm(QStringLiteral("PELANGGAN")) {

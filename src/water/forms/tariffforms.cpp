@@ -113,7 +113,7 @@ void AaGolonganInput::save() {
     if (result == SaveResult::Saved)
         saved(QStringLiteral("Data Golongan berhasil disimpan  "));
     else
-        refused(QStringLiteral("Golongan dengan kode yang sama sudah ada dalam daftar   "), TxtKode);
+        refusedDuplicate(QStringLiteral("Golongan dengan kode yang sama sudah ada dalam daftar   "), TxtKode);
 }
 
 AaGolongan::AaGolongan() : ListForm(QStringLiteral("GOLONGAN TARIF")) {

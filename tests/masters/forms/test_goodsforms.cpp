@@ -592,3 +592,34 @@ TEST_P(GoodsForms, TextsLongerThanTheirColumnAreRefusedBeforeTheSave) {
     EXPECT_EQ(row->text(0).size(), 250);
     EXPECT_EQ(row->text(1).size(), 1000);
 }
+
+// A new code that the server's key holds equal to a stored one (they differ in a character beyond
+// U+FFFF) is refused there with the stored code named; the database file keeps both apart.
+TEST_P(GoodsForms, ACodeTheServerTakesForAStoredOneIsRefusedNamingIt) {
+    const QString stored = QString::fromUtf8("A\U0001F600");
+    const QString typed = QString::fromUtf8("A\U0001F601");
+    goods(stored, "Senyum", "Umum", "pcs");
+    AaBarang* list = openList();
+    ASSERT_TRUE(list);
+    list->CmdTambah->click();
+    settle();
+    AaBarangInput* d = dialog();
+    ASSERT_TRUE(d);
+    d->TxtKode->setText(typed);
+    d->TxtNama->setText("Tertawa");
+    d->TxtHargaBeli->setText("1");
+    d->TxtHargaJual->setText("2");
+    script->clear();
+    d->CmdSimpan->click();
+    settle();
+    if (GetParam() == Engine::MySql) {
+        EXPECT_EQ(script->last().text,
+                  "Barang dengan kode / barcode yang sama sudah ada dalam daftar   \nKode yang sudah ada: " + stored);
+        EXPECT_EQ(dialog(), d);
+        EXPECT_EQ(tk::test::rowCount(*db, "MASTERBARANG"), 1);
+    } else {
+        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {typed}).toString(), "Tertawa");
+    }
+    EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERBARANG\" WHERE \"Nama\" = 'Senyum'").toString(), "Senyum");
+}

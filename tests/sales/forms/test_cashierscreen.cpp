@@ -78,7 +78,6 @@ TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
         {"ABC", "ABC", "1"},     {"3*ABC", "ABC", "3"}, {"3 * ABC", "ABC", "3"}, {"0.5*ABC", "ABC", "0.5"},
         {"2,5*ABC", "ABC", "2"}, {"*ABC", "", ""},      {"0*ABC", "", ""},       {"x*ABC", "", ""},
         {"-2*ABC", "", ""},      {"2*3*ABC", "3*ABC", "2"}, {"NOL", "", ""},
-        {"1e306*ABC", "", ""},   {"1e15*ABC", "", ""},
     };
     for (const EntryCase& c : cases) {
         s->AturTransaksiBaru();
@@ -104,6 +103,30 @@ TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
     scan(s, "ABC");
     EXPECT_EQ(s->LV1->count(), 2);  // the same code twice gives two lines
     EXPECT_EQ(s->TxtSubTotal->text(), "4500");
+}
+
+// A quantity no line can hold is told on Enter, and nothing is added; one just below the bound is a
+// line as any other (the stock question answered Yes).
+TEST_P(CashierScreenA, AQuantityNoLineCanHoldIsToldOnEnter) {
+    CcJual* s = open();
+    for (const char* entry : {"1e306*ABC", "1e15*ABC", "1e15*XYZ"}) {
+        s->AturTransaksiBaru();
+        script->clear();
+        scan(s, entry);
+        ASSERT_EQ(script->shown().size(), 1) << entry;
+        EXPECT_EQ(script->last().text, figureProblem({{"Jumlah", 1e306}})) << entry;
+        EXPECT_EQ(s->LV1->count(), 0) << entry;
+        EXPECT_EQ(s->TxtKode->text(), entry) << entry;
+        EXPECT_EQ(s->focusWidget(), s->TxtKode) << entry;
+        EXPECT_FALSE(forms.isLoaded("CcJualBarang") && forms.get<CcJualBarang>("CcJualBarang")->isVisible()) << entry;
+    }
+    s->AturTransaksiBaru();
+    script->clear();
+    scan(s, "999999999999999*ABC");
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->LV1->text(0, 3), "999999999999999");
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().title, "Stok tidak cukup");
 }
 
 TEST_P(CashierScreenA, TheEntryLooksTheGoodsUpAsItIsTyped) {
@@ -212,6 +235,62 @@ TEST_P(CashierScreenA, GoodsLookupSearchesTheStrippedKeywordAndWritesTheQuantity
     QTest::keyClick(dlg->TxtCari, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms.isLoaded("CcJualBarang"));
+}
+
+// A code is found only by itself, on both engines: a code that differs from a stored one in a
+// character beyond U+FFFF or in an accent is no goods, and opens the lookup; blanks around a code
+// and its letter case do not count.
+TEST_P(CashierScreenA, TheEntryFindsAGoodsCodeOnlyByItself) {
+    const QString emoji = QString::fromUtf8("A\U0001F600");
+    goods(emoji, "Senyum", "pcs", "10", "1000", "1500");
+    goods(QString::fromUtf8("CAF\u00C9"), "Kopi", "pcs", "10", "1000", "1500");
+    CcJual* s = open();
+    // Pasted whole, as a scanner's characters beyond U+FFFF arrive.
+    const auto paste = [s](const QString& entry) {
+        s->TxtKode->setFocus();
+        s->TxtKode->setText(entry);
+        QTest::keyClick(s->TxtKode, Qt::Key_Return);
+    };
+    for (const QString& entry : {QString::fromUtf8("A\U0001F601"), QStringLiteral("2*CAFE")}) {
+        s->AturTransaksiBaru();
+        paste(entry);
+        settle();
+        EXPECT_EQ(s->LV1->count(), 0) << entry.toStdString();
+        auto* dlg = forms.get<CcJualBarang>("CcJualBarang");
+        ASSERT_TRUE(dlg && dlg->isVisible()) << entry.toStdString();
+        dlg->close();
+        settle();
+    }
+    s->AturTransaksiBaru();
+    paste("2*" + emoji + "  ");
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->LV1->text(0, 2), "Senyum");
+    scan(s, "  abc");
+    ASSERT_EQ(s->LV1->count(), 2);
+    EXPECT_EQ(s->LV1->text(1, 2), "Sabun");
+}
+
+// A keyword holding a NUL finds nothing; one longer than 250 characters is refused with a message.
+TEST_P(CashierScreenA, TheGoodsLookupFindsNothingForANulAndRefusesAKeywordTooLong) {
+    CcJual* s = open();
+    s->BukaPencarianBarang();
+    auto* dlg = forms.get<CcJualBarang>("CcJualBarang");
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->LV1->count(), 4);
+    dlg->TxtCari->setText(QStringLiteral("A") + QChar(u'\0'));
+    script->clear();
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(dlg->LV1->count(), 0);
+    EXPECT_TRUE(script->shown().isEmpty());
+    dlg->TxtCari->setText(QString(251, u'%'));
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().text, "Kata kunci pencarian paling panjang 250 huruf ");
+    EXPECT_EQ(dlg->LV1->count(), 0);
+    dlg->TxtCari->setText(QString(250, u'%'));
+    QTest::keyClick(dlg->TxtCari, Qt::Key_Return);
+    EXPECT_EQ(dlg->LV1->count(), 4);
+    EXPECT_EQ(script->shown().size(), 1);
 }
 
 struct CheckCase {
@@ -591,6 +670,45 @@ TEST_P(CashierScreenA, AHeldSaleAnotherWorkstationTookFirstIsNotRecalledTwice) {
     EXPECT_EQ(mine->lines[0].jumlah, 2);
     // A second take of the same held sale finds nothing and changes nothing.
     EXPECT_FALSE(sales::takeHeldSale(*db, code));
+}
+
+// Within one second: this screen holds a sale, its list shows it, another workstation recalls it,
+// and the pick holds the sale now on the screen first. That sale gets a code of its own, and the
+// pick tells that the listed sale was taken instead of recalling the one just held.
+TEST_P(CashierScreenA, APickWithinTheSecondOfARecallElsewhereTellsItWasTaken) {
+    operatorWith({"PenjualanA"});
+    const QDateTime moment(QDate(2026, 12, 31), QTime(10, 15, 0));
+    CashierScreenBase::setClock([moment] { return moment; });
+    struct RestoreClock {
+        ~RestoreClock() { CashierScreenBase::setClock({}); }
+    } restore;
+    CcJual* s = open();
+    scan(s, "ABC");
+    key(s, Qt::Key_F10);
+    const QString held = db->scalar("SELECT \"Faktur\" FROM \"PendingPenjualanGlobal\"").toString();
+    ASSERT_EQ(held, "20261231101500-PENDING-OPS");
+    scan(s, "3*LOW");
+    key(s, Qt::Key_F11);
+    auto* dlg = forms.get<CcJualPending>("CcJualPending");
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->LV1->count(), 1);
+    ASSERT_EQ(dlg->LV1->text(0, 1), held);
+    ASSERT_TRUE(sales::takeHeldSale(*db, held));  // the other workstation
+    script->clear();
+    QTest::keyClick(dlg->LV1, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(script->shown().size(), 2);
+    EXPECT_EQ(script->shown()[0].text, "Transaksi telah dipending");
+    EXPECT_EQ(script->shown()[1].text, sales::heldSaleTakenText(held));
+    EXPECT_EQ(s->LV1->count(), 0);
+    // The sale that was on the screen stays held, under a code the recalled sale never had.
+    const Rows rows = db->query("SELECT \"Faktur\" FROM \"PendingPenjualanGlobal\"");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].text(0), held + "-2");
+    const auto mine = sales::readHeldSale(*db, held + "-2");
+    ASSERT_TRUE(mine);
+    ASSERT_EQ(mine->lines.size(), 1);
+    EXPECT_EQ(mine->lines[0].kode, "LOW");
 }
 
 TEST_P(CashierScreenA, NewSaleEscAndClosingAskOrHold) {

@@ -1,6 +1,7 @@
 // Cashier screen B on real widgets over a database on both engines: its two-box line entry, its
 // postings with reward points next to screen A's, held sales taken over from screen A, and the
 // registration note of its quick customer entry.
+#include "core/numbers.h"
 #include "sales/forms/cashierfixture.h"
 #include "sales/forms/cbjual.h"
 #include "sales/forms/salesforms.h"
@@ -140,6 +141,33 @@ TEST_P(CashierScreenB, CodeAndQuantityAreEnteredInTwoBoxes) {
     EXPECT_EQ(s->TxtNama->text(), "Sabun");
     EXPECT_EQ(s->focusWidget(), s->TxtJumlah);
     EXPECT_EQ(s->LV1->count(), 2);  // the lookup adds no line itself
+}
+
+// A quantity no line can hold is told on Enter in the quantity box, before the stock question, and
+// adds no line, whether the price box comes next or not.
+TEST_P(CashierScreenB, AQuantityNoLineCanHoldIsToldBeforeTheStockQuestion) {
+    CbJual* s = openB();
+    for (const bool priceTyped : {false, true}) {
+        s->TxtHargaJual->setReadOnly(!priceTyped);
+        for (const char* jumlah : {"1e306", "1e15"}) {
+            s->AturTransaksiBaru();
+            script->clear();
+            enter(s, "ABC", jumlah);
+            ASSERT_EQ(script->shown().size(), 1) << jumlah;
+            EXPECT_EQ(script->last().text, figureProblem({{"Jumlah", 1e306}})) << jumlah;
+            EXPECT_EQ(s->LV1->count(), 0) << jumlah;
+            EXPECT_EQ(s->TxtJumlah->text(), jumlah) << jumlah;
+            EXPECT_EQ(s->focusWidget(), s->TxtJumlah) << jumlah;
+        }
+    }
+    s->TxtHargaJual->setReadOnly(true);
+    s->AturTransaksiBaru();
+    script->clear();
+    enter(s, "ABC", "9.99e14");  // the box holds seven characters
+    ASSERT_EQ(s->LV1->count(), 1);
+    EXPECT_EQ(s->LV1->text(0, 3), "999000000000000");
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().title, "Stok tidak cukup");
 }
 
 // The cashier reaches the sales person by keyboard: from the empty box of a new sale, Down picks the
