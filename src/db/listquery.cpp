@@ -79,6 +79,15 @@ QStringList columnValues(Db& db, const QString& table, const QString& column) {
     return out;
 }
 
+PartyLines partyLines(Db& db, const QString& table, const QString& kode) {
+    const auto r = db.first(QStringLiteral("SELECT \"Nama\", \"Alamat\", \"Telpon\" FROM ") + quotedTable(table) +
+                                QStringLiteral(" WHERE \"Kode\" = ?"),
+                            {kode.trimmed()});
+    if (!r)
+        return {};
+    return {r->text(0), r->text(1), r->text(2)};
+}
+
 QString ListQuery::whereClause() const {
     if (conditions_.isEmpty())
         return QString();

@@ -13,6 +13,8 @@
 // text, any one character); every other character, a quote, a backslash or SQL text included, stands for
 // itself, since the keyword is a bound value. Letter case is ignored, as the database compares text.
 // An empty keyword matches every row.
+#include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -35,9 +37,26 @@ QString searchCondition(const QStringList& columns);
 // "SELECT \"A\", \"B\" FROM \"Table\"": the columns and the table quoted as the catalogue spells them.
 QString selectColumns(const QStringList& columns, const QString& table);
 
+// The filter a list form's rows are read for: its dates, its filter boxes and its search box.
+struct ListFilter {
+    QDate from, to;                // both ends included
+    QHash<QString, QString> boxes;  // each filter box's text, by its object name ("SEMUA": every value)
+    QString search;                // the keyword; empty searches nothing
+    bool searched = false;         // the fill was asked by Enter in the search box, whatever it holds
+
+    QString box(const QString& name) const { return boxes.value(name, QStringLiteral("SEMUA")); }
+};
+
 class Db;
 // The items of a filter box: every `column` of the table, in the database's order. Throws DbError.
 QStringList columnValues(Db& db, const QString& table, const QString& column);
+
+// The name, address and telephone of a party (`MASTERSALES`, `MASTERPELANGGAN`, `MASTERDOKTER`) by
+// its code (outer blanks ignored); empty texts when no row has it. Throws DbError.
+struct PartyLines {
+    QString nama, alamat, telpon;
+};
+PartyLines partyLines(Db& db, const QString& table, const QString& kode);
 
 class ListQuery {
 public:

@@ -109,15 +109,6 @@ SaleList searchSales(Db& db, const QString& keyword) {
     return listOf(db, sql, {likePattern(keyword)}, true);
 }
 
-PartyLines partyLines(Db& db, const QString& table, const QString& kode) {
-    const auto r = db.first(QStringLiteral("SELECT \"Nama\", \"Alamat\", \"Telpon\" FROM ") + quotedTable(table) +
-                                QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {kode.trimmed()});
-    if (!r)
-        return {};
-    return {r->text(0), r->text(1), r->text(2)};
-}
-
 // ---------------------------------------------------------------------------------------------
 
 QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur) {
@@ -170,3 +161,19 @@ QVector<SoldInvoice> searchSoldInvoices(Db& db, const QString& keyword) {
 }
 
 }  // namespace tk::sales
+
+namespace tk {
+
+sales::SaleListFilter saleListFilter(const ListFilter& f) {
+    sales::SaleListFilter filter;
+    filter.from = f.from;
+    filter.to = f.to;
+    filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
+    filter.operatorName = f.box(QStringLiteral("TxtOperator"));
+    filter.salesKode = f.box(QStringLiteral("TxtSalesKode"));
+    filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
+    filter.dokterKode = f.box(QStringLiteral("TxtDokterKode"));
+    return filter;
+}
+
+}  // namespace tk

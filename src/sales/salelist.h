@@ -1,9 +1,9 @@
 #pragma once
 // The saved sales as the sales list shows them: the headers of a range of sale dates narrowed by the
 // cash / credit, operator, sales person, customer and doctor boxes, or found by a keyword over every
-// date; the total of their grand totals; the party lines above the boxes; a sale's stored lines for
-// the detail window, its printout and its spreadsheet; and the sold invoices the return window picks
-// from.
+// date; the total of their grand totals; a sale's stored lines for the detail window, its printout
+// and its spreadsheet; the sold invoices the return window picks from; and the sales list's filter
+// from the boxes of a list form.
 #include "core/detailline.h"
 #include "core/formats.h"
 #include "db/db.h"
@@ -63,12 +63,6 @@ SaleList saleList(Db& db, const SaleListFilter& filter);
 // the keyword ("%" and "_" are wildcards; an empty keyword lists every sale). Throws DbError.
 SaleList searchSales(Db& db, const QString& keyword);
 
-// The name, address and telephone of a party (`MASTERSALES`, `MASTERPELANGGAN`, `MASTERDOKTER`) by
-// its code (outer blanks ignored); empty texts when no row has it.
-struct PartyLines {
-    QString nama, alamat, telpon;
-};
-PartyLines partyLines(Db& db, const QString& table, const QString& kode);
 // The items of a filter box (db/listquery.h).
 using ::tk::columnValues;
 
@@ -105,3 +99,11 @@ QVector<SoldInvoice> soldInvoices(Db& db);
 QVector<SoldInvoice> searchSoldInvoices(Db& db, const QString& keyword);
 
 }  // namespace tk::sales
+
+namespace tk {
+
+// The sales list's filter from the boxes of a list that has them: TxtTunaiKredit, TxtOperator,
+// TxtSalesKode, TxtPelangganKode and TxtDokterKode.
+sales::SaleListFilter saleListFilter(const ListFilter& filter);
+
+}  // namespace tk

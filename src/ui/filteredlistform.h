@@ -19,6 +19,7 @@
 //  - The total label, when the form has one, shows the source's total after every fill.
 //  - Cetak runs CetakLAPORAN(), which the subclass gives.
 //  - Delete is the list forms' delete flow (ListForm), with the texts the subclass gives.
+#include "db/listquery.h"
 #include "ui/formbuilder.h"
 #include "ui/listform.h"
 
@@ -35,16 +36,6 @@ class QDateEdit;
 class QFrame;
 
 namespace tk {
-
-// The filter a list source reads its rows for.
-struct ListFilter {
-    QDate from, to;                // both ends included
-    QHash<QString, QString> boxes;  // each filter box's text, by its object name ("SEMUA": every value)
-    QString search;                // the keyword; empty searches nothing
-    bool searched = false;         // the fill was asked by Enter in the search box, whatever it holds
-
-    QString box(const QString& name) const { return boxes.value(name, QStringLiteral("SEMUA")); }
-};
 
 // What a list source gives the form; it keeps the rows it read.
 class FilteredListSource {

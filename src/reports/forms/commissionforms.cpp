@@ -1,11 +1,11 @@
 #include "reports/forms/commissionforms.h"
 
 #include "db/connection.h"
-#include "finance/forms/debtformparts.h"
 #include "reports/forms/reportforms.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
+#include "ui/printnotice.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 

@@ -1,10 +1,10 @@
 #include "reports/forms/detailreportforms.h"
 
 #include "db/connection.h"
-#include "finance/forms/debtformparts.h"
-#include "sales/forms/salelistforms.h"
+#include "sales/salelist.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
+#include "ui/printnotice.h"
 #include "users/rights.h"
 
 #include <QComboBox>

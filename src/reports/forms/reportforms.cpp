@@ -2,7 +2,6 @@
 
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
-#include "sales/forms/salelistforms.h"
 #include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"

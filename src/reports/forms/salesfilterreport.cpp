@@ -1,8 +1,8 @@
 #include "reports/forms/salesfilterreport.h"
 
 #include "reports/forms/reportforms.h"
-#include "sales/forms/salelistforms.h"
 #include "ui/formbuilder.h"
+#include "ui/partylines.h"
 #include "ui/twips.h"
 
 #include <QComboBox>

@@ -8,10 +8,10 @@
 #include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
+#include "ui/partylines.h"
 #include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
-#include "ui/withdb.h"
 #include "core/numbers.h"
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
@@ -180,27 +180,6 @@ void CcJualTabel::AturKetersediaanTombol() {
     CmdLihat->setVisible(rightGranted(QStringLiteral("PenjualanB1")));
     CmdDetail->setVisible(rightGranted(QStringLiteral("PenjualanB2")));
     CmdHapus->setVisible(rightGranted(QStringLiteral("PenjualanB3")));
-}
-
-sales::SaleListFilter saleListFilter(const ListFilter& f) {
-    sales::SaleListFilter filter;
-    filter.from = f.from;
-    filter.to = f.to;
-    filter.tunaiKredit = f.box(QStringLiteral("TxtTunaiKredit"));
-    filter.operatorName = f.box(QStringLiteral("TxtOperator"));
-    filter.salesKode = f.box(QStringLiteral("TxtSalesKode"));
-    filter.pelangganKode = f.box(QStringLiteral("TxtPelangganKode"));
-    filter.dokterKode = f.box(QStringLiteral("TxtDokterKode"));
-    return filter;
-}
-
-void showPartyLines(QWidget* parent, const QString& table, const QString& kode, QLabel* nama, QLabel* alamat,
-                    QLabel* telpon) {
-    sales::PartyLines p;
-    withDb(parent, [&](Db& db) { p = sales::partyLines(db, table, kode); });
-    nama->setText(p.nama);
-    alamat->setText(p.alamat);
-    telpon->setText(p.telpon);
 }
 
 void CcJualTabel::TampilkanSalesName() {

@@ -82,15 +82,6 @@ public:
     CcJualHapus();
 };
 
-// The sales list's filter from the boxes of a window that has them: TxtTunaiKredit, TxtOperator,
-// TxtSalesKode, TxtPelangganKode and TxtDokterKode.
-sales::SaleListFilter saleListFilter(const ListFilter& filter);
-
-// Shows the name, address and telephone of the party of `table` ("MASTERSALES", "MASTERPELANGGAN")
-// whose code is `kode` in the three labels, empty when none has it; a failed read is shown.
-void showPartyLines(QWidget* parent, const QString& table, const QString& kode, QLabel* nama, QLabel* alamat,
-                    QLabel* telpon);
-
 // Registers the three windows and the return windows.
 void registerSaleListForms();
 
