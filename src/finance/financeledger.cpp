@@ -75,13 +75,10 @@ RowOfInvoice liveRowOf(const Db& db, const QString& table, const QString& faktur
     QString where = QStringLiteral("\"Faktur\" = ? AND ") + quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL");
     QVariantList params = {faktur};
     if (party) {
-        const QString column = quoteIdentifier(partyColumn);
-        if (party->trimmed().isEmpty()) {
-            where += QStringLiteral(" AND COALESCE(") + column + QStringLiteral(", '') = ''");
-        } else {
-            where += QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
-            params << party->trimmed();
-        }
+        // Blanks around a stored code do not count, on either engine.
+        const QString column = QStringLiteral("TRIM(COALESCE(") + quoteIdentifier(partyColumn) + QStringLiteral(", ''))");
+        where += QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
+        params << party->trimmed();
     }
     return {firstRowOf(db, table, where), params};
 }

@@ -69,14 +69,6 @@ void drawReturnedLines(Db& db, const QString& faktur, const BoughtInvoice& invoi
                         quantitiesOf(lines), QStringLiteral("pembelian"));
 }
 
-// The purchase a return is posted against, as the database holds it now: none when no purchase has
-// the number; refused when two stored purchases share it.
-std::variant<ReturnRefusal, std::optional<BoughtInvoice>> returnedPurchase(Db& db, const QString& faktur) {
-    if (const Rows headers = purchasesUnderNumber(db, faktur); headers.size() > 1)
-        return ReturnRefusal{sharedNumberText(faktur, headers, QStringLiteral("tidak dapat diretur")), ReturnField::Faktur};
-    return loadBoughtInvoice(db, faktur);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -140,6 +132,13 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
     }
     inv.hutangSisa = payableOf(db, number, inv.suplierKode, false);
     return inv;
+}
+
+std::variant<ReturnRefusal, std::optional<BoughtInvoice>> returnedPurchase(Db& db, const QString& faktur) {
+    const QString number = faktur.trimmed();
+    if (const Rows headers = purchasesUnderNumber(db, number); headers.size() > 1)
+        return ReturnRefusal{sharedNumberText(number, headers, QStringLiteral("tidak dapat diretur")), ReturnField::Faktur};
+    return loadBoughtInvoice(db, number);
 }
 
 // ---------------------------------------------------------------------------------------------

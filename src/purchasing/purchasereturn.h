@@ -64,6 +64,9 @@ struct BoughtInvoice {
 // The purchase whose number is `faktur` without outer blanks, with its supplier's address and
 // telephone and its lines; none when no purchase has the number. Throws DbError.
 std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur);
+// The purchase a return may be taken from, as `loadBoughtInvoice` reads it; refused, naming both
+// suppliers, when two stored purchases share the number. Throws DbError.
+std::variant<ReturnRefusal, std::optional<BoughtInvoice>> returnedPurchase(Db& db, const QString& faktur);
 
 // ---------------------------------------------------------------------------------------------
 // Returned lines and amounts

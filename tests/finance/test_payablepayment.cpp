@@ -161,6 +161,19 @@ TEST_P(PayablePayments, ASupplierNoOneHasChangesNoBalanceButThePaymentStands) {
     EXPECT_EQ(rowCount(*db, "BayarHutang"), 1);
 }
 
+// A file of the older program may keep the payable's supplier code with blanks after it; the payables
+// list hands the code as stored, and the payment finds and pays that payable on both engines.
+TEST_P(PayablePayments, ASupplierCodeStoredWithBlanksAfterItFindsItsPayable) {
+    db->exec("UPDATE \"Hutang\" SET \"SuplierKode\" = 'SUP01  '");
+    const auto shown = findPayable(*db, "F0012", QStringLiteral("SUP01  "));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->sisa, 5000);
+    const PostedPayablePayment p = payPayable(*db, {"BH-F0012-200324-1407", kPaid, "F0012", "SUP01  ", "Sumber", 5000, "Kasir", 5000});
+    ASSERT_FALSE(p.refusal) << p.refusal->text.toStdString();
+    EXPECT_EQ(hutang(), "5000|0|Lunas");
+    EXPECT_EQ(saldo(), "0");
+}
+
 TEST(PayablePaymentRecord, MatchesTheCatalogue) {
     EXPECT_TRUE(debtPaymentRecord().catalogueProblems().isEmpty()) << debtPaymentRecord().catalogueProblems().join("; ").toStdString();
 }

@@ -5,6 +5,7 @@
 // another one had changed was turned away.
 #include "creditsale.h"
 #include "core/numbers.h"
+#include "finance/cashbook.h"
 #include "finance/payablepayment.h"
 #include "finance/receivables.h"
 #include "purchasing/purchasecancel.h"
@@ -254,6 +255,34 @@ TEST(ShopClerk, Process) {
                         FAIL() << "payment of " << onAccount.toStdString() << ": " << refused->text.toStdString();
                 });
             }
+
+            // The same of the round's credit purchase: every clerk sends a unit back off its payable
+            // and pays what the payables list shows remaining, while the others do the same.
+            const QString owing = qEnvironmentVariable("TK_FOUR_PAYABLE").split(',').value(i);
+            const auto purchase = purchasing::loadBoughtInvoice(db, owing);
+            ASSERT_TRUE(purchase);
+            purchasing::PurchaseReturn sentBack;
+            sentBack.noRetur = QStringLiteral("RH-%1-%2").arg(w).arg(i);
+            sentBack.faktur = owing;
+            sentBack.tanggal = kDay;
+            sentBack.lines = {purchasing::returnLineOf(purchase->lines.first().kode, purchase->lines.first(), 1)};
+            sentBack.hutang = purchasing::purchaseReturnValue(sentBack.lines);
+            posting([&] {
+                const auto out = purchasing::postPurchaseReturn(db, sentBack, clerk, now);
+                if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out); refused && !refused->owedNow)
+                    FAIL() << "purchase return " << sentBack.noRetur.toStdString() << ": " << refused->message.toStdString();
+            });
+            const auto due = finance::findPayable(db, owing, QStringLiteral("SUP01"));
+            ASSERT_TRUE(due);
+            if (due->sisa > 0) {
+                finance::PayablePayment pay{QStringLiteral("BB-%1-%2").arg(w).arg(i), kDay, owing, "SUP01", "Sumber",
+                                            due->sisa, clerk, due->sisa};
+                posting([&] {
+                    const auto out = finance::payPayable(db, pay);
+                    if (out.refusal && !out.remainingChanged)
+                        FAIL() << "payment of " << owing.toStdString() << ": " << out.refusal->text.toStdString();
+                });
+            }
         }
     } catch (const DbError& e) {
         FAIL() << clerk.toStdString() << ": " << e.what();
@@ -276,10 +305,22 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
                                        {"PiutangAwal", plainNumber(kDebt)}, {"Piutang", plainNumber(kDebt)},
                                        {"Status", "Belum lunas"}});
     }
-    // A credit sale of 5 a round, which every clerk returns from and pays.
-    QStringList onAccount;
-    for (int n = 0; n < kRounds; ++n)
-        onAccount << test::postCreditSale(*db, goodsCode(n % kGoods), 5, 100, 150, QDateTime(kDay, QTime(7, 0)).addSecs(n));
+    // A credit sale of 5 a round, which every clerk returns from and pays; and a credit purchase of 5.
+    QStringList onAccount, owing;
+    for (int n = 0; n < kRounds; ++n) {
+        const QDateTime at = QDateTime(kDay, QTime(7, 0)).addSecs(n);
+        onAccount << test::postCreditSale(*db, goodsCode(n % kGoods), 5, 100, 150, at);
+        purchasing::Purchase p;
+        p.header.faktur = QStringLiteral("BELI-%1").arg(n);
+        p.header.tanggal = kDay;
+        p.header.tunaiKredit = "1 Minggu";
+        p.header.nHari = "7";
+        p.header.suplierKode = "SUP01";
+        p.header.suplier = {"SUP01", "Sumber", "", ""};
+        p.lines = {{goodsCode(n % kGoods), "Barang", 5, "pcs", 100, 100, 500, 150}};
+        ASSERT_FALSE(purchasing::postPurchase(*db, p, "admin", at).refusal) << p.header.faktur.toStdString();
+        owing << p.header.faktur;
+    }
     const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[kWorkstations];
     for (int n = 0; n < kWorkstations; ++n) {
@@ -288,6 +329,7 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
         env.insert("TK_FOUR_ENGINE", mysql ? "mysql" : "sqlite");
         env.insert("TK_FOUR_WHO", QString::number(n));
         env.insert("TK_FOUR_CREDIT", onAccount.join(','));
+        env.insert("TK_FOUR_PAYABLE", owing.join(','));
         workstations[n].setProcessEnvironment(env);
         workstations[n].setProcessChannelMode(QProcess::MergedChannels);
         workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShopClerk.Process"});
@@ -306,7 +348,7 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
         for (const Row& m : db->query("SELECT * FROM \"KeluarMasuk\" WHERE \"Kode\" = ?", {kode})) {
             const double moved = m.number("Masuk") - m.number("Keluar");
             net += moved;
-            EXPECT_EQ(m.number("StokBaru"), m.number("StokLama") + moved)
+            EXPECT_EQ(m.number("StokBaru"), roundHalfEven(m.number("StokLama") + moved, 0))
                 << kode.toStdString() << " " << m.text("Faktur").toStdString() << " " << m.text("Keterangan").toStdString();
         }
         EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode}).toString(),
@@ -362,6 +404,45 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     }
     EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), plainNumber(hutang));
     EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toString(), plainNumber(piutang));
+    // Each credit purchase of the rounds: what its returns took off and what was paid of it add up to
+    // what it cost, or it still holds the rest.
+    for (int n = 0; n < kRounds; ++n) {
+        const QString faktur = QStringLiteral("BELI-%1").arg(n);
+        const double returned = db->scalar("SELECT \"ReturRp\" FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?", {faktur}).toDouble();
+        double paid = 0;
+        for (const Row& b : db->query("SELECT \"Tunai\" FROM \"BayarHutang\" WHERE \"FakturHutang\" = ?", {faktur}))
+            paid += b.number(0);
+        const auto left = db->first("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = ?", {faktur});
+        ASSERT_TRUE(left) << faktur.toStdString();
+        EXPECT_EQ(returned + paid + left->number(0), 500) << faktur.toStdString();
+        EXPECT_GE(returned, 100) << faktur.toStdString();
+    }
+
+    // The cash book is the money that moved: cash sales less their returns' cash, receivable
+    // payments, less standing cash purchases and payable payments, plus what purchase returns brought
+    // back in cash (a cancelled cash purchase and its returns come to nothing).
+    double book = 0;
+    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
+        book += k.number(0) - k.number(1);
+    double moved = 0;
+    const auto sum = [&](const char* sql) {
+        double total = 0;
+        for (const Row& r : db->query(sql))
+            total += r.number(0);
+        return total;
+    };
+    moved += sum("SELECT \"GrandTotal\" FROM \"PenjualanGlobal\" WHERE \"TunaiKredit\" = 'TUNAI'");
+    moved -= sum("SELECT \"TotalDibayar\" FROM \"ReturJualGlobal\"");
+    moved += sum("SELECT \"Tunai\" FROM \"BayarPiutang\"");
+    moved -= sum("SELECT \"GrandTotal\" FROM \"PembelianGlobal\" WHERE \"TunaiKredit\" = 'TUNAI'");
+    moved -= sum("SELECT \"Tunai\" FROM \"BayarHutang\"");
+    moved += sum("SELECT r.\"TotalDibayar\" FROM \"ReturBeliGlobal\" r WHERE r.\"CancelledAt\" IS NULL OR NOT EXISTS "
+                 "(SELECT 1 FROM \"Kas\" k WHERE k.\"Faktur\" = r.\"Faktur\" AND k.\"CancelledAt\" IS NOT NULL)");
+    EXPECT_EQ(book, moved);
+    const finance::CashBook shown = finance::readBook(*db, "Kas", "", {});
+    EXPECT_EQ(shown.pemasukan - shown.pengeluaran, book);
+    EXPECT_GE(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toDouble(), 0);
+    EXPECT_GE(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toDouble(), 0);
     // Every sale line keeps what it sold: what is left on it and what came back of it.
     for (const Row& l : db->query("SELECT \"Faktur\", \"Kode\", \"Jumlah\", \"JumlahRetur\" FROM \"PenjualanDetail\""))
         EXPECT_GE(l.number("Jumlah"), 0) << l.text("Faktur").toStdString() << " " << l.text("Kode").toStdString();
@@ -369,5 +450,6 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
               2 * test::rowCount(*db, "ReturJualGlobal", "\"NoRetur\" LIKE 'RJ-%'") +
                   test::rowCount(*db, "ReturJualGlobal", "\"NoRetur\" LIKE 'RK-%'"));
     EXPECT_GT(test::rowCount(*db, "BayarHutang"), 0);
+    EXPECT_GT(test::rowCount(*db, "ReturBeliGlobal", "\"NoRetur\" LIKE 'RH-%'"), 0);
     EXPECT_GT(test::rowCount(*db, "BayarPiutang"), 0);
 }

@@ -24,6 +24,9 @@ struct PurchaseReturnSide {
     using Line = purchasing::PurchaseReturnLine;
     using Posted = purchasing::PostedPurchaseReturn;
     static std::optional<Invoice> load(Db& db, const QString& faktur) { return purchasing::loadBoughtInvoice(db, faktur); }
+    static std::variant<ReturnRefusal, std::optional<Invoice>> find(Db& db, const QString& faktur) {
+        return purchasing::returnedPurchase(db, faktur);
+    }
     static QStringList party(const Invoice& i) { return {i.suplierKode, i.suplierNama, i.suplierAlamat, i.suplierTelpon}; }
     static double remaining(const Invoice& i, const QVector<Line>& listed, const QString& kode) {
         return purchasing::remainingQuantity(i, listed, kode);

@@ -24,6 +24,7 @@ struct SalesReturnSide {
     using Line = sales::ReturnLine;
     using Posted = sales::PostedReturn;
     static std::optional<Invoice> load(Db& db, const QString& faktur) { return sales::loadReturnInvoice(db, faktur); }
+    static std::variant<ReturnRefusal, std::optional<Invoice>> find(Db& db, const QString& faktur) { return load(db, faktur); }
     static QStringList party(const Invoice& i) {
         return {i.pelangganKode, i.pelangganNama, i.pelangganAlamat, i.pelangganTelpon};
     }

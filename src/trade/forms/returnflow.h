@@ -5,6 +5,8 @@
 //
 //   using Invoice, Line, Posted;           the document read, a returned row, what a posting gives
 //   static std::optional<Invoice> load(Db&, const QString& faktur);
+//   static std::variant<ReturnRefusal, std::optional<Invoice>> find(Db&, const QString& faktur);
+//                                          the invoice a return may be taken from, or why none may be
 //   static QStringList party(const Invoice&);            code, name, address, telephone
 //   static double remaining(const Invoice&, const QVector<Line>& listed, const QString& kode);
 //   static void split(const Invoice&, QVector<Line>&);   one row per document line drawn
@@ -62,12 +64,19 @@ protected:
 
     // The invoice of the box: its party, its kind and its lines; the returned rows belong to the
     // invoice shown, so another invoice (or none) drops them. The debt box shows for a credit
-    // document only.
+    // document only. A number no return may be taken from is told at once and shows nothing.
     void findInvoice() {
         std::optional<Invoice> inv;
+        std::optional<ReturnRefusal> refused;
         const QString text = TxtFaktur->text();
         if (!text.trimmed().isEmpty())
-            withDb(this, [&](Db& db) { inv = Side::load(db, text); });
+            withDb(this, [&](Db& db) {
+                auto found = Side::find(db, text);
+                if (auto* r = std::get_if<ReturnRefusal>(&found))
+                    refused = *r;
+                else
+                    inv = std::get<std::optional<Invoice>>(std::move(found));
+            });
         if ((inv ? inv->faktur : QString()) != (invoice_ ? invoice_->faktur : QString())) {
             lines_.clear();
             showLines();
@@ -84,6 +93,10 @@ protected:
         owedLabel_->setVisible(!cash);
         showInvoiceLines(invoice_);
         recalculate();
+        if (refused) {
+            Msg::info(this, refused->message);
+            focusOn(refused->focus);
+        }
         if (inv)
             TxtKode->setFocus();
     }

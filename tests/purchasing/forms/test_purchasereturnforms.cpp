@@ -343,6 +343,37 @@ TEST_P(PurchaseReturnForms, TheCancellationWindowRefusesAPaidPurchaseAndASharedN
     EXPECT_EQ(list->LV1->count(), 3);
 }
 
+// A number two stored purchases share is refused as soon as it is found, naming both suppliers: none
+// of the lines of either purchase is offered for a return.
+TEST_P(PurchaseReturnForms, ANumberTwoStoredPurchasesShareIsRefusedWhenItIsFound) {
+    test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}});
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F2"}, {"Tanggal", Db::isoText(QDate::currentDate())},
+                                           {"TunaiKredit", "TUNAI"}, {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"},
+                                           {"GrandTotal", "50"}, {"Operator", "admin"}});
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    script->clear();
+    r->TxtFaktur->setText(" F2");
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_TRUE(script->last().text.startsWith(
+        "Nomor faktur F2 tersimpan untuk 2 pembelian: suplier S01 (Toko Maju) dan suplier S02 (Toko Baru)."))
+        << script->last().text.toStdString();
+    EXPECT_TRUE(script->last().text.contains("tidak dapat diretur")) << script->last().text.toStdString();
+    EXPECT_EQ(r->LVa->count(), 0);
+    EXPECT_EQ(r->TxtSuplierAlamat->text(), "");
+    EXPECT_EQ(r->focusWidget(), r->TxtFaktur);
+    enter(r, "B01", "1");
+    EXPECT_EQ(r->LV1->count(), 0);
+    // A number of one purchase is found as before.
+    script->clear();
+    r->TxtFaktur->setText("F1");
+    EXPECT_TRUE(script->shown().empty());
+    EXPECT_EQ(r->LVa->count(), 1);
+    EXPECT_EQ(r->TxtSuplierAlamat->text(), "Jl. Kenari");
+}
+
 TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
     sales::ReturnReceipt r = purchaseReturnReceipt();
     r.pelangganKode = "S01";
