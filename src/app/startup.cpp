@@ -17,6 +17,10 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Set by AturVariabelAplikasi at start.
 int TemaRibbon = 0;
 QString KodeSetting;
@@ -56,9 +60,23 @@ void AturVariabelAplikasi() {
 
 
 void BacaDatabaseIni() {
-    QFile ini(programFolder() + QStringLiteral("/database.ini"));
-    if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a plain file is read; anything else at that name (a folder, a FIFO that no one writes, a
+    // device that never ends) counts as no database.ini. It is opened without waiting for a writer,
+    // and what was opened is the one checked.
+    const int fd = ::open(QFile::encodeName(programFolder() + QStringLiteral("/database.ini")).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    QFile ini;
+    if (!ini.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     QTextStream in(&ini);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();

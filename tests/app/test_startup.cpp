@@ -8,9 +8,19 @@
 #include "support/testdb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tk;
 
@@ -92,6 +102,53 @@ TEST_F(Startup, DatabaseFileRoad) {
     QFile f(dir.filePath("database.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), LokasiDatabase.toUtf8() + "\n");
+}
+
+TEST_F(Startup, ADatabaseIniThatIsNoPlainFileIsTakenAsMissing) {
+    // A good database, named by a plain database.ini first, so that a later look at the wrong kinds
+    // of database.ini cannot pass by finding nothing at all.
+    const QString path = dir.filePath("air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    const QString ini = dir.filePath("database.ini");
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { return QDir().mkdir(ini); }},
+        {"a FIFO no program writes", [&] { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
+        {"a device that never ends", [&] { return QFile::link("/dev/zero", ini); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        QDir().rmdir(ini);
+        ASSERT_TRUE(c.make());
+        LokasiDatabase.clear();
+        Db::main().close();
+        // Started apart, so that a start that hangs fails the test instead of stopping it.
+        auto road = std::async(std::launch::async, [] { return KoneksiAccess(); });
+        if (road.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the start hangs on database.ini";
+            // A writer that comes and goes lets a reader of the FIFO go on.
+            const int fd = ::open(QFile::encodeName(ini).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            if (road.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+                std::abort();  // a device read without end: nothing else can stop it
+        }
+        EXPECT_EQ(road.get(), Road::DatabaseLocation);
+        EXPECT_TRUE(LokasiDatabase.isEmpty()) << LokasiDatabase.toStdString();
+        EXPECT_FALSE(Db::main().isOpen());
+    }
+    // A plain file again: the database opens.
+    QFile::remove(ini);
+    writeIni(path.toUtf8() + "\n");
+    EXPECT_EQ(KoneksiAccess(), Road::Login);
 }
 
 TEST_F(Startup, LocationTestCreatesANewFileOnlyInAnExistingFolder) {
