@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/schema.h"
 #include "io/secretstore.h"
+#include "io/foldermarker.h"
 #include "io/settingsstore.h"
 #include "io/userfiles.h"
 
@@ -123,6 +124,8 @@ Road KoneksiAccess() {
             Db::main().close();
             return Road::DatabaseLocation;
         }
+        // A backup's marker beside the database that a program which died left behind.
+        removeLeftFolderMarkers(QFileInfo(Db::main().target().path).absolutePath());
         return Road::Login;
     } catch (const DbError&) {
         return Road::DatabaseLocation;

@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/schema.h"
+#include "io/foldermarker.h"
 #include "io/userfiles.h"
 
 #include <QFile>
@@ -180,8 +181,10 @@ QString snapshotLive(Db& db, const QString& scratch) {
 }
 
 // Whether `target` names the live database file `live` or one of its journal files, by the files
-// themselves: the same device and inode when the target exists (a link or a folder alias to the
-// database's folder included), else the canonical path of the target's folder plus its name.
+// themselves: the same device and inode when the target exists (a link or a bind mount of the
+// database's folder included), the canonical path of the target's folder plus its name, and for any
+// other way to the database's folder (a share or FUSE view of it, with a device, inodes and paths of
+// its own) a marker made beside the live file that opens by its name beside the target.
 bool namesLiveFile(const QString& target, const QString& live) {
     const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
     struct stat t {};
@@ -192,17 +195,25 @@ bool namesLiveFile(const QString& target, const QString& live) {
                 l.st_ino == t.st_ino)
                 return true;
         }
-        return false;
     }
     const QFileInfo info(target);
+    const QString liveName = QFileInfo(live).fileName();
+    auto sameName = [&](Qt::CaseSensitivity cs) {
+        for (const QString& companion : companions)
+            if (info.fileName().compare(liveName + companion, cs) == 0)
+                return true;
+        return false;
+    };
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     const QString liveFolder = QFileInfo(QFileInfo(live).absolutePath()).canonicalFilePath();
-    if (folder.isEmpty() || folder != liveFolder)
+    if (!folder.isEmpty() && folder == liveFolder && sameName(Qt::CaseSensitive))
+        return true;
+    if (!sameName(Qt::CaseInsensitive))
         return false;
-    for (const QString& companion : companions)
-        if (info.fileName() == QFileInfo(live).fileName() + companion)
-            return true;
-    return false;
+    const FolderMarker marker(QFileInfo(live).absolutePath());
+    if (!marker.seenThrough(info.absolutePath()))
+        return false;
+    return sameName(marker.caseBlindThrough(info.absolutePath()) ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 // Gives `copy` the permission bits (and, where the account may, the group) of the file `original`,

@@ -3,6 +3,7 @@
 #include "app/appfixture.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "io/foldermarker.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
 #include "support/testdb.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -149,6 +151,43 @@ TEST_F(Startup, ADatabaseIniThatIsNoPlainFileIsTakenAsMissing) {
     QFile::remove(ini);
     writeIni(path.toUtf8() + "\n");
     EXPECT_EQ(KoneksiAccess(), Road::Login);
+}
+
+// A program of this computer that makes a backup's marker beside the database named by
+// TK_MARKER_FOLDER and dies before it removes it; run as its own process by the test below.
+TEST(LeftMarker, ProgramThatDies) {
+    const QString folder = qEnvironmentVariable("TK_MARKER_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the dying program of the test below";
+    auto* marker = new FolderMarker(folder);
+    if (!marker->made())
+        std::_Exit(3);
+    std::_Exit(0);  // dies: the marker is never removed
+}
+
+TEST_F(Startup, AMarkerADeadProgramLeftBesideTheDatabaseIsRemovedAtTheNextStart) {
+    const QString path = dir.filePath("air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    QProcess dying;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TK_MARKER_FOLDER", dir.path());
+    dying.setProcessEnvironment(env);
+    dying.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LeftMarker.ProgramThatDies"});
+    ASSERT_TRUE(dying.waitForFinished(60000));
+    ASSERT_EQ(dying.exitCode(), 0) << dying.readAll().toStdString();
+    const QStringList markers{QString::fromLatin1(kFolderMarkerPrefix) + "*"};
+    ASSERT_EQ(QDir(dir.path()).entryList(markers, QDir::Files | QDir::Hidden).size(), 1);
+    // A backup running now in this program keeps its own.
+    const FolderMarker running(dir.path());
+    ASSERT_TRUE(running.made());
+    writeIni(path.toUtf8() + "\n");
+    EXPECT_EQ(KoneksiAccess(), Road::Login);
+    EXPECT_EQ(QDir(dir.path()).entryList(markers, QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(running.path()).fileName()});
 }
 
 TEST_F(Startup, LocationTestCreatesANewFileOnlyInAnExistingFolder) {
