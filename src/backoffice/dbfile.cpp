@@ -5,6 +5,7 @@
 #include "io/foldermarker.h"
 #include "io/userfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -261,6 +263,29 @@ QString unrestorableReason(const QString& path) {
     return QString();
 }
 
+// Why the file at `path` cannot be read as it stands, or an empty text: a rollback journal beside it
+// that is not empty (a transaction that never ended: the file is half written until the journal
+// is played back) or a write-ahead log that is not empty (commits not yet in the file).
+QString unfinishedJournalReason(const QString& path) {
+    const QFileInfo info(path);
+    for (const QString& companion : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        const QFileInfo beside(path + companion);
+        if (!beside.exists() || (beside.isFile() && beside.size() == 0))
+            continue;
+        if (companion == QLatin1String("-journal")) {
+            // A journal whose header was zeroed has ended (the journal kept between transactions).
+            QFile journal(beside.absoluteFilePath());
+            if (journal.open(QIODevice::ReadOnly) && journal.read(28) == QByteArray(28, '\0'))
+                continue;
+        }
+        return QStringLiteral("file %1 belum ditutup dengan benar: di sampingnya ada file %2 yang berisi perubahan yang "
+                              "belum selesai ditulis. Buka lalu tutup dulu database itu dengan program ini di komputer "
+                              "asalnya, atau pilih file backup yang lain")
+            .arg(info.fileName(), beside.fileName());
+    }
+    return QString();
+}
+
 QString keptName(const QString& live, const QDateTime& moment) {
     const QFileInfo info(live);
     const QString suffix = info.completeSuffix().isEmpty() ? QString() : QStringLiteral(".") + info.completeSuffix();
@@ -378,7 +403,24 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         return refused(kServerRoad);
     const DbTarget target = db.target();
     const QString live = QFileInfo(target.path).absoluteFilePath();
-    if (const QString reason = unrestorableReason(chosen); !reason.isEmpty())
+    // 0. The chosen file is read from a private copy in a folder of the program's own: SQLite makes
+    // the -wal and -shm files of a file in write-ahead-log mode even to read it, and the backup
+    // medium keeps nothing of the check.
+    if (const QString reason = unfinishedJournalReason(chosen); !reason.isEmpty())
+        return refused(reason);
+    QTemporaryDir own(QDir(QDir::tempPath()).filePath(QStringLiteral("tirtakas-restore-XXXXXX")));
+    if (!own.isValid())
+        return refused(QStringLiteral("folder sementara tidak dapat dibuat: ") + own.errorString());
+    const QString candidate = own.filePath(QFileInfo(chosen).fileName());
+    if (QFileInfo(chosen).isFile()) {
+        QFile::remove(candidate);
+        QFile source(chosen);
+        if (!source.copy(candidate))
+            return refused(QStringLiteral("file %1 tidak dapat dibaca: %2").arg(chosen, source.errorString()));
+    } else {
+        return refused(QStringLiteral("file %1 tidak ada").arg(chosen));
+    }
+    if (const QString reason = unrestorableReason(candidate); !reason.isEmpty())
         return refused(reason);
 
     // 1. The candidate, copied beside the database and checked again there.
@@ -389,7 +431,7 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         return refused(e.reason());
     }
     auto dropScratch = [&] { QFile::remove(scratch); };
-    if (const QString reason = snapshotInto(chosen, scratch); !reason.isEmpty()) {
+    if (const QString reason = snapshotInto(candidate, scratch); !reason.isEmpty()) {
         dropScratch();
         return refused(reason);
     }

@@ -355,6 +355,67 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
     }
 }
 
+// Choosing a file on a backup medium leaves nothing beside it, whatever its journal mode and whether it
+// is restored or refused; one whose changes were never finished is refused with the reason.
+TEST_P(DatabaseFile, ChoosingARestoreFileLeavesNothingBesideItAndAnUnfinishedOneIsRefused) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    QTemporaryDir medium;
+    auto listing = [&] { return QDir(medium.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); };
+    // A backup in write-ahead-log mode, as a copy of a database on a local disk is.
+    const QString wal = medium.filePath("wal.mdb");
+    ASSERT_TRUE(QFile::copy(backupWithOld(), wal));
+    {
+        Db other(QStringLiteral("wal-backup"));
+        other.open(DbTarget::sqlite(wal));
+        ASSERT_EQ(other.scalar("PRAGMA journal_mode").toString().toLower(), "wal");
+    }
+    ASSERT_EQ(listing(), QStringList{"wal.mdb"});
+    const RestoreResult r = restoreDatabase(*db, wal, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(listing(), QStringList{"wal.mdb"});
+    // A refused one too.
+    {
+        Db other(QStringLiteral("wal-incomplete"));
+        other.open(DbTarget::sqlite(wal));
+        other.exec("DROP TABLE " + quotedTable("Piutang"));
+    }
+    EXPECT_EQ(listing(), QStringList{"wal.mdb"});
+    const RestoreResult incomplete = restoreDatabase(*db, wal, kMoment);
+    EXPECT_FALSE(incomplete.restored);
+    EXPECT_TRUE(incomplete.text.contains("Piutang")) << incomplete.text.toStdString();
+    EXPECT_EQ(listing(), QStringList{"wal.mdb"});
+
+    // A copy taken while a posting was half written: the file and its journal.
+    const QString source = tmp.filePath("sumber.mdb");
+    backupDatabase(*db, source);
+    const QString half = medium.filePath("setengah.mdb");
+    {
+        QSqlDatabase open = QSqlDatabase::addDatabase("QSQLITE", "half-written");
+        open.setDatabaseName(source);
+        ASSERT_TRUE(open.open());
+        QSqlQuery q(open);
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode=DELETE"));
+        ASSERT_TRUE(q.exec("BEGIN"));
+        ASSERT_TRUE(q.exec("DELETE FROM \"MASTERPELANGGAN\""));
+        ASSERT_TRUE(q.exec("PRAGMA cache_spill=1"));
+        ASSERT_TRUE(QFileInfo(source + "-journal").size() > 0);
+        ASSERT_TRUE(QFile::copy(source, half));
+        ASSERT_TRUE(QFile::copy(source + "-journal", half + "-journal"));
+        q.exec("ROLLBACK");
+        open.close();
+    }
+    QSqlDatabase::removeDatabase("half-written");
+    const QStringList before = listing();
+    const RestoreResult unfinished = restoreDatabase(*db, half, kMoment);
+    EXPECT_FALSE(unfinished.restored);
+    EXPECT_TRUE(unfinished.text.contains("setengah.mdb belum ditutup dengan benar")) << unfinished.text.toStdString();
+    EXPECT_TRUE(unfinished.text.contains("setengah.mdb-journal")) << unfinished.text.toStdString();
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+}
+
 TEST_P(DatabaseFile, TheQuickCheckOfABackupCopyStillFindsOverwrittenPagesAndMissingTables) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";
