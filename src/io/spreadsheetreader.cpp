@@ -261,7 +261,7 @@ QVariant readStringItem(QXmlStreamReader& xml, const QString& path) {
 // Walks the document: elements named in `containers` are entered, every other element is handed
 // to `element`, which reads it to its end or leaves it to be skipped.
 template <typename F>
-void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, F element, const QString& path = QString()) {
+void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, F element, const QString& path) {
     int depth = 0;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -384,7 +384,7 @@ QVector<NumberShape> readStyles(const QByteArray& bytes, const QString& path, co
             formats.append(a.value(QLatin1String("numFmtId")).toInt());
         else if (xml.name() == u"cellStyleXfs")
             xml.skipCurrentElement();  // the styles' own formats, not the cells'
-    });
+    }, path);
     checkXml(xml, path, part);
     QVector<NumberShape> shapes;
     for (int id : formats)
@@ -409,7 +409,7 @@ Workbook readWorkbook(void* zip, const QString& path) {
                 sharedStrings = part;
             if (a.value(QLatin1String("Type")).endsWith(u"/styles"))
                 wb.styles = part;
-        });
+        }, path);
         checkXml(xml, path, QStringLiteral("xl/_rels/workbook.xml.rels"));
     }
 
@@ -429,7 +429,7 @@ Workbook readWorkbook(void* zip, const QString& path) {
                 id = at.value().toString();
         wb.names.append(xml.attributes().value(QLatin1String("name")).toString());
         wb.sheetParts.append(targets.value(id, QStringLiteral("xl/worksheets/sheet%1.xml").arg(wb.names.size())));
-    });
+    }, path);
     checkXml(xml, path, QStringLiteral("xl/workbook.xml"));
     wb.sharedStrings = sharedStrings;
     return wb;
