@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/schema.h"
 #include "io/secretstore.h"
+#include "io/foldermarker.h"
 #include "io/settingsstore.h"
 #include "io/userfiles.h"
 
@@ -16,6 +17,10 @@
 #include <QTextStream>
 
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Set by AturVariabelAplikasi at start.
 int TemaRibbon = 0;
@@ -56,9 +61,23 @@ void AturVariabelAplikasi() {
 
 
 void BacaDatabaseIni() {
-    QFile ini(programFolder() + QStringLiteral("/database.ini"));
-    if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a plain file is read; anything else at that name (a folder, a FIFO that no one writes, a
+    // device that never ends) counts as no database.ini. It is opened without waiting for a writer,
+    // and what was opened is the one checked.
+    const int fd = ::open(QFile::encodeName(programFolder() + QStringLiteral("/database.ini")).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    QFile ini;
+    if (!ini.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     QTextStream in(&ini);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
@@ -105,6 +124,8 @@ Road KoneksiAccess() {
             Db::main().close();
             return Road::DatabaseLocation;
         }
+        // A backup's marker beside the database that a program which died left behind.
+        removeLeftFolderMarkers(QFileInfo(Db::main().target().path).absolutePath());
         return Road::Login;
     } catch (const DbError&) {
         return Road::DatabaseLocation;

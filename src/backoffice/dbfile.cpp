@@ -2,8 +2,10 @@
 
 #include "db/catalogue.h"
 #include "db/schema.h"
+#include "io/foldermarker.h"
 #include "io/userfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -11,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -180,8 +183,10 @@ QString snapshotLive(Db& db, const QString& scratch) {
 }
 
 // Whether `target` names the live database file `live` or one of its journal files, by the files
-// themselves: the same device and inode when the target exists (a link or a folder alias to the
-// database's folder included), else the canonical path of the target's folder plus its name.
+// themselves: the same device and inode when the target exists (a link or a bind mount of the
+// database's folder included), the canonical path of the target's folder plus its name, and for any
+// other way to the database's folder (a share or FUSE view of it, with a device, inodes and paths of
+// its own) a marker made beside the live file that opens by its name beside the target.
 bool namesLiveFile(const QString& target, const QString& live) {
     const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
     struct stat t {};
@@ -192,17 +197,25 @@ bool namesLiveFile(const QString& target, const QString& live) {
                 l.st_ino == t.st_ino)
                 return true;
         }
-        return false;
     }
     const QFileInfo info(target);
+    const QString liveName = QFileInfo(live).fileName();
+    auto sameName = [&](Qt::CaseSensitivity cs) {
+        for (const QString& companion : companions)
+            if (info.fileName().compare(liveName + companion, cs) == 0)
+                return true;
+        return false;
+    };
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     const QString liveFolder = QFileInfo(QFileInfo(live).absolutePath()).canonicalFilePath();
-    if (folder.isEmpty() || folder != liveFolder)
+    if (!folder.isEmpty() && folder == liveFolder && sameName(Qt::CaseSensitive))
+        return true;
+    if (!sameName(Qt::CaseInsensitive))
         return false;
-    for (const QString& companion : companions)
-        if (info.fileName() == QFileInfo(live).fileName() + companion)
-            return true;
-    return false;
+    const FolderMarker marker(QFileInfo(live).absolutePath());
+    if (!marker.seenThrough(info.absolutePath()))
+        return false;
+    return sameName(marker.caseBlindThrough(info.absolutePath()) ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 // Gives `copy` the permission bits (and, where the account may, the group) of the file `original`,
@@ -247,6 +260,29 @@ QString unrestorableReason(const QString& path) {
     if (!found.isEmpty())
         return QStringLiteral("database %1 memuat trigger atau view yang tidak dibuat program ini: %2")
             .arg(QFileInfo(path).fileName(), found.join(QStringLiteral(", ")));
+    return QString();
+}
+
+// Why the file at `path` cannot be read as it stands, or an empty text: a rollback journal beside it
+// that is not empty (a transaction that never ended: the file is half written until the journal
+// is played back) or a write-ahead log that is not empty (commits not yet in the file).
+QString unfinishedJournalReason(const QString& path) {
+    const QFileInfo info(path);
+    for (const QString& companion : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        const QFileInfo beside(path + companion);
+        if (!beside.exists() || (beside.isFile() && beside.size() == 0))
+            continue;
+        if (companion == QLatin1String("-journal")) {
+            // A journal whose header was zeroed has ended (the journal kept between transactions).
+            QFile journal(beside.absoluteFilePath());
+            if (journal.open(QIODevice::ReadOnly) && journal.read(28) == QByteArray(28, '\0'))
+                continue;
+        }
+        return QStringLiteral("file %1 belum ditutup dengan benar: di sampingnya ada file %2 yang berisi perubahan yang "
+                              "belum selesai ditulis. Buka lalu tutup dulu database itu dengan program ini di komputer "
+                              "asalnya, atau pilih file backup yang lain")
+            .arg(info.fileName(), beside.fileName());
+    }
     return QString();
 }
 
@@ -367,7 +403,24 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         return refused(kServerRoad);
     const DbTarget target = db.target();
     const QString live = QFileInfo(target.path).absoluteFilePath();
-    if (const QString reason = unrestorableReason(chosen); !reason.isEmpty())
+    // 0. The chosen file is read from a private copy in a folder of the program's own: SQLite makes
+    // the -wal and -shm files of a file in write-ahead-log mode even to read it, and the backup
+    // medium keeps nothing of the check.
+    if (const QString reason = unfinishedJournalReason(chosen); !reason.isEmpty())
+        return refused(reason);
+    QTemporaryDir own(QDir(QDir::tempPath()).filePath(QStringLiteral("tirtakas-restore-XXXXXX")));
+    if (!own.isValid())
+        return refused(QStringLiteral("folder sementara tidak dapat dibuat: ") + own.errorString());
+    const QString candidate = own.filePath(QFileInfo(chosen).fileName());
+    if (QFileInfo(chosen).isFile()) {
+        QFile::remove(candidate);
+        QFile source(chosen);
+        if (!source.copy(candidate))
+            return refused(QStringLiteral("file %1 tidak dapat dibaca: %2").arg(chosen, source.errorString()));
+    } else {
+        return refused(QStringLiteral("file %1 tidak ada").arg(chosen));
+    }
+    if (const QString reason = unrestorableReason(candidate); !reason.isEmpty())
         return refused(reason);
 
     // 1. The candidate, copied beside the database and checked again there.
@@ -378,7 +431,7 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
         return refused(e.reason());
     }
     auto dropScratch = [&] { QFile::remove(scratch); };
-    if (const QString reason = snapshotInto(chosen, scratch); !reason.isEmpty()) {
+    if (const QString reason = snapshotInto(candidate, scratch); !reason.isEmpty()) {
         dropScratch();
         return refused(reason);
     }

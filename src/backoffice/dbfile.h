@@ -60,7 +60,10 @@ bool othersHoldingItUnseen(Db& db);
 QString othersClosedQuestion();
 
 // Restores the database of `db` from the file `chosen`:
-//  1. the chosen file is checked (unusableDatabaseReason; a file holding a trigger or a view, which
+//  0. a file with a rollback journal or write-ahead log beside it that is not empty (changes never
+//     finished) is refused; otherwise the file is copied into a private folder of the program's own,
+//     where everything below reads it, so that nothing is left beside the chosen file;
+//  1. the copy is checked (unusableDatabaseReason; a file holding a trigger or a view, which
 //     the system never makes, is refused with their names) and copied beside the database under a
 //     temporary name, and the copy is checked again;
 //  2. the connection is closed; a database another program is seen to hold open (its write-ahead

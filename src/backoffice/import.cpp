@@ -67,11 +67,44 @@ const QVector<ImportDesign>& designs() {
     return all;
 }
 
-bool holdsValue(const QVector<QVariant>& row) {
-    for (const QVariant& cell : row)
-        if (!cellText(cell).isEmpty() || !cellFault(cell).isEmpty())
+bool holdsValue(const ReadRow& row) {
+    for (const auto& cell : row.cells)
+        if (!cellText(cell.second).isEmpty() || !cellFault(cell.second).isEmpty())
             return true;
     return false;
+}
+
+// The import list of the rows that `read` hands over in the order of their numbers, the first of
+// the sheet (row 0) naming the columns: only the cells of the member's columns are kept.
+ImportList importListOf(ImportKind kind, const std::function<void(const ReadRowVisitor&)>& read) {
+    const ImportDesign& d = importDesign(kind);
+    QVector<int> at(d.fields.size(), -1);
+    ImportList out;
+    read([&](const ReadRow& row) {
+        out.sheetRows = row.row + 1;
+        if (row.row == 0) {
+            for (int f = 0; f < d.fields.size(); ++f)
+                for (const auto& [c, cell] : row.cells)
+                    if (at[f] < 0 && cellText(cell).trimmed().compare(d.fields[f].sheetColumn, Qt::CaseInsensitive) == 0)
+                        at[f] = c;
+            return;
+        }
+        if (!holdsValue(row))
+            return;
+        QStringList list;
+        QString fault;
+        list.reserve(d.fields.size());
+        for (int f = 0; f < d.fields.size(); ++f) {
+            const QVariant cell = at[f] < 0 ? QVariant() : row.value(at[f]);
+            const QString reason = cellFault(cell);
+            if (fault.isEmpty() && !reason.isEmpty())
+                fault = d.fields[f].heading + QStringLiteral(": ") + reason;
+            list.append(cellText(cell));
+        }
+        out.rows.append(list);
+        out.faults.append(fault);
+    });
+    return out;
 }
 
 QString storedValue(const ImportField& field, const QString& cell) {
@@ -154,46 +187,36 @@ double importedNumber(const QString& text) {
 }
 
 ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows) {
-    const ImportDesign& d = importDesign(kind);
-    QVector<int> at(d.fields.size(), -1);
-    if (!cells.isEmpty()) {
-        const QVector<QVariant>& header = cells.first();
-        for (int f = 0; f < d.fields.size(); ++f)
-            for (int c = 0; c < header.size() && at[f] < 0; ++c)
-                if (cellText(header[c]).trimmed().compare(d.fields[f].sheetColumn, Qt::CaseInsensitive) == 0)
-                    at[f] = c;
-    }
-    ImportList out;
+    ImportList out = importListOf(kind, [&](const ReadRowVisitor& visit) { visitRows(cells, visit); });
     out.sheetRows = int(cells.size());
     out.declaredRows = declaredRows;
-    for (int r = 1; r < cells.size(); ++r) {
-        const QVector<QVariant>& row = cells[r];
-        if (!holdsValue(row))
-            continue;
-        QStringList list;
-        QString fault;
-        list.reserve(d.fields.size());
-        for (int f = 0; f < d.fields.size(); ++f) {
-            const QVariant cell = at[f] < 0 ? QVariant() : row.value(at[f]);
-            const QString reason = cellFault(cell);
-            if (fault.isEmpty() && !reason.isEmpty())
-                fault = d.fields[f].heading + QStringLiteral(": ") + reason;
-            list.append(cellText(cell));
-        }
-        out.rows.append(list);
-        out.faults.append(fault);
-    }
     return out;
 }
 
 QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) { return importList(kind, cells).rows; }
 
-SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows) {
+namespace {
+
+int importSheetIndex(const QString& path, const QString& sheet) {
     const int index = int(spreadsheetSheetNames(path).indexOf(sheet));
     if (index < 0)
         throw UserFileError(QStringLiteral("File Excel tidak dapat dibaca"),
                             path + QStringLiteral(": lembar \"") + sheet + QStringLiteral("\" tidak ada"));
-    return readSpreadsheet(path, index, declaredRows);
+    return index;
+}
+
+}  // namespace
+
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows) {
+    return readSpreadsheet(path, importSheetIndex(path, sheet), declaredRows);
+}
+
+ImportList readImportList(ImportKind kind, const QString& path, const QString& sheet) {
+    const int index = importSheetIndex(path, sheet);
+    int declared = -1;
+    ImportList out = importListOf(kind, [&](const ReadRowVisitor& visit) { readSpreadsheetRows(path, index, visit, &declared); });
+    out.declaredRows = declared;
+    return out;
 }
 
 ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows) {

@@ -81,6 +81,9 @@ QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells);
 // The cells of the sheet named `sheet` among the file's own sheets; `declaredRows` as for
 // readSpreadsheet(). Throws UserFileError when the file cannot be read or holds no such sheet.
 SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows = nullptr);
+// The import list of the sheet named `sheet` of the file, read row by row: what it keeps grows with
+// the member's cells that hold a value. Throws UserFileError as readImportSheet().
+ImportList readImportList(ImportKind kind, const QString& path, const QString& sheet);
 
 struct RefusedRow {
     int number = 0;  // the list row's running number, from 1

@@ -553,6 +553,10 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
     try {
         return runOnce(sql, params, direct);
     } catch (const DbError& e) {
+        // With the rollback journal, a write to a file replaced or deleted since it was opened fails
+        // at once (SQLite finds it read-only): told as at the commit of the write-ahead log.
+        if (target_.engine == Engine::Sqlite && !leavingReplacedFile_ && !sameFileAsOpened())
+            failOnReplacedFile();
         if (target_.engine != Engine::MySql || !e.sessionGone())
             throw;
         // Left to be reopened by the next statement; a read runs once more on a new session now.
@@ -704,29 +708,8 @@ void Db::finish(bool commit) {
     }
     if (commit && !sameFileAsOpened()) {
         // The file was replaced or deleted while open (a backup copied over it, a sync tool): a commit
-        // would land in the old file, or its journal in the new one. Nothing is kept; the file at the
-        // path is opened afresh for the next try.
-        tryExec(QStringLiteral("ROLLBACK"));
-        releaseLocks();
-        // The write-ahead log beside the path still holds this file's last commits; SQLite keeps it
-        // when the file has moved, and whoever opens the new file next would apply it there. Its frames
-        // go into the file they belong to and the log is emptied.
-        tryExec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        DbTarget target = target_;
-        target.createFile = false;  // a deleted file is not made anew
-        close();
-        const QString what = QStringLiteral("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan. ");
-        try {
-            open(target);
-        } catch (const DbError&) {
-            // Nothing at the path can be opened (the file was deleted or moved away): the connection
-            // stays closed until a database is chosen, and the operator is told how. All of it is the
-            // message: a posting's failure keeps the message of an error without a reason.
-            throw DbError(what + QStringLiteral("Database %1 tidak dapat dibuka lagi. Tutup program lalu jalankan "
-                                                "kembali, kemudian pilih file database di form lokasi database")
-                                     .arg(target.path));
-        }
-        throw DbError(what + QStringLiteral("Database dibuka ulang, silakan ulangi"));
+        // would land in the old file, or its journal in the new one.
+        failOnReplacedFile();
     }
     if (commit) {
         try {
@@ -750,6 +733,36 @@ void Db::finish(bool commit) {
         tryExec(QStringLiteral("ROLLBACK"));
     }
     releaseLocks();
+}
+
+void Db::failOnReplacedFile() {
+    // Nothing is kept; the file at the path is opened afresh for the next try.
+    leavingReplacedFile_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{leavingReplacedFile_};
+    tryExec(QStringLiteral("ROLLBACK"));
+    releaseLocks();
+    // The write-ahead log beside the path still holds this file's last commits; SQLite keeps it
+    // when the file has moved, and whoever opens the new file next would apply it there. Its frames
+    // go into the file they belong to and the log is emptied.
+    tryExec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    DbTarget target = target_;
+    target.createFile = false;  // a deleted file is not made anew
+    close();
+    const QString what = QStringLiteral("File database telah diganti atau dihapus sejak dibuka, data tidak disimpan. ");
+    try {
+        open(target);
+    } catch (const DbError&) {
+        // Nothing at the path can be opened (the file was deleted or moved away): the connection
+        // stays closed until a database is chosen, and the operator is told how. All of it is the
+        // message: a posting's failure keeps the message of an error without a reason.
+        throw DbError(what + QStringLiteral("Database %1 tidak dapat dibuka lagi. Tutup program lalu jalankan "
+                                            "kembali, kemudian pilih file database di form lokasi database")
+                                 .arg(target.path));
+    }
+    throw DbError(what + QStringLiteral("Database dibuka ulang, silakan ulangi"));
 }
 
 bool Db::sameFileAsOpened() const {

@@ -185,7 +185,8 @@ public:
     // there). Empty: nothing runs.
     static void setBeforeCommitHook(std::function<void(Db&)> hook);
     // SQLite: whether the file at the path is still the file that was opened (not replaced, moved
-    // away or deleted since). Every commit checks it first.
+    // away or deleted since). Every commit checks it first, and so does every failed statement (with
+    // the rollback journal a write inside the transaction is the first to fail).
     bool sameFileAsOpened() const;
 
     // Binding form of a date and time, the same on both engines.
@@ -222,6 +223,9 @@ private:
     QSqlQuery& run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
     QSqlQuery& runOnce(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
     void followSchemaChanges();
+    // SQLite, once the file at the path is no longer the one opened: rolls back, opens the file at
+    // the path afresh when there is one, and throws DbError saying so.
+    [[noreturn]] void failOnReplacedFile();
     // Opens the driver's connection on `target` (open() then prepares its session).
     void connect(const DbTarget& target);
     // Lets the driver's connection go; what the connection should stay open on is kept.
@@ -244,6 +248,7 @@ private:
     QStringList heldLocks_;
     // True once a part of the open transaction failed or refused: it can only be rolled back.
     bool rollbackOnly_ = false;
+    bool leavingReplacedFile_ = false;  // SQLite: failOnReplacedFile() is running
     // SQLite: the device and inode of the file when it was opened.
     quint64 fileDevice_ = 0, fileInode_ = 0;
     QByteArray filePath_;  // the file's absolute path, as the file system spells it

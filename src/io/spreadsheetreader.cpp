@@ -5,12 +5,14 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QTime>
 #include <QXmlStreamReader>
 
 #include <unzip.h>
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -43,11 +45,97 @@ Zip openZip(const QString& path) {
     return zip;
 }
 
-// The part's bytes; false when the workbook has no such part.
-bool readPart(void* zip, const QString& path, const QString& part, QByteArray* bytes) {
+
+// The bytes of one part of the workbook as they unpack, for a reader to take a piece at a time: the
+// part is never held whole. A part that unpacks past its bound or past what the directory says, or
+// whose checksum is wrong, ends the reading and is damaged (damaged()). A run of text between two
+// elements longer than any cell's text can be is cut at a character (the reader finds it too long,
+// as it would the whole): one text never costs more than that, however long the file makes it.
+class PartDevice : public QIODevice {
+public:
+    PartDevice(void* zip, quint64 size, bool cutLongTexts) : zip_(zip), size_(size), cut_(cutLongTexts) {
+        open(QIODevice::ReadOnly);
+    }
+    ~PartDevice() override {
+        if (!closed_)
+            unzCloseCurrentFile(zip_);
+    }
+    bool isSequential() const override { return true; }
+    // Reads what the reader left of the part; whether it did not unpack whole and sound.
+    bool damaged() {
+        char rest[4096];
+        while (!closed_ && readData(rest, sizeof rest) >= 0) {
+        }
+        return damaged_;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        if (max <= 0)
+            return closed_ ? -1 : 0;
+        qint64 given = 0;
+        while (given == 0 && !closed_) {
+            if (at_ == buffer_.size()) {
+                buffer_.resize(65536);
+                const int n = unzReadCurrentFile(zip_, buffer_.data(), int(buffer_.size()));
+                if (n <= 0 || unpacked_ + quint64(n) > size_) {
+                    // The end, or a part that is cut, damaged or longer than it says.
+                    damaged_ = n != 0 || unpacked_ != size_;
+                    closed_ = true;
+                    damaged_ = unzCloseCurrentFile(zip_) != UNZ_OK || damaged_;
+                    buffer_.clear();
+                    at_ = 0;
+                    break;
+                }
+                unpacked_ += quint64(n);
+                buffer_.resize(n);
+                at_ = 0;
+            }
+            while (at_ < buffer_.size() && given < max) {
+                const char c = buffer_[at_++];
+                if (c == '<') {
+                    run_ = 0;
+                    dropping_ = false;
+                    entity_ = false;
+                } else if (!dropping_) {
+                    entity_ = c == '&' || (entity_ && c != ';');
+                    // Cut only between whole characters, outside an entity reference.
+                    if (cut_ && ++run_ > kMaxRun && !entity_ && uchar(c) < 0x80) {
+                        dropping_ = true;
+                        continue;
+                    }
+                } else {
+                    continue;
+                }
+                data[given++] = c;
+            }
+        }
+        return given == 0 && closed_ ? -1 : given;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // More bytes than a cell's longest text can take, each character written at its longest.
+    static constexpr qint64 kMaxRun = 8 * qint64(kMaxCellText + 1) * 4;
+    void* zip_;
+    quint64 size_;
+    bool cut_;
+    quint64 unpacked_ = 0;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    qint64 run_ = 0;
+    bool dropping_ = false;
+    bool entity_ = false;
+    bool damaged_ = false;
+    bool closed_ = false;
+};
+
+// Opens `part` to be read a piece at a time (its long texts cut unless `whole`); null when the
+// workbook has no such part.
+std::unique_ptr<PartDevice> openPart(void* zip, const QString& path, const QString& part, bool whole = false) {
     // Part names compare without regard to case.
     if (unzLocateFile(zip, part.toUtf8().constData(), 2) != UNZ_OK)
-        return false;
+        return nullptr;
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         fail(path, part + QStringLiteral(" rusak"));
@@ -55,21 +143,16 @@ bool readPart(void* zip, const QString& path, const QString& part, QByteArray* b
         fail(path, part + QStringLiteral(" terlalu besar (lebih dari %1 MB bila dibuka)").arg(kMaxPartBytes >> 20));
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         fail(path, part + QStringLiteral(" tidak dapat dibuka"));
-    bytes->clear();
-    bytes->reserve(qsizetype(info.uncompressed_size));
-    char buffer[65536];
-    int n = 0;
-    bool over = false;
-    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) {
-        // A part that unpacks to more than its directory says is damaged; it is not read on.
-        over = quint64(bytes->size()) + quint64(n) > info.uncompressed_size;
-        if (over)
-            break;
-        bytes->append(buffer, n);
-    }
-    // A wrong checksum or a cut file shows here.
-    const int closed = unzCloseCurrentFile(zip);
-    if (over || n < 0 || closed != UNZ_OK || quint64(bytes->size()) != info.uncompressed_size)
+    return std::make_unique<PartDevice>(zip, info.uncompressed_size, !whole);
+}
+
+// The part's bytes, as they are; false when the workbook has no such part.
+bool readPart(void* zip, const QString& path, const QString& part, QByteArray* bytes) {
+    const auto device = openPart(zip, path, part, true);
+    if (!device)
+        return false;
+    *bytes = device->readAll();
+    if (device->damaged())
         fail(path, part + QStringLiteral(" rusak"));
     return true;
 }
@@ -81,9 +164,42 @@ QByteArray requirePart(void* zip, const QString& path, const QString& part) {
     return bytes;
 }
 
+// Elements nest no deeper than this in a workbook part; a deeper nesting is refused before the
+// reader's own record of the open elements grows with it.
+constexpr int kMaxDepth = 64;
+
+[[noreturn]] void tooDeep(const QString& path) { fail(path, QStringLiteral("susunan XML terlalu dalam")); }
+
+// An entity reference the reader could not resolve: its text cannot be read, and a cell is never
+// taken without it.
+[[noreturn]] void unreadEntity(const QXmlStreamReader& xml, const QString& path) {
+    fail(path, QStringLiteral("sel memakai entitas XML \"%1\" yang isinya tidak ada di file").arg(xml.name().toString()));
+}
+
+// Skips the element at whose start the reader stands, to its end, refusing a nesting past kMaxDepth
+// (`depth`: how deep the element stands).
+void skipElement(QXmlStreamReader& xml, const QString& path, int depth) {
+    int open = 1;
+    while (open > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (depth + ++open > kMaxDepth)
+                tooDeep(path);
+        } else if (xml.isEndElement()) {
+            --open;
+        }
+    }
+}
+
 void checkXml(const QXmlStreamReader& xml, const QString& path, const QString& part) {
     if (xml.hasError())
         fail(path, part + QStringLiteral(": ") + xml.errorString());
+}
+
+void checkPart(const QXmlStreamReader& xml, PartDevice& device, const QString& path, const QString& part) {
+    if (device.damaged())
+        fail(path, part + QStringLiteral(" rusak"));
+    checkXml(xml, path, part);
 }
 
 // Texts may hold characters XML cannot carry, written as _xHHHH_ ("_x000D_"); "_x005F_" stands for
@@ -111,28 +227,32 @@ QString unescapeText(const QString& text) {
 // The text of a string item (<si> or <is>) at its start: its <t>, or the <t> of its runs joined;
 // phonetic runs (<rPh>) are not part of the text. Reads to the item's end.
 // As a cell (textCell()); a text longer than a cell holds is not kept whole.
-QVariant readStringItem(QXmlStreamReader& xml) {
+QVariant readStringItem(QXmlStreamReader& xml, const QString& path) {
     // An escaped character takes at most 7 characters, so the text past this can only be too long.
     constexpr qsizetype kMaxRawText = 7 * qsizetype(kMaxCellText + 1);
     QString text;
     int depth = 1;
     int phonetic = 0;
+    int inText = 0;  // the depth of the <t> being read; 0 outside one
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == u"t") {
-                const QString t = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (!phonetic && text.size() <= kMaxRawText)
-                    text += QStringView(t).left(kMaxRawText + 1 - text.size());
-                continue;
-            }
-            ++depth;
+            if (++depth > kMaxDepth)
+                tooDeep(path);
             if (xml.name() == u"rPh")
                 ++phonetic;
+            else if (xml.name() == u"t" && !inText)
+                inText = depth;
         } else if (xml.isEndElement()) {
+            if (depth == inText)
+                inText = 0;
             --depth;
             if (xml.name() == u"rPh")
                 --phonetic;
+        } else if (xml.isCharacters() && inText && !phonetic && text.size() <= kMaxRawText) {
+            text += xml.text().left(kMaxRawText + 1 - text.size());
+        } else if (xml.isEntityReference()) {
+            unreadEntity(xml, path);
         }
     }
     return textCell(text.size() > kMaxRawText ? text : unescapeText(text));
@@ -141,27 +261,68 @@ QVariant readStringItem(QXmlStreamReader& xml) {
 // Walks the document: elements named in `containers` are entered, every other element is handed
 // to `element`, which reads it to its end or leaves it to be skipped.
 template <typename F>
-void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, F element) {
+void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, F element, const QString& path) {
+    int depth = 0;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement()) {
+            --depth;
+            continue;
+        }
+        if (xml.isDTD()) {
+            // An entity whose text lies outside the file: the reader leaves its references out, so a
+            // cell naming it would be taken without it.
+            for (const QXmlStreamEntityDeclaration& entity : xml.entityDeclarations())
+                if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+                    fail(path, QStringLiteral("sel memakai entitas XML \"%1\" yang isinya tidak ada di file")
+                                   .arg(entity.name().toString()));
+            continue;
+        }
         if (!xml.isStartElement())
             continue;
+        if (++depth > kMaxDepth)
+            tooDeep(path);
         if (std::find(containers.begin(), containers.end(), xml.name()) != containers.end())
             continue;
         element();
         if (xml.isStartElement())
-            xml.skipCurrentElement();
+            skipElement(xml, path, depth);
+        --depth;
     }
 }
 
-QVector<QVariant> readSharedStrings(const QByteArray& bytes, const QString& path, const QString& part) {
-    QVector<QVariant> strings;
-    QXmlStreamReader xml(bytes);
+// The shared texts of a workbook by their number: each costs its text and one empty text entry
+// (never a copy of the list to grow it); a text that cannot be taken is kept as its fault.
+class SharedStrings {
+public:
+    void append(const QVariant& item) {
+        if (item.typeId() == QMetaType::QString) {
+            texts_.push_back(item.toString());
+            return;
+        }
+        faults_.insert(qsizetype(texts_.size()), item);
+        texts_.emplace_back();
+    }
+    qsizetype size() const { return qsizetype(texts_.size()); }
+    QVariant at(qsizetype i) const {
+        if (const auto fault = faults_.constFind(i); fault != faults_.cend())
+            return *fault;
+        return texts_[size_t(i)];
+    }
+
+private:
+    std::deque<QString> texts_;
+    QHash<qsizetype, QVariant> faults_;
+};
+
+SharedStrings readSharedStrings(PartDevice& device, const QString& path, const QString& part) {
+    SharedStrings strings;
+    QXmlStreamReader xml(&device);
     walk(xml, {u"sst"}, [&] {
         if (xml.name() == u"si")
-            strings.append(readStringItem(xml));
-    });
-    checkXml(xml, path, part);
+            strings.append(readStringItem(xml, path));
+    }, path);
+    checkPart(xml, device, path, part);
     return strings;
 }
 
@@ -223,7 +384,7 @@ QVector<NumberShape> readStyles(const QByteArray& bytes, const QString& path, co
             formats.append(a.value(QLatin1String("numFmtId")).toInt());
         else if (xml.name() == u"cellStyleXfs")
             xml.skipCurrentElement();  // the styles' own formats, not the cells'
-    });
+    }, path);
     checkXml(xml, path, part);
     QVector<NumberShape> shapes;
     for (int id : formats)
@@ -248,7 +409,7 @@ Workbook readWorkbook(void* zip, const QString& path) {
                 sharedStrings = part;
             if (a.value(QLatin1String("Type")).endsWith(u"/styles"))
                 wb.styles = part;
-        });
+        }, path);
         checkXml(xml, path, QStringLiteral("xl/_rels/workbook.xml.rels"));
     }
 
@@ -268,7 +429,7 @@ Workbook readWorkbook(void* zip, const QString& path) {
                 id = at.value().toString();
         wb.names.append(xml.attributes().value(QLatin1String("name")).toString());
         wb.sheetParts.append(targets.value(id, QStringLiteral("xl/worksheets/sheet%1.xml").arg(wb.names.size())));
-    });
+    }, path);
     checkXml(xml, path, QStringLiteral("xl/workbook.xml"));
     wb.sharedStrings = sharedStrings;
     return wb;
@@ -279,8 +440,12 @@ struct Styles {
     bool date1904 = false;
 };
 
+// An empty text holds no value, as an empty cell.
+bool emptyText(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty(); }
+
 // The value of a cell at its start element; reads to the cell's end. Null when it holds none.
-QVariant readCellValue(QXmlStreamReader& xml, const QVector<QVariant>& strings, const Styles& styles, const QString& path) {
+QVariant readCellValue(QXmlStreamReader& xml, const SharedStrings& strings, const Styles& styles, const QString& path,
+                       int depth) {
     const QString type = xml.attributes().value(QLatin1String("t")).toString();
     const int style = xml.attributes().value(QLatin1String("s")).toInt();
     QString v;
@@ -289,17 +454,30 @@ QVariant readCellValue(QXmlStreamReader& xml, const QVector<QVariant>& strings, 
     bool formula = false;
     while (xml.readNextStartElement()) {
         if (xml.name() == u"v") {
-            v = xml.readElementText();
+            // Its text, and nothing it does not say: an entity the part does not define refuses the file.
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters()) {
+                    if (v.size() <= 4 * kMaxCellText)
+                        v += xml.text();
+                } else if (xml.isEntityReference()) {
+                    unreadEntity(xml, path);
+                } else if (xml.isStartElement()) {
+                    skipElement(xml, path, depth + 2);
+                } else if (xml.isEndElement()) {
+                    break;
+                }
+            }
             hasValue = true;
         } else if (xml.name() == u"is") {
-            inlineText = readStringItem(xml);
+            inlineText = readStringItem(xml, path);
         } else {
             formula = formula || xml.name() == u"f";
-            xml.skipCurrentElement();  // a formula, extensions
+            skipElement(xml, path, depth + 1);  // a formula, extensions
         }
     }
     if (type == u"inlineStr")
-        return inlineText;
+        return emptyText(inlineText) ? QVariant() : inlineText;
     if (!hasValue && formula)
         return QVariant::fromValue(CellFault{QStringLiteral("rumus tanpa nilai tersimpan")});
     if (!hasValue)
@@ -309,10 +487,11 @@ QVariant readCellValue(QXmlStreamReader& xml, const QVector<QVariant>& strings, 
         const int index = v.trimmed().toInt(&ok);
         if (!ok || index < 0 || index >= strings.size())
             fail(path, QStringLiteral("teks sel tidak ada di daftar teks"));
-        return strings[index];
+        const QVariant text = strings.at(index);
+        return emptyText(text) ? QVariant() : text;
     }
     if (type == u"str" || type == u"e")
-        return textCell(unescapeText(v));
+        return v.isEmpty() ? QVariant() : textCell(unescapeText(v));
     if (type == u"b")
         return v.trimmed() == u"1";
     bool ok = false;
@@ -324,25 +503,39 @@ QVariant readCellValue(QXmlStreamReader& xml, const QVector<QVariant>& strings, 
     return shapedNumber(d, styles.shapes.value(style, NumberShape::Number), styles.date1904);
 }
 
-SheetCells readCells(const QByteArray& bytes, const QVector<QVariant>& strings, const Styles& styles, const QString& path,
-                     const QString& part) {
-    SheetCells rows;
+// Hands each row that holds a value to `visit` as the sheet is read. A cell names its place ("C12");
+// one without follows the cell before it, a row without follows the row before it. Rows go by
+// their numbers: one that goes back (which no spreadsheet program writes) is a damaged sheet.
+void readRows(PartDevice& device, const SharedStrings& strings, const Styles& styles, const QString& path,
+              const QString& part, const ReadRowVisitor& visit) {
+    ReadRow current;
+    current.row = -1;
+    int lastHanded = -1;
     qint64 cells = 0;
+    auto hand = [&] {
+        if (current.cells.isEmpty())
+            return;
+        if (current.row <= lastHanded)
+            fail(path, QStringLiteral("urutan baris rusak"));
+        // Cells of a row go by their columns; a place named twice keeps its last value.
+        std::stable_sort(current.cells.begin(), current.cells.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QVector<QPair<int, QVariant>> kept;
+        kept.reserve(current.cells.size());
+        for (auto& cell : current.cells) {
+            if (!kept.isEmpty() && kept.last().first == cell.first)
+                kept.last() = std::move(cell);
+            else
+                kept.append(std::move(cell));
+        }
+        current.cells = std::move(kept);
+        visit(current);
+        lastHanded = current.row;
+        current.cells.clear();
+    };
     int row = -1;
     int column = -1;
-    auto place = [&](const QVariant& value) {
-        if (row >= rows.size())
-            rows.resize(row + 1);
-        QVector<QVariant>& cellsOfRow = rows[row];
-        if (column >= cellsOfRow.size()) {
-            cells += column + 1 - cellsOfRow.size();
-            if (cells > kMaxCells)
-                fail(path, QStringLiteral("lembar terlalu besar"));
-            cellsOfRow.resize(column + 1);
-        }
-        cellsOfRow[column] = value;
-    };
-    QXmlStreamReader xml(bytes);
+    QXmlStreamReader xml(&device);
     walk(xml, {u"worksheet", u"sheetData"}, [&] {
         if (xml.name() != u"row")
             return;
@@ -354,7 +547,7 @@ SheetCells readCells(const QByteArray& bytes, const QVector<QVariant>& strings, 
         column = -1;
         while (xml.readNextStartElement()) {
             if (xml.name() != u"c") {
-                xml.skipCurrentElement();
+                skipElement(xml, path, 4);
                 continue;
             }
             // A cell without a reference follows the one before it.
@@ -368,13 +561,20 @@ SheetCells readCells(const QByteArray& bytes, const QVector<QVariant>& strings, 
                 fail(path, QStringLiteral("terlalu banyak kolom"));
             row = refRow;
             column = refColumn;
-            const QVariant value = readCellValue(xml, strings, styles, path);
-            if (!value.isNull())
-                place(value);
+            QVariant value = readCellValue(xml, strings, styles, path, 4);
+            if (value.isNull())
+                continue;
+            if (row != current.row) {
+                hand();
+                current.row = row;
+            }
+            if (++cells > kMaxCells)
+                fail(path, QStringLiteral("lembar terlalu besar"));
+            current.cells.append({column, std::move(value)});
         }
-    });
-    checkXml(xml, path, part);
-    return rows;
+    }, path);
+    checkPart(xml, device, path, part);
+    hand();
 }
 
 }  // namespace
@@ -461,28 +661,73 @@ QStringList spreadsheetSheetNames(const QString& path) {
     return readWorkbook(zip.get(), path).names;
 }
 
+QVariant ReadRow::value(int column) const {
+    const auto at = std::lower_bound(cells.cbegin(), cells.cend(), column,
+                                     [](const QPair<int, QVariant>& cell, int c) { return cell.first < c; });
+    return at != cells.cend() && at->first == column ? at->second : QVariant();
+}
+
+void visitRows(const SheetCells& cells, const ReadRowVisitor& visit) {
+    for (int r = 0; r < cells.size(); ++r) {
+        ReadRow row;
+        row.row = r;
+        for (int c = 0; c < cells[r].size(); ++c)
+            if (!cells[r][c].isNull())
+                row.cells.append({c, cells[r][c]});
+        if (!row.cells.isEmpty())
+            visit(row);
+    }
+}
+
+void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& visit, int* declaredRows) {
+    if (declaredRows)
+        *declaredRows = -1;
+    if (isLegacyWorkbook(path)) {
+        visitRows(readLegacySheet(path, index, declaredRows), visit);
+        return;
+    }
+    Zip zip = openZip(path);
+    const Workbook wb = readWorkbook(zip.get(), path);
+    if (index < 0 || index >= wb.sheetParts.size())
+        fail(path, QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
+    SharedStrings strings;
+    const QString sst = wb.sharedStrings.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : wb.sharedStrings;
+    if (const auto device = openPart(zip.get(), path, sst))
+        strings = readSharedStrings(*device, path, sst);
+    Styles styles;
+    styles.date1904 = wb.date1904;
+    QByteArray bytes;
+    const QString stylePart = wb.styles.isEmpty() ? QStringLiteral("xl/styles.xml") : wb.styles;
+    if (readPart(zip.get(), path, stylePart, &bytes))
+        styles.shapes = readStyles(bytes, path, stylePart);
+    bytes = QByteArray();
+    const QString part = wb.sheetParts[index];
+    const auto device = openPart(zip.get(), path, part);
+    if (!device)
+        fail(path, QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
+    readRows(*device, strings, styles, path, part, visit);
+}
+
 SheetCells readSpreadsheet(const QString& path, int index, int* declaredRows) {
     if (declaredRows)
         *declaredRows = -1;
     if (isLegacyWorkbook(path))
         return readLegacySheet(path, index, declaredRows);
-    Zip zip = openZip(path);
-    const Workbook wb = readWorkbook(zip.get(), path);
-    if (index < 0 || index >= wb.sheetParts.size())
-        fail(path, QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
-    QVector<QVariant> strings;
-    QByteArray bytes;
-    const QString sst = wb.sharedStrings.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : wb.sharedStrings;
-    if (readPart(zip.get(), path, sst, &bytes))
-        strings = readSharedStrings(bytes, path, sst);
-    Styles styles;
-    styles.date1904 = wb.date1904;
-    const QString stylePart = wb.styles.isEmpty() ? QStringLiteral("xl/styles.xml") : wb.styles;
-    if (readPart(zip.get(), path, stylePart, &bytes))
-        styles.shapes = readStyles(bytes, path, stylePart);
-    bytes.clear();
-    const QString part = wb.sheetParts[index];
-    return readCells(requirePart(zip.get(), path, part), strings, styles, path, part);
+    SheetCells rows;
+    qint64 cells = 0;
+    readSpreadsheetRows(path, index, [&](const ReadRow& row) {
+        if (row.row >= rows.size())
+            rows.resize(row.row + 1);
+        QVector<QVariant>& cellsOfRow = rows[row.row];
+        const int width = row.cells.last().first + 1;
+        cells += width;
+        if (cells > kMaxCells)
+            fail(path, QStringLiteral("lembar terlalu besar"));
+        cellsOfRow.resize(width);
+        for (const auto& [column, value] : row.cells)
+            cellsOfRow[column] = value;
+    });
+    return rows;
 }
 
 QByteArray readSpreadsheetPart(const QString& path, const QString& part) {

@@ -5,10 +5,13 @@
 
 #include <QByteArray>
 #include <QMetaType>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 namespace tk {
 
@@ -24,7 +27,8 @@ struct CellFault {
 // string, or a formula's text result) is a QString, a number a double, a truth value a bool, an error
 // value its text ("#DIV/0!"); a formula cell is its stored result. A number under a date or time
 // format is its ISO text ("2026-12-31", "2026-12-31 08:30:00", "08:30:00"), from .xls and .xlsx alike.
-// A cell that cannot be taken is a CellFault; an empty or missing cell is a null QVariant. Each row
+// A cell that cannot be taken is a CellFault; an empty or missing cell, and one whose text is empty, is
+// a null QVariant. Each row
 // ends at its last cell; rows without cells are empty.
 using SheetCells = QVector<QVector<QVariant>>;
 
@@ -49,6 +53,21 @@ QVariant shapedNumber(double value, NumberShape shape, bool date1904);
 // Each throws UserFileError when the file cannot be opened, is not a workbook or is damaged.
 // The sheet names in the workbook's order.
 QStringList spreadsheetSheetNames(const QString& path);
+// One row of a sheet as it is read: its number (from 0) and the cells of it that hold a value (an
+// empty text holds none), by column from 0, in the order of their columns.
+struct ReadRow {
+    int row = 0;
+    QVector<QPair<int, QVariant>> cells;
+    // The cell at `column`; null when it holds no value.
+    QVariant value(int column) const;
+};
+using ReadRowVisitor = std::function<void(const ReadRow& row)>;
+// The rows of the sheet at `index` that hold a value, in the order of their numbers, each handed to
+// `visit` as it is read: what the reader keeps grows with the cells that hold a value (and the shared
+// texts), never with empty cells or runs of them. `declaredRows` as for readSpreadsheet().
+void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& visit, int* declaredRows = nullptr);
+// Hands the rows of `cells` that hold a value to `visit`, as readSpreadsheetRows() does.
+void visitRows(const SheetCells& cells, const ReadRowVisitor& visit);
 // The cells of the sheet at `index` in the workbook's order (the first by default). `declaredRows`,
 // when given, gets the number of rows the sheet says it holds (its dimension, header included), or
 // -1 when it says none; fewer rows read than declared may be a sheet cut by damage.

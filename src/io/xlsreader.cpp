@@ -459,6 +459,8 @@ SheetCells readLegacySheet(const QString& path, int index, int* declaredRows) {
             value = QVariant::fromValue(CellFault{in.text()});
         else
             value = textCell(in.text());
+        if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+            continue;  // an empty text holds no value, as an empty cell
         if (int(r) >= cells.size())
             cells.resize(int(r) + 1);
         QVector<QVariant>& row = cells[int(r)];

@@ -14,6 +14,10 @@ void printOn(QWidget* parent, const QString& title, const std::function<bool(Col
     tellPrintResult(parent, sent, printer->destination());
 }
 
+bool askToPrint(QWidget* parent, const QString& question, const QString& title, Msg::Button defaultButton) {
+    return windowRightHeld(parent) && Msg::question(parent, question, title, Msg::Icon::Question, defaultButton);
+}
+
 void tellPrintResult(QWidget* parent, bool sent, const QString& destination) {
     if (!sent) {
         Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));

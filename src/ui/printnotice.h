@@ -1,5 +1,7 @@
 #pragma once
 // Printing a layout on the system printer, and what the operator is told after a printout.
+#include "ui/messages.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,11 @@ class ColumnPrinter;
 // tells the operator the outcome. The right of `parent`'s window (windowRight) is read again first: a
 // refused or unreadable right prints nothing and is told.
 void printOn(QWidget* parent, const QString& title, const std::function<bool(ColumnPrinter&)>& layout);
+
+// Asks the operator whether to print, with `question` under `title`: only when the right of `parent`'s
+// window (windowRight) is held, so that a print the operator may not run is refused before anything
+// is asked. True when the right is held and the answer is "Yes".
+bool askToPrint(QWidget* parent, const QString& question, const QString& title, Msg::Button defaultButton);
 
 // The same for a layout that prints a snapshot: print(printer, snapshot).
 template <class Snapshot, class Print>

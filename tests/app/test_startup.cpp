@@ -3,14 +3,26 @@
 #include "app/appfixture.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "io/foldermarker.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tk;
 
@@ -92,6 +104,90 @@ TEST_F(Startup, DatabaseFileRoad) {
     QFile f(dir.filePath("database.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), LokasiDatabase.toUtf8() + "\n");
+}
+
+TEST_F(Startup, ADatabaseIniThatIsNoPlainFileIsTakenAsMissing) {
+    // A good database, named by a plain database.ini first, so that a later look at the wrong kinds
+    // of database.ini cannot pass by finding nothing at all.
+    const QString path = dir.filePath("air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    const QString ini = dir.filePath("database.ini");
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { return QDir().mkdir(ini); }},
+        {"a FIFO no program writes", [&] { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
+        {"a device that never ends", [&] { return QFile::link("/dev/zero", ini); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        QDir().rmdir(ini);
+        ASSERT_TRUE(c.make());
+        LokasiDatabase.clear();
+        Db::main().close();
+        // Started apart, so that a start that hangs fails the test instead of stopping it.
+        auto road = std::async(std::launch::async, [] { return KoneksiAccess(); });
+        if (road.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the start hangs on database.ini";
+            // A writer that comes and goes lets a reader of the FIFO go on.
+            const int fd = ::open(QFile::encodeName(ini).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            if (road.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+                std::abort();  // a device read without end: nothing else can stop it
+        }
+        EXPECT_EQ(road.get(), Road::DatabaseLocation);
+        EXPECT_TRUE(LokasiDatabase.isEmpty()) << LokasiDatabase.toStdString();
+        EXPECT_FALSE(Db::main().isOpen());
+    }
+    // A plain file again: the database opens.
+    QFile::remove(ini);
+    writeIni(path.toUtf8() + "\n");
+    EXPECT_EQ(KoneksiAccess(), Road::Login);
+}
+
+// A program of this computer that makes a backup's marker beside the database named by
+// TK_MARKER_FOLDER and dies before it removes it; run as its own process by the test below.
+TEST(LeftMarker, ProgramThatDies) {
+    const QString folder = qEnvironmentVariable("TK_MARKER_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the dying program of the test below";
+    auto* marker = new FolderMarker(folder);
+    if (!marker->made())
+        std::_Exit(3);
+    std::_Exit(0);  // dies: the marker is never removed
+}
+
+TEST_F(Startup, AMarkerADeadProgramLeftBesideTheDatabaseIsRemovedAtTheNextStart) {
+    const QString path = dir.filePath("air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    QProcess dying;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TK_MARKER_FOLDER", dir.path());
+    dying.setProcessEnvironment(env);
+    dying.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LeftMarker.ProgramThatDies"});
+    ASSERT_TRUE(dying.waitForFinished(60000));
+    ASSERT_EQ(dying.exitCode(), 0) << dying.readAll().toStdString();
+    const QStringList markers{QString::fromLatin1(kFolderMarkerPrefix) + "*"};
+    ASSERT_EQ(QDir(dir.path()).entryList(markers, QDir::Files | QDir::Hidden).size(), 1);
+    // A backup running now in this program keeps its own.
+    const FolderMarker running(dir.path());
+    ASSERT_TRUE(running.made());
+    writeIni(path.toUtf8() + "\n");
+    EXPECT_EQ(KoneksiAccess(), Road::Login);
+    EXPECT_EQ(QDir(dir.path()).entryList(markers, QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(running.path()).fileName()});
 }
 
 TEST_F(Startup, LocationTestCreatesANewFileOnlyInAnExistingFolder) {

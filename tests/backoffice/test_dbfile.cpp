@@ -5,6 +5,7 @@
 #include "db/posting.h"
 #include "db/schema.h"
 #include "support/fixtures.h"
+#include "support/fuseview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tk;
 using namespace tk::backoffice;
@@ -127,8 +131,27 @@ TEST_P(DatabaseFile, ABackupNeverWritesOntoTheLiveFileWhateverPathLeadsToIt) {
     ASSERT_TRUE(QFile::link(live.absolutePath(), folderAlias));
     const QString fileLink = aliases.filePath("link.mdb");
     ASSERT_TRUE(QFile::link(live.absoluteFilePath(), fileLink));
-    for (const QString& target : {folderAlias + "/" + live.fileName(), folderAlias + "/" + live.fileName() + "-wal",
-                                  live.absolutePath() + "/./" + live.fileName(), fileLink}) {
+    const QString hardLink = aliases.filePath("hard.mdb");
+    ASSERT_EQ(::link(QFile::encodeName(live.absoluteFilePath()).constData(), QFile::encodeName(hardLink).constData()), 0);
+    QStringList targets{folderAlias + "/" + live.fileName(), folderAlias + "/" + live.fileName() + "-wal",
+                        live.absolutePath() + "/./" + live.fileName(), fileLink, hardLink};
+    // A bind mount of the database's folder, where this account may make one.
+    const QString bound = aliases.filePath("bind");
+    QDir().mkpath(bound);
+    QProcess mount;
+    mount.start("mount", {"--bind", live.absolutePath(), bound});
+    const bool bindMounted = mount.waitForFinished(20000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    if (bindMounted)
+        targets << bound + "/" + live.fileName();
+    struct Unmount {
+        bool mounted;
+        QString at;
+        ~Unmount() {
+            if (mounted)
+                QProcess::execute("umount", {at});
+        }
+    } unmount{bindMounted, bound};
+    for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         EXPECT_THROW(backupDatabase(*db, target), DatabaseFileError);
     }
@@ -139,6 +162,45 @@ TEST_P(DatabaseFile, ABackupNeverWritesOntoTheLiveFileWhateverPathLeadsToIt) {
     const QString beside = folderAlias + "/cadangan.mdb";
     backupDatabase(*db, beside);
     EXPECT_EQ(customersOf(beside), QStringList{"LIVE"});
+}
+
+// The database's folder reached through a FUSE view of it, as a share of the server's own folder
+// reaches it: another device, other inodes, another path.
+TEST_P(DatabaseFile, ABackupThroughAFuseViewOfTheDatabasesFolderNeverReplacesTheLiveFile) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QFileInfo live(livePath());
+    ASSERT_TRUE(QFile::setPermissions(live.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                                   QFile::WriteGroup | QFile::ReadOther));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(live.absoluteFilePath()).constData(), &before), 0);
+    tk::test::FuseView view(live.absolutePath());
+    if (!view.unavailable().isEmpty())
+        GTEST_SKIP() << view.unavailable().toStdString();
+    for (const QString& name : {live.fileName(), live.fileName() + "-wal"}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            backupDatabase(*db, view.path() + "/" + name);
+            ADD_FAILURE() << "the backup went onto the live file";
+        } catch (const DatabaseFileError& e) {
+            EXPECT_TRUE(e.text().contains("database yang sedang dipakai")) << e.text().toStdString();
+        }
+    }
+    // The live file is the one opened, with its mode, and takes postings.
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(live.absoluteFilePath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_TRUE(db->sameFileAsOpened());
+    customer("AFTER");
+    EXPECT_EQ(customers(), (QStringList{"AFTER", "LIVE"}));
+    // No marker and no scratch file stays beside the database.
+    EXPECT_EQ(QDir(live.absolutePath()).entryList({".tirtakas-penanda-*", "*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+    // Another name in the view is a backup like any other.
+    const QString beside = view.path() + "/cadangan.mdb";
+    backupDatabase(*db, beside);
+    EXPECT_EQ(customersOf(live.absolutePath() + "/cadangan.mdb"), (QStringList{"AFTER", "LIVE"}));
+    EXPECT_EQ(QDir(live.absolutePath()).entryList({".tirtakas-penanda-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_P(DatabaseFile, ABackupWhileAnotherWorkstationWritesHoldsWhatWasCommittedAndAFailedCopyKeepsTheEarlierFile) {
@@ -291,6 +353,67 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
         EXPECT_TRUE(r.keptFile.isEmpty());
         expectLiveKept(r);
     }
+}
+
+// Choosing a file on a backup medium leaves nothing beside it, whatever its journal mode and whether it
+// is restored or refused; one whose changes were never finished is refused with the reason.
+TEST_P(DatabaseFile, ChoosingARestoreFileLeavesNothingBesideItAndAnUnfinishedOneIsRefused) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    QTemporaryDir medium;
+    auto listing = [&] { return QDir(medium.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); };
+    // A backup in write-ahead-log mode, as a copy of a database on a local disk is.
+    const QString wal = medium.filePath("wal.mdb");
+    ASSERT_TRUE(QFile::copy(backupWithOld(), wal));
+    {
+        Db other(QStringLiteral("wal-backup"));
+        other.open(DbTarget::sqlite(wal));
+        ASSERT_EQ(other.scalar("PRAGMA journal_mode").toString().toLower(), "wal");
+    }
+    ASSERT_EQ(listing(), QStringList{"wal.mdb"});
+    const RestoreResult r = restoreDatabase(*db, wal, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(listing(), QStringList{"wal.mdb"});
+    // A refused one too.
+    {
+        Db other(QStringLiteral("wal-incomplete"));
+        other.open(DbTarget::sqlite(wal));
+        other.exec("DROP TABLE " + quotedTable("Piutang"));
+    }
+    EXPECT_EQ(listing(), QStringList{"wal.mdb"});
+    const RestoreResult incomplete = restoreDatabase(*db, wal, kMoment);
+    EXPECT_FALSE(incomplete.restored);
+    EXPECT_TRUE(incomplete.text.contains("Piutang")) << incomplete.text.toStdString();
+    EXPECT_EQ(listing(), QStringList{"wal.mdb"});
+
+    // A copy taken while a posting was half written: the file and its journal.
+    const QString source = tmp.filePath("sumber.mdb");
+    backupDatabase(*db, source);
+    const QString half = medium.filePath("setengah.mdb");
+    {
+        QSqlDatabase open = QSqlDatabase::addDatabase("QSQLITE", "half-written");
+        open.setDatabaseName(source);
+        ASSERT_TRUE(open.open());
+        QSqlQuery q(open);
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode=DELETE"));
+        ASSERT_TRUE(q.exec("BEGIN"));
+        ASSERT_TRUE(q.exec("DELETE FROM \"MASTERPELANGGAN\""));
+        ASSERT_TRUE(q.exec("PRAGMA cache_spill=1"));
+        ASSERT_TRUE(QFileInfo(source + "-journal").size() > 0);
+        ASSERT_TRUE(QFile::copy(source, half));
+        ASSERT_TRUE(QFile::copy(source + "-journal", half + "-journal"));
+        q.exec("ROLLBACK");
+        open.close();
+    }
+    QSqlDatabase::removeDatabase("half-written");
+    const QStringList before = listing();
+    const RestoreResult unfinished = restoreDatabase(*db, half, kMoment);
+    EXPECT_FALSE(unfinished.restored);
+    EXPECT_TRUE(unfinished.text.contains("setengah.mdb belum ditutup dengan benar")) << unfinished.text.toStdString();
+    EXPECT_TRUE(unfinished.text.contains("setengah.mdb-journal")) << unfinished.text.toStdString();
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
 }
 
 TEST_P(DatabaseFile, TheQuickCheckOfABackupCopyStillFindsOverwrittenPagesAndMissingTables) {

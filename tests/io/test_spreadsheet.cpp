@@ -3,6 +3,7 @@
 #include "io/spreadsheetreader.h"
 #include "io/spreadsheetwriter.h"
 #include "io/userfiles.h"
+#include "support/workbookparts.h"
 
 #include <QDir>
 #include <QFile>
@@ -236,19 +237,7 @@ TEST_F(Spreadsheets, WhatCannotBeWrittenIsRefusedWithItsReasonAndLeavesNoFile) {
     EXPECT_THROW(saveSpreadsheet("Barang", tooLong), UserFileError);
 }
 
-// A workbook as other spreadsheet programs write it, put together part by part.
-void writeZip(const QString& path, const QVector<QPair<QString, QByteArray>>& parts) {
-    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : parts) {
-        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.toUtf8().constData(), nullptr, nullptr, 0, nullptr, 0, nullptr,
-                                        Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0),
-                  ZIP_OK);
-        ASSERT_EQ(zipWriteInFileInZip(zip, bytes.constData(), unsigned(bytes.size())), ZIP_OK);
-        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-    }
-    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
-}
+using tk::test::writeZip;
 
 TEST_F(Spreadsheets, ReaderTakesSharedRichAndInlineTextsAndSheetsInWorkbookOrder) {
     const QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
@@ -295,6 +284,32 @@ TEST_F(Spreadsheets, ReaderTakesSharedRichAndInlineTextsAndSheetsInWorkbookOrder
     EXPECT_THROW(readSpreadsheet(path, 2), UserFileError);
 }
 
+// A cell whose text is an entity the part names without its text in the file (an external one): the
+// file is refused with a message, never read with the cell left empty.
+TEST_F(Spreadsheets, ACellNamingAnExternalEntityRefusesTheFile) {
+    const QByteArray doctype = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE worksheet [<!ENTITY luar SYSTEM "file:///etc/hostname">]>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="inlineStr"><is><t>Kode</t></is></c></row>
+)";
+    const QByteArray end = "</sheetData></worksheet>";
+    const QVector<QPair<const char*, QByteArray>> cells = {
+        {"a value", R"(<row r="2"><c r="A2" t="str"><v>&luar;</v></c></row>)"},
+        {"an inline text", R"(<row r="2"><c r="A2" t="inlineStr"><is><t>BRG&luar;</t></is></c></row>)"},
+    };
+    for (const auto& [what, row] : cells) {
+        SCOPED_TRACE(what);
+        const QString path = tmp.filePath(QString::fromLatin1(what).replace(' ', '-') + ".xlsx");
+        tk::test::writeOneSheetWorkbook(path, doctype + row + end);
+        try {
+            readSpreadsheet(path);
+            ADD_FAILURE() << "the file was read";
+        } catch (const UserFileError& e) {
+            EXPECT_TRUE(e.text().contains("entitas XML \"luar\"")) << e.text().toStdString();
+        }
+    }
+}
+
 TEST_F(Spreadsheets, ReaderRefusesWhatIsNoWorkbook) {
     const QString text = tmp.filePath("not.xlsx");
     QFile f(text);
@@ -331,7 +346,7 @@ const SheetCells& formulaSheet() {
         auto t = [](const char* s) { return QVariant(QString::fromUtf8(s)); };
         return SheetCells{
             {t("Kode"), t("Nama"), t("HargaBeli"), t("HargaJual"), t("Jumlah"), t("Deskripsi"), t("Kategori")},
-            {t("F1"), t("Rumus"), 1.1 * 3, 4500.0, 12.0, t("Gula Pasir"), t("")},
+            {t("F1"), t("Rumus"), 1.1 * 3, 4500.0, 12.0, t("Gula Pasir")},  // an empty text result holds no value
             {t("F2"), t("Kebenaran"), N, N, N, true, false},
             {t("F3"), t("Tanggal"), N, N, 3.0, t("2026-12-31"), t("2026-12-31 12:00:00")},
             {t("F4"), fault("teks berisi karakter NUL")},

@@ -198,9 +198,7 @@ void FfImport::ShowExcelFields() {
     if (openFile_.isEmpty() || !sheets_.contains(sheet))
         return;
     if (withFile(this, [&] {
-            int declared = -1;
-            const SheetCells cells = readImportSheet(openFile_, sheet, &declared);
-            list_ = importList(kind_, cells, declared);
+            list_ = readImportList(kind_, openFile_, sheet);
         }))
         LV1->setRows(list_.rows);
 }

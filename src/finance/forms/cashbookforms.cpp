@@ -142,8 +142,8 @@ void CashListForm::LakukanPencarian() {
 }
 
 void CashListForm::CetakLAPORAN() {
-    if (Msg::question(this, QStringLiteral("Cetak Laporan ke printer ?         "), QStringLiteral("Konfirmasi"),
-                      Msg::Icon::Question, Msg::Button::Yes))
+    if (askToPrint(this, QStringLiteral("Cetak Laporan ke printer ?         "), QStringLiteral("Konfirmasi"),
+                   Msg::Button::Yes))
         print(finance::CashPrint::Full);
 }
 

@@ -137,8 +137,8 @@ void CdBiaya::LakukanPencarian() {
 }
 
 void CdBiaya::CetakLAPORAN() {
-    if (!Msg::question(this, QStringLiteral("Cetak Laporan ke printer ?         "), QStringLiteral("Konfirmasi"),
-                       Msg::Icon::Question, Msg::Button::Yes))
+    if (!askToPrint(this, QStringLiteral("Cetak Laporan ke printer ?         "), QStringLiteral("Konfirmasi"),
+                    Msg::Button::Yes))
         return;
     finance::ExpenseListSnapshot s;
     if (!read([&](Db& db) { s.header = HeaderLines::read(db); }) || LV1->isEmpty())

@@ -13,6 +13,7 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
+#include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -479,8 +480,8 @@ void BbBeli::CmdCetak_Click() {
     n.operatorName = OperatorAktif;
     n.printedAt = QDateTime::currentDateTime();
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Pembelian"));
-    if (printPurchaseNote(*printer, n, noteModel(TxtStruk->currentText())) && !printer->destination().isEmpty())
-        Msg::info(this, QStringLiteral("Dicetak ke ") + printer->destination());
+    const bool sent = printPurchaseNote(*printer, n, noteModel(TxtStruk->currentText()));
+    tellPrintResult(this, sent, printer->destination());
 }
 
 void BbBeli::TxtStruk_Click() {

@@ -235,8 +235,8 @@ void FrmKatalog::CmdSemua_Click() {
 }
 
 void FrmKatalog::CmdCetak_Click() {
-    if (!Msg::question(this, QStringLiteral("Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  "), QString(),
-                       Msg::Icon::Question, Msg::Button::No))
+    if (!askToPrint(this, QStringLiteral("Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  "), QString(),
+                    Msg::Button::No))
         return;
     const QStringList listed = lines();
     printOn(this, QStringLiteral("Katalog"), [&listed](ColumnPrinter& p) { return reports::printCatalogue(p, listed); });

@@ -1,7 +1,7 @@
 #include "sales/forms/receiptprint.h"
 
 #include "print/forms/printtarget.h"
-#include "ui/messages.h"
+#include "ui/printnotice.h"
 #include "ui/withdb.h"
 #include "users/rights.h"
 
@@ -21,10 +21,7 @@ bool printSaleReceipt(QWidget* parent, const Sale& sale, const QDateTime& waktu,
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter,
                                      QStringLiteral("Struk %1").arg(sale.header.faktur.trimmed()).trimmed());
     const bool sent = printReceipt(*printer, snapshot, layout);
-    const QString where = printer->destination();
-    if (sent && !where.isEmpty())
-        Msg::info(parent, QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + where, QString(),
-                  Msg::Icon::Information);
+    tellPrintResult(parent, sent, printer->destination());
     return sent;
 }
 

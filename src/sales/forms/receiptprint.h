@@ -1,6 +1,7 @@
 #pragma once
 // Printing a sale's receipt from a cashier screen: on the default printer, or into a PDF in the
-// user's documents folder when no printer is installed (the operator is told where).
+// user's documents folder when no printer is installed or the print system refuses the job (the
+// operator is told where, and the print system's reason).
 #include "sales/receipts.h"
 
 class QWidget;

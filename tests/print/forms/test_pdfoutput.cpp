@@ -1,6 +1,7 @@
 // The column printer on real PDF output: the text is read back with pdftotext.
 #include "print/forms/printtarget.h"
 #include "support/pdftext.h"
+#include "support/privatecups.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,24 +23,6 @@ namespace {
 
 using test::pdfLines;
 using test::pdfPages;
-
-// Environment values set for one test and put back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 void printSample(ColumnPrinter& p) {
     p.setFont("Arial", 10);
@@ -126,10 +109,8 @@ TEST(PdfOutput, AnUnwritablePathPrintsNothingAndSaysSo) {
 // A home folder of the test's own, so that the documents folder is a fresh one.
 class DocumentsFolder : public ::testing::Test {
 protected:
-    QTemporaryDir home;
-    ScopedEnv h{"HOME", QFile::encodeName(home.path())};
-    ScopedEnv c{"XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config"))};
-    QString documents = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath();
+    test::PrivateHome home;
+    QString documents = home.documents();
     void SetUp() override { ASSERT_TRUE(documents.startsWith(home.path())) << documents.toStdString(); }
 };
 
@@ -240,75 +221,15 @@ TEST_F(DocumentsFolder, AJobTheQueueTakesLeavesNoFileAndOneItRefusesIsKeptAsANam
     }
 }
 
-// A CUPS scheduler of the test's own, on a socket in a folder of its own, with one queue that prints
-// into a file. Skips the test when cupsd cannot run here.
+// The print system of the test's own (its queue "Kasir" the default). Skips the test when cupsd
+// cannot run here.
 class PrivateCups : public DocumentsFolder {
 protected:
-    QTemporaryDir root;
-    QProcess cupsd;
-    QString socket;
-    QByteArray oldServer = qgetenv("CUPS_SERVER");
-    bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
-
-    static bool run(const QString& program, const QStringList& args, QString* out = nullptr) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        const bool done = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (out)
-            *out = QString::fromLocal8Bit(p.readAll());
-        return done;
-    }
+    test::PrivateCups cups;
     void SetUp() override {
         DocumentsFolder::SetUp();
-        const QString daemon = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
-        const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
-        if (daemon.isEmpty() || lpadmin.isEmpty())
-            GTEST_SKIP() << "cupsd or lpadmin is not installed";
-        for (const char* dir : {"spool", "cache", "state", "log", "tmp"})
-            QDir().mkpath(root.filePath(dir));
-        socket = root.filePath("cups.sock");
-        auto write = [&](const char* name, const QString& text) {
-            QFile f(root.filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(text.toUtf8());
-        };
-        write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                .arg(socket));
-        write("cups-files.conf",
-              QStringLiteral("FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                             "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                             "PageLog %1/log/page_log\n")
-                  .arg(root.path()));
-        cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd.start(daemon, {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
-        if (!cupsd.waitForStarted(10000))
-            GTEST_SKIP() << "cupsd does not start here";
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket) && cupsd.state() == QProcess::Running; ++i)
-            QThread::msleep(50);
-        if (!QFileInfo::exists(socket))
-            GTEST_SKIP() << "cupsd does not run here: " << cupsd.readAll().toStdString();
-        qputenv("CUPS_SERVER", QFile::encodeName(socket));
-        cupsSetServer(nullptr);  // read CUPS_SERVER again
-        QString out;
-        if (!run(lpadmin, {"-h", socket, "-p", "Kasir", "-E", "-v", "file://" + root.filePath("printed"), "-o", "printer-error-policy=abort-job"}, &out) ||
-            !run(lpadmin, {"-h", socket, "-d", "Kasir"}, &out))
-            GTEST_SKIP() << "no queue can be made on the private cupsd: " << out.toStdString();
-    }
-    void TearDown() override {
-        if (hadServer)
-            qputenv("CUPS_SERVER", oldServer);
-        else
-            qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-        if (cupsd.state() != QProcess::NotRunning) {
-            cupsd.terminate();
-            if (!cupsd.waitForFinished(10000))
-                cupsd.kill();
-            cupsd.waitForFinished(5000);
-        }
+        if (const QString reason = cups.start(); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
     }
 };
 
@@ -321,9 +242,7 @@ TEST_F(PrivateCups, AQueueThatDoesNotAcceptJobsGivesTheNamedPdfAndTheReason) {
     EXPECT_TRUE(printed->destination().isEmpty()) << printed->destination().toStdString();
 
     QString out;
-    ASSERT_TRUE(run(QStandardPaths::findExecutable("cupsreject", {"/usr/sbin", "/usr/local/sbin"}),
-                    {"-h", socket, "Kasir"}, &out))
-        << out.toStdString();
+    ASSERT_TRUE(cups.rejectJobs("Kasir", &out)) << out.toStdString();
     auto refused = PrintTarget::open(PrintTarget::SystemPrinter, "Nota Pembayaran");
     printSample(*refused);
     EXPECT_TRUE(refused->endDoc());
@@ -377,14 +296,14 @@ const char* const kRollPrinterPpd = R"ppd(*PPD-Adobe: "4.3"
 )ppd";
 
 TEST_F(PrivateCups, AReceiptKeepsTheQueuesRollAndAPrintoutThatAsksForA4GetsIt) {
+    const QDir root(cups.folder());
     QFile ppd(root.filePath("roll80.ppd"));
     ASSERT_TRUE(ppd.open(QIODevice::WriteOnly));
     ppd.write(kRollPrinterPpd);
     ppd.close();
-    const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
     QString out;
-    if (!run(lpadmin, {"-h", socket, "-p", "Struk", "-E", "-v", "file://" + root.filePath("struk"), "-P", ppd.fileName()}, &out) ||
-        !run(lpadmin, {"-h", socket, "-d", "Struk"}, &out))
+    if (!cups.admin("lpadmin", {"-p", "Struk", "-E", "-v", "file://" + root.filePath("struk"), "-P", ppd.fileName()}, &out) ||
+        !cups.admin("lpadmin", {"-d", "Struk"}, &out))
         GTEST_SKIP() << "this cupsd takes no printer description: " << out.toStdString();
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Struk");
 

@@ -11,6 +11,7 @@
 #include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
 #include "support/pdftext.h"
+#include "support/privatecups.h"
 #include "support/recordedprinter.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -357,6 +359,40 @@ TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
     ASSERT_TRUE(printed);
     EXPECT_TRUE(printed->allLines().join('\n').contains("F1-"));
     EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+}
+
+// The print system refuses the note's job: the clerk is told so, with its reason and the PDF the note
+// went to instead, in both layouts.
+TEST_P(PurchaseForms, ANoteThePrintSystemRefusesIsToldWithItsReasonAndThePdf) {
+    test::PrivateHome home;
+    test::PrivateCups cups;
+    if (const QString reason = cups.start(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    QString out;
+    ASSERT_TRUE(cups.rejectJobs("Kasir", &out)) << out.toStdString();
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Kasir");
+    PrintTarget::setFactory({});
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    enterLine(f, "B01", "10", "120");
+    f->TxtTunai->setText("1200");
+    f->CmdSimpan_Click();
+    ASSERT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+    for (const char* layout : {"Model 1", "Model 2"}) {
+        SCOPED_TRACE(layout);
+        f->TxtStruk->setCurrentText(layout);
+        script->clear();
+        f->CmdCetak_Click();
+        ASSERT_EQ(script->shown().size(), 1);
+        const Msg::Shown told = script->last();
+        EXPECT_EQ(told.kind, Msg::Kind::Warning);
+        EXPECT_TRUE(told.text.startsWith("Printer menolak pekerjaan cetak, tidak ada yang tercetak")) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains("not accepting jobs")) << told.text.toStdString();
+        const QString kept = test::pdfNamedIn(told.text);
+        ASSERT_FALSE(kept.isEmpty()) << told.text.toStdString();
+        EXPECT_EQ(QFileInfo(kept).absolutePath(), home.documents());
+        EXPECT_TRUE(test::pdfPages(kept).join(' ').contains("Sabun")) << kept.toStdString();
+    }
 }
 
 TEST_P(PurchaseForms, ALongerCodeThatBeginsWithAnotherCanBeTypedInTheCodeBox) {

@@ -1,7 +1,7 @@
 // Printing and exporting read the right that opened the window again when they run: every report window
 // opened from the report menu (its entry's `LaporanN`) and the payables, receivables, cash book and
 // expense lists (their ribbon rights). With every right taken away while the windows stay open, each
-// print and export button prints nothing, writes no file and says why.
+// print and export button prints nothing, writes no file and says why, before any question.
 #include "finance/forms/cashbookforms.h"
 #include "finance/forms/expenseforms.h"
 #include "finance/forms/payablesforms.h"
@@ -127,6 +127,7 @@ TEST_P(ReportRights, EveryPrintAndExportOfAnOpenWindowReadsItsRightAgain) {
         std::string where;
         bool output;
         QString said;
+        bool asked;  // whether a question was put to the operator
     };
     static const QRegularExpression printOrExport(QStringLiteral("^(CmdCetak|CmdEksport|CandyButton1$|CmdKopi$)"));
     auto pressAll = [&] {
@@ -142,8 +143,11 @@ TEST_P(ReportRights, EveryPrintAndExportOfAnOpenWindowReadsItsRightAgain) {
                 script->clear();
                 b->click();
                 settle();
+                bool asked = false;
+                for (const Msg::Shown& shown : script->shown())
+                    asked = asked || shown.kind == Msg::Kind::Question;
                 presses << Press{(w->objectName() + "." + b->objectName()).toStdString(),
-                                 prints->last != before || opened.size() != files, script->last().text};
+                                 prints->last != before || opened.size() != files, script->last().text, asked};
             }
         }
         return presses;
@@ -157,6 +161,8 @@ TEST_P(ReportRights, EveryPrintAndExportOfAnOpenWindowReadsItsRightAgain) {
     for (const Press& p : refused) {
         EXPECT_FALSE(p.output) << p.where << " printed or exported";
         EXPECT_EQ(p.said, QString::fromLatin1(kRightRefused)) << p.where;
+        // Refused before the operator is asked whether to print.
+        EXPECT_FALSE(p.asked) << p.where << " asked before refusing";
     }
 
     // Given back, the rights hold again at the next press.

@@ -512,12 +512,24 @@ TEST_P(Billing, PaidListAndItsTotal) {
 // ---------------------------------------------------------------------------------------------
 // A database file replaced or deleted while the program has it open
 
+// On a local disk (the write-ahead log) and on a network folder (the rollback journal, where the first
+// write inside the posting is the one that fails), the clerk is told the same.
 TEST(ReplacedDatabaseFile, PostingsAreRefusedAndTheFileAtThePathIsOpenedAfresh) {
     enum class Change { Replaced, Deleted };
     enum class Posting { Reading, Payment, Deletion };
+    struct NetworkFolder {
+        explicit NetworkFolder(bool on) {
+            if (on)
+                setFileSystemProbe([](const QString&) { return 0x6969L; });  // an NFS export
+        }
+        ~NetworkFolder() { setFileSystemProbe({}); }
+    };
+    for (const bool network : {false, true})
     for (const Change change : {Change::Replaced, Change::Deleted}) {
         for (const Posting posting : {Posting::Reading, Posting::Payment, Posting::Deletion}) {
-            SCOPED_TRACE(testing::Message() << "change " << int(change) << ", posting " << int(posting));
+            SCOPED_TRACE(testing::Message() << (network ? "network folder" : "local disk") << ", change " << int(change)
+                                            << ", posting " << int(posting));
+            NetworkFolder folder(network);
             QTemporaryDir dir;
             const QString path = dir.filePath("air.sqlite"), backup = dir.filePath("cadangan.sqlite");
             Db db("replaced-file");
@@ -531,6 +543,7 @@ TEST(ReplacedDatabaseFile, PostingsAreRefusedAndTheFileAtThePathIsOpenedAfresh) 
             db.close();
             ASSERT_TRUE(QFile::copy(path, backup));  // the backup, made before the bills
             db.open(DbTarget::sqlite(path, true));   // as the location form opened it
+            ASSERT_EQ(db.scalar("PRAGMA journal_mode").toString().toLower(), network ? "delete" : "wal");
             MeterReading r;
             r.tanggalMeter = r.bulanTagihan = QDate(2024, 3, 1);
             r.pelangganKode = "00013";

@@ -1,0 +1,17 @@
+#pragma once
+// Workbooks put together part by part, as other spreadsheet programs (or a hostile hand) write them.
+#include <QByteArray>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+namespace tk::test {
+
+// Writes the .xlsx `path` holding `parts` (name, bytes), each deflated. A failure is a test failure.
+void writeZip(const QString& path, const QVector<QPair<QString, QByteArray>>& parts);
+
+// Writes a workbook of one sheet "Sheet1" whose sheet part is `sheet` and whose shared texts are
+// `sharedStrings` (none when empty).
+void writeOneSheetWorkbook(const QString& path, const QByteArray& sheet, const QByteArray& sharedStrings = QByteArray());
+
+}  // namespace tk::test
