@@ -19,7 +19,6 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QComboBox>
 #include <QDateEdit>

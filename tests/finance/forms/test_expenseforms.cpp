@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tk;
 
@@ -194,4 +196,33 @@ TEST(ExpensePdf, TheListPrintoutReadsBackFromARealPdf) {
     const QStringList pages = tk::test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines()));
+}
+
+// Escape, the keyboard clerk's way out of the entry, refills the list, its total and its printout
+// as "Keluar" does.
+TEST_P(ExpenseForms, EscapeFromTheEntryRefillsTheListItsTotalAndItsPrintout) {
+    operatorWith({"BiayaA", "Biaya"});
+    auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+    ASSERT_TRUE(list);
+    settle();
+    list->CmdTambah_Click();
+    settle();
+    QPointer<CdBiayaInput> input = forms.get<CdBiayaInput>("CdBiayaInput");
+    ASSERT_TRUE(input);
+    input->TxtFaktur->setText("B9");
+    input->TxtKategori->setEditText("Listrik");
+    input->TxtKeterangan->setPlainText("isi token");
+    input->TxtPengeluaran->setText("1100000");
+    input->CmdSimpan_Click();
+    ASSERT_EQ(script->last().text, finance::kExpenseCashSaved);
+    QTest::keyClick(input->focusWidget() ? input->focusWidget() : input, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(!input || !input->isVisible());
+    EXPECT_EQ(list->LV1->count(), 3);
+    EXPECT_EQ(list->TxtPengeluaran->text(), "1,101,150");
+    printed = nullptr;
+    script->answerQuestion(true);
+    list->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->allLines().join('\n').contains("isi token"));
 }
