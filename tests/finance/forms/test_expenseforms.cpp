@@ -48,6 +48,17 @@ protected:
         PrintTarget::setFactory({});
         MastersFormsTest::TearDown();
     }
+    // The list opened as its ribbon button opens it, and its "Tambah" pressed: the new entry.
+    CdBiayaInput* openEntry() {
+        auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+        EXPECT_TRUE(list);
+        if (!list)
+            return nullptr;
+        settle();
+        list->CmdTambah_Click();
+        settle();
+        return forms.get<CdBiayaInput>("CdBiayaInput");
+    }
     QTemporaryDir settingsDir;
     std::vector<std::unique_ptr<RecordingSurface>> recordings;
     RecordingSurface* printed = nullptr;
@@ -202,13 +213,9 @@ TEST(ExpensePdf, TheListPrintoutReadsBackFromARealPdf) {
 // as "Keluar" does.
 TEST_P(ExpenseForms, EscapeFromTheEntryRefillsTheListItsTotalAndItsPrintout) {
     operatorWith({"BiayaA", "Biaya"});
-    auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
-    ASSERT_TRUE(list);
-    settle();
-    list->CmdTambah_Click();
-    settle();
-    QPointer<CdBiayaInput> input = forms.get<CdBiayaInput>("CdBiayaInput");
+    QPointer<CdBiayaInput> input = openEntry();
     ASSERT_TRUE(input);
+    auto* list = forms.get<CdBiaya>("CdBiaya");
     input->TxtFaktur->setText("B9");
     input->TxtKategori->setEditText("Listrik");
     input->TxtKeterangan->setPlainText("isi token");
@@ -225,4 +232,17 @@ TEST_P(ExpenseForms, EscapeFromTheEntryRefillsTheListItsTotalAndItsPrintout) {
     list->CmdCetak->click();
     ASSERT_TRUE(printed);
     EXPECT_TRUE(printed->allLines().join('\n').contains("isi token"));
+}
+
+// A Tab after the category reaches the note, and the blanks typed there stay in it: the category
+// button comes last on the Tab road, after "Keluar".
+TEST_P(ExpenseForms, TheCategoryButtonComesLastOnTheEntrysTabRoad) {
+    CdBiayaInput* input = openEntry();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(tabRoad(input->TxtKategori, 1), QList<QWidget*>{input->TxtKeterangan});
+    QTest::keyClicks(QApplication::focusWidget(), "token listrik bulan ini");
+    settle();
+    EXPECT_EQ(input->TxtKeterangan->toPlainText(), "token listrik bulan ini");
+    EXPECT_FALSE(forms.isLoaded("CdBiayaInputKategori"));
+    EXPECT_EQ(tabRoad(input->CmdKeluar, 2), (QList<QWidget*>{input->CmdKategori, input->TxtTanggal}));
 }

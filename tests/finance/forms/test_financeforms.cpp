@@ -442,3 +442,17 @@ TEST_P(FinanceForms, EscapeFromThePaymentFormRefillsTheReceivables) {
     EXPECT_EQ(list->LV1->count(), 1);
     EXPECT_EQ(list->TxtTotalPiutang->text(), "500,000");
 }
+
+// A Tab after the category reaches the note, and the blanks typed there stay in it: the category
+// button comes last on the Tab road, after "Keluar" and the font size.
+TEST_P(FinanceForms, TheCategoryButtonComesLastOnTheCashEntrysTabRoad) {
+    FrmKasInput* input = openCashEntry();
+    ASSERT_TRUE(input);
+    pick(input->TxtPemasukanPengeluaran, "PEMASUKAN");
+    EXPECT_EQ(tabRoad(input->TxtKategori, 1), QList<QWidget*>{input->TxtKeterangan});
+    QTest::keyClicks(QApplication::focusWidget(), "setoran modal awal");
+    settle();
+    EXPECT_EQ(input->TxtKeterangan->toPlainText(), "setoran modal awal");
+    EXPECT_FALSE(forms.isLoaded("FrmKasInputKategori"));
+    EXPECT_EQ(tabRoad(input->CmdKeluar, 3), (QList<QWidget*>{input->TxtUkuranFont, input->CmdKategori, input->TxtTanggal}));
+}

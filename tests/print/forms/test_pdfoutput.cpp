@@ -1,20 +1,18 @@
 // The column printer on real PDF output: the text is read back with pdftotext.
 #include "print/forms/printtarget.h"
 #include "support/pdftext.h"
+#include "support/privatecups.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include <cups/cups.h>
 #include <sys/stat.h>
 
 namespace tk {
@@ -62,6 +60,7 @@ void printSample(ColumnPrinter& p) {
 
 TEST(PdfOutput, APdfFileHoldsTheLinesAndPagesThatWerePrinted) {
     QTemporaryDir dir;
+    QFont::insertSubstitution("Arial", "Liberation Sans");  // as the program does at start-up
     const QString path = dir.filePath("sub/tagihan.pdf");  // the folder is made when missing
     auto printer = PrintTarget::open(PrintTarget::PdfFile, "Tagihan", path);
     printSample(*printer);
@@ -79,17 +78,18 @@ TEST(PdfOutput, APdfFileHoldsTheLinesAndPagesThatWerePrinted) {
     EXPECT_TRUE(first[2].endsWith(": A1 (Rumah)")) << first[2].toStdString();
     EXPECT_TRUE(first[3].startsWith("TOTAL")) << first[3].toStdString();
     EXPECT_TRUE(first[3].endsWith(": 15.000,-")) << first[3].toStdString();
-    // The colon column lines up on both label lines.
-    const QStringList raw = pages[0].split(QLatin1Char('\n'));
-    int bulan = -1, golongan = -1;
-    for (const QString& line : raw) {
-        if (line.contains("Bulan"))
-            bulan = line.indexOf(':');
-        if (line.contains("Golongan"))
-            golongan = line.indexOf(':');
+    // The colon column lines up on both label lines, right of the longer label.
+    QList<double> colons;
+    double golonganRight = 0;
+    for (const test::PdfWord& w : test::pdfWords(path)) {
+        if (w.text == ":")
+            colons << w.left;
+        if (w.text == "Golongan")
+            golonganRight = w.right;
     }
-    EXPECT_GT(bulan, 0);
-    EXPECT_EQ(bulan, golongan);
+    ASSERT_EQ(colons.size(), 3);
+    EXPECT_NEAR(colons[0], colons[1], 0.5);
+    EXPECT_GT(colons[0], golonganRight);
     EXPECT_EQ(pdfLines(pages[1]), QStringList{"Cetak: 31-12-2026 02:15 Oleh: admin"});
 }
 
@@ -240,75 +240,16 @@ TEST_F(DocumentsFolder, AJobTheQueueTakesLeavesNoFileAndOneItRefusesIsKeptAsANam
     }
 }
 
-// A CUPS scheduler of the test's own, on a socket in a folder of its own, with one queue that prints
-// into a file. Skips the test when cupsd cannot run here.
+// The test's own CUPS scheduler with one queue that prints into a file.
 class PrivateCups : public DocumentsFolder {
 protected:
-    QTemporaryDir root;
-    QProcess cupsd;
-    QString socket;
-    QByteArray oldServer = qgetenv("CUPS_SERVER");
-    bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
-
-    static bool run(const QString& program, const QStringList& args, QString* out = nullptr) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        const bool done = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (out)
-            *out = QString::fromLocal8Bit(p.readAll());
-        return done;
-    }
+    test::PrivateCups cups;
     void SetUp() override {
         DocumentsFolder::SetUp();
-        const QString daemon = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
-        const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
-        if (daemon.isEmpty() || lpadmin.isEmpty())
-            GTEST_SKIP() << "cupsd or lpadmin is not installed";
-        for (const char* dir : {"spool", "cache", "state", "log", "tmp"})
-            QDir().mkpath(root.filePath(dir));
-        socket = root.filePath("cups.sock");
-        auto write = [&](const char* name, const QString& text) {
-            QFile f(root.filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(text.toUtf8());
-        };
-        write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                .arg(socket));
-        write("cups-files.conf",
-              QStringLiteral("FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                             "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                             "PageLog %1/log/page_log\n")
-                  .arg(root.path()));
-        cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd.start(daemon, {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
-        if (!cupsd.waitForStarted(10000))
-            GTEST_SKIP() << "cupsd does not start here";
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket) && cupsd.state() == QProcess::Running; ++i)
-            QThread::msleep(50);
-        if (!QFileInfo::exists(socket))
-            GTEST_SKIP() << "cupsd does not run here: " << cupsd.readAll().toStdString();
-        qputenv("CUPS_SERVER", QFile::encodeName(socket));
-        cupsSetServer(nullptr);  // read CUPS_SERVER again
-        QString out;
-        if (!run(lpadmin, {"-h", socket, "-p", "Kasir", "-E", "-v", "file://" + root.filePath("printed"), "-o", "printer-error-policy=abort-job"}, &out) ||
-            !run(lpadmin, {"-h", socket, "-d", "Kasir"}, &out))
-            GTEST_SKIP() << "no queue can be made on the private cupsd: " << out.toStdString();
-    }
-    void TearDown() override {
-        if (hadServer)
-            qputenv("CUPS_SERVER", oldServer);
-        else
-            qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-        if (cupsd.state() != QProcess::NotRunning) {
-            cupsd.terminate();
-            if (!cupsd.waitForFinished(10000))
-                cupsd.kill();
-            cupsd.waitForFinished(5000);
-        }
+        if (const QString why = cups.start(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        if (const QString why = cups.addDefaultQueue("Kasir", {}, {"-o", "printer-error-policy=abort-job"}); !why.isEmpty())
+            GTEST_SKIP() << "no queue can be made on the private cupsd: " << why.toStdString();
     }
 };
 
@@ -321,8 +262,7 @@ TEST_F(PrivateCups, AQueueThatDoesNotAcceptJobsGivesTheNamedPdfAndTheReason) {
     EXPECT_TRUE(printed->destination().isEmpty()) << printed->destination().toStdString();
 
     QString out;
-    ASSERT_TRUE(run(QStandardPaths::findExecutable("cupsreject", {"/usr/sbin", "/usr/local/sbin"}),
-                    {"-h", socket, "Kasir"}, &out))
+    ASSERT_TRUE(test::PrivateCups::run(test::PrivateCups::tool("cupsreject"), {"-h", cups.socket(), "Kasir"}, &out))
         << out.toStdString();
     auto refused = PrintTarget::open(PrintTarget::SystemPrinter, "Nota Pembayaran");
     printSample(*refused);
@@ -336,56 +276,9 @@ TEST_F(PrivateCups, AQueueThatDoesNotAcceptJobsGivesTheNamedPdfAndTheReason) {
     EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
 }
 
-// A receipt printer's description: its own paper is an 80 mm roll, A4 is offered as well.
-const char* const kRollPrinterPpd = R"ppd(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "ROLL80.PPD"
-*Manufacturer: "Kasir"
-*Product: "(Roll 80)"
-*ModelName: "Roll 80"
-*ShortNickName: "Roll 80"
-*NickName: "Roll 80"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: False
-*DefaultColorSpace: Gray
-*FileSystem: False
-*Throughput: "1"
-*LandscapeOrientation: Plus90
-*TTRasterizer: Type42
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Roll80
-*PageSize Roll80/80 mm Roll: "<</PageSize[227 842]>>setpagedevice"
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Roll80
-*PageRegion Roll80/80 mm Roll: "<</PageSize[227 842]>>setpagedevice"
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: Roll80
-*ImageableArea Roll80/80 mm Roll: "6 0 221 842"
-*ImageableArea A4/A4: "18 36 577 806"
-*DefaultPaperDimension: Roll80
-*PaperDimension Roll80/80 mm Roll: "227 842"
-*PaperDimension A4/A4: "595 842"
-)ppd";
-
 TEST_F(PrivateCups, AReceiptKeepsTheQueuesRollAndAPrintoutThatAsksForA4GetsIt) {
-    QFile ppd(root.filePath("roll80.ppd"));
-    ASSERT_TRUE(ppd.open(QIODevice::WriteOnly));
-    ppd.write(kRollPrinterPpd);
-    ppd.close();
-    const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
-    QString out;
-    if (!run(lpadmin, {"-h", socket, "-p", "Struk", "-E", "-v", "file://" + root.filePath("struk"), "-P", ppd.fileName()}, &out) ||
-        !run(lpadmin, {"-h", socket, "-d", "Struk"}, &out))
-        GTEST_SKIP() << "this cupsd takes no printer description: " << out.toStdString();
+    if (const QString why = cups.addDefaultQueue("Struk", test::rollPrinterPpd(80, 227)); !why.isEmpty())
+        GTEST_SKIP() << "this cupsd takes no printer description: " << why.toStdString();
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Struk");
 
     struct Sent {
