@@ -62,8 +62,6 @@ public:
     // Asks for A4 paper, in the orientation given, before the document begins; a surface that
     // cannot take it keeps its own. Without this the printer's own paper stays (a receipt roll).
     virtual void requestA4Paper(PaperOrientation orientation) {}
-    // Asks for the printer's own paper on its side before the document begins.
-    virtual void requestLandscape() {}
     virtual void newPage() = 0;
     // Ends the document and sends it on; false when that failed.
     virtual bool end() = 0;
@@ -108,11 +106,6 @@ public:
     void requestA4Paper(PaperOrientation orientation = PaperOrientation::Portrait) {
         if (surface_ && !started_)
             surface_->requestA4Paper(orientation);
-    }
-    // The printer's own paper on its side for this document, asked before anything is printed.
-    void requestLandscape() {
-        if (surface_ && !started_)
-            surface_->requestLandscape();
     }
     // Moves the print position to a column as placing a text there would, printing nothing: to that
     // column of the current line, or of the next line when the position is already beyond it.
@@ -191,8 +184,6 @@ public:
     bool a4Requested() const { return a4_; }
     // The orientation of the A4 paper asked for (upright when none was asked for).
     PaperOrientation a4Orientation() const { return orientation_; }
-    void requestLandscape() override { landscape_ = true; }
-    bool landscapeRequested() const { return landscape_; }
     void newPage() override;
     bool end() override;
 
@@ -218,7 +209,6 @@ private:
     QSizeF printable_;
     bool a4_ = false;
     PaperOrientation orientation_ = PaperOrientation::Portrait;
-    bool landscape_ = false;
 };
 
 }  // namespace tk

@@ -23,8 +23,9 @@ bool printDetailLines(ColumnPrinter& p, const SaleDetailSnapshot& s, const QStri
         {60, QStringLiteral("Nama")}, {110, QStringLiteral("Jumlah")},   {125, QStringLiteral("Satuan")},
         {140, priceHead},             {155, discountHead},               {170, QStringLiteral("Total")}};
     const QString rule(150, u'_');
-    // On its side: the price, discount and total columns at 140 to 170 lie beyond an upright A4 sheet.
-    p.requestLandscape();
+    // On its side, on A4: the price, discount and total columns at 140 to 170 lie beyond an upright
+    // sheet, and a roll turned on its side is narrower still.
+    p.requestA4Paper(PaperOrientation::Landscape);
     p.setFont(QStringLiteral("Arial"), 7);
     p.setColour(Qt::black);
     p.setBold(true);

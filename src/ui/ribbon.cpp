@@ -4,17 +4,21 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -263,9 +267,54 @@ void Ribbon::setButtonCenter(bool center) {
     }
 }
 
+// A tab whose buttons, captions whole, are wider together than the ribbon gives them a smaller size
+// of the ribbon's face, down to 6 points, so that no caption is cut short on a small screen.
+void Ribbon::fitCaptions() {
+    const int room = width() - 2 - 2;  // the ribbon's own margins
+    for (const Tab& t : tabs_) {
+        QList<QToolButton*> row;
+        int fixed = 4 + 4;  // the tab page's margins
+        for (const QString& catKey : t.catKeys) {
+            const Category* c = findCat(catKey);
+            if (!c)
+                continue;
+            fixed += 3 + 3 + 1;  // the category's margins and its separator
+            for (const QString& key : c->buttonKeys)
+                if (const Button* b = findButton(key))
+                    row << b->widget;
+            fixed += std::max(0, int(c->buttonKeys.size()) - 1);  // the spacing between buttons
+        }
+        if (row.isEmpty())
+            continue;
+        const auto needed = [&](const QFont& f) {
+            const QFontMetrics fm(f);
+            int sum = fixed;
+            for (QToolButton* b : row) {
+                int caption = 0;
+                for (const QString& line : b->text().split(QLatin1Char('\n')))
+                    caption = std::max(caption, fm.horizontalAdvance(line));
+                sum += std::max({b->minimumWidth(), b->iconSize().width(), caption}) + 8;  // padding and border
+            }
+            return sum;
+        };
+        QFont f = font();
+        while (room > 0 && needed(f) > room && f.pointSizeF() > 6)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        for (QToolButton* b : row)
+            if (b->font() != f)
+                b->setFont(f);
+    }
+}
+
+void Ribbon::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitCaptions();
+}
+
 void Ribbon::Refresh() {
     for (const Button& b : buttons_)
         applyPicture(b);
+    fitCaptions();
     setButtonCenter(buttonCenter_);
     if (const Tab* t = findTab(selected_))
         pages_->setCurrentWidget(t->page);

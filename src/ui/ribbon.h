@@ -102,6 +102,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -140,6 +141,7 @@ private:
     const Button* findButton(const QString& key) const;
     void applyPicture(const Button& b);
     void applyTheme();
+    void fitCaptions();
 
     QList<Tab> tabs_;
     QList<Category> cats_;

@@ -20,7 +20,7 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
 }
 
 void substituteNarrowFaces() {
-    for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"})
+    for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial"})
         QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("Liberation Sans"));
 }
 

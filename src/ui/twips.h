@@ -29,7 +29,9 @@ QFont fontPt(const QString& family, double points, bool bold = false);
 
 // The forms and printouts were laid out for the narrow Windows sans-serif faces. Fontconfig maps
 // those names to DejaVu Sans, which is wider and clips captions that fill their labels; this makes
-// Liberation Sans stand in for them, process-wide. Called once at start-up.
+// Liberation Sans stand in for them, process-wide. Arial is named too: fontconfig gives Liberation
+// Sans for it already, and naming it tells the printer that the face stands in for Arial, so that the
+// printouts count their columns in Arial's own average character width. Called once at start-up.
 void substituteNarrowFaces();
 
 }  // namespace tk

@@ -110,6 +110,20 @@ bool PrivateCups::rejectJobs(const QString& queue, QString* out) const {
     return admin(QStringLiteral("cupsreject"), {queue}, out);
 }
 
+QString PrivateCups::addDefaultQueue(const QString& name, const QByteArray& ppd, const QStringList& options) const {
+    QStringList args{"-p", name, "-E", "-v", "file://" + root_.filePath(name)};
+    if (!ppd.isEmpty()) {
+        QFile f(root_.filePath(name + ".ppd"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(ppd) != ppd.size())
+            return QStringLiteral("the printer description cannot be written");
+        args << "-P" << f.fileName();
+    }
+    QString out;
+    if (!admin(QStringLiteral("lpadmin"), args + options, &out) || !admin(QStringLiteral("lpadmin"), {"-d", name}, &out))
+        return out.isEmpty() ? QStringLiteral("lpadmin failed") : out;
+    return QString();
+}
+
 PrivateCups::~PrivateCups() {
     if (serverSet_) {
         if (hadServer_)

@@ -28,7 +28,6 @@ public:
     bool drawPicture(const QRectF& twips, const QImage& image) override { return kept_->drawPicture(twips, image); }
     QSizeF printableTwips() const override { return kept_->printableTwips(); }
     void requestA4Paper(PaperOrientation orientation) override { kept_->requestA4Paper(orientation); }
-    void requestLandscape() override { kept_->requestLandscape(); }
     void newPage() override { kept_->newPage(); }
     bool end() override { return kept_->end(); }
 

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace tk {
@@ -247,6 +249,21 @@ void FrmPengaturan::resizeEvent(QResizeEvent* e) {
     Frame1->resize(width() - twips(600), Frame1->height());
     LV1->resize(Frame1->width() - twips(400), LV1->height());
     placeKeluar(this, CmdKeluar);
+    // The right column stands at the window's right, one frame under another: on a narrow screen
+    // (1024 pixels) it moves up to the middle column and narrows to the window's edge, its boxes,
+    // labels and second button following the frame's width.
+    const int windowTwips = width() * kTwipsPerPixel;
+    const int left = std::clamp(windowTwips - 120 - 4800, 10800, 10920);
+    const int columnWidth = std::clamp(windowTwips - 120 - left, 3900, 4800);
+    for (QWidget* frame : std::initializer_list<QWidget*>{jcFrames3, Frame11, FrameCashDrawer})
+        placeTwips(frame, left, frame->y() * kTwipsPerPixel, columnWidth, frame->height() * kTwipsPerPixel);
+    for (QLabel* l : {Label2, TxtLokasiDatabase, TxtLokasiDatabase2, TxtLokasiDatabase3})
+        placeTwips(l, left, l->y() * kTwipsPerPixel, columnWidth, 255);
+    for (QLabel* l : {TxtJudulSoftware, TxtKodeSoftware, TxtVersiSoftware})
+        l->resize(twips(columnWidth - 240), l->height());
+    for (QLineEdit* box : {TxtPort, TxtKodeLaci})
+        box->resize(twips(columnWidth - 1020 - 180), box->height());
+    CmdDatabaseHapus->resize(std::min(twips(2160), twips(columnWidth - 2520 - 120)), CmdDatabaseHapus->height());
 }
 
 // --- operators

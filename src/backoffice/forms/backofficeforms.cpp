@@ -139,6 +139,7 @@ QString importForm(const QString& entryName) {
 FrmBackOffice::FrmBackOffice() {
     setObjectName(kMenu);
     setOpenMaximized(true);
+    setFrameless(true);  // no control box
     setMouseTracking(true);
     Label7 = menuTitle(this, QStringLiteral("BACK OFFICE"));
     Frame1 = menuPanel(this, {"Frame1", "Header", "Label2", QStringLiteral("Import Data dari Excel"), 120, 720, 3360, 2175, 3360, 555},

@@ -19,7 +19,6 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QComboBox>
 #include <QDateEdit>
@@ -284,6 +283,9 @@ FrmKasInput::FrmKasInput() : CashEntryDialog(cashEntryDesign()) {
     for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
         TxtUkuranFont->addItem(QString::fromLatin1(s));
     TxtUkuranFont->setEditText(QStringLiteral("8"));
+    // The category button comes last in the Tab road: a Tab after the category reaches the note, and
+    // a blank typed there never opens the category window.
+    setTabOrder(TxtUkuranFont, CmdKategori);
 
     wire();
 }

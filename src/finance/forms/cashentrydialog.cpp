@@ -14,7 +14,6 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -163,10 +162,8 @@ void CashEntryDialog::CetakStrukKECIL() {
     tellPrintResult(this, sent, printer->destination());
 }
 
-void CashEntryDialog::closeEvent(QCloseEvent* event) {
-    ListForm::refillLoaded(design_.list);
-    OwnedDialog::closeEvent(event);
-}
+// However the entry closes ("Keluar", its close box, Escape), its list shows the book as it stands.
+void CashEntryDialog::onClosed() { ListForm::refillLoaded(design_.list); }
 
 // ---------------------------------------------------------------------------------------------
 // The category dialog

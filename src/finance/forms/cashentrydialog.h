@@ -78,7 +78,7 @@ protected:
     // Connects the controls; called once the window has made them.
     void wire();
     void kindSwitch();
-    void closeEvent(QCloseEvent* event) override;
+    void onClosed() override;
 
 private:
     void fillCategories(finance::CashKind kind);

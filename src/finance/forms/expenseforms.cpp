@@ -19,7 +19,6 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -239,6 +238,9 @@ CdBiayaInput::CdBiayaInput() : CashEntryDialog(expenseEntryDesign()) {
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3120, 3600, 735, 495}, buttons);
     CmdCetak->setEnabled(false);
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {6960, 3600, 1095, 495}, buttons);
+    // The category button comes last in the Tab road: a Tab after the category reaches the note, and
+    // a blank typed there never opens the category window.
+    setTabOrder(CmdKeluar, CmdKategori);
 
     wire();
     TxtPemasukanPengeluaran->setEditText(QStringLiteral("PENGELUARAN"));

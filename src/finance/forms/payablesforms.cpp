@@ -17,7 +17,6 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -329,10 +328,7 @@ void DdHutangBayar::CetakNota() {
     printOut(this, QStringLiteral("Bayar Hutang"), n, printDebtPaymentNote);
 }
 
-void DdHutangBayar::closeEvent(QCloseEvent* event) {
-    OwnedDialog::closeEvent(event);
-    ListForm::refillLoaded(kList);
-}
+void DdHutangBayar::onClosed() { ListForm::refillLoaded(kList); }
 
 // ---------------------------------------------------------------------------------------------
 // EeLaporanHutang, the payables report

@@ -87,7 +87,7 @@ public:
     bool saved() const { return saved_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void onClosed() override;
 
 private:
     void cashChanged();

@@ -20,7 +20,6 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -356,10 +355,7 @@ void DdPiutangBayar::CetakNota() {
     printOn(this, QStringLiteral("Bayar Piutang"), [&](ColumnPrinter& p) { return finance::printReceivablePaymentNote(p, n); });
 }
 
-void DdPiutangBayar::closeEvent(QCloseEvent* event) {
-    ListForm::refillLoaded(kList);
-    OwnedDialog::closeEvent(event);
-}
+void DdPiutangBayar::onClosed() { ListForm::refillLoaded(kList); }
 
 // ---------------------------------------------------------------------------------------------
 // EeLaporanPiutang

@@ -79,7 +79,7 @@ public:
     void CetakNota();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void onClosed() override;
 
 private:
     void recompute();

@@ -110,8 +110,6 @@ public:
                                                                                 : QPageLayout::Portrait);
     }
 
-    void requestLandscape() override { printer_->setPageOrientation(QPageLayout::Landscape); }
-
     double columns(const QString& text, const QFont& font) override {
         const QFontMetricsF fm(font, printer_.get());
         return fm.horizontalAdvance(text) / average(font, fm);

@@ -35,6 +35,7 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 EeLaporanGrafik::EeLaporanGrafik() : values_(31, 0.0) {
     setObjectName(QStringLiteral("EeLaporanGrafik"));
     setOpenMaximized(true);
+    setFrameless(true);  // no control box
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);

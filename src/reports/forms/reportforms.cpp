@@ -114,6 +114,7 @@ ReportLink::ReportLink(const reports::ReportEntry& entry, QWidget* parent)
 EeLaporan::EeLaporan() {
     setObjectName(kMenu);
     setOpenMaximized(true);
+    setFrameless(true);  // no control box: "Keluar" is the only way out
     setMouseTracking(true);
     Label7 = menuTitle(this, QStringLiteral("LAPORAN"));
 

@@ -43,6 +43,7 @@ namespace {
 
 FormRegistry& reg() { return FormRegistry::instance(); }
 
+const QString kHub = QStringLiteral("CcJual0");
 const QString kScreen = QStringLiteral("CcJual");
 const QString kBackdrop = QStringLiteral("CcJualBack");
 const QString kRight = QStringLiteral("PenjualanA");
@@ -66,7 +67,7 @@ QStringList lineCells(const SaleLine& l) {
 // --- hub ----------------------------------------------------------------------------------------
 
 CcJual0::CcJual0(QWidget* parent) : ChildForm(parent) {
-    setObjectName(QStringLiteral("CcJual0"));
+    setObjectName(kHub);
     setWindowTitle(QStringLiteral("PENJUALAN"));
     setOpenMaximized(true);
     setFrameless(true);
@@ -93,11 +94,16 @@ CcJual0::CcJual0(QWidget* parent) : ChildForm(parent) {
             {360, 4800, 0, 0});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {0, 0, 1215, 495});
 
-    connect(CmdTransaksi, &QPushButton::clicked, this, &CcJual0::CmdTransaksi_Click);
-    connect(CmdTransaksi2, &QPushButton::clicked, this, &CcJual0::CmdTransaksi2_Click);
-    connect(CmdTabel, &QPushButton::clicked, this, &CcJual0::CmdTabel_Click);
-    connect(CmdRetur, &QPushButton::clicked, this, &CcJual0::CmdRetur_Click);
-    connect(CmdReturTabel, &QPushButton::clicked, this, &CcJual0::CmdReturTabel_Click);
+    const std::pair<QPushButton*, void (CcJual0::*)()> actions[] = {
+        {CmdTransaksi, &CcJual0::CmdTransaksi_Click}, {CmdTransaksi2, &CcJual0::CmdTransaksi2_Click},
+        {CmdTabel, &CcJual0::CmdTabel_Click},         {CmdRetur, &CcJual0::CmdRetur_Click},
+        {CmdReturTabel, &CcJual0::CmdReturTabel_Click}};
+    for (const auto& [button, action] : actions)
+        connect(button, &QPushButton::clicked, this, [this, button, action] {
+            // Brought back, the hub has the keyboard on the button that opened the window.
+            pressed_.remember(button);
+            (this->*action)();
+        });
     connect(CmdKeluar, &QPushButton::clicked, this, [this] { exitToDesktop(); });
 }
 
@@ -106,7 +112,10 @@ void CcJual0::onLoad() {
     AturKetersediaanTombol();
 }
 
-void CcJual0::onActivate() { AturKetersediaanTombol(); }
+void CcJual0::onActivate() {
+    AturKetersediaanTombol();
+    pressed_.restore(this);
+}
 
 void CcJual0::resizeEvent(QResizeEvent* event) {
     ChildForm::resizeEvent(event);
@@ -1073,8 +1082,13 @@ void CashierScreenBase::closeEvent(QCloseEvent* event) {
         return;
     }
     qApp->removeEventFilter(this);
-    if (QWidget* main = reg().mainWindow())
+    if (QWidget* main = reg().mainWindow()) {
+        const bool wasHidden = main->isHidden();
         main->show();
+        // The main window comes back as the clerk left it for the screen: with the hub in front.
+        if (wasHidden && reg().isLoaded(kHub))
+            reg().focus(kHub);
+    }
     if (auto* back = qobject_cast<CashierBackdrop*>(reg().loaded(names_.backdrop)))
         back->Keluar();
     OwnedDialog::closeEvent(event);

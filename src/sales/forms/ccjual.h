@@ -11,6 +11,7 @@
 #include "trade/forms/backdrop.h"
 #include "ui/childform.h"
 #include "ui/formbuilder.h"
+#include "ui/menulink.h"
 
 #include <QDateTime>
 #include <QString>
@@ -63,6 +64,9 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    MenuPlace pressed_;
 };
 
 // The backdrop of screen A.

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -160,6 +162,7 @@ void AaPoinHadiahInput::save() {
 CePoinTransaksi::CePoinTransaksi() {
     setObjectName(kPoints);
     setOpenMaximized(true);
+    setFrameless(true);  // no control box
     Theme::instance().applyBackground(this, Theme::Transaksi);
     const FormBuilder f(this, Look::font(kSansSerif, 8.25));
     f.label(QStringLiteral("Label7"), QStringLiteral("TRANSAKSI POIN"), {120, 0, 5055, 750},
@@ -267,9 +270,16 @@ void CePoinTransaksi::resizeEvent(QResizeEvent* event) {
     const int frameTall = FramePelanggan->height() * kTwipsPerPixel;
     const int listHeight = frameTall - 1100;
     const int listWidth = frameWidth - 500 >= 0 ? frameWidth - 500 : 8295;
-    if (listHeight >= 0) {
-        placeTwips(LVPelanggan, 120, 480, 3975, listHeight);
-        placeTwips(LVPoinTransaksi, 120, 480, listWidth, listHeight);
+    // The buttons stand inside their frames, under the captions, which read whole; the lists begin
+    // under the buttons and keep their bottom edge.
+    const int inside = std::max(90, FramePelanggan->contentsRect().top() * kTwipsPerPixel);
+    placeTwips(CmdPelangganRefresh, 120, inside, 735, 255);
+    placeTwips(CmdShowTransaksi, 120, inside, 735, 255);
+    placeTwips(CmdShowTransaksiAll, 960, inside, 735, 255);
+    const int listTop = std::max(480, inside + 255 + 60);
+    if (listHeight - (listTop - 480) >= 0) {
+        placeTwips(LVPelanggan, 120, listTop, 3975, listHeight - (listTop - 480));
+        placeTwips(LVPoinTransaksi, 120, listTop, listWidth, listHeight - (listTop - 480));
     }
     placeTwips(TxtCariPelanggan, 120, frameTall - 500, 3975, 360);
     placeTwips(TxtCariPoinTransaksi, 120, frameTall - 500, listWidth, 360);

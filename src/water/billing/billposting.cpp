@@ -124,8 +124,6 @@ std::optional<Bill> findBill(Db& db, const QString& key) {
 // ---------------------------------------------------------------------------------------------
 // Meter reading
 
-namespace {
-
 bool exactFigures(const MeterReading& reading, const BillFigures& f) {
     for (const double v : {reading.meterLama, reading.meterBaru, f.volume, f.meter1, f.meter2, f.meter3, f.total1,
                            f.total2, f.total3, f.rekening, f.beban, f.sumbangan, f.total})
@@ -133,8 +131,6 @@ bool exactFigures(const MeterReading& reading, const BillFigures& f) {
             return false;
     return true;
 }
-
-}  // namespace
 
 ReadingCheck checkReading(const MeterReading& reading) {
     if (reading.pelangganNama.trimmed().size() < 2)

@@ -90,6 +90,8 @@ enum class ReadingCheck {
 
 // The checks of Enter and Save, on what the form shows (the database is not read).
 ReadingCheck checkReading(const MeterReading& reading);
+// Whether the readings and every figure of their bill are exact stored figures (not too large).
+bool exactFigures(const MeterReading& reading, const BillFigures& figures);
 // The refusal's text ("" for Ok); the duplicate text names the account number as typed, the name and
 // the month title.
 QString readingMessage(ReadingCheck check, const MeterReading& reading);

@@ -365,14 +365,17 @@ billing::MeterReading CcMeterInput::reading() const {
 void CcMeterInput::AturHitunganMeter() {
     const billing::MeterReading r = reading();
     const billing::BillFigures f = billing::computeBill(r.meterLama, r.meterBaru, r.tariff);
-    TxtVolume->setText(plainNumber(f.volume));
-    TxtMeter1->setText(plainNumber(f.meter1));
-    TxtMeter2->setText(plainNumber(f.meter2));
-    TxtMeter3->setText(plainNumber(f.meter3));
-    TxtTotal1->setText(plainNumber(f.total1));
-    TxtTotal2->setText(plainNumber(f.total2));
-    TxtTotal3->setText(plainNumber(f.total3));
-    TxtTotal->setText(plainNumber(f.total));
+    // A reading too large to compute exactly leaves the figures empty: no bill stands beside it.
+    const bool exact = billing::exactFigures(r, f);
+    const auto show = [exact](QLabel* box, double value) { box->setText(exact ? plainNumber(value) : QString()); };
+    show(TxtVolume, f.volume);
+    show(TxtMeter1, f.meter1);
+    show(TxtMeter2, f.meter2);
+    show(TxtMeter3, f.meter3);
+    show(TxtTotal1, f.total1);
+    show(TxtTotal2, f.total2);
+    show(TxtTotal3, f.total3);
+    show(TxtTotal, f.total);
 }
 
 void CcMeterInput::TxtPelangganKode_Enter() {

@@ -499,3 +499,35 @@ TEST_P(SettingsForms, EveryFrameFitsTheWorkAreaOfA1366By768Screen) {
     }
     EXPECT_TRUE(room.contains(form->FrameCashDrawer->geometry()));
 }
+
+// On a 1024 x 768 screen (1024 x 640 under the title bar and the ribbon) the right column stands inside
+// the window beside the middle one, one frame under another, each control whole inside its frame.
+TEST_P(SettingsForms, TheRightColumnStandsInsideA1024By768Screen) {
+    substituteNarrowFaces();  // as the program does at start-up
+    FrmPengaturan* form = open();
+    ASSERT_TRUE(form);
+    QWidget* holder = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;
+    holder->resize(1024, 640);
+    QCoreApplication::processEvents();
+    const QRect room(0, 0, form->width(), form->CmdKeluar->y());
+    const QList<QGroupBox*> frames = form->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QGroupBox* frame : frames) {
+        SCOPED_TRACE(frame->title().toStdString());
+        EXPECT_TRUE(room.contains(frame->geometry())) << frame->geometry().right() << " beyond " << room.right();
+        for (QGroupBox* other : frames)
+            if (other != frame && other != form->Frame1 && frame != form->Frame1) {
+                EXPECT_FALSE(frame->geometry().intersects(other->geometry())) << other->title().toStdString();
+            }
+        for (QWidget* w : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) {
+                EXPECT_TRUE(frame->rect().contains(w->geometry())) << w->objectName().toStdString();
+                if (auto* b = qobject_cast<QPushButton*>(w))
+                    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+            }
+    }
+    for (QLabel* label : {form->Label2, form->TxtLokasiDatabase, form->TxtLokasiDatabase2, form->TxtLokasiDatabase3})
+        EXPECT_TRUE(room.contains(label->geometry())) << label->objectName().toStdString();
+    EXPECT_EQ(form->jcFrames3->x(), form->Frame11->x());
+    EXPECT_EQ(form->Frame11->x(), form->FrameCashDrawer->x());
+    EXPECT_GT(form->jcFrames3->x(), form->Frame10->geometry().right());
+}

@@ -13,6 +13,7 @@
 #include "ui/childform.h"
 #include "ui/messages.h"
 #include "ui/ribbon.h"
+#include "ui/twips.h"
 #include "users/passwords.h"
 #include "app/forms/settingsforms.h"
 #include "users/forms/operatorforms.h"
@@ -552,5 +553,31 @@ TEST_F(Shell, FirstRunGoesOnAsTheFirstOperatorAndEveryRibbonButtonOpensItsForm) 
         if (FormRegistry::instance().kind(b.form) != FormKind::Child)
             form->close();
         QCoreApplication::processEvents();
+    }
+}
+
+// On a 1024 by 768 screen every caption of the tab "TOKO" is read whole, in the faces the program
+// measures with.
+TEST_F(ShopMenu, OnASmallScreenTheShopCaptionsAreReadWhole) {
+    substituteNarrowFaces();  // as the program does at start-up
+    Ribbon ribbon;
+    ribbon.setImageList(ribbonImageList());
+    addShopTab(&ribbon, [](const QString&) { return true; });
+    ribbon.Refresh();
+    ribbon.resize(1024, ribbon.sizeHint().height());
+    ribbon.show();
+    QCoreApplication::processEvents();
+    const QStringList keys = ribbon.buttonKeys(kShopTab);
+    ASSERT_EQ(keys.size(), 18);
+    for (const QString& key : keys) {
+        QToolButton* b = ribbon.button(key);
+        SCOPED_TRACE(b->text().toStdString());
+        const QStringList lines = b->text().split('\n');
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+        EXPECT_GE(b->contentsRect().width() - 4, widest) << b->width();
+        EXPECT_LE(b->mapTo(&ribbon, QPoint(b->width(), 0)).x(), 1024);
+        EXPECT_TRUE(b->isVisible());
     }
 }

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -460,4 +461,13 @@ TEST_P(BackOfficeForms, OnANetworkFolderTheRestoreGoesOnOnlyWhenTheOperatorSaysE
     restoreAnswering(w, backup, true);
     EXPECT_EQ(script->last().text, "Database berhasil di-Restore  ");
     EXPECT_EQ(customers(), QStringList{"OLD"});
+}
+
+// The back office opens maximised without a control box: "Keluar" is its way out.
+TEST_P(BackOfficeForms, TheMenuShowsNoControlBox) {
+    ASSERT_TRUE(menu());
+    QMdiSubWindow* sub = forms.subWindow("FrmBackOffice");
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(sub->isMaximized());
 }

@@ -331,3 +331,15 @@ TEST_P(ImportForms, NextOpensTheTypedFileAndKeepsTheChosenSheetAndTheList) {
     EXPECT_EQ(w->LV1->count(), 6);
     EXPECT_EQ(w->listRows().size(), 6);
 }
+
+// An import wizard keeps its title bar and its close box, which closes it.
+TEST_P(ImportForms, AWizardKeepsItsCloseBox) {
+    ASSERT_TRUE(open("FfImportSuplier"));
+    QMdiSubWindow* sub = forms.subWindow("FfImportSuplier");
+    ASSERT_TRUE(sub);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::CustomizeWindowHint) && !sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    sub->close();
+    settle();
+    EXPECT_FALSE(forms.isLoaded("FfImportSuplier"));
+}

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tk;
 
@@ -45,6 +47,17 @@ protected:
     void TearDown() override {
         PrintTarget::setFactory({});
         MastersFormsTest::TearDown();
+    }
+    // The list opened as its ribbon button opens it, and its "Tambah" pressed: the new entry.
+    CdBiayaInput* openEntry() {
+        auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+        EXPECT_TRUE(list);
+        if (!list)
+            return nullptr;
+        settle();
+        list->CmdTambah_Click();
+        settle();
+        return forms.get<CdBiayaInput>("CdBiayaInput");
     }
     QTemporaryDir settingsDir;
     std::vector<std::unique_ptr<RecordingSurface>> recordings;
@@ -194,4 +207,42 @@ TEST(ExpensePdf, TheListPrintoutReadsBackFromARealPdf) {
     const QStringList pages = tk::test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(tk::test::simplifiedLines(tk::test::pdfLines(pages[0])), tk::test::simplifiedLines(recorded.lines()));
+}
+
+// Escape, the keyboard clerk's way out of the entry, refills the list, its total and its printout
+// as "Keluar" does.
+TEST_P(ExpenseForms, EscapeFromTheEntryRefillsTheListItsTotalAndItsPrintout) {
+    operatorWith({"BiayaA", "Biaya"});
+    QPointer<CdBiayaInput> input = openEntry();
+    ASSERT_TRUE(input);
+    auto* list = forms.get<CdBiaya>("CdBiaya");
+    input->TxtFaktur->setText("B9");
+    input->TxtKategori->setEditText("Listrik");
+    input->TxtKeterangan->setPlainText("isi token");
+    input->TxtPengeluaran->setText("1100000");
+    input->CmdSimpan_Click();
+    ASSERT_EQ(script->last().text, finance::kExpenseCashSaved);
+    QTest::keyClick(input->focusWidget() ? input->focusWidget() : input, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(!input || !input->isVisible());
+    EXPECT_EQ(list->LV1->count(), 3);
+    EXPECT_EQ(list->TxtPengeluaran->text(), "1,101,150");
+    printed = nullptr;
+    script->answerQuestion(true);
+    list->CmdCetak->click();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->allLines().join('\n').contains("isi token"));
+}
+
+// A Tab after the category reaches the note, and the blanks typed there stay in it: the category
+// button comes last on the Tab road, after "Keluar".
+TEST_P(ExpenseForms, TheCategoryButtonComesLastOnTheEntrysTabRoad) {
+    CdBiayaInput* input = openEntry();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(tabRoad(input->TxtKategori, 1), QList<QWidget*>{input->TxtKeterangan});
+    QTest::keyClicks(QApplication::focusWidget(), "token listrik bulan ini");
+    settle();
+    EXPECT_EQ(input->TxtKeterangan->toPlainText(), "token listrik bulan ini");
+    EXPECT_FALSE(forms.isLoaded("CdBiayaInputKategori"));
+    EXPECT_EQ(tabRoad(input->CmdKeluar, 2), (QList<QWidget*>{input->CmdKategori, input->TxtTanggal}));
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -387,4 +388,71 @@ TEST_P(FinanceForms, AmountsNoFigureCanHoldAreRefusedByThePaymentAndCashForms) {
     EXPECT_EQ(test::rowCount(*db, "BayarPiutang"), 0);
     EXPECT_EQ(test::rowCount(*db, "Kas"), 0);
     EXPECT_EQ(db->scalar("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = 'F1'").toString(), "500000");
+}
+
+// The keyboard clerk closes the entry with Escape (no key reaches "Keluar"): the list, its totals and
+// its printout show the saved entry as they do after "Keluar" or the close box.
+TEST_P(FinanceForms, EveryWayOfClosingTheCashEntryRefillsTheCashBook) {
+    operatorWith({"KasA", "kas"});
+    const std::vector<std::pair<const char*, std::function<void(FrmKasInput*)>>> closings = {
+        {"Escape", [](FrmKasInput* in) { QTest::keyClick(in->focusWidget() ? in->focusWidget() : in, Qt::Key_Escape); }},
+        {"Keluar", [](FrmKasInput* in) { in->CmdKeluar->click(); }},
+        {"close box", [](FrmKasInput* in) { in->close(); }}};
+    int n = 0;
+    for (const auto& [how, closeIt] : closings) {
+        SCOPED_TRACE(how);
+        QPointer<FrmKasInput> input = openCashEntry();
+        ASSERT_TRUE(input);
+        input->TxtFaktur->setText(QString("KAS-%1").arg(++n));
+        input->TxtPemasukanPengeluaran->setEditText("PEMASUKAN");
+        input->TxtKategori->setEditText("Modal");
+        input->TxtKeterangan->setPlainText("setoran");
+        input->TxtPemasukan->setText("1000");
+        input->CmdSimpan_Click();
+        ASSERT_EQ(script->last().text, finance::kCashSaved);
+        closeIt(input);
+        settle();
+        EXPECT_TRUE(!input || !input->isVisible());
+        auto* kas = forms.get<FrmKas>("FrmKas");
+        EXPECT_EQ(kas->LV1->count(), n);
+        EXPECT_EQ(kas->TxtPemasukan->text(), (QStringList{"1,000", "2,000", "3,000"}[n - 1]));
+        printed = nullptr;
+        script->answerQuestion(true);
+        kas->CmdCetak->click();
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->allLines().join('\n').count("setoran"), n);
+    }
+}
+
+// The payment form refills the list when it closes by Escape too: a receivable paid at another
+// workstation while the form stood open leaves the list once the form is gone.
+TEST_P(FinanceForms, EscapeFromThePaymentFormRefillsTheReceivables) {
+    auto* list = dynamic_cast<DdPiutang*>(forms.focus("DdPiutang"));
+    ASSERT_TRUE(list);
+    settle();
+    list->LV1->setCurrentRow(0);
+    list->CmdBayar_Click();
+    settle();
+    QPointer<DdPiutangBayar> pay = forms.get<DdPiutangBayar>("DdPiutangBayar");
+    ASSERT_TRUE(pay && pay->isVisible());
+    db->exec("UPDATE \"Piutang\" SET \"Piutang\" = '0', \"Status\" = 'Lunas' WHERE \"Faktur\" = 'F2'");
+    QTest::keyClick(pay->TxtTunai, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(!pay || !pay->isVisible());
+    EXPECT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->TxtTotalPiutang->text(), "500,000");
+}
+
+// A Tab after the category reaches the note, and the blanks typed there stay in it: the category
+// button comes last on the Tab road, after "Keluar" and the font size.
+TEST_P(FinanceForms, TheCategoryButtonComesLastOnTheCashEntrysTabRoad) {
+    FrmKasInput* input = openCashEntry();
+    ASSERT_TRUE(input);
+    pick(input->TxtPemasukanPengeluaran, "PEMASUKAN");
+    EXPECT_EQ(tabRoad(input->TxtKategori, 1), QList<QWidget*>{input->TxtKeterangan});
+    QTest::keyClicks(QApplication::focusWidget(), "setoran modal awal");
+    settle();
+    EXPECT_EQ(input->TxtKeterangan->toPlainText(), "setoran modal awal");
+    EXPECT_FALSE(forms.isLoaded("FrmKasInputKategori"));
+    EXPECT_EQ(tabRoad(input->CmdKeluar, 3), (QList<QWidget*>{input->TxtUkuranFont, input->CmdKategori, input->TxtTanggal}));
 }

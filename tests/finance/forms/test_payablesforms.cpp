@@ -20,7 +20,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -298,4 +300,21 @@ TEST_P(PayablesForms, ACashAmountNoFigureCanHoldIsRefused) {
     }
     EXPECT_EQ(tk::test::rowCount(*db, "BayarHutang"), 0);
     EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), "7.5");
+}
+
+// The debt payment refills the list when it closes by Escape too: a payable paid at another
+// workstation while the dialog stood open leaves the list once the dialog is gone.
+TEST_P(PayablesForms, EscapeFromThePaymentDialogRefillsTheList) {
+    DdHutang* list = openList();
+    ASSERT_EQ(list->LV1->count(), 3);
+    list->LV1->setCurrentRow(0);
+    list->CmdBayar->click();
+    QPointer<DdHutangBayar> pay = qobject_cast<DdHutangBayar*>(FormRegistry::instance().loaded("DdHutangBayar"));
+    ASSERT_TRUE(pay && pay->isVisible());
+    db->exec("UPDATE \"Hutang\" SET \"Hutang\" = '0', \"Status\" = 'Lunas' WHERE \"Faktur\" = 'F2'");
+    QTest::keyClick(pay->TxtTunai, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!pay || !pay->isVisible());
+    EXPECT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->TxtTotalHutang->text(), "5");
 }

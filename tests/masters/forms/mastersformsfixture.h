@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 #include "users/rights.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -72,6 +73,17 @@ protected:
         for (int i = 0; i < box->count(); ++i)
             all << box->itemText(i);
         return all;
+    }
+    // Where the keyboard goes from `from` with each Tab pressed, `steps` times (the window active).
+    static QList<QWidget*> tabRoad(QWidget* from, int steps) {
+        from->window()->activateWindow();
+        from->setFocus();
+        QList<QWidget*> road;
+        for (int i = 0; i < steps && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            road << QApplication::focusWidget();
+        }
+        return road;
     }
     // Picks an item from a combo's list as a click does.
     static void pick(QComboBox* box, const QString& item) {

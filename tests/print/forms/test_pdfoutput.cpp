@@ -7,15 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include <cups/cups.h>
 #include <sys/stat.h>
 
 namespace tk {
@@ -45,6 +42,7 @@ void printSample(ColumnPrinter& p) {
 
 TEST(PdfOutput, APdfFileHoldsTheLinesAndPagesThatWerePrinted) {
     QTemporaryDir dir;
+    QFont::insertSubstitution("Arial", "Liberation Sans");  // as the program does at start-up
     const QString path = dir.filePath("sub/tagihan.pdf");  // the folder is made when missing
     auto printer = PrintTarget::open(PrintTarget::PdfFile, "Tagihan", path);
     printSample(*printer);
@@ -62,17 +60,18 @@ TEST(PdfOutput, APdfFileHoldsTheLinesAndPagesThatWerePrinted) {
     EXPECT_TRUE(first[2].endsWith(": A1 (Rumah)")) << first[2].toStdString();
     EXPECT_TRUE(first[3].startsWith("TOTAL")) << first[3].toStdString();
     EXPECT_TRUE(first[3].endsWith(": 15.000,-")) << first[3].toStdString();
-    // The colon column lines up on both label lines.
-    const QStringList raw = pages[0].split(QLatin1Char('\n'));
-    int bulan = -1, golongan = -1;
-    for (const QString& line : raw) {
-        if (line.contains("Bulan"))
-            bulan = line.indexOf(':');
-        if (line.contains("Golongan"))
-            golongan = line.indexOf(':');
+    // The colon column lines up on both label lines, right of the longer label.
+    QList<double> colons;
+    double golonganRight = 0;
+    for (const test::PdfWord& w : test::pdfWords(path)) {
+        if (w.text == ":")
+            colons << w.left;
+        if (w.text == "Golongan")
+            golonganRight = w.right;
     }
-    EXPECT_GT(bulan, 0);
-    EXPECT_EQ(bulan, golongan);
+    ASSERT_EQ(colons.size(), 3);
+    EXPECT_NEAR(colons[0], colons[1], 0.5);
+    EXPECT_GT(colons[0], golonganRight);
     EXPECT_EQ(pdfLines(pages[1]), QStringList{"Cetak: 31-12-2026 02:15 Oleh: admin"});
 }
 
@@ -255,56 +254,9 @@ TEST_F(PrivateCups, AQueueThatDoesNotAcceptJobsGivesTheNamedPdfAndTheReason) {
     EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{QFileInfo(kept).fileName()});
 }
 
-// A receipt printer's description: its own paper is an 80 mm roll, A4 is offered as well.
-const char* const kRollPrinterPpd = R"ppd(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "ROLL80.PPD"
-*Manufacturer: "Kasir"
-*Product: "(Roll 80)"
-*ModelName: "Roll 80"
-*ShortNickName: "Roll 80"
-*NickName: "Roll 80"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: False
-*DefaultColorSpace: Gray
-*FileSystem: False
-*Throughput: "1"
-*LandscapeOrientation: Plus90
-*TTRasterizer: Type42
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Roll80
-*PageSize Roll80/80 mm Roll: "<</PageSize[227 842]>>setpagedevice"
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Roll80
-*PageRegion Roll80/80 mm Roll: "<</PageSize[227 842]>>setpagedevice"
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: Roll80
-*ImageableArea Roll80/80 mm Roll: "6 0 221 842"
-*ImageableArea A4/A4: "18 36 577 806"
-*DefaultPaperDimension: Roll80
-*PaperDimension Roll80/80 mm Roll: "227 842"
-*PaperDimension A4/A4: "595 842"
-)ppd";
-
 TEST_F(PrivateCups, AReceiptKeepsTheQueuesRollAndAPrintoutThatAsksForA4GetsIt) {
-    const QDir root(cups.folder());
-    QFile ppd(root.filePath("roll80.ppd"));
-    ASSERT_TRUE(ppd.open(QIODevice::WriteOnly));
-    ppd.write(kRollPrinterPpd);
-    ppd.close();
-    QString out;
-    if (!cups.admin("lpadmin", {"-p", "Struk", "-E", "-v", "file://" + root.filePath("struk"), "-P", ppd.fileName()}, &out) ||
-        !cups.admin("lpadmin", {"-d", "Struk"}, &out))
-        GTEST_SKIP() << "this cupsd takes no printer description: " << out.toStdString();
+    if (const QString why = cups.addDefaultQueue("Struk", test::rollPrinterPpd(80, 227)); !why.isEmpty())
+        GTEST_SKIP() << "this cupsd takes no printer description: " << why.toStdString();
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Struk");
 
     struct Sent {

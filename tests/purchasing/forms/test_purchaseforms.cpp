@@ -502,15 +502,16 @@ TEST(PurchaseNotePdf, BothLayoutsAskForA4AndLieWhollyOnIt) {
     }
 }
 
-// The detail of a purchase goes on the printer's own paper on its side, where its price and total
-// columns lie on an A4 sheet.
+// The detail of a purchase goes on A4 on its side, where its price and total columns lie on the sheet
+// (a roll turned on its side would lose them).
 TEST(PurchaseDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
     const PurchaseDetailSnapshot s{{"PB-2026-12-31-0001", "12/31/2026", "TUNAI", "0", "12/31/2026", "SUP0001"},
                                    {{"PB-2026-12-31-0001", "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT",
                                      "12500000", "0", "1250000000"}}};
     test::RecordedPrinter recorded;
     ASSERT_TRUE(printPurchaseDetail(*recorded.printer, s));
-    EXPECT_TRUE(recorded.surface->landscapeRequested());
+    EXPECT_TRUE(recorded.surface->a4Requested());
+    EXPECT_EQ(recorded.surface->a4Orientation(), PaperOrientation::Landscape);
     QTemporaryDir dir;
     const QString path = dir.filePath("detailbeli.pdf");
     auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Detail Pembelian", path);

@@ -7,12 +7,18 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "reports/forms/reportforms.h"
+#include "io/settingsstore.h"
+#include "sales/forms/ccjual.h"
+#include "sales/forms/salesforms.h"
 #include "support/pdftext.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
@@ -82,6 +88,7 @@ protected:
     }
     RecordingSurface* printed() const { return prints->last; }
     std::unique_ptr<test::RecordedPrints> prints;
+    QTemporaryDir settingsDir;
 };
 TK_BOTH_ENGINES(ReportForms);
 
@@ -361,4 +368,39 @@ TEST_P(ReportForms, TheReceivablesTheCashReportAndTheMenuStandAsDrawn) {
         EXPECT_GE(title->width(), title->sizeHint().width());
         EXPECT_LE(title->geometry().right(), frame->width() - 1);
     }
+}
+
+// The clerk leaves a report, goes to the sales hub from the ribbon and sells on cashier screen A:
+// when the screen closes, the hub the clerk came from is in front with the keyboard on it, not the
+// report menu, so the next Enter is the hub's.
+TEST_P(ReportForms, AfterAReportAndACashierScreenTheSalesHubComesBack) {
+    SettingsStore::setRoot(settingsDir.path());
+    registerCashierFormsA();
+    operatorWith({"Laporan7", "PenjualanA", "Penjualan"});
+    EeLaporan* m = menu();
+    ASSERT_TRUE(m);
+    QTest::keyClick(m->entry(7), Qt::Key_Return);
+    settle();
+    QWidget* report = forms.loaded("EeLaporanJual");
+    ASSERT_TRUE(report);
+    report->findChild<QPushButton*>("CmdKeluar")->click();
+    settle();
+
+    auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));  // the ribbon's "Penjualan"
+    ASSERT_TRUE(hub);
+    settle();
+    hub->CmdTransaksi->setFocus();
+    QTest::keyClick(hub->CmdTransaksi, Qt::Key_Return);
+    settle();
+    QPointer<CcJual> screen = forms.get<CcJual>("CcJual");
+    ASSERT_TRUE(screen && screen->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    QTest::keyClick(screen->focusWidget() ? screen->focusWidget() : screen.data(), Qt::Key_Escape);
+    QTest::qWait(300);
+    settle();
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJual0"));
+    QWidget* keyboard = QApplication::focusWidget();
+    EXPECT_EQ(keyboard, hub->CmdTransaksi) << (keyboard ? keyboard->objectName().toStdString() : "none");
 }

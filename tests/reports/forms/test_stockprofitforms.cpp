@@ -420,3 +420,15 @@ TEST_P(StockProfitForms, TheCatalogueFindsTypedAndScannedCodesAndPrintsTheList) 
     settle();
     EXPECT_FALSE(forms.isLoaded("FrmKatalog"));
 }
+
+// The report menu and the charts window show no control box: "Keluar" is their only way out.
+TEST_P(StockProfitForms, TheMenuAndTheChartsShowNoControlBox) {
+    operatorWith({"Laporan23"});
+    click(23);
+    for (const char* name : {"EeLaporan", "EeLaporanGrafik"}) {
+        SCOPED_TRACE(name);
+        QMdiSubWindow* sub = forms.subWindow(name);
+        ASSERT_TRUE(sub);
+        EXPECT_TRUE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+}

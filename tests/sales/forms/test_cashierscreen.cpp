@@ -13,6 +13,8 @@
 #include "ui/listview.h"
 
 #include <QRegularExpression>
+#include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QComboBox>
 #include <QDateEdit>
@@ -836,4 +838,36 @@ TEST_P(CashierScreenA, ACustomerNameWithMarkupShowsAsItIsStored) {
     // Shown as one line of the label's own font, tags included, not as a heading.
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
     EXPECT_LE(name->sizeHint().height(), QFontMetrics(name->font()).height() + 2 * name->frameWidth() + 2);
+}
+
+// A list opened from the hub and the hub brought back from the ribbon: the keyboard is on the button
+// that opened the list, so Enter opens the list again, not the window of the next button.
+TEST_P(CashierScreenA, TheHubBroughtBackKeepsTheKeyboardOnTheButtonPressed) {
+    for (const char* name : {"CcJualTabel", "CcReturJual"})
+        forms.registerForm(name, FormKind::Child, [name] {
+            auto* w = new ChildForm;
+            w->setObjectName(name);
+            w->setOpenMaximized(true);
+            auto* box = new QLineEdit(w);  // the list takes the keyboard
+            box->setFocus();
+            return w;
+        });
+    operatorWith({"PenjualanA", "PenjualanB", "PenjualanC"});
+    auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
+    ASSERT_TRUE(hub);
+    settle();
+    ASSERT_TRUE(hub->CmdTabel->isVisible() && hub->CmdRetur->isVisible());
+    hub->CmdTabel->setFocus();
+    QTest::keyClick(hub->CmdTabel, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJualTabel"));
+
+    forms.focus("CcJual0");  // the ribbon's "Penjualan"
+    settle();
+    ASSERT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJual0"));
+    EXPECT_EQ(QApplication::focusWidget(), hub->CmdTabel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJualTabel"));
+    EXPECT_FALSE(forms.isLoaded("CcReturJual"));
 }

@@ -5,6 +5,7 @@
 #include "sales/salelist.h"
 #include "ui/twips.h"
 #include "support/pdftext.h"
+#include "support/privatecups.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -65,16 +66,17 @@ TEST(ReceiptPdf, EveryLayoutLiesWhollyOnItsPaperAndKeepsThePrintersOwnPaper) {
     }
 }
 
-// The detail of a sale goes on the printer's own paper on its side, where its price, discount and
-// total columns lie on an A4 sheet.
+// The detail of a sale goes on A4 on its side, where its price, discount and total columns lie on the
+// sheet (a roll turned on its side would lose them).
 TEST(SaleDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
+    substituteNarrowFaces();  // as the program does at start-up
     const SaleDetailSnapshot s{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "1250000000"},
                                {{kFaktur, "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT", "12600000",
                                  "100000", "1250000000"}}};
     tk::test::RecordedPrinter recorded;
     ASSERT_TRUE(printSaleDetail(*recorded.printer, s));
-    EXPECT_TRUE(recorded.surface->landscapeRequested());
-    EXPECT_FALSE(recorded.surface->a4Requested());
+    EXPECT_TRUE(recorded.surface->a4Requested());
+    EXPECT_EQ(recorded.surface->a4Orientation(), PaperOrientation::Landscape);
     QTemporaryDir dir;
     const QString path = dir.filePath("detail.pdf");
     auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Detail Penjualan", path);
@@ -85,6 +87,71 @@ TEST(SaleDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
     EXPECT_EQ(tk::test::pdfWordsOffThePage(path), QStringList());
     const QStringList lines = tk::test::simplifiedLines(tk::test::pdfLines(tk::test::pdfPages(path).value(0)));
     EXPECT_TRUE(lines.contains("No No Faktur Kode Nama Jumlah Satuan HargaJual Disc Total")) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("1 " + kFaktur + " BRG10000 Genset diesel 500 kVA tiga fase 100 UNIT 12600000 100000 1250000000"))
-        << lines.join('\n').toStdString();
+    // The invoice number runs past the code's column in Arial's own width: the rest of its line goes one
+    // line down, at the same columns, its figures whole.
+    const int row = lines.indexOf("1 " + kFaktur);
+    ASSERT_GE(row, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.value(row + 1), "BRG10000 Genset diesel 500 kVA tiga fase 100 UNIT 12600000 100000 1250000000");
+}
+
+// A receipt printer's own roll, through the print system: MICRO lies wholly on a 58 mm roll and KECIL
+// on an 80 mm one, every figure whole, at the Part's own font sizes (columns counted in Arial's own
+// character width); the sale's detail on such a printer goes on A4 on its side.
+class RollPrinter : public ::testing::Test {
+protected:
+    struct Sent {
+        QString media;
+        tk::test::PdfPage page;
+        QStringList offThePage;
+        QStringList lines;
+    };
+    void SetUp() override {
+        substituteNarrowFaces();  // as the program does at start-up
+        if (const QString why = cups.start(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        PrintTarget::setSpooler([this](const PrintTarget::Job& job) {
+            sent << Sent{job.media, tk::test::pdfPageBoxes(job.file).value(0), tk::test::pdfWordsOffThePage(job.file),
+                         tk::test::simplifiedLines(tk::test::pdfLines(tk::test::pdfPages(job.file).value(0)))};
+            return QString();
+        });
+    }
+    void TearDown() override { PrintTarget::setSpooler({}); }
+    tk::test::PrivateCups cups;
+    QList<Sent> sent;
+};
+
+TEST_F(RollPrinter, TheSmallReceiptsLieWhollyOnTheirRollsAndTheDetailGoesOnA4OnItsSide) {
+    const struct {
+        ReceiptLayout layout;
+        int millimetres, width;
+    } cases[] = {{ReceiptLayout::Micro, 58, 164}, {ReceiptLayout::Kecil, 80, 227}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.millimetres);
+        const QString queue = QStringLiteral("Roll%1").arg(c.millimetres);
+        if (const QString why = cups.addDefaultQueue(queue, tk::test::rollPrinterPpd(c.millimetres, c.width)); !why.isEmpty())
+            GTEST_SKIP() << "this cupsd takes no printer description: " << why.toStdString();
+        sent.clear();
+        auto printer = PrintTarget::open(PrintTarget::SystemPrinter, "Struk");
+        ASSERT_TRUE(printReceipt(*printer, cashSale(), c.layout));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].media, queue);
+        EXPECT_NEAR(sent[0].page.width, c.width, 1.0);
+        EXPECT_EQ(sent[0].offThePage, QStringList());
+        // Each line reads as the receipt printed it: the names, quantities, prices and totals whole.
+        EXPECT_EQ(sent[0].lines, tk::test::simplifiedLines(printed(cashSale(), c.layout)));
+    }
+
+    sent.clear();
+    const SaleDetailSnapshot detail{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "45000"},
+                                    {{kFaktur, "BRG10000", "Gula pasir 1 kg", "3", "KG", "15000", "0", "45000"}}};
+    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, "Detail Penjualan");
+    ASSERT_TRUE(printSaleDetail(*printer, detail));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].media, "A4");
+    EXPECT_NEAR(sent[0].page.width, 842, 1.0);
+    EXPECT_NEAR(sent[0].page.height, 595, 1.0);
+    EXPECT_EQ(sent[0].offThePage, QStringList());
+    const int row = sent[0].lines.indexOf("1 " + kFaktur);
+    ASSERT_GE(row, 0) << sent[0].lines.join('\n').toStdString();
+    EXPECT_EQ(sent[0].lines.value(row + 1), "BRG10000 Gula pasir 1 kg 3 KG 15000 0 45000");
 }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace tk;
@@ -160,7 +161,34 @@ TEST_P(PointsForms, TheWindowHoldsItsCustomersAndMovementsInTwoCaptionedFrames) 
         EXPECT_EQ(w->parentWidget(), points->FramePoinTransaksi) << w->objectName().toStdString();
     const int frameH = points->FramePelanggan->height() * kTwipsPerPixel;
     const int frameW = points->FramePoinTransaksi->width() * kTwipsPerPixel;
-    EXPECT_EQ(points->LVPelanggan->geometry(), twipsRect(120, 480, 3975, frameH - 1100));
-    EXPECT_EQ(points->LVPoinTransaksi->geometry(), twipsRect(120, 480, frameW - 500, frameH - 1100));
+    // The captions read whole: every control of a frame stands inside it, under its caption, and the
+    // lists begin under the buttons, their bottom edges where the frames leave them.
+    for (QGroupBox* frame : {points->FramePelanggan, points->FramePoinTransaksi}) {
+        SCOPED_TRACE(frame->title().toStdString());
+        const QRect caption(0, 0, frame->width(), frame->contentsRect().top());
+        EXPECT_GE(caption.height(), frame->fontMetrics().height());
+        EXPECT_GE(caption.width(), frame->fontMetrics().horizontalAdvance(frame->title()));
+        for (QWidget* w : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) {
+                EXPECT_FALSE(w->geometry().intersects(caption)) << w->objectName().toStdString();
+                EXPECT_TRUE(frame->contentsRect().contains(w->geometry())) << w->objectName().toStdString();
+            }
+    }
+    for (QWidget* button : {(QWidget*)points->CmdPelangganRefresh, (QWidget*)points->CmdShowTransaksi})
+        EXPECT_LT(button->geometry().bottom(), points->LVPelanggan->y());
+    EXPECT_EQ(points->LVPelanggan->geometry().bottom(), twipsRect(120, 480, 3975, frameH - 1100).bottom());
+    EXPECT_EQ(points->LVPoinTransaksi->geometry().bottom(), twipsRect(120, 480, frameW - 500, frameH - 1100).bottom());
+    EXPECT_EQ(points->LVPoinTransaksi->width(), twips(frameW - 500));
     EXPECT_EQ(points->TxtCariPoinTransaksi->geometry(), twipsRect(120, frameH - 500, frameW - 500, 360));
+}
+
+// The points window shows no control box: "Keluar" and its key are the ways out.
+TEST_P(PointsForms, TheWindowShowsNoControlBox) {
+    operatorWith({"PoinTransaksi"});
+    ASSERT_TRUE(forms.focus("CePoinTransaksi"));
+    settle();
+    QMdiSubWindow* sub = forms.subWindow("CePoinTransaksi");
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(sub->isMaximized());
 }

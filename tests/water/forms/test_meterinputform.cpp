@@ -370,3 +370,21 @@ TEST_P(MeterInputForm, EachSaveListsTheBillAsAReadOfTheMonthWould) {
 TK_BOTH_ENGINES(MeterInputForm);
 
 }  // namespace
+
+// A reading too large to compute exactly shows no bill beside it: the volumes, the block amounts and
+// TOTAL stay empty until a reading the form can use fills them again.
+TEST_P(MeterInputForm, AReadingTooLargeToComputeLeavesTheFiguresEmpty) {
+    type(form->TxtPelangganKode, "0012");
+    enter(form->TxtPelangganKode);
+    QLabel* const figures[] = {form->TxtVolume, form->TxtMeter1, form->TxtMeter2, form->TxtMeter3,
+                               form->TxtTotal1, form->TxtTotal2, form->TxtTotal3, form->TxtTotal};
+    for (const char* reading : {"1e306", "1e15"}) {
+        SCOPED_TRACE(reading);
+        type(form->TxtMeterBaru, reading);
+        for (QLabel* figure : figures)
+            EXPECT_EQ(figure->text(), "") << figure->objectName().toStdString();
+        type(form->TxtMeterBaru, "127");
+        EXPECT_EQ(form->TxtVolume->text(), "27");
+        EXPECT_EQ(form->TxtTotal->text(), "46000");
+    }
+}
