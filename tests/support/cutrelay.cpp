@@ -63,14 +63,18 @@ void CutRelay::serve() {
                     p.stalled = true;  // the statement goes nowhere, and nothing else will
                 else {
                     ::write(p.server, buf, n);
-                    p.cutting = p.cutting || cut == Cut::AfterAnswer;
+                    p.cutting = p.cutting || cut == Cut::AfterAnswer || cut == Cut::AfterAnswerThenDown;
+                    p.downAfterCut = p.downAfterCut || cut == Cut::AfterAnswerThenDown;
                     closed = cut == Cut::WhileServerWorks;
                 }
             }
             if (!closed && !p.stalled && fds[2 + 2 * i].revents) {
                 const ssize_t n = ::read(p.server, buf, sizeof buf);
-                if (n <= 0 || p.cutting)
+                if (n <= 0 || p.cutting) {
                     closed = true;  // the answer goes nowhere
+                    if (p.downAfterCut)
+                        down_ = true;
+                }
                 else
                     ::write(p.client, buf, n);
             }

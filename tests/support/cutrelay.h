@@ -12,10 +12,11 @@ namespace tk::test {
 // the server has it, as soon as the server has it (while the server still works on it), or it stalls
 // there: the statement stays in the relay and nothing more passes either way, without a reset or a
 // close, as a network that drops everything (until the relay ends). Down, it also cuts every session
-// and refuses new ones, as a server that cannot be reached.
+// and refuses new ones, as a server that cannot be reached; AfterAnswerThenDown goes down as soon as
+// the answer it cuts comes.
 class CutRelay {
 public:
-    enum class Cut { None, AfterAnswer, BeforeServer, WhileServerWorks, Stall };
+    enum class Cut { None, AfterAnswer, BeforeServer, WhileServerWorks, Stall, AfterAnswerThenDown };
     explicit CutRelay(int serverPort);
     ~CutRelay();
     CutRelay(const CutRelay&) = delete;
@@ -29,6 +30,7 @@ private:
     struct Pair {
         int client, server;
         bool cutting = false;
+        bool downAfterCut = false;
         bool stalled = false;
     };
     void serve();

@@ -95,6 +95,7 @@ BbReturBeli::BbReturBeli()
 }
 
 void BbReturBeli::AturTransaksiBaru() {
+    saveAttempt_.newDocument();
     TxtStruk->setEditText(storedReceiptSize());
     TxtTanggal->setDate(QDate::currentDate());
     EnableIsian();
@@ -256,7 +257,10 @@ void BbReturBeli::CmdSimpan_Click() {
     const PurchaseReturn ret{TxtFakturReturBeli->text(), autoNumber_, TxtFaktur->text(), TxtTanggal->date(), lines_,
                              leadingNumber(TxtTunai->text()), leadingNumber(TxtHutang->text())};
     std::variant<ReturnRefusal, PostedPurchaseReturn> result;
-    if (!withDb(this, [&](Db& db) { result = postPurchaseReturn(db, ret, OperatorAktif, QDateTime::currentDateTime()); }))
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            result = postPurchaseReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());
+        }))
         return;
     if (const auto* refused = std::get_if<ReturnRefusal>(&result)) {
         Msg::info(this, refused->message);

@@ -126,14 +126,16 @@ void CcJual0::resizeEvent(QResizeEvent* event) {
 
 void CcJual0::AturKetersediaanTombol() {
     // A button shows while its right is held and the window it opens exists.
-    auto show = [](QPushButton* b, const char* right, const char* form) {
-        b->setVisible(granted(QString::fromLatin1(right)) && reg().isRegistered(QString::fromLatin1(form)));
-    };
-    show(CmdTransaksi, "PenjualanA", "CcJualBack");
-    show(CmdTransaksi2, "PenjualanA", "CbJualBack");
-    show(CmdTabel, "PenjualanB", "CcJualTabel");
-    show(CmdRetur, "PenjualanC", "CcReturJual");
-    show(CmdReturTabel, "PenjualanD", "CcReturJualTabel");
+    showByRights(this, [this](const Rights& rights) {
+        auto show = [&rights](QPushButton* b, const char* right, const char* form) {
+            b->setVisible(rights.granted(QString::fromLatin1(right)) && reg().isRegistered(QString::fromLatin1(form)));
+        };
+        show(CmdTransaksi, "PenjualanA", "CcJualBack");
+        show(CmdTransaksi2, "PenjualanA", "CbJualBack");
+        show(CmdTabel, "PenjualanB", "CcJualTabel");
+        show(CmdRetur, "PenjualanC", "CcReturJual");
+        show(CmdReturTabel, "PenjualanD", "CcReturJualTabel");
+    });
 }
 
 namespace {

@@ -108,6 +108,7 @@ CcReturJual::CcReturJual()
 void CcReturJual::onLoad() { AturTransaksiBaru(); }
 
 void CcReturJual::AturTransaksiBaru() {
+    saveAttempt_.newDocument();
     TxtStruk->setEditText(storedReceiptSize());
     TxtTanggal->setDate(QDate::currentDate());
     EnableIsian();
@@ -261,7 +262,10 @@ void CcReturJual::CmdSimpan_Click() {
     const sales::SalesReturn ret{TxtFakturReturJual->text(), TxtFaktur->text(), TxtTanggal->date(), lines_,
                                  leadingNumber(TxtTunai->text()), leadingNumber(TxtPiutang->text())};
     std::variant<sales::ReturnRefusal, sales::PostedReturn> result;
-    if (!withDb(this, [&](Db& db) { result = sales::postSalesReturn(db, ret, OperatorAktif, QDateTime::currentDateTime()); }))
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            result = sales::postSalesReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());
+        }))
         return;
     if (const auto* refused = std::get_if<sales::ReturnRefusal>(&result)) {
         Msg::info(this, refused->message);

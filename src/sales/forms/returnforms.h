@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
 #include "trade/forms/returnwindow.h"
@@ -57,6 +58,8 @@ private:
     std::optional<sales::ReturnInvoice> invoice_;
     QVector<sales::ReturnLine> lines_;
     bool settingSplit_ = false;
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 class CcReturJualBarang : public ReturnInvoicePicker {
