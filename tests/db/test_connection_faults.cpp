@@ -79,6 +79,7 @@ TEST_P(ServerSession, ATextTooLongIsRefusedOnAServerWithoutStrictMode) {
 // at the same time), and a relay between client and server that cuts a session where a test says.
 
 #include "db/keyedrecords.h"
+#include "db/pengaturan.h"
 #include "db/posting.h"
 #include "db/schema.h"
 #include "support/cutrelay.h"
@@ -615,6 +616,17 @@ TEST_F(ServerFaults, AMasterRecordWhoseCommitWasCutIsToldWhatBecameOfIt) {
         }
     }
     EXPECT_EQ(count(table), 1);
+    // A setting alike.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::AfterAnswer); });
+    EXPECT_NO_THROW(savePengaturan(db, QStringLiteral("Struk"), {{QStringLiteral("Nilai01"), QStringLiteral("A")}}));
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
+    try {
+        savePengaturan(db, QStringLiteral("Struk"), {{QStringLiteral("Nilai01"), QStringLiteral("B")}});
+        ADD_FAILURE() << "a setting whose commit never reached the server was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("data tidak tersimpan"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("Pengaturan"), QStringLiteral("\"Nilai01\" = 'A'")), 1);
     // The server is gone: in doubt, under a headline that does not say the save failed.
     Db::setBeforeCommitHook([&](Db&) { server->stop(); });
     try {
