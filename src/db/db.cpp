@@ -447,13 +447,20 @@ void Db::setServerLimits(const ServerLimits& limits) { limitsInUse() = limits; }
 
 const ServerLimits& Db::serverLimits() { return limitsInUse(); }
 
+qint64 Db::serverStart() {
+    // SHOW works on MariaDB and on MySQL servers that keep the status out of information_schema.
+    const auto uptime = first(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'"));
+    const QVariant now = scalar(QStringLiteral("SELECT UNIX_TIMESTAMP()"));
+    return uptime && now.isValid() ? now.toLongLong() - uptime->value(1).toLongLong() : 0;
+}
+
 bool Db::endSession(const SessionOnServer& cut) {
-    if (target_.engine != Engine::MySql || !cut.known())
+    // A session whose server start is not known is left alone (after a restart its id may be
+    // another workstation's).
+    if (target_.engine != Engine::MySql || !cut.known() || cut.serverStart == 0)
         return true;
-    const auto row = first(QStringLiteral("SELECT UNIX_TIMESTAMP() - VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                          "WHERE VARIABLE_NAME = 'UPTIME'"));
     // Started again since: every session of before is gone, and the id may be another's now.
-    if (!row || !sameServerStart(row->value(0).toLongLong(), cut.serverStart))
+    if (!sameServerStart(serverStart(), cut.serverStart))
         return true;
     if (cut.id == session_.id)
         return false;  // not a session of before: this one
@@ -487,9 +494,8 @@ void Db::prepareSession() {
         // posting's second try), on a window that cannot be used meanwhile.
         exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 10"));
         // Noted for a look-up after a cut: which session this is, on which run of the server.
-        const auto row = first(QStringLiteral("SELECT CONNECTION_ID(), UNIX_TIMESTAMP() - VARIABLE_VALUE "
-                                              "FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'"));
-        session_ = row ? SessionOnServer{row->value(0).toLongLong(), row->value(1).toLongLong()} : SessionOnServer{};
+        const auto row = first(QStringLiteral("SELECT CONNECTION_ID()"));
+        session_ = {row ? row->value(0).toLongLong() : 0, serverStart()};
     }
 }
 

@@ -253,6 +253,8 @@ private:
     void finish(bool commit);
     void releaseLocks();
     void prepareSession();
+    // MySQL: the moment the server started, in seconds since the epoch (0 when it cannot be told).
+    qint64 serverStart();
     // The statement prepared for `sql` on this connection, prepared now when it is new.
     QSqlQuery& statement(const QString& sql);
     // Runs `sql` with `params`: a prepared and kept statement when it has parameters.
