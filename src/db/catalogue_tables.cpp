@@ -153,8 +153,18 @@ const QVector<ColumnDef> kSaleLineColumns = {
     {"DokterTelpon", T::Text},
     {"SalesAlamat", T::Text}};
 
+// Every header row holding an attempt key is found by it: the look-up after a cut and the locked read
+// of a save made again read one row, not the whole table (a locking read would otherwise wait on every
+// other workstation's open posting).
+QVector<TableDef> withPostingKeyIndexes(QVector<TableDef> tables) {
+    for (TableDef& t : tables)
+        if (t.column(QStringLiteral("PostingKey")) && !t.indexes.contains(QStringLiteral("PostingKey")))
+            t.indexes << QStringLiteral("PostingKey");
+    return tables;
+}
+
 const QVector<TableDef>& buildTables() {
-    static const QVector<TableDef> tables = {
+    static const QVector<TableDef> tables = withPostingKeyIndexes({
         {"MASTERUSER", true,
          {
             {"Nama", T::Text},
@@ -746,7 +756,7 @@ const QVector<TableDef>& buildTables() {
             {"HargaJualBaru10", T::Text},
             {"Operator", T::Text}},
          {"Faktur", "Tanggal"}},
-    };
+    });
     return tables;
 }
 

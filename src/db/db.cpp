@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -308,6 +310,7 @@ void Db::dropConnection() {
         QSqlDatabase::removeDatabase(name_);
     }
     open_ = false;
+    session_ = {};
     sessionLost_ = false;
     transactionDepth_ = 0;
     heldLocks_.clear();
@@ -378,7 +381,12 @@ void Db::connect(const DbTarget& target) {
         d.setUserName(target.user);
         d.setPassword(target.password);
         d.setDatabaseName(target.database);
-        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8")};
+        // A server that stops answering (a dropped network sends no reset) fails the statement as a
+        // lost session within the limits instead of freezing the window.
+        const ServerLimits& limits = serverLimits();
+        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8"),
+                            QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(limits.readSeconds),
+                            QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(limits.writeSeconds)};
         if (!target.socket.isEmpty())
             options << QStringLiteral("UNIX_SOCKET=") + target.socket;
         d.setConnectOptions(options.join(u';'));
@@ -425,6 +433,50 @@ std::function<void(Db&)>& beforeCommitHook() {
 
 void Db::setBeforeCommitHook(std::function<void(Db&)> hook) { beforeCommitHook() = std::move(hook); }
 
+namespace {
+ServerLimits& limitsInUse() {
+    static ServerLimits limits;
+    return limits;
+}
+
+// The server's start moment as two readings may give it: UNIX_TIMESTAMP() and Uptime tick apart.
+bool sameServerStart(qint64 a, qint64 b) { return std::abs(a - b) <= 2; }
+}  // namespace
+
+void Db::setServerLimits(const ServerLimits& limits) { limitsInUse() = limits; }
+
+const ServerLimits& Db::serverLimits() { return limitsInUse(); }
+
+qint64 Db::serverStart() {
+    // SHOW works on MariaDB and on MySQL servers that keep the status out of information_schema.
+    const auto uptime = first(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'"));
+    const QVariant now = scalar(QStringLiteral("SELECT UNIX_TIMESTAMP()"));
+    return uptime && now.isValid() ? now.toLongLong() - uptime->value(1).toLongLong() : 0;
+}
+
+bool Db::endSession(const SessionOnServer& cut) {
+    // A session whose server start is not known is left alone (after a restart its id may be
+    // another workstation's).
+    if (target_.engine != Engine::MySql || !cut.known() || cut.serverStart == 0)
+        return true;
+    // Started again since: every session of before is gone, and the id may be another's now.
+    if (!sameServerStart(serverStart(), cut.serverStart))
+        return true;
+    if (cut.id == session_.id)
+        return false;  // not a session of before: this one
+    // Unknown id (1094): it has ended already.
+    tryExec(QStringLiteral("KILL ") + QString::number(cut.id));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {cut.id}).toInt() == 0)
+            return true;
+        if (waited.elapsed() > serverLimits().settleMs)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
 void Db::prepareSession() {
     if (target_.engine == Engine::Sqlite) {
         // Reading the catalogue proves that the file is an SQLite database at all. WAL needs every
@@ -438,6 +490,12 @@ void Db::prepareSession() {
         // Strict mode: a text or number that does not fit is refused, never cut and reported saved.
         exec(QStringLiteral("SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, "
                             "',ANSI_QUOTES,PIPES_AS_CONCAT,STRICT_TRANS_TABLES,STRICT_ALL_TABLES'))"));
+        // A row another workstation holds is waited for seconds, not the server's 50 (twice, with the
+        // posting's second try), on a window that cannot be used meanwhile.
+        exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 10"));
+        // Noted for a look-up after a cut: which session this is, on which run of the server.
+        const auto row = first(QStringLiteral("SELECT CONNECTION_ID()"));
+        session_ = {row ? row->value(0).toLongLong() : 0, serverStart()};
     }
 }
 
@@ -712,6 +770,7 @@ void Db::finish(bool commit) {
         failOnReplacedFile();
     }
     if (commit) {
+        const SessionOnServer cutSession = session_;
         try {
             if (beforeCommitHook())
                 beforeCommitHook()(*this);
@@ -722,7 +781,7 @@ void Db::finish(bool commit) {
             // The COMMIT went out and its answer was lost with the session: it may have landed.
             if (e.sessionGone())
                 throw CommitCut(QStringLiteral("Koneksi ke server database terputus saat menyimpan"), e.reason(),
-                                e.code());
+                                e.code(), cutSession);
             throw;
         } catch (...) {
             tryExec(QStringLiteral("ROLLBACK"));

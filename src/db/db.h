@@ -64,11 +64,34 @@ private:
     int code_ = 0;
 };
 
+// A session on the server, as noted when it opened: its id (CONNECTION_ID()) and the moment the server
+// had started then (seconds since the epoch). After a restart the same ids name other sessions.
+struct SessionOnServer {
+    qint64 id = 0;
+    qint64 serverStart = 0;
+    bool known() const { return id > 0; }
+};
+
 // A COMMIT whose answer never came because the session was lost while it ran: the transaction may
-// have landed or not. Only a look at the stored rows (a posting's attempt key) can tell.
+// have landed or not, and may still be running on the server. Only a look at the stored rows (a
+// posting's attempt key), once that session is over, can tell.
 class CommitCut : public DbError {
 public:
-    using DbError::DbError;
+    CommitCut(const QString& message, const QString& reason, int code, const SessionOnServer& session)
+        : DbError(message, reason, code), session_(session) {}
+    // The session that was cut.
+    const SessionOnServer& session() const { return session_; }
+
+private:
+    SessionOnServer session_;
+};
+
+// How long the server may keep the program waiting (MySQL). A statement whose answer does not come
+// within the read limit, or that cannot be sent within the write limit, fails as a lost session.
+struct ServerLimits {
+    int readSeconds = 120;  // above the longest single statement a window runs
+    int writeSeconds = 30;
+    int settleMs = 15000;   // how long a look-up after a cut waits for the cut session to be over
 };
 
 // One fetched row. Fields are found by column name without regard to case, or by position; a
@@ -181,6 +204,20 @@ public:
     QSqlDatabase handle() const;
     QString connectionName() const { return name_; }
 
+    // MySQL: the session open now, as noted when it opened (unknown on SQLite or while closed).
+    const SessionOnServer& session() const { return session_; }
+    // MySQL: makes sure that `cut`, a session this connection had before, is over on the server, so
+    // that its transaction has ended (a COMMIT still running finishes first; an open transaction is
+    // rolled back and its row locks go with it). Ends it with KILL unless the server has started again
+    // since it was noted (then it is over and its id may name another workstation's session), and
+    // waits until it has left the process list, for the settle limit at most. False when it is still
+    // there then; throws DbError when the server cannot be reached. True at once on SQLite.
+    bool endSession(const SessionOnServer& cut);
+
+    // The limits every connection opened after the call uses (tests give short ones).
+    static void setServerLimits(const ServerLimits& limits);
+    static const ServerLimits& serverLimits();
+
     // For fault tests: runs right before each COMMIT goes to the database (a test cuts the session
     // there). Empty: nothing runs.
     static void setBeforeCommitHook(std::function<void(Db&)> hook);
@@ -217,6 +254,8 @@ private:
     void finish(bool commit);
     void releaseLocks();
     void prepareSession();
+    // MySQL: the moment the server started, in seconds since the epoch (0 when it cannot be told).
+    qint64 serverStart();
     // The statement prepared for `sql` on this connection, prepared now when it is new.
     QSqlQuery& statement(const QString& sql);
     // Runs `sql` with `params`: a prepared and kept statement when it has parameters.
@@ -244,6 +283,7 @@ private:
     // MySQL: a statement found the session gone; the next statement outside a transaction reopens.
     bool sessionLost_ = false;
     int reopens_ = 0;  // sessions opened again since the connection was made
+    SessionOnServer session_;
     int transactionDepth_ = 0;
     QStringList heldLocks_;
     // True once a part of the open transaction failed or refused: it can only be rolled back.

@@ -1,6 +1,7 @@
 #include "db/keyedrecords.h"
 
 #include "core/numbers.h"
+#include "db/posting.h"
 
 #include <QStringList>
 
@@ -24,6 +25,38 @@ int countHolders(Db& db, const QString& table, const QString& kode, const QStrin
     return int(db.query(sql, params).size());
 }
 
+// The text a bound value is stored as, to compare with the stored row's text.
+QString storedText(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return Db::isoText(v.toDateTime());
+    case QMetaType::QDate:
+        return Db::isoText(v.toDate());
+    default:
+        return v.toString();
+    }
+}
+
+// After a COMMIT cut by a lost connection, once the cut session is over: whether the row of code
+// `kode` holds what the save wrote. Throws the in-doubt failure when that cannot be known, and the
+// not-stored one when the row does not hold it.
+bool cutSaveLanded(Db& db, const QString& table, const QString& kode, const ColumnValues& values, const CommitCut& cut) {
+    if (!cutSessionOver(db, cut.session()))
+        throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, false);
+    std::optional<Row> row;
+    try {
+        row = findKeyedRecord(db, table, kode);
+    } catch (const DbError&) {
+        throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, false);
+    }
+    if (!row)
+        return false;
+    for (const auto& [column, value] : values)
+        if (row->text(column) != storedText(value))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values) {
@@ -37,6 +70,13 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
         db.exec(sql, params);
         tr.commit();
         return SaveResult::Saved;
+    } catch (const CommitCut& cut) {
+        // The clerk's own row, stored by the cut commit, is not another's code.
+        if (cutSaveLanded(db, table, kode, values, cut))
+            return SaveResult::Saved;
+        if (findKeyedRecord(db, table, kode))
+            return SaveResult::Duplicate;  // stored since by another workstation
+        throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
     } catch (const DbError&) {
         // Another workstation may have added the code between the check and the insert.
         bool taken = false;
@@ -55,15 +95,21 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
     QVariantList params = bindValues(values);
     params.append(oldKode);
     const QString sql = updateSql(table, values) + QStringLiteral(" WHERE \"Kode\" = ?");
-    Db::Transaction tr(db);
-    if (countHolders(db, table, oldKode) == 0)
-        return SaveResult::Missing;
-    if (countHolders(db, table, kode, &oldKode) > 0)
-        return SaveResult::Duplicate;
-    if (db.exec(sql, params) == 0)
-        return SaveResult::Missing;
-    tr.commit();
-    return SaveResult::Saved;
+    try {
+        Db::Transaction tr(db);
+        if (countHolders(db, table, oldKode) == 0)
+            return SaveResult::Missing;
+        if (countHolders(db, table, kode, &oldKode) > 0)
+            return SaveResult::Duplicate;
+        if (db.exec(sql, params) == 0)
+            return SaveResult::Missing;
+        tr.commit();
+        return SaveResult::Saved;
+    } catch (const CommitCut& cut) {
+        if (cutSaveLanded(db, table, kode, values, cut))
+            return SaveResult::Saved;
+        throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
+    }
 }
 
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode) {

@@ -1,5 +1,7 @@
 #include "db/pengaturan.h"
 
+#include "db/posting.h"
+
 namespace tk {
 
 std::optional<Row> readPengaturan(Db& db, const QString& jenis) {
@@ -33,6 +35,21 @@ void savePengaturan(Db& db, const QString& jenis, const QList<QPair<QString, QSt
             db.exec(QStringLiteral("UPDATE \"Pengaturan\" SET ") + sets.join(QStringLiteral(", ")) + where, params);
         }
         t.commit();
+    } catch (const CommitCut& cut) {
+        // Once the cut session is over, the stored row tells whether the commit landed.
+        if (!cutSessionOver(db, cut.session()))
+            throw cutSaveFailure(failed, cut, false);
+        std::optional<Row> row;
+        try {
+            row = readPengaturan(db, jenis);
+        } catch (const DbError&) {
+            throw cutSaveFailure(failed, cut, false);
+        }
+        bool landed = row.has_value();
+        for (const auto& [column, value] : values)
+            landed = landed && row->text(column) == (value.isNull() ? QString() : value);
+        if (!landed)
+            throw cutSaveFailure(failed, cut, true);
     } catch (const DbError& e) {
         if (e.message() == failed)
             throw;

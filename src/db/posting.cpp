@@ -1,6 +1,7 @@
 #include "db/posting.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 
 #include <QThread>
 #include <QUuid>
@@ -14,10 +15,22 @@ QString& currentKey() {
     return key;
 }
 
-// Gives the outermost posting its attempt key for as long as it runs.
+// The attempt that the screen's save carries (CarriedAttempt), and what the screen saves now.
+struct Carried {
+    SaveAttempt* attempt = nullptr;
+    QString content;
+};
+Carried& carried() {
+    static Carried c;
+    return c;
+}
+
+// Gives the outermost posting its attempt key for as long as it runs: the carried one, or a new one.
 class KeyScope {
 public:
-    KeyScope() : before_(currentKey()) { currentKey() = QUuid::createUuid().toString(QUuid::WithoutBraces); }
+    explicit KeyScope(const QString& key) : before_(currentKey()) {
+        currentKey() = key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : key;
+    }
     ~KeyScope() { currentKey() = before_; }
     KeyScope(const KeyScope&) = delete;
     KeyScope& operator=(const KeyScope&) = delete;
@@ -26,9 +39,12 @@ private:
     QString before_;
 };
 
-// One run of the body in one transaction (or in the transaction it joins).
-PostingOutcome attempt(Db& db, const std::function<PostingOutcome()>& body) {
+// One run of the body in one transaction (or in the transaction it joins). `first` runs in the
+// transaction before the body.
+PostingOutcome attempt(Db& db, const std::function<PostingOutcome()>& body, const std::function<void()>& first = {}) {
     Db::Transaction t(db);
+    if (first)
+        first();
     PostingOutcome outcome = body();
     if (outcome) {
         // Nothing of a refused posting may stay, also not in a transaction that it joined.
@@ -43,25 +59,63 @@ QString reasonOf(const DbError& e) { return e.reason().isEmpty() ? e.message() :
 
 enum class Landed { Yes, No, Unknown };
 
-// Whether the header row of the attempt is stored: looked up on a new session, which the server may
-// take a moment to give after a restart.
-Landed lookUpAttempt(Db& db, const QString& headerTable, const QString& key) {
+// The header row that holds `key`: its first column (the document's number).
+std::optional<Row> attemptRow(Db& db, const QString& headerTable, const QString& key, bool locked) {
+    const TableDef* table = findTable(headerTable);
+    const QString number = table ? quoteIdentifier(table->columns.first().name) : QStringLiteral("1");
+    return db.first(QStringLiteral("SELECT ") + number + QStringLiteral(" FROM ") + quotedTable(headerTable) +
+                        QStringLiteral(" WHERE ") + quoteIdentifier(kPostingKeyColumn) + QStringLiteral(" = ? LIMIT 1") +
+                        (locked ? forUpdate(db) : QString()),
+                    {key});
+}
+
+// Whether the header row of the attempt is stored: looked up on a new session (which the server may
+// take a moment to give after a restart) once the cut session is over, so that a COMMIT still running
+// there is never read as one that did not land.
+Landed lookUpAttempt(Db& db, const QString& headerTable, const QString& key, const SessionOnServer& cut) {
     for (int tries = 0; tries < 3; ++tries) {
         if (tries > 0)
             QThread::msleep(1000 * tries);
         try {
-            return db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(headerTable) + QStringLiteral(" WHERE ") +
-                                quoteIdentifier(kPostingKeyColumn) + QStringLiteral(" = ? LIMIT 1"),
-                            {key})
-                       ? Landed::Yes
-                       : Landed::No;
+            if (!db.endSession(cut))
+                return Landed::Unknown;
+            if (headerTable.isEmpty())
+                return Landed::Unknown;
+            return attemptRow(db, headerTable, key, false) ? Landed::Yes : Landed::No;
         } catch (const DbError&) {
         }
     }
     return Landed::Unknown;
 }
 
+const QString kNotStored = QStringLiteral("; data tidak tersimpan, silakan ulangi");
+const QString kNotKnown = QStringLiteral("; belum dapat dipastikan data tersimpan atau tidak, periksa datanya setelah "
+                                         "koneksi pulih sebelum mengulang");
+
 }  // namespace
+
+DbError cutSaveFailure(const QString& failureMessage, const CommitCut& cut, bool lookedUp) {
+    const QString what = cut.message() + QStringLiteral(" (") + cut.reason() + QStringLiteral(")");
+    if (lookedUp)
+        return DbError(failureMessage, what + kNotStored, cut.code());
+    return DbError(kInDoubtHeadline, what + kNotKnown, cut.code());
+}
+
+bool cutSessionOver(Db& db, const SessionOnServer& cut) {
+    for (int tries = 0; tries < 3; ++tries) {
+        if (tries > 0)
+            QThread::msleep(1000 * tries);
+        try {
+            return db.endSession(cut);
+        } catch (const DbError&) {
+        }
+    }
+    return false;
+}
+
+CarriedAttempt::CarriedAttempt(SaveAttempt& attempt, const QString& content) { carried() = {&attempt, content}; }
+
+CarriedAttempt::~CarriedAttempt() { carried() = {}; }
 
 QString postingKey() { return currentKey(); }
 
@@ -79,31 +133,72 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
             throw DbError(failureMessage, reasonOf(e), e.code());
         }
     }
-    const KeyScope scope;
+    // A screen's save carries its document's attempt; a posting without a header row never does.
+    SaveAttempt* const saved = headerTable.isEmpty() ? nullptr : carried().attempt;
+    const QString content = saved ? carried().content : QString();
+    std::function<void()> checkCarried;
+    if (saved && saved->carried()) {
+        // The first attempt's session must be over before its key is read.
+        if (saved->cut_.known()) {
+            if (!cutSessionOver(db, saved->cut_))
+                throw DbError(kInDoubtHeadline,
+                              QStringLiteral("Penyimpanan sebelumnya belum selesai di server atau server belum dapat "
+                                             "dihubungi; tidak ada yang disimpan sekarang, coba lagi sebentar lagi"));
+            saved->cut_ = {};
+        }
+        const QString key = saved->key_;
+        const bool changed = saved->content_ != content;
+        checkCarried = [&db, headerTable, key, changed] {
+            const auto row = attemptRow(db, headerTable, key, true);
+            if (!row)
+                return;
+            const QString number = row->text(0);
+            throw AlreadyStored(QStringLiteral("Transaksi ini sudah tersimpan") +
+                                    (number.isEmpty() ? QString() : QStringLiteral(" dengan nomor ") + number) +
+                                    (changed ? QStringLiteral(". Perubahan sesudah penyimpanan itu tidak disimpan")
+                                             : QString()),
+                                number);
+        };
+    }
+    const KeyScope scope(saved ? saved->key_ : QString());
     int deadlocks = 0, lockWaits = 0;
     for (;;) {
         try {
-            return attempt(db, body);
+            PostingOutcome outcome = attempt(db, body, checkCarried);
+            if (saved && !outcome)
+                saved->newDocument();  // stored: the key is spent
+            return outcome;
+        } catch (const AlreadyStored&) {
+            throw;
         } catch (const CommitCut& e) {
-            const Landed landed = headerTable.isEmpty() ? Landed::Unknown : lookUpAttempt(db, headerTable, postingKey());
-            if (landed == Landed::Yes)
+            const Landed landed = lookUpAttempt(db, headerTable, postingKey(), e.session());
+            if (landed == Landed::Yes) {
+                if (saved)
+                    saved->newDocument();
                 return std::nullopt;
-            const QString cut = e.message() + QStringLiteral(" (") + e.reason() + QStringLiteral(")");
-            if (landed == Landed::No)
-                throw DbError(failureMessage, cut + QStringLiteral("; data tidak tersimpan, silakan ulangi"), e.code());
-            throw DbError(failureMessage,
-                          cut + QStringLiteral("; belum dapat dipastikan data tersimpan atau tidak, periksa datanya "
-                                               "setelah koneksi pulih sebelum mengulang"),
-                          e.code());
+            }
+            if (saved) {
+                // Saving the screen again carries this attempt.
+                saved->key_ = postingKey();
+                saved->content_ = content;
+                saved->cut_ = landed == Landed::Unknown ? e.session() : SessionOnServer{};
+            }
+            throw cutSaveFailure(failureMessage, e, landed == Landed::No);
         } catch (const DbError& e) {
             // The whole posting is one transaction, rolled back by now: running it again is safe.
             if (e.deadlock() && deadlocks < 3) {
                 ++deadlocks;
                 continue;
             }
-            if (e.lockWaitTimeout() && lockWaits < 1) {
-                ++lockWaits;
-                continue;
+            if (e.lockWaitTimeout()) {
+                if (lockWaits < 1) {
+                    ++lockWaits;
+                    continue;
+                }
+                throw DbError(failureMessage,
+                              QStringLiteral("Barang, saldo atau hutang/piutang yang sama sedang dipakai workstation "
+                                             "lain. Tidak ada yang disimpan, silakan coba lagi"),
+                              e.code());
             }
             throw DbError(failureMessage, reasonOf(e), e.code());
         }

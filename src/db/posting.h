@@ -33,12 +33,65 @@ using PostingOutcome = std::optional<Refusal>;
 // Every posting carries an attempt key, a text unique to this run of it (postingKey(), shared by the
 // postings it composes), which the posting stores in the `PostingKey` column of its header row in
 // `headerTable`. When the connection is lost while the COMMIT runs, the key is looked up on a new
-// session: a posting that landed counts as committed; one that did not, or that cannot be looked up,
-// fails with a reason that says so.
+// session once the cut session is over on the server: a posting that landed counts as committed; one
+// that did not fails with a reason that says so; one that cannot be looked up within the settle limit
+// is told in doubt (kInDoubtHeadline). A lock wait that outlasts both tries fails with a text that
+// tells the clerk that another workstation uses the same rows and nothing was stored.
 PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& headerTable,
                           const std::function<PostingOutcome()>& body);
 // A posting without a header row of its own (a deletion, a counter draw).
 PostingOutcome runPosting(Db& db, const QString& failureMessage, const std::function<PostingOutcome()>& body);
+
+// The headline of a save that may or may not have been stored (it never says that the save failed).
+inline const QString kInDoubtHeadline = QStringLiteral("Penyimpanan belum dapat dipastikan");
+// What a save cut by a lost connection is told when it is not known stored: `lookedUp` true when it
+// was looked up after the cut session was over and is not stored, false when that could not be known.
+DbError cutSaveFailure(const QString& failureMessage, const CommitCut& cut, bool lookedUp);
+
+// Whether `cut`, a session of this connection that a lost connection left behind, is over on the
+// server (Db::endSession): false when it is still there after the settle limit or the server cannot
+// be reached.
+bool cutSessionOver(Db& db, const SessionOnServer& cut);
+
+// A screen's document whose save was cut by a lost connection (or told in doubt): saving it again
+// carries the first attempt's key, so that it is never stored twice. A screen keeps one per document
+// and calls newDocument() when it starts another one.
+class SaveAttempt {
+public:
+    void newDocument() { *this = SaveAttempt(); }
+    // Whether a save of this document was cut and its key is carried by the next save.
+    bool carried() const { return !key_.isEmpty(); }
+
+private:
+    friend class CarriedAttempt;
+    friend PostingOutcome runPosting(Db&, const QString&, const QString&, const std::function<PostingOutcome()>&);
+    QString key_;
+    QString content_;      // what the screen saved with it
+    SessionOnServer cut_;    // the cut session, while not known to be over
+};
+
+// For as long as it lives, the next posting with a header row carries `attempt`: after a cut save it
+// first makes sure that the cut session is over, then reads the key, locked, before it writes; a key
+// already stored refuses the save with AlreadyStored. `content` describes what the screen saves now
+// (any text that changes when the document does), so that a changed screen is told its changes were
+// not stored.
+class CarriedAttempt {
+public:
+    CarriedAttempt(SaveAttempt& attempt, const QString& content);
+    ~CarriedAttempt();
+    CarriedAttempt(const CarriedAttempt&) = delete;
+    CarriedAttempt& operator=(const CarriedAttempt&) = delete;
+};
+
+// A save again of a document whose first save is stored (its message says so, with the stored number).
+class AlreadyStored : public DbError {
+public:
+    AlreadyStored(const QString& message, const QString& number) : DbError(message), number_(number) {}
+    QString number() const { return number_; }
+
+private:
+    QString number_;
+};
 
 // The column of a header row that holds the attempt key of the posting that wrote it.
 inline const QString kPostingKeyColumn = QStringLiteral("PostingKey");

@@ -1,6 +1,8 @@
 #pragma once
 // The one way a window runs database work: on the main connection, with a failure shown to the
 // operator instead of thrown on.
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -12,5 +14,10 @@ class Db;
 // Runs `work` on the main connection; a failure of the database (DbError) or of a file the work writes
 // (UserFileError) shows its text over `parent` and gives false.
 bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
+
+// What the clerk has entered in `window`: the texts of its boxes, choices and dates and the cells of its
+// lists, in the order of its children. A save made again after a cut one compares it (CarriedAttempt)
+// to tell whether the screen changed since.
+QString enteredContent(const QWidget* window);
 
 }  // namespace tk

@@ -78,12 +78,15 @@ TEST_P(ServerSession, ATextTooLongIsRefusedOnAServerWithoutStrictMode) {
 // A server of the test's own, stopped and started again (the shared server serves the tests running
 // at the same time), and a relay between client and server that cuts a session where a test says.
 
+#include "db/keyedrecords.h"
+#include "db/pengaturan.h"
 #include "db/posting.h"
 #include "db/schema.h"
 #include "support/cutrelay.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -107,6 +110,10 @@ public:
         const int wanted = port_;
         for (int tries = 0; tries < 3 && !up_; ++tries) {
             QProcess p;
+            // With a binary log, a commit can be made to take its time (binlog_commit_wait_usec).
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TK_MARIADB_OPTIONS"), QStringLiteral("--log-bin=%1/binlog --server-id=1").arg(dir_.path()));
+            p.setProcessEnvironment(env);
             p.start(script(), wanted ? QStringList{dir_.path(), QString::number(wanted)} : QStringList{dir_.path()});
             p.waitForFinished(180000);
             const int port = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
@@ -188,7 +195,23 @@ protected:
         schema.open(server->target(name));
         ensureSchema(schema);
     }
-    void TearDown() override { Db::setBeforeCommitHook({}); }
+    void TearDown() override {
+        Db::setBeforeCommitHook({});
+        Db::setServerLimits({});
+        if (server && server->up()) {
+            Db admin(QStringLiteral("faults-admin"));
+            admin.open(server->target(QString()));
+            admin.exec(QStringLiteral("SET GLOBAL binlog_commit_wait_count = 0"));
+            admin.exec(QStringLiteral("SET GLOBAL binlog_commit_wait_usec = 100000"));
+        }
+    }
+    // Every commit on the server takes `ms` (a group commit that waits for company, as a busy disk).
+    void slowCommits(int ms) {
+        Db admin(QStringLiteral("faults-admin"));
+        admin.open(server->target(QString()));
+        admin.exec(QStringLiteral("SET GLOBAL binlog_commit_wait_count = 2"));
+        admin.exec(QStringLiteral("SET GLOBAL binlog_commit_wait_usec = ") + QString::number(ms * 1000));
+    }
     // Rows of a table, read on a connection of its own.
     int count(const QString& table, const QString& where = QStringLiteral("1=1")) {
         Db look(QStringLiteral("faults-look"));
@@ -302,6 +325,7 @@ TEST_F(ServerFaults, ACommitCutWhileTheServerStaysDownIsNotReportedEitherWay) {
         ADD_FAILURE() << "a commit cut with the server was reported as stored";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.reason().contains(QStringLiteral("belum dapat dipastikan"))) << e.text().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("gagal"))) << e.text().toStdString();
     }
     Db::setBeforeCommitHook({});
     server->start();
@@ -361,28 +385,46 @@ TEST_F(ServerFaults, ADeadlockRunsThePostingAgainInsteadOfFailingIt) {
     EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'posting'")), 2);
 }
 
-TEST_F(ServerFaults, ALockWaitTimeoutRollsBackAndRunsThePostingOnceMore) {
-    Db db(QStringLiteral("faults-main"));
-    db.open(server->target(name));
+namespace {
+
+const QString kUpdateA = QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = ? WHERE \"Kode\" = 'A'");
+
+// Opens a session on `db`'s database that waits 1 s for a row, with customer A to wait for.
+void waitOneSecondForCustomerA(Db& db, const DbTarget& target) {
+    db.open(target);
     db.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('A', '')"));
+    // The session waits seconds, not the server's default 50, for a row that another one holds.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt(), 10);
     db.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-    const QString update = QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = ? WHERE \"Kode\" = 'A'");
-    std::atomic<int> stage{0};
-    std::thread other([&] {
+}
+
+// Another workstation that holds customer A, from when `stage` is 1 until `release` says so.
+std::thread holdCustomerA(const DbTarget& target, std::atomic<int>& stage, const std::function<void()>& release) {
+    return std::thread([&stage, target, release] {
         Db d(QStringLiteral("faults-other"));
-        d.open(server->target(name));
+        d.open(target);
         Db::Transaction t(d);
-        d.exec(update, {QStringLiteral("other")});
+        d.exec(kUpdateA, {QStringLiteral("other")});
         stage = 1;
-        QThread::msleep(1500);  // longer than the posting waits once, shorter than twice
+        release();
         t.commit();
     });
+}
+
+}  // namespace
+
+TEST_F(ServerFaults, ALockWaitTimeoutRollsBackAndRunsThePostingOnceMore) {
+    Db db(QStringLiteral("faults-main"));
+    waitOneSecondForCustomerA(db, server->target(name));
+    std::atomic<int> stage{0};
+    // Longer than the posting waits once, shorter than twice.
+    std::thread other = holdCustomerA(server->target(name), stage, [] { QThread::msleep(1500); });
     waitFor(stage, 1);
     int runs = 0;
     EXPECT_NO_THROW(runPosting(db, QStringLiteral("gagal"), [&]() -> PostingOutcome {
         ++runs;
         db.exec(QStringLiteral("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('x')"));
-        db.exec(update, {QStringLiteral("posting")});
+        db.exec(kUpdateA, {QStringLiteral("posting")});
         return std::nullopt;
     }));
     other.join();
@@ -390,4 +432,210 @@ TEST_F(ServerFaults, ALockWaitTimeoutRollsBackAndRunsThePostingOnceMore) {
     // The first run's row went with its rollback.
     EXPECT_EQ(count(QStringLiteral("Kategori")), 1);
     EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'posting'")), 1);
+}
+
+TEST_F(ServerFaults, ACommitStillRunningWhenItsSessionIsCutIsToldStoredAndStoredOnce) {
+    test::CutRelay relay(server->port());
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name, relay.port()));
+    slowCommits(1500);
+    // The session is cut while the server still writes the commit.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::WhileServerWorks); });
+    SaveAttempt screen;
+    {
+        const CarriedAttempt carry(screen, QStringLiteral("K1"));
+        EXPECT_NO_THROW(postCash(db, QStringLiteral("K1")));
+    }
+    EXPECT_FALSE(screen.carried());
+    EXPECT_EQ(count(QStringLiteral("Kas"), QStringLiteral("\"Faktur\" = 'K1'")), 1);
+}
+
+TEST_F(ServerFaults, ASaveInDoubtMadeAgainFromTheSameScreenIsNeverStoredTwice) {
+    test::CutRelay relay(server->port());
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name, relay.port()));
+    slowCommits(3000);
+    // The cut session is still committing when the look-up's limit passes: neither stored nor not.
+    ServerLimits shortWait;
+    shortWait.settleMs = 300;
+    Db::setServerLimits(shortWait);
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::WhileServerWorks); });
+    SaveAttempt screen;
+    try {
+        const CarriedAttempt carry(screen, QStringLiteral("K1 100"));
+        postCash(db, QStringLiteral("K1"));
+        ADD_FAILURE() << "a commit still running was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), kInDoubtHeadline);
+        EXPECT_FALSE(e.text().contains(QStringLiteral("gagal"))) << e.text().toStdString();
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("belum dapat dipastikan"))) << e.text().toStdString();
+    }
+    Db::setBeforeCommitHook({});
+    Db::setServerLimits({});
+    slowCommits(0);
+    // F8 again, the screen unchanged: told stored, with its number; nothing written a second time.
+    for (const QString& content : {QStringLiteral("K1 100"), QStringLiteral("K1 250")}) {
+        try {
+            const CarriedAttempt carry(screen, content);
+            postCash(db, QStringLiteral("K1"));
+            ADD_FAILURE() << "a document stored by the cut save was saved again";
+        } catch (const AlreadyStored& e) {
+            EXPECT_EQ(e.number(), QStringLiteral("K1"));
+            EXPECT_TRUE(e.text().contains(QStringLiteral("sudah tersimpan dengan nomor K1"))) << e.text().toStdString();
+            // A screen changed since is told that its changes were not stored.
+            EXPECT_EQ(e.text().contains(QStringLiteral("tidak disimpan")), content != QStringLiteral("K1 100"))
+                << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("Kas")), 1);
+    // A new document is a new save.
+    screen.newDocument();
+    {
+        const CarriedAttempt carry(screen, QStringLiteral("K2"));
+        postCash(db, QStringLiteral("K2"));
+    }
+    EXPECT_EQ(count(QStringLiteral("Kas")), 2);
+}
+
+TEST_F(ServerFaults, ASaveCutBeforeTheServerHadItIsStoredOnceWhenMadeAgain) {
+    test::CutRelay relay(server->port());
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name, relay.port()));
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
+    SaveAttempt screen;
+    try {
+        const CarriedAttempt carry(screen, QStringLiteral("K1"));
+        postCash(db, QStringLiteral("K1"));
+        ADD_FAILURE() << "a commit that never reached the server was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("data tidak tersimpan"))) << e.text().toStdString();
+    }
+    EXPECT_TRUE(screen.carried());
+    Db::setBeforeCommitHook({});
+    {
+        const CarriedAttempt carry(screen, QStringLiteral("K1"));
+        EXPECT_NO_THROW(postCash(db, QStringLiteral("K1")));
+    }
+    EXPECT_FALSE(screen.carried());
+    EXPECT_EQ(count(QStringLiteral("Kas")), 1);
+}
+
+TEST_F(ServerFaults, AServerThatStopsAnsweringFailsTheCommitWithinTheLimitAndLetsItsRowsGo) {
+    test::CutRelay relay(server->port());
+    {
+        Db setup(QStringLiteral("faults-setup"));
+        setup.open(server->target(name));
+        setup.exec(QStringLiteral("INSERT INTO \"MASTERPELANGGAN\" (\"Kode\", \"Nama\") VALUES ('A', '')"));
+    }
+    ServerLimits limits;
+    limits.readSeconds = 2;
+    limits.writeSeconds = 2;
+    Db::setServerLimits(limits);
+    // The network drops everything from the COMMIT on: no reset, no close.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::Stall); });
+    std::atomic<int> done{0};
+    QString told;
+    QElapsedTimer waited;
+    waited.start();
+    std::thread poster([&] {
+        try {
+            Db db(QStringLiteral("faults-stalled"));
+            db.open(server->target(name, relay.port()));
+            runPosting(db, QStringLiteral("Data KAS gagal disimpan"), QStringLiteral("Kas"), [&]() -> PostingOutcome {
+                db.exec(QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = 'posting' WHERE \"Kode\" = 'A'"));
+                db.exec(QStringLiteral("INSERT INTO \"Kas\" (\"Faktur\", \"PostingKey\") VALUES ('K1', ?)"), {postingKey()});
+                return std::nullopt;
+            });
+        } catch (const DbError& e) {
+            told = e.text();
+        }
+        done = 1;
+    });
+    for (int i = 0; i < 3000 && !done; ++i)
+        QThread::msleep(10);
+    const qint64 took = waited.elapsed();
+    relay.setDown(true);  // a window still frozen is let go, so that the test ends
+    poster.join();
+    Db::setBeforeCommitHook({});
+    EXPECT_LT(took, 20000) << "the commit waited on a silent server without a limit";
+    EXPECT_TRUE(told.contains(QStringLiteral("data tidak tersimpan"))) << told.toStdString();
+    EXPECT_EQ(count(QStringLiteral("Kas")), 0);
+    // The row the dead session held is free for the next workstation at once.
+    Db other(QStringLiteral("faults-other"));
+    other.open(server->target(name));
+    other.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    EXPECT_NO_THROW(other.exec(QStringLiteral("UPDATE \"MASTERPELANGGAN\" SET \"Nama\" = 'other' WHERE \"Kode\" = 'A'")));
+}
+
+TEST_F(ServerFaults, ARowHeldLongerThanBothTriesIsToldInIndonesianAfterSeconds) {
+    Db db(QStringLiteral("faults-main"));
+    waitOneSecondForCustomerA(db, server->target(name));
+    std::atomic<int> stage{0};
+    std::thread other = holdCustomerA(server->target(name), stage, [&stage] { waitFor(stage, 2); });
+    waitFor(stage, 1);
+    try {
+        runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+            db.exec(kUpdateA, {QStringLiteral("posting")});
+            return std::nullopt;
+        });
+        ADD_FAILURE() << "a posting that never got its row was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("sedang dipakai workstation lain"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Tidak ada yang disimpan"))) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(QStringLiteral("Lock wait"))) << e.text().toStdString();
+    }
+    stage = 2;
+    other.join();
+    EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'other'")), 1);
+}
+
+TEST_F(ServerFaults, AMasterRecordWhoseCommitWasCutIsToldWhatBecameOfIt) {
+    test::CutRelay relay(server->port());
+    Db db(QStringLiteral("faults-main"));
+    db.open(server->target(name, relay.port()));
+    const QString table = QStringLiteral("MASTERPELANGGAN");
+    const auto record = [](const char* kode, const char* nama) {
+        return ColumnValues{{QStringLiteral("Kode"), QString::fromLatin1(kode)}, {QStringLiteral("Nama"), QString::fromLatin1(nama)}};
+    };
+    // The commit landed and its answer was lost: the clerk's own row is not "already in the list".
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::AfterAnswer); });
+    EXPECT_EQ(insertKeyedRecord(db, table, record("P1", "Ani")), SaveResult::Saved);
+    EXPECT_EQ(updateKeyedRecord(db, table, QStringLiteral("P1"), record("P1", "Budi")), SaveResult::Saved);
+    EXPECT_EQ(count(table, QStringLiteral("\"Nama\" = 'Budi'")), 1);
+    // The commit never reached the server: told not stored, not a bare lost connection.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
+    for (const bool adding : {true, false}) {
+        try {
+            if (adding)
+                insertKeyedRecord(db, table, record("P2", "Citra"));
+            else
+                updateKeyedRecord(db, table, QStringLiteral("P1"), record("P1", "Dewi"));
+            ADD_FAILURE() << "a commit that never reached the server was reported as stored";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.reason().contains(QStringLiteral("data tidak tersimpan"))) << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(count(table), 1);
+    // A setting alike.
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::AfterAnswer); });
+    EXPECT_NO_THROW(savePengaturan(db, QStringLiteral("Struk"), {{QStringLiteral("Nilai01"), QStringLiteral("A")}}));
+    Db::setBeforeCommitHook([&](Db&) { relay.cutNext(test::CutRelay::Cut::BeforeServer); });
+    try {
+        savePengaturan(db, QStringLiteral("Struk"), {{QStringLiteral("Nilai01"), QStringLiteral("B")}});
+        ADD_FAILURE() << "a setting whose commit never reached the server was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("data tidak tersimpan"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("Pengaturan"), QStringLiteral("\"Nilai01\" = 'A'")), 1);
+    // The server is gone: in doubt, under a headline that does not say the save failed.
+    Db::setBeforeCommitHook([&](Db&) { server->stop(); });
+    try {
+        insertKeyedRecord(db, table, record("P3", "Eka"));
+        ADD_FAILURE() << "a commit cut with the server was reported as stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), kInDoubtHeadline);
+        EXPECT_TRUE(e.reason().contains(QStringLiteral("belum dapat dipastikan"))) << e.text().toStdString();
+    }
+    Db::setBeforeCommitHook({});
+    server->start();
 }

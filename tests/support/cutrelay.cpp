@@ -43,29 +43,38 @@ void CutRelay::serve() {
     while (!stop_) {
         std::vector<pollfd> fds{{listen_, POLLIN, 0}};
         for (const Pair& p : pairs_) {
-            fds.push_back({p.client, POLLIN, 0});
-            fds.push_back({p.server, POLLIN, 0});
+            // A stalled pair is not read: what each side sends stays in the sockets.
+            fds.push_back({p.client, short(p.stalled ? 0 : POLLIN), 0});
+            fds.push_back({p.server, short(p.stalled ? 0 : POLLIN), 0});
         }
-        if (::poll(fds.data(), fds.size(), 50) <= 0)
+        const bool down = down_;
+        if (::poll(fds.data(), fds.size(), 50) <= 0 && !down)
             continue;
         std::vector<Pair> kept;
         for (size_t i = 0; i < pairs_.size(); ++i) {
             Pair p = pairs_[i];
-            bool closed = false;
-            if (fds[1 + 2 * i].revents) {
+            bool closed = down;
+            if (!closed && fds[1 + 2 * i].revents) {
                 const ssize_t n = ::read(p.client, buf, sizeof buf);
                 const Cut cut = cut_.exchange(Cut::None);
                 if (n <= 0 || cut == Cut::BeforeServer)
                     closed = true;
+                else if (cut == Cut::Stall)
+                    p.stalled = true;  // the statement goes nowhere, and nothing else will
                 else {
                     ::write(p.server, buf, n);
-                    p.cutting = p.cutting || cut == Cut::AfterAnswer;
+                    p.cutting = p.cutting || cut == Cut::AfterAnswer || cut == Cut::AfterAnswerThenDown;
+                    p.downAfterCut = p.downAfterCut || cut == Cut::AfterAnswerThenDown;
+                    closed = cut == Cut::WhileServerWorks;
                 }
             }
-            if (!closed && fds[2 + 2 * i].revents) {
+            if (!closed && !p.stalled && fds[2 + 2 * i].revents) {
                 const ssize_t n = ::read(p.server, buf, sizeof buf);
-                if (n <= 0 || p.cutting)
+                if (n <= 0 || p.cutting) {
                     closed = true;  // the answer goes nowhere
+                    if (p.downAfterCut)
+                        down_ = true;
+                }
                 else
                     ::write(p.client, buf, n);
             }
@@ -82,7 +91,7 @@ void CutRelay::serve() {
             a.sin_family = AF_INET;
             a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             a.sin_port = htons(serverPort_);
-            if (::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+            if (!down_ && ::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
                 pairs_.push_back({client, server});
             else
                 closeBoth(client, server);

@@ -8,11 +8,15 @@
 namespace tk::test {
 
 // Relays between the client and the server on 127.0.0.1; armed, it cuts the session at the client's
-// next statement: after the server has answered it (the answer never reaches the client) or before
-// the server has it.
+// next statement: after the server has answered it (the answer never reaches the client), before
+// the server has it, as soon as the server has it (while the server still works on it), or it stalls
+// there: the statement stays in the relay and nothing more passes either way, without a reset or a
+// close, as a network that drops everything (until the relay ends). Down, it also cuts every session
+// and refuses new ones, as a server that cannot be reached; AfterAnswerThenDown goes down as soon as
+// the answer it cuts comes.
 class CutRelay {
 public:
-    enum class Cut { None, AfterAnswer, BeforeServer };
+    enum class Cut { None, AfterAnswer, BeforeServer, WhileServerWorks, Stall, AfterAnswerThenDown };
     explicit CutRelay(int serverPort);
     ~CutRelay();
     CutRelay(const CutRelay&) = delete;
@@ -20,11 +24,14 @@ public:
     // The port clients connect to.
     int port() const { return port_; }
     void cutNext(Cut cut) { cut_ = cut; }
+    void setDown(bool down) { down_ = down; }
 
 private:
     struct Pair {
         int client, server;
         bool cutting = false;
+        bool downAfterCut = false;
+        bool stalled = false;
     };
     void serve();
     int serverPort_;
@@ -32,6 +39,7 @@ private:
     int port_ = 0;
     std::atomic<Cut> cut_{Cut::None};
     std::atomic<bool> stop_{false};
+    std::atomic<bool> down_{false};
     std::vector<Pair> pairs_;
     std::thread thread_;
 };

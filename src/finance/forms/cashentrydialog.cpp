@@ -39,6 +39,7 @@ void CashEntryDialog::wire() {
 }
 
 void CashEntryDialog::openForAdd() {
+    saveAttempt_.newDocument();
     editing_.reset();
     CmdSimpan->show();
     CmdSimpanEdit->hide();
@@ -47,6 +48,7 @@ void CashEntryDialog::openForAdd() {
 }
 
 void CashEntryDialog::openForEdit(const finance::CashRow& row) {
+    saveAttempt_.newDocument();
     const finance::CashEntryInput in = finance::entryOf(row);
     TxtTanggal->setDate(in.tanggal);
     TxtFaktur->setText(in.faktur);
@@ -115,7 +117,11 @@ void CashEntryDialog::save(bool edit) {
     if (!button->isEnabled() || (edit && !editing_) || !rightHeld(this, edit ? design_.editRight : design_.addRight))
         return;
     std::optional<finance::CashEntryRefusal> refused;
-    if (!withDb(this, [&](Db& db) { refused = design_.save(db, input(), OperatorAktif, edit ? &*editing_ : nullptr); }))
+    if (!withDb(this, [&](Db& db) {
+            // An edit rewrites its row by its place and has no attempt key.
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            refused = design_.save(db, input(), OperatorAktif, edit ? &*editing_ : nullptr);
+        }))
         return;
     if (refused) {
         Msg::info(this, refused->text);

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // What the cash entry dialog (`FrmKasInput`) and the expense entry dialog (`CdBiayaInput`) share, and
 // what their category dialogs share: the same boxes and buttons, filled, checked, saved and printed
 // alike; each window lays its controls out itself and names in a design what differs (its names,
@@ -86,6 +87,8 @@ private:
     finance::CashEntryInput input() const;
     CashEntryDesign design_;
     std::optional<finance::CashRow> editing_;
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 struct CashCategoryDesign {

@@ -242,6 +242,7 @@ DdHutangBayar::DdHutangBayar(QWidget* owner) : OwnedDialog(owner) {
 }
 
 void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
+    saveAttempt_.newDocument();
     TxtFakturCicilan->setText(debtPaymentNumber(p.faktur, opened));
     TxtFaktur->setText(p.faktur);
     TxtTanggal->setDate(opened.date());
@@ -273,7 +274,10 @@ void DdHutangBayar::CmdSimpan_Click() {
                            TxtSuplierKode->text(),   TxtSuplierNama->text(),   leadingNumber(TxtTunai->text()),
                            OperatorAktif,            sisaShown_};
     PostedPayablePayment posted;
-    if (!withDb(this, [&](Db& db) { posted = payPayable(db, payment); }))
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            posted = payPayable(db, payment);
+        }))
         return;
     if (posted.refusal) {
         if (posted.remainingChanged) {

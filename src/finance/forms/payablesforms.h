@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The payables windows: the open payables list `DdHutang`, the debt payment dialog `DdHutangBayar`,
 // the payables report `EeLaporanHutang` and the debt payments report `EeLaporanBayarHutang`.
 #include "finance/payablepayment.h"
@@ -94,6 +95,8 @@ private:
     void BukaCashDrawer();
     bool saved_ = false;
     double sisaShown_ = 0;  // the remaining amount as read when the payable was opened or last refused
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 class EeLaporanHutang : public FilteredListForm {

@@ -276,6 +276,7 @@ DdPiutangBayar::DdPiutangBayar() {
 }
 
 void DdPiutangBayar::fillFrom(const finance::ReceivableRow& r, const QDateTime& now) {
+    saveAttempt_.newDocument();
     TxtFakturCicilan->setText(finance::paymentNumber(r.faktur, now));
     TxtFaktur->setText(r.faktur);
     TxtTanggal->setDate(now.date());
@@ -308,7 +309,10 @@ void DdPiutangBayar::CmdSimpan_Click() {
     finance::ReceivablePayment p{TxtFakturCicilan->text(), TxtFaktur->text(), TxtTanggal->date(),
                                  TxtPelangganKode->text(), TxtPelangganNama->text(), TxtTunai->text(), sisaShown_};
     std::variant<Refusal, finance::PostedPayment> result;
-    if (!withDb(this, [&](Db& db) { result = finance::postReceivablePayment(db, p, OperatorAktif); }))
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            result = finance::postReceivablePayment(db, p, OperatorAktif);
+        }))
         return;
     if (const auto* refused = std::get_if<Refusal>(&result)) {
         // A receivable paid or returned meanwhile is shown as it stands now, so that the clerk decides

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The receivables windows: the open receivables "PIUTANG" (`DdPiutang`) with the due ones in red, the
 // payment form "BAYAR PIUTANG" (`DdPiutangBayar`) with its note, the receivables report
 // (`EeLaporanPiutang`) and the payments history "HISTORY ANGSURAN PIUTANG" (`EeLaporanBayarPiutang`).
@@ -85,6 +86,8 @@ private:
     void recompute();
     void showAmounts(const finance::ReceivableRow& receivable);
     double sisaShown_ = 0;  // the remaining amount as the form last read it
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 class EeLaporanPiutang : public FilteredListForm {

@@ -215,6 +215,7 @@ void BbBeli::onLoad() {
 bool BbBeli::posted() const { return !CmdSimpan->isEnabled(); }
 
 void BbBeli::AturTransaksiBaru() {
+    saveAttempt_.newDocument();
     TxtStruk->setCurrentText(SettingsStore::GetSetting(kStruk, kUkuran, kBeli, QStringLiteral("Model 1")).trimmed());
     EnableIsian();
     MenampilkanRubahTanggalHarga();
@@ -433,7 +434,10 @@ void BbBeli::CmdSimpan_Click() {
     if (refuse(checkPurchase(p)))
         return;
     PostedPurchase posted;
-    if (!withDb(this, [&](Db& db) { posted = postPurchase(db, p, OperatorAktif, QDateTime::currentDateTime()); }))
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            posted = postPurchase(db, p, OperatorAktif, QDateTime::currentDateTime());
+        }))
         return;  // the purchase stays editable
     if (refuse(posted.refusal))
         return;
@@ -691,14 +695,14 @@ void BbBeli0::onLoad() {
 }
 
 void BbBeli0::AturKetersediaanTombol() {
-    std::optional<Rights> rights;
-    withDb(this, [&](Db& db) { rights = Rights::load(db, OperatorAktif); });
-    const struct {
-        QPushButton* button;
-        const char* column;
-    } buttons[] = {{CmdTransaksi, "PembelianA"}, {CmdTabel, "PembelianB"}, {CmdRetur, "PembelianC"}, {CmdReturTabel, "PembelianD"}};
-    for (const auto& b : buttons)
-        b.button->setVisible(rights && rights->granted(QString::fromUtf8(b.column)));
+    showByRights(this, [this](const Rights& rights) {
+        const struct {
+            QPushButton* button;
+            const char* column;
+        } buttons[] = {{CmdTransaksi, "PembelianA"}, {CmdTabel, "PembelianB"}, {CmdRetur, "PembelianC"}, {CmdReturTabel, "PembelianD"}};
+        for (const auto& b : buttons)
+            b.button->setVisible(rights.granted(QString::fromUtf8(b.column)));
+    });
 }
 
 void BbBeli0::resizeEvent(QResizeEvent* event) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The purchase windows: the hub `BbBeli0`, the backdrop `BbBeliBack`, the purchase form `BbBeli`, its
 // cost-price dialog `BbBeliHPP`, the goods and supplier lookups `BbBeliBarang` and `BbBeliSuplier`, and
 // the purchase list `BbBeliTabel`. The purchase form keeps the purchase as a document (its lines, the
@@ -117,6 +118,8 @@ private:
     purchasing::Supplier supplier_;
     purchasing::PurchaseTotals totals_;  // as AturHitungan last worked them out
     bool closing_ = false;
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 class BbBeliHPP : public OwnedDialog {

@@ -95,6 +95,7 @@ BbReturBeli::BbReturBeli()
 }
 
 void BbReturBeli::AturTransaksiBaru() {
+    saveAttempt_.newDocument();
     TxtStruk->setEditText(storedReceiptSize());
     TxtTanggal->setDate(QDate::currentDate());
     EnableIsian();
@@ -177,6 +178,7 @@ PurchaseReturnLine BbReturBeli::entryLine(double jumlah) const {
 std::variant<ReturnRefusal, PostedPurchaseReturn> BbReturBeli::post(Db& db) {
     const PurchaseReturn ret{TxtFakturReturBeli->text(), autoNumber_, TxtFaktur->text(), TxtTanggal->date(), lines_,
                              leadingNumber(TxtTunai->text()), leadingNumber(TxtHutang->text())};
+    const CarriedAttempt carry(saveAttempt_, enteredContent(this));
     return postPurchaseReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The purchase returns: the return window "Retur Pembelian" (`BbReturBeli`), its purchase-invoice
 // picker (`BbReturBeliBarang`) and the list of posted returns "TABEL RETUR BELI" (`BbReturBeliTabel`).
 #include "purchasing/purchasereturn.h"
@@ -77,6 +78,8 @@ private:
     void splitFrom(QLineEdit* changed);
     bool settingSplit_ = false;
     bool autoNumber_ = false;  // the number in the box came from "Auto"
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 class BbReturBeliBarang : public ReturnInvoicePicker {

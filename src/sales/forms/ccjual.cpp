@@ -51,6 +51,17 @@ const QString kRight = QStringLiteral("PenjualanA");
 // Numbers on the screen: plain decimal text, and the large display's whole figure with grouping.
 double number(const QString& text) { return leadingNumber(text); }
 QString text(double value) { return plainNumber(value); }
+
+// What the screen saves: a save made again after a cut one is told whether the screen changed since.
+QString saleContent(const Sale& sale) {
+    const SaleHeader& h = sale.header;
+    QStringList parts{h.tanggal.toString(Qt::ISODate), h.tunaiKredit, h.nHari, h.pelanggan.kode, h.dokter.kode,
+                      h.sales.kode, text(h.diskonPersen), text(h.totals.diskonRp), text(h.totals.pembulatan),
+                      text(h.totals.grandTotal), text(h.tunai)};
+    for (const SaleLine& l : sale.lines)
+        parts << l.kode << text(l.jumlah) << text(l.hargaJual) << text(l.diskon) << text(l.total) << l.deskripsi;
+    return parts.join(QChar(0x1f));
+}
 QString displayFigure(double value) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(whole(value), 'f', 0);
 }
@@ -124,14 +135,16 @@ void CcJual0::resizeEvent(QResizeEvent* event) {
 
 void CcJual0::AturKetersediaanTombol() {
     // A button shows while its right is held and the window it opens exists.
-    auto show = [](QPushButton* b, const char* right, const char* form) {
-        b->setVisible(granted(QString::fromLatin1(right)) && reg().isRegistered(QString::fromLatin1(form)));
-    };
-    show(CmdTransaksi, "PenjualanA", "CcJualBack");
-    show(CmdTransaksi2, "PenjualanA", "CbJualBack");
-    show(CmdTabel, "PenjualanB", "CcJualTabel");
-    show(CmdRetur, "PenjualanC", "CcReturJual");
-    show(CmdReturTabel, "PenjualanD", "CcReturJualTabel");
+    showByRights(this, [this](const Rights& rights) {
+        auto show = [&rights](QPushButton* b, const char* right, const char* form) {
+            b->setVisible(rights.granted(QString::fromLatin1(right)) && reg().isRegistered(QString::fromLatin1(form)));
+        };
+        show(CmdTransaksi, "PenjualanA", "CcJualBack");
+        show(CmdTransaksi2, "PenjualanA", "CbJualBack");
+        show(CmdTabel, "PenjualanB", "CcJualTabel");
+        show(CmdRetur, "PenjualanC", "CcReturJual");
+        show(CmdReturTabel, "PenjualanD", "CcReturJualTabel");
+    });
 }
 
 namespace {
@@ -433,6 +446,8 @@ void CashierScreenBase::Header() {
 void CashierScreenBase::AturTransaksiBaru() {
     HENTIKANHITUNGAN = false;
     viewed_.reset();
+    saveAttempt_.newDocument();
+    holdAttempt_.newDocument();
     TxtStruk->setCurrentText(newSaleReceiptWord(names_.screen));
     IsiSales();
     IsiDokter();
@@ -802,7 +817,10 @@ void CashierScreenBase::CmdSimpan_Click() {
         return;
     CmdSimpan->setEnabled(false);
     PostedSale posted;
-    if (!withDb(this, [&](Db& db) { posted = postSale(db, sale, OperatorAktif, now(), names_.screen); })) {
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, saleContent(sale));
+            posted = postSale(db, sale, OperatorAktif, now(), names_.screen);
+        })) {
         // Nothing was written: the sale stays on the screen to be saved again.
         CmdSimpan->setEnabled(true);
         return;
@@ -872,7 +890,10 @@ bool CashierScreenBase::PendingPenjualanGLOBAL() {
         return false;
     }
     const Sale sale = currentSale();
-    if (!withDb(this, [&](Db& db) { holdSale(db, sale, OperatorAktif, now()); })) {
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(holdAttempt_, saleContent(sale));
+            holdSale(db, sale, OperatorAktif, now());
+        })) {
         CmdPending->setEnabled(true);
         return false;
     }
@@ -902,6 +923,9 @@ void CashierScreenBase::CmdPelangganInput_Click() { openOwned(names_.customerEnt
 
 void CashierScreenBase::showSale(const Sale& sale) {
     const SaleHeader& h = sale.header;
+    // Another sale on the screen (recalled or viewed) is another document.
+    saveAttempt_.newDocument();
+    holdAttempt_.newDocument();
     HENTIKANHITUNGAN = false;
     clearEntry();
     lines_ = sale.lines;

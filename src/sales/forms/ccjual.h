@@ -4,6 +4,7 @@
 // maps its controls to it and back; the posting and the holding are the sale services. Both screens
 // are one CashierScreenBase: screen A (CcJual) takes the quantity and the code in one entry box,
 // screen B (CbJual, cbjual.h) in two boxes and adds reward points to its postings.
+#include "db/posting.h"
 #include "sales/forms/cashierscreen.h"
 #include "sales/sale.h"
 #include "sales/saleposting.h"
@@ -285,6 +286,8 @@ private:
     void showSale(const sales::Sale& sale);
     // The saved sale the screen shows for viewing and reprinting (none while a sale is entered).
     std::optional<sales::Sale> viewed_;
+    // The save and the hold of the sale on the screen, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_, holdAttempt_;
 
     CashierScreenNames names_;
     QVector<sales::SaleLine> lines_;

@@ -108,6 +108,7 @@ CcReturJual::CcReturJual()
 void CcReturJual::onLoad() { AturTransaksiBaru(); }
 
 void CcReturJual::AturTransaksiBaru() {
+    saveAttempt_.newDocument();
     TxtStruk->setEditText(storedReceiptSize());
     TxtTanggal->setDate(QDate::currentDate());
     EnableIsian();
@@ -182,6 +183,7 @@ sales::ReturnLine CcReturJual::entryLine(double jumlah) const {
 std::variant<ReturnRefusal, sales::PostedReturn> CcReturJual::post(Db& db) {
     const sales::SalesReturn ret{TxtFakturReturJual->text(), TxtFaktur->text(), TxtTanggal->date(), lines_,
                                  leadingNumber(TxtTunai->text()), leadingNumber(TxtPiutang->text())};
+    const CarriedAttempt carry(saveAttempt_, enteredContent(this));
     return sales::postSalesReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());
 }
 

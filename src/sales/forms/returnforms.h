@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
 #include "sales/salesreturn.h"
@@ -72,6 +73,8 @@ protected:
 private:
     void splitFrom(QLineEdit* changed);
     bool settingSplit_ = false;
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
 };
 
 class CcReturJualBarang : public ReturnInvoicePicker {

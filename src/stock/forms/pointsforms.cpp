@@ -354,6 +354,7 @@ CePoinTransaksiInput::CePoinTransaksiInput() {
 }
 
 void CePoinTransaksiInput::TampilkanPelanggan() {
+    saveAttempt_.newDocument();  // another customer's exchange
     customer_.reset();
     withDb(this, [&](Db& db) { customer_ = stock::findPointsCustomer(db, TxtPelangganKode->text()); });
     TxtPelangganNama->setText(customer_ ? customer_->nama : QString());
@@ -421,7 +422,10 @@ void CePoinTransaksiInput::CmdSimpan_Click() {
     const stock::Exchange x{TxtPelangganKode->text(), TxtPelangganNama->text(), lines_, OperatorAktif,
                             QDateTime::currentDateTime()};
     std::variant<QString, stock::ExchangeDone> result;
-    if (!withDb(this, [&](Db& db) { result = stock::postExchange(db, x); }))
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, enteredContent(this));
+            result = stock::postExchange(db, x);
+        }))
         return;
     if (const QString* refusal = std::get_if<QString>(&result)) {
         Msg::info(this, *refusal);

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The reward point windows: the gift list (`AaPoinHadiah`) with its record dialog
 // (`AaPoinHadiahInput`), the points window (`CePoinTransaksi`), the point exchange
 // (`CePoinTransaksiInput`) with its receipt, and its two pickers (`CePoinTransaksiInputPelanggan`,
@@ -123,6 +124,8 @@ private:
     std::optional<stock::Gift> gift_;
     QVector<stock::ExchangeLine> lines_;
     QString faktur_;
+    // The exchange on the window, carried into the next try after a cut save.
+    SaveAttempt saveAttempt_;
 };
 
 // The two pickers of the exchange window.

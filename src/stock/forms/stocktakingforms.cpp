@@ -243,6 +243,7 @@ DjStokOpnameInput::DjStokOpnameInput(QWidget* owner) : OwnedDialog(owner) {
 }
 
 void DjStokOpnameInput::TampilkanDataBarang(bool typed) {
+    saveAttempt_.newDocument();  // another goods' count
     std::optional<stock::CountGoods> goods;
     bool longer = false;
     if (!withDb(this, [&](Db& db) {
@@ -316,6 +317,7 @@ void DjStokOpnameInput::CmdSimpan_Click() {
     }
     stock::CountOutcome out;
     const bool done = withDb(this, [&](Db& db) {
+        const CarriedAttempt carry(saveAttempt_, enteredContent(this));
         out = stock::postStockCount(db, c, [](Db& d) { return Rights::holds(d, OperatorAktif, QStringLiteral("StokOpnameA")); });
     });
     if (!done || out.refusal) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/posting.h"
 // The stock-taking windows: the list of counts `DjStokOpname`, the entry of one count
 // `DjStokOpnameInput` with its goods picker `DjStokOpnameInputBarang`, and the printout of the list.
 #include "db/pengaturan.h"
@@ -75,6 +76,8 @@ public:
 
 private:
     void hitungSelisih();  // the difference and its value follow the boxes
+    // The count on the window, carried into the next try after a cut save.
+    SaveAttempt saveAttempt_;
 };
 
 class DjStokOpnameInputBarang : public LookupDialog {

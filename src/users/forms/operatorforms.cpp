@@ -81,6 +81,67 @@ bool rightHeld(QWidget* parent, const QString& column) {
     return false;
 }
 
+namespace {
+
+// A window whose rights could not be read: its notice, and the read made again at its next click or
+// key.
+class RightsRetry : public QObject {
+public:
+    RightsRetry(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QStringLiteral("RightsRetry"));
+        notice_ = new QLabel(window);
+        notice_->setObjectName(QStringLiteral("LblHakAkses"));
+        notice_->setWordWrap(true);
+        notice_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+        notice_->hide();
+        qApp->installEventFilter(this);
+    }
+    // Reads the rights and applies them; false (and the notice shown) when they cannot be read.
+    bool read(const std::function<void(const Rights&)>& apply) {
+        apply_ = apply;
+        try {
+            const Rights rights = Rights::load(Db::main(), OperatorAktif);
+            pending_ = false;
+            notice_->hide();
+            apply_(rights);
+            return true;
+        } catch (const DbError& e) {
+            pending_ = true;
+            notice_->setText(QStringLiteral("Hak akses operator tidak dapat dibaca, tombol belum dapat diatur: ") + e.text() +
+                             QStringLiteral("\nKlik di jendela ini untuk mencoba lagi setelah koneksi ke database pulih."));
+            notice_->setGeometry(twips(360), window_->height() - twips(2200), window_->width() - twips(720), twips(1000));
+            notice_->show();
+            notice_->raise();
+            return false;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (pending_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && (w == window_ || window_->isAncestorOf(w))) {
+                read(apply_);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QLabel* notice_ = nullptr;
+    bool pending_ = false;
+    std::function<void(const Rights&)> apply_;
+};
+
+}  // namespace
+
+void showByRights(QWidget* window, const std::function<void(const Rights&)>& apply) {
+    QObject* kept = window->findChild<QObject*>(QStringLiteral("RightsRetry"), Qt::FindDirectChildrenOnly);
+    auto* retry = kept ? static_cast<RightsRetry*>(kept) : new RightsRetry(window);
+    retry->read(apply);
+}
+
 void placeKeluar(QWidget* window, QWidget* button) {
     button->move(window->width() - twips(1600), window->height() - twips(1000));
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -18,10 +19,17 @@ class QScrollArea;
 namespace tk {
 
 class Row;
+class Rights;
 
 // Every action that changes data checks the logged-in operator's right again when it runs; when the
 // right is not held it shows why and returns false (a database failure shows its error).
 bool rightHeld(QWidget* parent, const QString& column);
+
+// Sets the buttons of `window` by the logged-in operator's rights: `apply` gets the rights read now.
+// When they cannot be read (the server is down), `apply` is not called and the buttons stay as they
+// stood; the window says so in a notice, and reads them again at its next click or key, until a read
+// succeeds (then the notice goes). Each action still checks its right when it runs (rightHeld).
+void showByRights(QWidget* window, const std::function<void(const Rights&)>& apply);
 
 // Places a window's "Keluar" button as every child window of the main window does: its top at the
 // window's height less 1000 twips, its left edge at the window's width less 1600 twips.

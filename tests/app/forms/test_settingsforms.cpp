@@ -521,8 +521,9 @@ TEST_P(SettingsForms, TheRightColumnStandsInsideA1024By768Screen) {
         for (QWidget* w : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!w->isHidden()) {
                 EXPECT_TRUE(frame->rect().contains(w->geometry())) << w->objectName().toStdString();
-                if (auto* b = qobject_cast<QPushButton*>(w))
+                if (auto* b = qobject_cast<QPushButton*>(w)) {
                     EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+                }
             }
     }
     for (QLabel* label : {form->Label2, form->TxtLokasiDatabase, form->TxtLokasiDatabase2, form->TxtLokasiDatabase3})

@@ -9,6 +9,7 @@
 #include "sales/forms/salesforms.h"
 #include "sales/forms/saleviewer.h"
 #include "sales/saleposting.h"
+#include "support/cutrelay.h"
 #include "support/fixtures.h"
 #include "ui/listview.h"
 
@@ -53,6 +54,15 @@ protected:
                  {"DiskonPerFaktur", perFaktur}});
     }
     CcJual* open() { return openA(); }
+    // The sales hub for an operator holding PenjualanA, with the sales table and screen B there to open.
+    CcJual0* openHub() {
+        forms.registerForm("CcJualTabel", FormKind::Child, [] { return new ChildForm; });
+        forms.registerForm("CbJualBack", FormKind::Separate, [] { return new ChildForm; });
+        operatorWith({"PenjualanA"});
+        auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
+        settle();
+        return hub;
+    }
     QString stock(const QString& kode) {
         return db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode}).toString();
     }
@@ -744,12 +754,8 @@ TEST_P(CashierScreenA, NewSaleEscAndClosingAskOrHold) {
 }
 
 TEST_P(CashierScreenA, HubShowsButtonsByRightsAndOpensScreenA) {
-    forms.registerForm("CcJualTabel", FormKind::Child, [] { return new ChildForm; });
-    forms.registerForm("CbJualBack", FormKind::Separate, [] { return new ChildForm; });
-    operatorWith({"PenjualanA"});
-    auto* hub = dynamic_cast<CcJual0*>(forms.focus("CcJual0"));
+    CcJual0* hub = openHub();
     ASSERT_TRUE(hub);
-    settle();
     // Maximised, without title bar or control box.
     ASSERT_TRUE(hub->subWindow());
     EXPECT_TRUE(hub->subWindow()->isMaximized());
@@ -870,4 +876,94 @@ TEST_P(CashierScreenA, TheHubBroughtBackKeepsTheKeyboardOnTheButtonPressed) {
     settle();
     EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJualTabel"));
     EXPECT_FALSE(forms.isLoaded("CcReturJual"));
+}
+
+namespace {
+
+// Screen A on the server road through a relay of the test's own, which can cut the session or go down.
+class CashierScreenARelayed : public CashierScreenA {
+protected:
+    void SetUp() override {
+        CashierScreenA::SetUp();
+        if (HasFatalFailure() || !db)
+            return;
+        if (GetParam() != Engine::MySql)
+            GTEST_SKIP() << "a server that goes away";
+        relay = std::make_unique<test::CutRelay>(database->target().port);
+        DbTarget viaRelay = database->target();
+        viaRelay.host = "127.0.0.1";
+        viaRelay.port = relay->port();
+        Db::main().close();
+        setCurrentTarget(viaRelay);
+        BukaKoneksi();
+    }
+    void TearDown() override {
+        Db::setBeforeCommitHook({});
+        Db::main().close();
+        relay.reset();
+        CashierScreenA::TearDown();
+    }
+    std::unique_ptr<test::CutRelay> relay;
+};
+TK_BOTH_ENGINES(CashierScreenARelayed);
+
+}  // namespace
+
+TEST_P(CashierScreenARelayed, F8AgainAfterASaveInDoubtNeverStoresTheSaleTwice) {
+    operatorWith({"PenjualanA"});
+    CcJual* s = open();
+    scan(s, "ABC");
+    type(s->TxtTunai, "5000");
+    // The sale lands, its answer is lost and the server cannot be reached for the look-up.
+    Db::setBeforeCommitHook([&](Db&) { relay->cutNext(test::CutRelay::Cut::AfterAnswerThenDown); });
+    script->clear();
+    key(s, Qt::Key_F8);
+    Db::setBeforeCommitHook({});
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_TRUE(script->last().text.contains("belum dapat dipastikan")) << script->last().text.toStdString();
+    EXPECT_FALSE(script->last().text.contains("gagal disimpan")) << script->last().text.toStdString();
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    // The server answers again: F8 once more is told the sale is stored, under its number.
+    relay->setDown(false);
+    const QString faktur = db->scalar("SELECT \"Faktur\" FROM \"PenjualanGlobal\"").toString();
+    script->clear();
+    key(s, Qt::Key_F8);
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_TRUE(script->last().text.contains("sudah tersimpan dengan nomor " + faktur)) << script->last().text.toStdString();
+    EXPECT_FALSE(script->last().text.contains("tidak disimpan")) << script->last().text.toStdString();
+    // A line added since is told as not stored.
+    scan(s, "LOW");
+    script->clear();
+    key(s, Qt::Key_F8);
+    ASSERT_FALSE(script->shown().isEmpty());
+    EXPECT_TRUE(script->shown().last().text.contains("tidak disimpan")) << script->shown().last().text.toStdString();
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    EXPECT_EQ(rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(stock("ABC"), "9");
+    // A new sale is saved as one.
+    s->AturTransaksiBaru();
+    scan(s, "ABC");
+    type(s->TxtTunai, "5000");
+    key(s, Qt::Key_F8);
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 2);
+}
+
+TEST_P(CashierScreenARelayed, AHubWhoseRightsReadFailedSaysSoAndReadsThemAgainAtItsNextAction) {
+    CcJual0* hub = openHub();
+    ASSERT_TRUE(hub);
+    EXPECT_FALSE(hub->CmdTransaksi->isHidden());
+    // The server goes down; the hub sets its buttons again (as when screen A closes).
+    relay->setDown(true);
+    hub->AturKetersediaanTombol();
+    auto* notice = hub->findChild<QLabel*>("LblHakAkses");
+    ASSERT_TRUE(notice) << "a failed rights read left the window silent";
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_FALSE(hub->CmdTransaksi->isHidden());
+    // Back, with another right given meanwhile: the next click reads them again.
+    relay->setDown(false);
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanB\" = 'True'");
+    QTest::mouseClick(hub, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_FALSE(hub->CmdTransaksi->isHidden());
+    EXPECT_FALSE(hub->CmdTabel->isHidden());
 }
