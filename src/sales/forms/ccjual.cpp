@@ -109,8 +109,8 @@ CcJual0::CcJual0(QWidget* parent) : ChildForm(parent) {
         {CmdTransaksi, &CcJual0::CmdTransaksi_Click}, {CmdTransaksi2, &CcJual0::CmdTransaksi2_Click},
         {CmdTabel, &CcJual0::CmdTabel_Click},         {CmdRetur, &CcJual0::CmdRetur_Click},
         {CmdReturTabel, &CcJual0::CmdReturTabel_Click}};
-    for (const auto& [button, action] : actions)
-        connect(button, &QPushButton::clicked, this, [this, button, action] {
+    for (const auto& pair : actions)
+        connect(pair.first, &QPushButton::clicked, this, [this, button = pair.first, action = pair.second] {
             // Brought back, the hub has the keyboard on the button that opened the window.
             pressed_.remember(button);
             (this->*action)();
