@@ -37,13 +37,7 @@ protected:
             GTEST_SKIP() << "a server that goes away";
         db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Password\", \"Laporan1\", \"suplier\") VALUES ('Budi', '', 'True', 'True')");
         OperatorAktif = QStringLiteral("Budi");
-        relay = std::make_unique<test::CutRelay>(database->target().port);
-        DbTarget viaRelay = database->target();
-        viaRelay.host = "127.0.0.1";
-        viaRelay.port = relay->port();
-        Db::main().close();
-        setCurrentTarget(viaRelay);
-        BukaKoneksi();
+        relay = test::mainConnectionThroughRelay(database->target());
     }
     void TearDown() override {
         Db::main().close();
