@@ -1,5 +1,7 @@
 #include "support/cutrelay.h"
 
+#include "db/connection.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -97,6 +99,17 @@ void CutRelay::serve() {
                 closeBoth(client, server);
         }
     }
+}
+
+std::unique_ptr<CutRelay> mainConnectionThroughRelay(const DbTarget& server) {
+    auto relay = std::make_unique<CutRelay>(server.port);
+    DbTarget viaRelay = server;
+    viaRelay.host = "127.0.0.1";
+    viaRelay.port = relay->port();
+    Db::main().close();
+    setCurrentTarget(viaRelay);
+    BukaKoneksi();
+    return relay;
 }
 
 }  // namespace tk::test

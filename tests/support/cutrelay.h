@@ -2,8 +2,13 @@
 // A TCP relay between a client and the MariaDB server that cuts the session where a test says, as a
 // network or a server that fails while a statement runs.
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
+
+namespace tk {
+struct DbTarget;
+}
 
 namespace tk::test {
 
@@ -43,5 +48,9 @@ private:
     std::vector<Pair> pairs_;
     std::thread thread_;
 };
+
+// Opens the main connection again through a new relay to `server` (the server's target) and returns
+// the relay.
+std::unique_ptr<CutRelay> mainConnectionThroughRelay(const DbTarget& server);
 
 }  // namespace tk::test

@@ -19,6 +19,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "backoffice/forms/importforms.h"
@@ -496,6 +497,7 @@ FrmUtama::FrmUtama() {
     }
     PaksaEnglishUS();
     TemaRibbon = Theme::instance().ribbonTheme();
+    ACPRibbon1 = nullptr;
     makeRibbon();
     mdi->setBackground(ACPRibbon1->BackColor());
     reg().setMainWindow(this);
@@ -513,36 +515,38 @@ FrmUtama::FrmUtama() {
 }
 
 void FrmUtama::makeRibbon() {
+    // Rights that cannot be read keep the ribbon as it stands (bare at the start); the main window
+    // says so and reads them again at its next click or key.
+    showByRights(this, [this](const Rights& rights) { placeRibbon(&rights); });
+    if (!ACPRibbon1)
+        placeRibbon(nullptr);
+}
+
+void FrmUtama::rebuildRibbon() { makeRibbon(); }
+
+void FrmUtama::placeRibbon(const Rights* rights) {
     ACPRibbon1 = new Ribbon(this);
     ACPRibbon1->setObjectName(QStringLiteral("ACPRibbon1"));
     setMenuWidget(ACPRibbon1);  // a ribbon made again replaces the old one, which is deleted
     ACPRibbon1->setVisible(MerekSoftware.toLower() == QStringLiteral("velarta"));
     ACPRibbon1->setTheme(TemaRibbon);
-    buildRibbon();
+    buildRibbon(rights);
     connect(ACPRibbon1, &Ribbon::ButtonClick, this, [this](const QString& key, const QString&) { ACPRibbon1_ButtonClick(key); });
 }
 
-void FrmUtama::rebuildRibbon() { makeRibbon(); }
-
-void FrmUtama::buildRibbon() {
+void FrmUtama::buildRibbon(const Rights* rights) {
     ACPRibbon1->setImageList(ribbonImageList());
     ACPRibbon1->setButtonCenter(false);
     ACPRibbon1->AddTab(QStringLiteral("1"), QStringLiteral("TRANSAKSI"));
     ACPRibbon1->AddTab(QStringLiteral("2"), QStringLiteral("    >>    "));
     ACPRibbon1->AddCat(QStringLiteral("1"), QStringLiteral("1"), QString(), false);
     ACPRibbon1->AddCat(QStringLiteral("2"), QStringLiteral("2"), QString(), false);
-    Rights rights;
-    bool read = false;
-    try {
-        rights = Rights::load(Db::main(), OperatorAktif);
-        read = true;
-    } catch (const DbError&) {
-    }
+    const auto granted = [rights](const QString& right) { return rights && rights->granted(right); };
     for (const MenuButton& b : kMenu)
-        if (read && rights.granted(QString::fromLatin1(b.right)))
+        if (granted(QString::fromLatin1(b.right)))
             ACPRibbon1->AddButton(QString::fromLatin1(b.key), QString::fromLatin1(b.category),
                                   QString::fromLatin1(b.caption), b.picture);
-    addShopTab(ACPRibbon1, [&](const QString& right) { return read && rights.granted(right); });
+    addShopTab(ACPRibbon1, granted);
     ACPRibbon1->Refresh();
 }
 

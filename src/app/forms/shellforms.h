@@ -18,6 +18,8 @@ class QTimer;
 
 namespace tk {
 
+class Rights;
+
 class Ribbon;
 
 // Registers every form of the shell with the form registry (once).
@@ -96,7 +98,8 @@ protected:
 
 private:
     void makeRibbon();
-    void buildRibbon();
+    void placeRibbon(const Rights* rights);  // nullptr: the ribbon without buttons
+    void buildRibbon(const Rights* rights);
 };
 
 class FrmMuka : public ChildForm {

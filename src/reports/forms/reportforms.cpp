@@ -11,6 +11,7 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
 #include <QApplication>
@@ -180,12 +181,12 @@ void EeLaporan::BiruSemuaTombol() {
 }
 
 void EeLaporan::AturKetersediaanTombol() {
-    Rights rights;
-    const bool read = withDb(this, [&](Db& db) { rights = Rights::load(db, OperatorAktif); });
-    for (const reports::ReportEntry& e : reports::reportEntries()) {
-        const bool built = e.way != reports::OpenWay::None && reg().isRegistered(e.form);
-        entries_[e.number]->setEnabled(read && built && rights.granted(e.right()));
-    }
+    showByRights(this, [this](const Rights& rights) {
+        for (const reports::ReportEntry& e : reports::reportEntries()) {
+            const bool built = e.way != reports::OpenWay::None && reg().isRegistered(e.form);
+            entries_[e.number]->setEnabled(built && rights.granted(e.right()));
+        }
+    });
     // Coming to the menu, the keyboard starts on its first entry that opens (Keluar when none does).
     if (!isAncestorOf(QApplication::focusWidget())) {
         const auto usable = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),

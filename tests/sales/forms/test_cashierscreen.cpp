@@ -889,13 +889,7 @@ protected:
             return;
         if (GetParam() != Engine::MySql)
             GTEST_SKIP() << "a server that goes away";
-        relay = std::make_unique<test::CutRelay>(database->target().port);
-        DbTarget viaRelay = database->target();
-        viaRelay.host = "127.0.0.1";
-        viaRelay.port = relay->port();
-        Db::main().close();
-        setCurrentTarget(viaRelay);
-        BukaKoneksi();
+        relay = test::mainConnectionThroughRelay(database->target());
     }
     void TearDown() override {
         Db::setBeforeCommitHook({});
