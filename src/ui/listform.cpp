@@ -20,6 +20,10 @@ RightCheck& rightCheck() {
     static RightCheck check;
     return check;
 }
+ButtonRights& buttonRights() {
+    static ButtonRights road;
+    return road;
+}
 ActionRightCheck& actionRightCheck() {
     static ActionRightCheck check;
     return check;
@@ -36,6 +40,15 @@ bool rightGranted(const QString& column) {
     } catch (const Failure&) {
         return false;
     }
+}
+
+void setButtonRights(ButtonRights road) { buttonRights() = std::move(road); }
+
+void applyButtonRights(QWidget* window, const std::function<void(const GrantedCheck&)>& apply) {
+    if (const ButtonRights& road = buttonRights())
+        road(window, apply);
+    else
+        apply(rightGranted);
 }
 
 void setActionRightCheck(ActionRightCheck check) { actionRightCheck() = std::move(check); }
@@ -156,8 +169,12 @@ void ListForm::LakukanPencarian() {
 }
 
 void ListForm::AturKetersediaanTombol() {
-    auto apply = [](QPushButton* b, bool has, const QString& right) {
-        b->setVisible(has && (right.isEmpty() || rightGranted(right)));
+    applyButtonRights(this, [this](const GrantedCheck& granted) { showButtons(granted); });
+}
+
+void ListForm::showButtons(const GrantedCheck& granted) {
+    auto apply = [&granted](QPushButton* b, bool has, const QString& right) {
+        b->setVisible(has && (right.isEmpty() || granted(right)));
     };
     apply(CmdTambah, hasAdd_, addRight_);
     apply(CmdRubah, hasEdit_, editRight_);

@@ -74,6 +74,13 @@ class KeyPreview;
 using RightCheck = std::function<bool(const QString& column)>;
 void setRightCheck(RightCheck check);
 bool rightGranted(const QString& column);
+// Sets a window's buttons by the rights: `apply` gets the check of the rights read now. The users layer
+// installs the road that, when the rights cannot be read, keeps the buttons as they stood, says so in the
+// window and reads them again at its next click or key; without one, `apply` gets rightGranted().
+using GrantedCheck = std::function<bool(const QString& column)>;
+using ButtonRights = std::function<void(QWidget* window, const std::function<void(const GrantedCheck&)>& apply)>;
+void setButtonRights(ButtonRights road);
+void applyButtonRights(QWidget* window, const std::function<void(const GrantedCheck&)>& apply);
 // What an action says when the operator does not hold its right.
 inline constexpr const char kRightRefused[] = "Operator yang sedang login tidak berwenang menjalankan perintah ini     ";
 
@@ -113,7 +120,7 @@ public:
     virtual void Header();                // the columns of LV1, from columns()
     virtual void IsiLV1();                // the whole list, from fetchAll()
     virtual void LakukanPencarian();      // the search result for TxtCari's text, from fetchSearch()
-    void AturKetersediaanTombol();        // shows or hides the three buttons by the rights
+    void AturKetersediaanTombol();        // shows or hides the buttons by the rights (showButtons)
     // Deletes the selected row without asking (a delete dialog's "HAPUS" has asked), says so with
     // the text of setDeletedSelectedText() when a row went, and refills the list. Needs the delete right.
     void HAPUSDELETETERPILIH();
@@ -156,6 +163,8 @@ protected:
     // What the list shows: columns(), fetchAll(), fetchSearch() and cells() of ListSource.
     // The actions; `key` is column 1 of the selected row. hapusData returns the rows it deleted
     // and throws DbError when the delete failed.
+    // Shows or hides the buttons by `granted`, read in one go; a window with buttons of its own adds them.
+    virtual void showButtons(const GrantedCheck& granted);
     virtual void tambah() {}
     virtual void rubah(const QString& key) {}
     virtual int hapusData(Db& db, const QString& key) { return 0; }

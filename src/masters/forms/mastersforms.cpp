@@ -14,8 +14,7 @@ void registerMastersForms() {
     if (done)
         return;
     done = true;
-    setRightCheck([](const QString& column) { return grantedNow(column); });
-    setActionRightCheck(rightHeld);
+    installRightChecks();
     registerGoodsForms();
     registerPartyForms();
     registerLabelForms();

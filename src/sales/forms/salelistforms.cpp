@@ -175,11 +175,11 @@ void CcJualTabel::LakukanPencarian() {
     searching_ = false;
 }
 
-void CcJualTabel::AturKetersediaanTombol() {
-    ListForm::AturKetersediaanTombol();
-    CmdLihat->setVisible(rightGranted(QStringLiteral("PenjualanB1")));
-    CmdDetail->setVisible(rightGranted(QStringLiteral("PenjualanB2")));
-    CmdHapus->setVisible(rightGranted(QStringLiteral("PenjualanB3")));
+void CcJualTabel::showButtons(const GrantedCheck& granted) {
+    ListForm::showButtons(granted);
+    CmdLihat->setVisible(granted(QStringLiteral("PenjualanB1")));
+    CmdDetail->setVisible(granted(QStringLiteral("PenjualanB2")));
+    CmdHapus->setVisible(granted(QStringLiteral("PenjualanB3")));
 }
 
 void CcJualTabel::TampilkanSalesName() {

@@ -44,7 +44,8 @@ public:
     // The texts of columns 1 to 6 of the current row.
     QStringList currentLabels() const;
 
-    void AturKetersediaanTombol();  // the three buttons by PenjualanB1 to B3
+    void AturKetersediaanTombol() { ListForm::AturKetersediaanTombol(); }
+    void showButtons(const GrantedCheck& granted) override;  // and the three buttons by PenjualanB1 to B3
     void TampilkanSalesName();
     void TampilkanPelangganName();
     void LIHAT();                   // the current sale in cashier screen A

@@ -142,6 +142,16 @@ void showByRights(QWidget* window, const std::function<void(const Rights&)>& app
     retry->read(apply);
 }
 
+void installRightChecks() {
+    setRightCheck([](const QString& column) { return grantedNow(column); });
+    setActionRightCheck(rightHeld);
+    setButtonRights([](QWidget* window, const std::function<void(const GrantedCheck&)>& apply) {
+        showByRights(window, [apply](const Rights& rights) {
+            apply([&rights](const QString& column) { return rights.granted(column); });
+        });
+    });
+}
+
 void placeKeluar(QWidget* window, QWidget* button) {
     button->move(window->width() - twips(1600), window->height() - twips(1000));
 }

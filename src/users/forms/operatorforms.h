@@ -31,6 +31,11 @@ bool rightHeld(QWidget* parent, const QString& column);
 // succeeds (then the notice goes). Each action still checks its right when it runs (rightHeld).
 void showByRights(QWidget* window, const std::function<void(const Rights&)>& apply);
 
+// Installs the logged-in operator's rights as the checks the list forms, dialogs and their actions ask:
+// a right read afresh, an action's check that says why (rightHeld), and buttons set through
+// showByRights.
+void installRightChecks();
+
 // Places a window's "Keluar" button as every child window of the main window does: its top at the
 // window's height less 1000 twips, its left edge at the window's width less 1600 twips.
 void placeKeluar(QWidget* window, QWidget* button);

@@ -12,9 +12,7 @@ void registerUserForms() {
     if (done)
         return;
     done = true;
-    // The list forms and dialogs ask the logged-in operator's rights afresh each time.
-    setRightCheck([](const QString& column) { return grantedNow(column); });
-    setActionRightCheck(rightHeld);
+    installRightChecks();
     auto& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("FrmOperator"), FormKind::OwnedDialog,
                        [] { return new FrmOperator(FormRegistry::instance().mainWindow()); });

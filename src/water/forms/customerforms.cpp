@@ -166,8 +166,7 @@ void registerTariffCustomerForms() {
     if (done)
         return;
     done = true;
-    setRightCheck([](const QString& column) { return grantedNow(column); });
-    setActionRightCheck(rightHeld);
+    installRightChecks();
     registerTariffForms();
     registerCustomerForms();
 }

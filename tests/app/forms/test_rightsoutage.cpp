@@ -5,13 +5,16 @@
 #include "app/forms/shopmenu.h"
 #include "db/connection.h"
 #include "masters/forms/mastersformsfixture.h"
+#include "masters/forms/partyforms.h"
 #include "reports/forms/reportforms.h"
 #include "reports/reportmenu.h"
 #include "support/cutrelay.h"
 #include "ui/ribbon.h"
+#include "users/forms/operatorforms.h"
 #include "users/login.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tk;
@@ -102,4 +105,28 @@ TEST_P(RightsOutage, TheReportMenuKeepsItsEntriesSaysSoAndReadsThemAgainAtTheNex
     expectNotice(menu, false);
     EXPECT_TRUE(entry(1)->isEnabled());
     EXPECT_TRUE(entry(2)->isEnabled());
+}
+
+TEST_P(RightsOutage, AListKeepsItsButtonsSaysSoAndReadsThemAgainAtTheNextClick) {
+    installRightChecks();  // as every window library does when it registers its windows
+    db->exec("UPDATE \"MASTERUSER\" SET \"SalesA\" = 'True'");
+    AaSales list;
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.AturKetersediaanTombol();
+    EXPECT_TRUE(list.CmdTambah->isVisible());
+    EXPECT_FALSE(list.CmdRubah->isVisible());
+    // The list comes forward again while the server is down.
+    relay->setDown(true);
+    list.AturKetersediaanTombol();
+    EXPECT_TRUE(list.CmdTambah->isVisible()) << "the list lost its buttons in silence";
+    expectNotice(&list, true);
+    // Back, with another right given meanwhile: the next click in the list reads them again.
+    relay->setDown(false);
+    db->exec("UPDATE \"MASTERUSER\" SET \"SalesB\" = 'True'");
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(5, 5));
+    expectNotice(&list, false);
+    EXPECT_TRUE(list.CmdTambah->isVisible());
+    EXPECT_TRUE(list.CmdRubah->isVisible());
+    EXPECT_FALSE(list.CmdHapus->isVisible());
 }
