@@ -14,7 +14,7 @@ namespace {
 const QString kCancelledNote = QStringLiteral("Transaksi dibatalkan (dihapus)");
 }  // namespace
 
-DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, 
+DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
                                     const QString& operatorName, const QDateTime& now) {
     DocumentCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {

@@ -55,7 +55,7 @@ struct CancelledDocument {
 // The cancellation of either document, as above; the receivable fields tell of the payable for a
 // purchase. A refusal (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan"
 // and the database's reason; nothing is changed then.
-DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, 
+DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
                                     const QString& operatorName, const QDateTime& now);
 
 // The refusal of a document whose debt has received payments: `because` says so ("piutangnya sudah
