@@ -2,7 +2,7 @@
 
 namespace tk {
 
-QStringList SaleDetailLine::cells(int number) const {
+QStringList DocumentDetailLine::cells(int number) const {
     return {QString::number(number), faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total};
 }
 

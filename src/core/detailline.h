@@ -7,15 +7,15 @@
 namespace tk {
 
 // A stored line as the detail window lists it: the stored texts, unchanged.
-struct SaleDetailLine {
+struct DocumentDetailLine {
     QString faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total;
     QStringList cells(int number) const;  // running number, then columns 1 to 8
 };
 
 // What the detail printout shows: the six texts of the list's row and the listed lines.
-struct SaleDetailSnapshot {
+struct DocumentDetailSnapshot {
     QStringList labels;  // Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, GrandTotal as the list shows them
-    QVector<SaleDetailLine> lines;
+    QVector<DocumentDetailLine> lines;
 };
 
 }  // namespace tk

@@ -23,7 +23,7 @@ PurchaseCancellation cancelPurchase(Db& db, const QString& faktur, const QString
         .sharedRefusal = [](const QString& number, const Rows& headers) {
             return sharedNumberText(number, headers, QStringLiteral("tidak dapat dibatalkan"));
         }};
-    const SaleCancellation c = cancelDocument(db, purchase, faktur, operatorName, now);
+    const DocumentCancellation c = cancelDocument(db, purchase, faktur, operatorName, now);
     return {c.lines, c.cashRowFound, c.receivableFound, c.receivableZeroed, c.headersDeleted, c.refusal, c.incomeKept};
 }
 

@@ -41,6 +41,5 @@ QString paidPurchaseRefusal(const Rows& payments, double paid);
 // The four messages shown, in their order, after a cancellation; the explanation of the window.
 QStringList purchaseCancelMessages();
 QString purchaseCancelExplanation();
-using ::tk::cancelQuestion;
 
 }  // namespace tk::purchasing

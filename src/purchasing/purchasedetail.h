@@ -14,9 +14,9 @@ namespace tk::purchasing {
 
 // A stored line: Faktur, Kode, Nama, Jumlah, satuan, HargaBeli, Diskon and Total as stored (the
 // `hargaJual` field holds `HargaBeli`).
-using PurchaseDetailLine = SaleDetailLine;
+using PurchaseDetailLine = DocumentDetailLine;
 // The six texts of the purchase list's row and the listed lines.
-using PurchaseDetailSnapshot = SaleDetailSnapshot;
+using PurchaseDetailSnapshot = DocumentDetailSnapshot;
 
 // The lines of the invoice, in the database's order. Throws DbError.
 QVector<PurchaseDetailLine> purchaseDetailLines(Db& db, const QString& faktur);

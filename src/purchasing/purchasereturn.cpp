@@ -336,7 +336,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
     return posted;
 }
 
-QVector<SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword) {
+QVector<TradedInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword) {
     QString sql = QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"SuplierKode\", \"SuplierNama\", \"TunaiKredit\" FROM "
                                  "\"PembelianGlobal\"");
     QVariantList params;
@@ -345,7 +345,7 @@ QVector<SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keywor
                                                             QStringLiteral("SuplierNama"), QStringLiteral("TunaiKredit")});
         params.append(likePattern(*keyword));
     }
-    QVector<SoldInvoice> out;
+    QVector<TradedInvoice> out;
     for (const Row& r : db.query(sql, params))
         out.append({r.text(0), r.dateTime(1), r.text(2), r.text(3), r.text(4)});
     return out;

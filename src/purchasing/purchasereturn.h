@@ -18,8 +18,6 @@
 
 namespace tk::purchasing {
 
-using ::tk::ReturnField;
-using ::tk::ReturnRefusal;
 
 // ---------------------------------------------------------------------------------------------
 // The bought invoice
@@ -90,7 +88,6 @@ double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines);
 double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode);
 
 // Where a returned quantity of a code comes from (trade's drawFromLines over the purchase's lines).
-using ::tk::LineDraw;
 QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
                                 double jumlah);
 // Each returned line that draws on several purchase lines becomes one line per purchase line drawn,
@@ -144,7 +141,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
 // The invoice picker's purchases: every header in the database's order, or (a keyword given) those
 // whose invoice number, supplier code, supplier name and terms joined contain it. The customer fields
 // hold the supplier. Throws DbError.
-QVector<SoldInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword = std::nullopt);
+QVector<TradedInvoice> boughtInvoices(Db& db, const std::optional<QString>& keyword = std::nullopt);
 
 // The number "Auto" shows: the next RTB number, not yet drawn.
 QString nextPurchaseReturnNumber(Db& db);

@@ -10,7 +10,7 @@
 
 namespace tk::sales {
 
-SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
+DocumentCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
     const CancelledDocument sale{.headerTable = QStringLiteral("PenjualanGlobal"),
                                  .linesTable = QStringLiteral("PenjualanDetail"),
                                  .goodsCameIn = false,
@@ -26,7 +26,7 @@ SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operat
                                  .paymentsInvoiceColumn = QStringLiteral("FakturPiutang"),
                                  .paidRefusal = paidSaleRefusal,
                                  .sharedRefusal = {}};
-    SaleCancellation result;
+    DocumentCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = cancelDocument(db, sale, faktur, operatorName, now);
         if (!result.refusal.isEmpty())
@@ -57,7 +57,7 @@ QString paidSaleRefusal(const Rows& payments, double paid) {
                                payments, paid);
 }
 
-QString pointsBelowZeroMessage(const SaleCancellation& c) {
+QString pointsBelowZeroMessage(const DocumentCancellation& c) {
     if (!(c.pointsTakenBack > 0) || !(c.pointsBalance < 0))
         return QString();
     return QStringLiteral("Poin dari transaksi ini (") + plainNumber(c.pointsTakenBack) +

@@ -15,28 +15,21 @@
 
 namespace tk::sales {
 
-// What a cancellation did (trade/documentcancel.h).
-using ::tk::SaleCancellation;
-
 // Cancels the sale `faktur` (selected as given; the movement rows carry it trimmed) at `now` for the
 // operator. Throws DbError with "Transaksi gagal dibatalkan" and the database's reason; nothing is
 // changed then. A number without rows changes only the cash-book and receivable rows that carry it.
 // Refuses (`refusal`, nothing changed) a sale whose receivable has received payments. The points
 // movement has the number as `Faktur`, minus the points the sale still gives as `PoinKonversi`, and
-// the number + " Batal Penjualan" as `Keterangan`; the balance may fall below 0.
-SaleCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now);
+// the number + " Batal Penjualan" as `Keterangan`; the balance may fall below 0. What it did is told
+// by DocumentCancellation (trade/documentcancel.h).
+DocumentCancellation cancelSale(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now);
 
 // The refusal of a sale whose receivable has received payments: the payments (number, date, amount)
 // and the advice to return the goods instead. `payments` are the `BayarPiutang` rows (Faktur,
 // Tanggal, Tunai); `paid` what the receivable records as paid.
 QString paidSaleRefusal(const Rows& payments, double paid);
 // Told after a cancellation that took the customer's points balance below 0; empty otherwise.
-QString pointsBelowZeroMessage(const SaleCancellation& c);
-
-// What a cancellation of a sale or of a purchase takes from its document, and the cancellation of
-// either (trade/documentcancel.h).
-using ::tk::CancelledDocument;
-using ::tk::cancelDocument;
+QString pointsBelowZeroMessage(const DocumentCancellation& c);
 
 // The question asked before (trade/documentcancel.h), and the four messages shown after a cancellation.
 using ::tk::cancelQuestion;

@@ -1,6 +1,7 @@
 #include "sales/salelist.h"
 
 #include "core/numbers.h"
+#include "core/terms.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
 #include "trade/detaillines.h"
@@ -84,10 +85,10 @@ ListQuery saleListConditions(const SaleListFilter& f) {
     ListQuery q;
     q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
             {Db::isoText(QDateTime(f.from, QTime(0, 0))), Db::isoText(QDateTime(f.to, QTime(0, 0)))});
-    const QString terms = f.tunaiKredit.trimmed().toLower();
-    if (terms == QLatin1String("tunai"))
+    const QString terms = f.tunaiKredit.trimmed();
+    if (isCash(terms))
         q.where(QStringLiteral("\"TunaiKredit\" = ?"), {f.tunaiKredit});
-    else if (terms != QLatin1String("semua"))
+    else if (terms.compare(QLatin1String("semua"), Qt::CaseInsensitive) != 0)
         q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("tunai")});
     boxFilter(q, QStringLiteral("Operator"), f.operatorName);
     boxFilter(q, QStringLiteral("SalesKode"), f.salesKode);
@@ -111,11 +112,11 @@ SaleList searchSales(Db& db, const QString& keyword) {
 
 // ---------------------------------------------------------------------------------------------
 
-QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur) {
+QVector<DocumentDetailLine> saleDetailLines(Db& db, const QString& faktur) {
     return detailLines(db, kLines, QStringLiteral("HargaJual"), faktur);
 }
 
-bool printSaleDetail(ColumnPrinter& p, const SaleDetailSnapshot& s) {
+bool printSaleDetail(ColumnPrinter& p, const DocumentDetailSnapshot& s) {
     return printDetailLines(p, s, QStringLiteral("DETAIL PENJUALAN"), QStringLiteral("HargaJual"), QStringLiteral("Disc"));
 }
 
@@ -142,8 +143,8 @@ namespace {
 const QStringList kPickerColumns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("PelangganKode"),
                                     QStringLiteral("PelangganNama"), QStringLiteral("TunaiKredit")};
 
-QVector<SoldInvoice> invoicesOf(const Rows& rows) {
-    QVector<SoldInvoice> out;
+QVector<TradedInvoice> invoicesOf(const Rows& rows) {
+    QVector<TradedInvoice> out;
     out.reserve(rows.size());
     for (const Row& r : rows)
         out.append({r.text(0), r.dateTime(1), r.text(2), r.text(3), r.text(4)});
@@ -151,9 +152,9 @@ QVector<SoldInvoice> invoicesOf(const Rows& rows) {
 }
 }  // namespace
 
-QVector<SoldInvoice> soldInvoices(Db& db) { return invoicesOf(db.query(selectColumns(kPickerColumns, kSales))); }
+QVector<TradedInvoice> soldInvoices(Db& db) { return invoicesOf(db.query(selectColumns(kPickerColumns, kSales))); }
 
-QVector<SoldInvoice> searchSoldInvoices(Db& db, const QString& keyword) {
+QVector<TradedInvoice> searchSoldInvoices(Db& db, const QString& keyword) {
     const QString sql = selectColumns(kPickerColumns, kSales) + QStringLiteral(" WHERE ") +
                         searchCondition({QStringLiteral("Faktur"), QStringLiteral("PelangganKode"),
                                          QStringLiteral("PelangganNama"), QStringLiteral("TunaiKredit")});

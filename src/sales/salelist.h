@@ -63,21 +63,16 @@ SaleList saleList(Db& db, const SaleListFilter& filter);
 // the keyword ("%" and "_" are wildcards; an empty keyword lists every sale). Throws DbError.
 SaleList searchSales(Db& db, const QString& keyword);
 
-// The items of a filter box (db/listquery.h).
-using ::tk::columnValues;
-
 // ---------------------------------------------------------------------------------------------
 // The detail of a sale
 
-// A stored line as the detail window lists it, and what its printout shows (core/detailline.h).
-using ::tk::SaleDetailLine;
-using ::tk::SaleDetailSnapshot;
-// The lines of the invoice, in the database's order. Throws DbError.
-QVector<SaleDetailLine> saleDetailLines(Db& db, const QString& faktur);
+// The lines of the invoice as the detail window lists them (core/detailline.h), in the database's
+// order. Throws DbError.
+QVector<DocumentDetailLine> saleDetailLines(Db& db, const QString& faktur);
 
 // "DETAIL PENJUALAN" over the six texts and the lines (printDetailLines, trade/detaillines.h).
 // Ends the document; true when it was sent.
-bool printSaleDetail(ColumnPrinter& printer, const SaleDetailSnapshot& snapshot);
+bool printSaleDetail(ColumnPrinter& printer, const DocumentDetailSnapshot& snapshot);
 
 // Every column of the invoice's stored lines in the table's column order, one sheet row per line, no
 // header row: a stored figure that is a plain number is a number cell, every other value a text cell
@@ -91,12 +86,10 @@ QString saleDetailExportMessage(const QString& path);
 // ---------------------------------------------------------------------------------------------
 // The sold-invoice picker
 
-// A row of the picker (trade/soldinvoice.h).
-using ::tk::SoldInvoice;
-// Every saved sale in the database's order; those whose invoice number, customer code, customer name
-// and terms joined contain the keyword. Throw DbError.
-QVector<SoldInvoice> soldInvoices(Db& db);
-QVector<SoldInvoice> searchSoldInvoices(Db& db, const QString& keyword);
+// Every saved sale as a picker row (trade/soldinvoice.h) in the database's order; those whose invoice
+// number, customer code, customer name and terms joined contain the keyword. Throw DbError.
+QVector<TradedInvoice> soldInvoices(Db& db);
+QVector<TradedInvoice> searchSoldInvoices(Db& db, const QString& keyword);
 
 }  // namespace tk::sales
 

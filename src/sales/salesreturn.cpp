@@ -247,7 +247,7 @@ double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>
 
 Split presetSplit(const QString& kindText, double value) {
     const QString kind = kindText.trimmed();
-    if (kind.compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0)
+    if (isCash(kind))
         return {plainNumber(value), QString()};
     if (kind.compare(QLatin1String("KREDIT"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("0"), plainNumber(value)};

@@ -17,20 +17,9 @@
 
 namespace tk::sales {
 
-// What a return gives back, the checks a purchase return shares and their refusals
-// (trade/returnrules.h).
-using ::tk::PaidBasis;
-using ::tk::paidValue;
-using ::tk::fitToPaid;
+// The value of a returned line and a refused return (trade/returnrules.h).
 using ::tk::returnLineValue;
-using ::tk::exceedsMessage;
-using ::tk::ReturnField;
 using ::tk::ReturnRefusal;
-using ::tk::checkReturnForm;
-using ::tk::DocumentLine;
-using ::tk::checkReturnQuantities;
-using ::tk::checkReturnSplit;
-using ::tk::returnSavedMessage;
 
 // ---------------------------------------------------------------------------------------------
 // The sold invoice

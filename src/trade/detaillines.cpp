@@ -6,17 +6,17 @@
 
 namespace tk {
 
-QVector<SaleDetailLine> detailLines(Db& db, const QString& table, const QString& priceColumn, const QString& faktur) {
+QVector<DocumentDetailLine> detailLines(Db& db, const QString& table, const QString& priceColumn, const QString& faktur) {
     const QStringList columns = {QStringLiteral("Faktur"), QStringLiteral("Kode"),   QStringLiteral("Nama"),
                                  QStringLiteral("Jumlah"), QStringLiteral("Satuan"), priceColumn,
                                  QStringLiteral("Diskon"), QStringLiteral("Total")};
-    QVector<SaleDetailLine> lines;
+    QVector<DocumentDetailLine> lines;
     for (const Row& r : db.query(selectColumns(columns, table) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur}))
         lines.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
     return lines;
 }
 
-bool printDetailLines(ColumnPrinter& p, const SaleDetailSnapshot& s, const QString& title, const QString& priceHead,
+bool printDetailLines(ColumnPrinter& p, const DocumentDetailSnapshot& s, const QString& title, const QString& priceHead,
                       const QString& discountHead) {
     const QVector<QPair<int, QString>> heads = {
         {0, QStringLiteral("No")},    {10, QStringLiteral("No Faktur")}, {38, QStringLiteral("Kode")},
@@ -41,7 +41,7 @@ bool printDetailLines(ColumnPrinter& p, const SaleDetailSnapshot& s, const QStri
         p.print(0, rule);
         int inBlock = 0;
         while (inBlock < 1000 && n < s.lines.size()) {
-            const SaleDetailLine& l = s.lines[n];
+            const DocumentDetailLine& l = s.lines[n];
             ++n;
             ++inBlock;
             p.printNumber(0, double(n));

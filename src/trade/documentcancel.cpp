@@ -14,9 +14,9 @@ namespace {
 const QString kCancelledNote = QStringLiteral("Transaksi dibatalkan (dihapus)");
 }  // namespace
 
-SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, const QString& operatorName,
-                                const QDateTime& now) {
-    SaleCancellation result;
+DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
+                                    const QString& operatorName, const QDateTime& now) {
+    DocumentCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = {};
         const QString number = faktur.trimmed();

@@ -18,7 +18,7 @@
 
 namespace tk {
 
-struct SaleCancellation {
+struct DocumentCancellation {
     int lines = 0;               // line rows given back and deleted
     bool cashRowFound = false;   // a `Kas` row carried the number
     bool receivableFound = false;
@@ -55,8 +55,8 @@ struct CancelledDocument {
 // The cancellation of either document, as above; the receivable fields tell of the payable for a
 // purchase. A refusal (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan"
 // and the database's reason; nothing is changed then.
-SaleCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur, const QString& operatorName,
-                                const QDateTime& now);
+DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
+                                    const QString& operatorName, const QDateTime& now);
 
 // The refusal of a document whose debt has received payments: `because` says so ("piutangnya sudah
 // menerima pembayaran"), then each payment (number, date, amount), the total paid, and the advice to

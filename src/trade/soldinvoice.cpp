@@ -4,7 +4,7 @@
 
 namespace tk {
 
-QStringList SoldInvoice::cells(int number) const {
+QStringList TradedInvoice::cells(int number) const {
     return {QString::number(number), faktur, shortDateTime(tanggal), pelangganKode, pelangganNama, tunaiKredit};
 }
 

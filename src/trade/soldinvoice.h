@@ -7,7 +7,7 @@
 
 namespace tk {
 
-struct SoldInvoice {
+struct TradedInvoice {
     QString faktur;
     QDateTime tanggal;
     QString pelangganKode, pelangganNama, tunaiKredit;

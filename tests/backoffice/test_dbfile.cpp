@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "support/fixtures.h"
 #include "support/fuseview.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -502,10 +503,10 @@ void postNumbered(Db& db, int n) {
 
 // The writer's process, run by the test below: posts until the stop file appears.
 TEST(BackupWriter, PostingProcess) {
-    if (qEnvironmentVariableIsEmpty("TK_BACKUP_DATABASE"))
+    const std::unique_ptr<Db> writer = test::openWorkstationDb(QStringLiteral("writer"));
+    if (!writer)
         GTEST_SKIP() << "runs only as the writer process of the test below";
-    Db db(QStringLiteral("writer"));
-    db.open(DbTarget::sqlite(qEnvironmentVariable("TK_BACKUP_DATABASE")));
+    Db& db = *writer;
     const QString stop = qEnvironmentVariable("TK_BACKUP_STOP");
     for (int n = 1; !QFileInfo::exists(stop) && n < 1000000; ++n)
         postNumbered(db, n);
@@ -518,12 +519,7 @@ TEST(BackupWhilePosting, TheCopyIsSoundAndHoldsEveryPostingCommittedBeforeItStar
     QTemporaryDir tmp;
     const QString stop = tmp.filePath("stop");
     QProcess writer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TK_BACKUP_DATABASE", database.target().path);
-    env.insert("TK_BACKUP_STOP", stop);
-    writer.setProcessEnvironment(env);
-    writer.setProcessChannelMode(QProcess::MergedChannels);
-    writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BackupWriter.PostingProcess"});
+    test::startWorkstation(writer, "BackupWriter.PostingProcess", database.target(), {{"TK_BACKUP_STOP", stop}});
     ASSERT_TRUE(writer.waitForStarted());
     auto committed = [&] { return tk::test::rowCount(*db, "Kas"); };
     for (int i = 0; i < 600 && committed() < 200; ++i)

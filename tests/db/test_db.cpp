@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -330,14 +331,15 @@ TEST(SqliteFile, OnANetworkFileSystemTheRollbackJournalServesTwoWorkstations) {
 }
 
 // One workstation's program, run as its own process by the test below: posts 40 rows on the file
-// that TK_NETWORK_FILE names, its folder reporting an NFS export.
+// that the test below shares, its folder reporting an NFS export.
 TEST(SqliteFile, NetworkWorkstationProcess) {
-    const QString path = qEnvironmentVariable("TK_NETWORK_FILE");
-    if (path.isEmpty())
-        GTEST_SKIP() << "runs only as a workstation process of the test below";
     setFileSystemProbe([](const QString&) { return 0x6969L; });
-    Db w("network-process");
-    w.open(DbTarget::sqlite(path));
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb(QStringLiteral("network-process"));
+    if (!workstation) {
+        setFileSystemProbe({});
+        GTEST_SKIP() << "runs only as a workstation process of the test below";
+    }
+    Db& w = *workstation;
     ASSERT_EQ(w.scalar("PRAGMA journal_mode").toString().toLower(), "delete");
     const QString who = qEnvironmentVariable("TK_NETWORK_WHO");
     for (int i = 0; i < 40; ++i) {
@@ -357,13 +359,8 @@ TEST(SqliteFile, OnANetworkFileSystemTwoWorkstationProcessesKeepEveryPosting) {
     }
     QProcess workstations[2];
     for (int n = 0; n < 2; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_NETWORK_FILE", path);
-        env.insert("TK_NETWORK_WHO", n == 0 ? "a" : "b");
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(),
-                              {"--gtest_filter=SqliteFile.NetworkWorkstationProcess"});
+        test::startWorkstation(workstations[n], "SqliteFile.NetworkWorkstationProcess", DbTarget::sqlite(path),
+                               {{"TK_NETWORK_WHO", n == 0 ? "a" : "b"}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(60000));

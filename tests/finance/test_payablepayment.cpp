@@ -2,9 +2,9 @@
 // exactly, the refusals, a failure that leaves nothing, and two workstations paying one payable at once.
 #include "finance/payablepayment.h"
 #include "support/fixtures.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tk;
@@ -186,18 +186,12 @@ constexpr int kPayments = 15;
 }
 
 // One workstation's program, run as its own process by the test below: pays 100 on F0012 again and
-// again on the database that TK_PAY_DB names.
+// again on the parent test's database.
 TEST(PayingWorkstation, Process) {
-    const QString where = qEnvironmentVariable("TK_PAY_DB");
-    if (where.isEmpty())
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb();
+    if (!workstation)
         GTEST_SKIP() << "runs only as a workstation process of the test below";
-    DbTarget target = DbTarget::sqlite(where);
-    if (qEnvironmentVariable("TK_PAY_ENGINE") == "mysql") {
-        target = test::TestDatabase::mysqlServer();
-        target.database = where;
-    }
-    Db db("workstation");
-    db.open(target);
+    Db& db = *workstation;
     const QString who = qEnvironmentVariable("TK_PAY_WHO");
     for (int i = 0; i < kPayments; ++i) {
         const PayablePayment p{"BH-F0012-" + who + "-" + QString::number(i), kPaid, "F0012", "SUP01", "Sumber", 100, who};
@@ -206,16 +200,10 @@ TEST(PayingWorkstation, Process) {
 }
 
 TEST_P(PayablePayments, TwoWorkstationsPayingOnePayableAtOnceBothCount) {
-    const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[2];
     for (int n = 0; n < 2; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_PAY_DB", mysql ? database->target().database : database->target().path);
-        env.insert("TK_PAY_ENGINE", mysql ? "mysql" : "sqlite");
-        env.insert("TK_PAY_WHO", n == 0 ? "kasir1" : "kasir2");
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PayingWorkstation.Process"});
+        test::startWorkstation(workstations[n], "PayingWorkstation.Process", database->target(),
+                               {{"TK_PAY_WHO", n == 0 ? "kasir1" : "kasir2"}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(120000));

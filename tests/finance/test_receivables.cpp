@@ -3,11 +3,11 @@
 #include "finance/receivables.h"
 #include "core/numbers.h"
 #include "support/fixtures.h"
+#include "support/workstation.h"
 
 #include <QSet>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tk;
@@ -252,16 +252,10 @@ constexpr int kPaymentsEach = 20;
 
 // One workstation paying F03 1,000 at a time, run as its own process by the test below.
 TEST(ReceivableWorkstation, Process) {
-    const QString where = qEnvironmentVariable("TK_PIUTANG_DB");
-    if (where.isEmpty())
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb();
+    if (!workstation)
         GTEST_SKIP() << "runs only as a workstation process of the test below";
-    DbTarget target = DbTarget::sqlite(where);
-    if (qEnvironmentVariable("TK_PIUTANG_ENGINE") == "mysql") {
-        target = test::TestDatabase::mysqlServer();
-        target.database = where;
-    }
-    Db db("workstation");
-    db.open(target);
+    Db& db = *workstation;
     for (int i = 0; i < kPaymentsEach; ++i) {
         ReceivablePayment p{"BP-F03-77", "F03", kToday, "PLG1", "Budi", "1000"};
         ASSERT_TRUE(std::holds_alternative<PostedPayment>(postReceivablePayment(db, p, "KASIR")));
@@ -269,15 +263,9 @@ TEST(ReceivableWorkstation, Process) {
 }
 
 TEST_P(Receivables, TwoWorkstationsPayingOneReceivableAtOnceAreBothCounted) {
-    const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[2];
     for (QProcess& w : workstations) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_PIUTANG_DB", mysql ? database->target().database : database->target().path);
-        env.insert("TK_PIUTANG_ENGINE", mysql ? "mysql" : "sqlite");
-        w.setProcessEnvironment(env);
-        w.setProcessChannelMode(QProcess::MergedChannels);
-        w.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ReceivableWorkstation.Process"});
+        test::startWorkstation(w, "ReceivableWorkstation.Process", database->target());
     }
     for (QProcess& w : workstations) {
         ASSERT_TRUE(w.waitForFinished(120000));

@@ -15,9 +15,9 @@
 #include "sales/salesreturn.h"
 #include "stock/stocktaking.h"
 #include "support/fixtures.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -48,16 +48,10 @@ TK_BOTH_ENGINES(FourWorkstations);
 
 // One workstation's program, run as its own process by the test below.
 TEST(ShopClerk, Process) {
-    const QString where = qEnvironmentVariable("TK_FOUR_DB");
-    if (where.isEmpty())
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb();
+    if (!workstation)
         GTEST_SKIP() << "runs only as a workstation process of the test below";
-    DbTarget target = DbTarget::sqlite(where);
-    if (qEnvironmentVariable("TK_FOUR_ENGINE") == "mysql") {
-        target = test::TestDatabase::mysqlServer();
-        target.database = where;
-    }
-    Db db("workstation");
-    db.open(target);
+    Db& db = *workstation;
     const int w = qEnvironmentVariable("TK_FOUR_WHO").toInt();
     const QString clerk = QStringLiteral("KASIR%1").arg(w);
     // Every workstation saves at moments of its own, so that its counts keep their own ids.
@@ -321,18 +315,11 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
         ASSERT_FALSE(purchasing::postPurchase(*db, p, "admin", at).refusal) << p.header.faktur.toStdString();
         owing << p.header.faktur;
     }
-    const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[kWorkstations];
     for (int n = 0; n < kWorkstations; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_FOUR_DB", mysql ? database->target().database : database->target().path);
-        env.insert("TK_FOUR_ENGINE", mysql ? "mysql" : "sqlite");
-        env.insert("TK_FOUR_WHO", QString::number(n));
-        env.insert("TK_FOUR_CREDIT", onAccount.join(','));
-        env.insert("TK_FOUR_PAYABLE", owing.join(','));
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShopClerk.Process"});
+        test::startWorkstation(workstations[n], "ShopClerk.Process", database->target(),
+                               {{"TK_FOUR_WHO", QString::number(n)}, {"TK_FOUR_CREDIT", onAccount.join(',')},
+                                {"TK_FOUR_PAYABLE", owing.join(',')}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(240000));

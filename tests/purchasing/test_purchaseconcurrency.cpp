@@ -4,9 +4,9 @@
 #include "purchasing/purchaseposting.h"
 #include "sales/saleposting.h"
 #include "support/fixtures.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tk;
@@ -21,18 +21,12 @@ TK_BOTH_ENGINES(TwoWorkstations);
 }  // namespace
 
 // One workstation's program, run as its own process by the test below: posts purchases (2 at a time)
-// or sales (1 at a time) of B01 on the database that TK_SHOP_DB names.
+// or sales (1 at a time) of B01 on the parent test's database.
 TEST(ShopWorkstation, Process) {
-    const QString where = qEnvironmentVariable("TK_SHOP_DB");
-    if (where.isEmpty())
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb();
+    if (!workstation)
         GTEST_SKIP() << "runs only as a workstation process of the test below";
-    DbTarget target = DbTarget::sqlite(where);
-    if (qEnvironmentVariable("TK_SHOP_ENGINE") == "mysql") {
-        target = test::TestDatabase::mysqlServer();
-        target.database = where;
-    }
-    Db db("workstation");
-    db.open(target);
+    Db& db = *workstation;
     const QDateTime now(QDate(2014, 7, 20), QTime(10, 0));
     const bool buys = qEnvironmentVariable("TK_SHOP_ROLE") == "beli";
     for (int i = 0; i < kPostings; ++i) {
@@ -55,16 +49,10 @@ TEST(ShopWorkstation, Process) {
 TEST_P(TwoWorkstations, APurchaseAndSalesOfOneGoodsPostedAtOnceKeepEveryMovement) {
     test::seedRow(*db, "MASTERBARANG", {{"Kode", "B01"}, {"Nama", "Sabun"}, {"HargaBeli", "100"}, {"HargaJual", "150"},
                                         {"Jumlah", "100"}});
-    const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[2];
     for (int n = 0; n < 2; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_SHOP_DB", mysql ? database->target().database : database->target().path);
-        env.insert("TK_SHOP_ENGINE", mysql ? "mysql" : "sqlite");
-        env.insert("TK_SHOP_ROLE", n == 0 ? "beli" : "jual");
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShopWorkstation.Process"});
+        test::startWorkstation(workstations[n], "ShopWorkstation.Process", database->target(),
+                               {{"TK_SHOP_ROLE", n == 0 ? "beli" : "jual"}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(120000));

@@ -11,11 +11,11 @@
 #include "sales/saleposting.h"
 #include "sales/salesreturn.h"
 #include "support/fixtures.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -48,16 +48,10 @@ TK_BOTH_ENGINES(ReturnsRacingPayments);
 // One workstation's program, run as its own process by the test below: "returns" posts the returns,
 // "pays" the payments, of every round.
 TEST(RacingWorkstation, Process) {
-    const QString where = qEnvironmentVariable("TK_RACE_DB");
-    if (where.isEmpty())
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb();
+    if (!workstation)
         GTEST_SKIP() << "runs only as a workstation process of the test below";
-    DbTarget target = DbTarget::sqlite(where);
-    if (qEnvironmentVariable("TK_RACE_ENGINE") == "mysql") {
-        target = test::TestDatabase::mysqlServer();
-        target.database = where;
-    }
-    Db db("workstation");
-    db.open(target);
+    Db& db = *workstation;
     const QString dir = qEnvironmentVariable("TK_RACE_DIR");
     const QString who = qEnvironmentVariable("TK_RACE_WHO");
     const bool returns = who == "returns";
@@ -145,19 +139,12 @@ TEST_P(ReturnsRacingPayments, AReturnAndAPaymentOfOneDebtAtOnceNeverTakeItBelowZ
 
     QTemporaryDir meeting;
     ASSERT_TRUE(meeting.isValid());
-    const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[2];
     const char* roles[] = {"returns", "pays"};
     for (int n = 0; n < 2; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_RACE_DB", mysql ? database->target().database : database->target().path);
-        env.insert("TK_RACE_ENGINE", mysql ? "mysql" : "sqlite");
-        env.insert("TK_RACE_DIR", meeting.path());
-        env.insert("TK_RACE_SALES", sold.join(','));
-        env.insert("TK_RACE_WHO", roles[n]);
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RacingWorkstation.Process"});
+        test::startWorkstation(workstations[n], "RacingWorkstation.Process", database->target(),
+                               {{"TK_RACE_DIR", meeting.path()}, {"TK_RACE_SALES", sold.join(',')},
+                                {"TK_RACE_WHO", roles[n]}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(240000));

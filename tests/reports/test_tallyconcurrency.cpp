@@ -6,9 +6,9 @@
 #include "reports/itemsales.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 using namespace tk;
 using namespace tk::reports;
@@ -28,23 +28,15 @@ QDate lastDay(const QString& who) { return firstDay(who).addMonths(1).addDays(-1
 int expectedLines(const QString& who, int n) { return who == u'a' ? n % 7 : 1; }
 double expectedUnits(const QString& who, int n) { return who == u'a' ? 2.0 * (n % 7) : n % 5; }
 
-DbTarget workstationTarget() {
-    if (qEnvironmentVariable("TK_TALLY_ENGINE") == u"sqlite")
-        return DbTarget::sqlite(qEnvironmentVariable("TK_TALLY_DATABASE"));
-    DbTarget t = TestDatabase::mysqlServer();
-    t.database = qEnvironmentVariable("TK_TALLY_DATABASE");
-    return t;
-}
-
 }  // namespace
 
 // One workstation's program, run as its own process by the test below.
 TEST(TallyWorkstation, TallyingProcess) {
-    if (qEnvironmentVariableIsEmpty("TK_TALLY_DATABASE"))
-        GTEST_SKIP() << "runs only as a workstation process of the test below";
     const QString who = qEnvironmentVariable("TK_TALLY_WHO");
-    Db db(QStringLiteral("workstation-") + who);
-    db.open(workstationTarget());
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb(QStringLiteral("workstation-") + who);
+    if (!workstation)
+        GTEST_SKIP() << "runs only as a workstation process of the test below";
+    Db& db = *workstation;
     for (int run = 0; run < kRuns; ++run) {
         ItemTally t;
         try {
@@ -87,13 +79,8 @@ TEST_P(TwoTallies, AtOnceEachGivesTheRowsOfItsOwnPeriod) {
 
     QProcess workstations[2];
     for (int n = 0; n < 2; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_TALLY_ENGINE", target.engine == Engine::Sqlite ? "sqlite" : "mariadb");
-        env.insert("TK_TALLY_DATABASE", target.engine == Engine::Sqlite ? target.path : target.database);
-        env.insert("TK_TALLY_WHO", n == 0 ? "a" : "b");
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TallyWorkstation.TallyingProcess"});
+        test::startWorkstation(workstations[n], "TallyWorkstation.TallyingProcess", target,
+                               {{"TK_TALLY_WHO", n == 0 ? "a" : "b"}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(180000));

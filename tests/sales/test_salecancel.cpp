@@ -29,7 +29,7 @@ TEST_P(SaleCancel, CashSaleGivesTheStockBackNeutralisesTheCashRowAndDeletesTheSa
     ASSERT_EQ(stock("G1"), "10");
     ASSERT_EQ(stock("G2"), "4");
 
-    const SaleCancellation c = cancelSale(*db, f, "kasir", cancelled);
+    const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);
     EXPECT_EQ(c.lines, 2);
     EXPECT_TRUE(c.cashRowFound);
     EXPECT_FALSE(c.receivableFound);
@@ -58,7 +58,7 @@ TEST_P(SaleCancel, CashSaleGivesTheStockBackNeutralisesTheCashRowAndDeletesTheSa
     EXPECT_EQ(cancelMessages().size(), 4);
 
     // A second cancellation finds no line: no stock moves, no movement row.
-    const SaleCancellation again = cancelSale(*db, f, "kasir", cancelled);
+    const DocumentCancellation again = cancelSale(*db, f, "kasir", cancelled);
     EXPECT_EQ(again.lines, 0);
     EXPECT_EQ(stock("G1"), "13");
     EXPECT_EQ(rowCount(*db, "KeluarMasuk", "\"Faktur\" = ? AND \"Status\" = 'Masuk'", {f}), 2);
@@ -73,7 +73,7 @@ TEST_P(SaleCancel, CreditSaleZeroesTheReceivableAndLowersTheBalanceByIt) {
     db->exec("UPDATE \"Piutang\" SET \"PiutangAwal\" = '4000', \"Piutang\" = '4000' WHERE \"Faktur\" = ?", {f});
     db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPiutang\" = '5000' WHERE \"Kode\" = 'P1'");
 
-    const SaleCancellation c = cancelSale(*db, f, "kasir", cancelled);
+    const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);
     EXPECT_TRUE(c.receivableFound);
     EXPECT_DOUBLE_EQ(c.receivableZeroed, 4000);
     const auto p = db->first("SELECT * FROM \"Piutang\" WHERE \"Faktur\" = ?", {f});
@@ -142,7 +142,7 @@ TEST_P(SaleCancel, TheCashBookOfASaleWithReturnsAddsUpToTheMoneyThatMoved) {
     const QString cash = sell({{"G1", 3, 1000}, {"X9", 1, 500}});
     const SalesReturn r1{"RTJ0000001", cash, QDate(2014, 7, 20), {{"G1", "Barang G1", 1, "pcs", 1000, 1000, 0}}, 1000, 0};
     ASSERT_TRUE(std::holds_alternative<PostedReturn>(postSalesReturn(*db, r1, "kasir", cancelled)));
-    const SaleCancellation c = cancelSale(*db, cash, "kasir", cancelled);
+    const DocumentCancellation c = cancelSale(*db, cash, "kasir", cancelled);
     EXPECT_TRUE(c.refusal.isEmpty());
     EXPECT_EQ(c.incomeKept, 1000);
     EXPECT_EQ(cell("Kas", "Pemasukan", "\"Faktur\" = ?", {cash}) + "|" + cell("Kas", "Pengeluaran", "\"Faktur\" = ?", {cash}) + "|" +
@@ -159,7 +159,7 @@ TEST_P(SaleCancel, TheCashBookOfASaleWithReturnsAddsUpToTheMoneyThatMoved) {
     const QString credit = sell({{"G1", 2, 2500}}, "1 Minggu", "P1");
     const SalesReturn r2{"RTJ0000002", credit, QDate(2014, 7, 20), {{"G1", "Barang G1", 1, "pcs", 2500, 2500, 0}}, 1000, 1500};
     ASSERT_TRUE(std::holds_alternative<PostedReturn>(postSalesReturn(*db, r2, "kasir", cancelled)));
-    const SaleCancellation k = cancelSale(*db, credit, "kasir", cancelled);
+    const DocumentCancellation k = cancelSale(*db, credit, "kasir", cancelled);
     EXPECT_FALSE(k.cashRowFound);
     EXPECT_EQ(k.incomeKept, 0);
     EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ?", {credit}), 0);
@@ -174,7 +174,7 @@ TEST_P(SaleCancel, ACreditSaleWhoseReceivableWasPaidIsNotCancelled) {
     const auto paid = finance::postReceivablePayment(*db, {"BP-1", f, QDate(2014, 7, 25), "P1", "Nama P1", "2000"}, "kasir");
     ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid));
 
-    const SaleCancellation c = cancelSale(*db, f, "kasir", cancelled);
+    const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);
     EXPECT_TRUE(c.refusal.contains("BP-1 tanggal 25-07-2014 sebesar 2000")) << c.refusal.toStdString();
     EXPECT_TRUE(c.refusal.contains("retur penjualan")) << c.refusal.toStdString();
     EXPECT_EQ(c.lines, 0);

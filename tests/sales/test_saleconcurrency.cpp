@@ -5,9 +5,9 @@
 #include "sales/saleposting.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSet>
 
 #include <map>
@@ -53,23 +53,15 @@ Sale saleOf(const QString& who, int i) {
     return s;
 }
 
-DbTarget workstationTarget() {
-    if (qEnvironmentVariable("TK_SALE_ENGINE") == u"sqlite")
-        return DbTarget::sqlite(qEnvironmentVariable("TK_SALE_DATABASE"));
-    DbTarget t = TestDatabase::mysqlServer();
-    t.database = qEnvironmentVariable("TK_SALE_DATABASE");
-    return t;
-}
-
 }  // namespace
 
 // One workstation's program, run as its own process by the test below: posts its 500 sales.
 TEST(SaleWorkstation, PostingProcess) {
-    if (qEnvironmentVariableIsEmpty("TK_SALE_DATABASE"))
-        GTEST_SKIP() << "runs only as a workstation process of the test below";
     const QString who = qEnvironmentVariable("TK_SALE_WHO");
-    Db db(QStringLiteral("workstation-") + who);
-    db.open(workstationTarget());
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb(QStringLiteral("workstation-") + who);
+    if (!workstation)
+        GTEST_SKIP() << "runs only as a workstation process of the test below";
+    Db& db = *workstation;
     for (int i = 0; i < kSalesEach; ++i) {
         try {
             postSale(db, saleOf(who, i), kCashier, kMoment);
@@ -103,13 +95,8 @@ TEST_P(TwoWorkstations, PostingAtOnceKeepEverySaleNumberAndBalance) {
 
     QProcess workstations[2];
     for (int n = 0; n < 2; ++n) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_SALE_ENGINE", target.engine == Engine::Sqlite ? "sqlite" : "mariadb");
-        env.insert("TK_SALE_DATABASE", target.engine == Engine::Sqlite ? target.path : target.database);
-        env.insert("TK_SALE_WHO", n == 0 ? "a" : "b");
-        workstations[n].setProcessEnvironment(env);
-        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
-        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SaleWorkstation.PostingProcess"});
+        test::startWorkstation(workstations[n], "SaleWorkstation.PostingProcess", target,
+                               {{"TK_SALE_WHO", n == 0 ? "a" : "b"}});
     }
     for (QProcess& p : workstations) {
         ASSERT_TRUE(p.waitForFinished(120000));

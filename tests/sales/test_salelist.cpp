@@ -168,7 +168,7 @@ TEST_P(SaleListTest, ASavedSaleReadsBackWithTheCustomerAsTheFileHoldsItNow) {
 
 TEST_P(SaleListTest, DetailListsPrintsAndExportsTheStoredLines) {
     const QString f = sell({{"G1", 2.5, 1200}, {"G1", 1, 800}});
-    const QVector<SaleDetailLine> lines = saleDetailLines(*db, f);
+    const QVector<DocumentDetailLine> lines = saleDetailLines(*db, f);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].cells(1), QStringList({"1", f, "G1", "Barang G1", "2.5", "pcs", "1200", "0", "3000"}));
     EXPECT_TRUE(saleDetailLines(*db, "X' OR '1'='1").isEmpty());
@@ -207,7 +207,7 @@ TEST_P(SaleListTest, DetailListsPrintsAndExportsTheStoredLines) {
     }
 
     EXPECT_EQ(soldInvoices(*db).size(), 6);
-    const QVector<SoldInvoice> found = searchSoldInvoices(*db, "nama p2custom");  // across two columns
+    const QVector<TradedInvoice> found = searchSoldInvoices(*db, "nama p2custom");  // across two columns
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].cells(1)[5], "Custom");
     EXPECT_EQ(found[0].cells(1)[2], "7/19/2014");

@@ -83,7 +83,7 @@ TEST_P(SaleRewardPoints, AReturnTakesBackThePointsOfWhatItReturns) {
     EXPECT_EQ(balance(), "10");
 
     // Nothing is held from the sale any more: its cancellation takes nothing back.
-    const SaleCancellation c = cancelSale(*db, f, "kasir", at);
+    const DocumentCancellation c = cancelSale(*db, f, "kasir", at);
     EXPECT_TRUE(c.refusal.isEmpty());
     EXPECT_EQ(c.pointsTakenBack, 0);
     EXPECT_EQ(takeBacks(f).size(), 3);
@@ -110,7 +110,7 @@ TEST_P(SaleRewardPoints, ACancellationTakesBackWhatTheSaleStillGives) {
         if (k.spent)
             db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPoin\" = ? WHERE \"Kode\" = 'C1'", {k.spent});
         const QString before = balance();
-        const SaleCancellation c = cancelSale(*db, f, "kasir", at);
+        const DocumentCancellation c = cancelSale(*db, f, "kasir", at);
         EXPECT_EQ(c.pointsTakenBack, 4);
         EXPECT_EQ(balance(), k.after);
         EXPECT_EQ(takeBacks(f), QStringList{"-4 " + before + ">" + k.after + " " + f + " Batal Penjualan"});
@@ -144,7 +144,7 @@ TEST_P(SaleRewardPoints, WhileThePointRuleIsOffAReturnTakesNothingBack) {
         returnOne(QString("RTJ00000%1").arg(*off ? 1 : 2), f, "G1", 1500);
         EXPECT_EQ(takeBacks(f), QStringList{}) << off;
         EXPECT_EQ(balance(), before) << off;
-        const SaleCancellation c = cancelSale(*db, f, "kasir", at);
+        const DocumentCancellation c = cancelSale(*db, f, "kasir", at);
         EXPECT_TRUE(c.refusal.isEmpty()) << off;
         EXPECT_EQ(c.pointsTakenBack, 4) << off;
         EXPECT_EQ(balance().toDouble(), before.toDouble() - 4) << off;

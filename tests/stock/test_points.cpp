@@ -4,9 +4,9 @@
 #include "stock/points.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tk;
@@ -178,18 +178,12 @@ TEST(ExchangeNote, CutsNamesAtFortyCharacters) {
 }
 
 // One workstation's program, run as its own process by the test below: exchanges 10 points of P001
-// twenty times on the database that TK_POINTS_DB names, counting the refusals.
+// twenty times on the parent test's database, counting the refusals.
 TEST(PointsWorkstation, Process) {
-    const QString where = qEnvironmentVariable("TK_POINTS_DB");
-    if (where.isEmpty())
+    const std::unique_ptr<Db> workstation = test::openWorkstationDb();
+    if (!workstation)
         GTEST_SKIP() << "runs only as a workstation process of the test below";
-    DbTarget target = DbTarget::sqlite(where);
-    if (qEnvironmentVariable("TK_POINTS_ENGINE") == "mysql") {
-        target = test::TestDatabase::mysqlServer();
-        target.database = where;
-    }
-    Db db("workstation");
-    db.open(target);
+    Db& db = *workstation;
     for (int i = 0; i < 20; ++i) {
         Exchange x{"P001", "Ani", {{"H01", "Tas", 10}}, "kasir", QDateTime::currentDateTime()};
         postExchange(db, x);
@@ -198,15 +192,9 @@ TEST(PointsWorkstation, Process) {
 
 TEST_P(PointsTest, TwoWorkstationsExchangingAtOnceNeverGoBelowZero) {
     customer("P001", "Ani", "250");
-    const bool mysql = database->engine() == Engine::MySql;
     QProcess workstations[2];
     for (QProcess& w : workstations) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TK_POINTS_DB", mysql ? database->target().database : database->target().path);
-        env.insert("TK_POINTS_ENGINE", mysql ? "mysql" : "sqlite");
-        w.setProcessEnvironment(env);
-        w.setProcessChannelMode(QProcess::MergedChannels);
-        w.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PointsWorkstation.Process"});
+        test::startWorkstation(w, "PointsWorkstation.Process", database->target());
     }
     for (QProcess& w : workstations) {
         ASSERT_TRUE(w.waitForFinished(120000));

@@ -23,6 +23,8 @@ public:
     RecordedPrints& operator=(const RecordedPrints&) = delete;
 
     RecordingSurface* last = nullptr;  // the latest printout, nullptr before the first
+    // Every printout so far, oldest first.
+    const std::vector<std::unique_ptr<RecordingSurface>>& all() const { return recordings_; }
 
 private:
     std::vector<std::unique_ptr<RecordingSurface>> recordings_;

@@ -308,7 +308,7 @@ InvoiceCancelDesign cancelDesign() {
         return rows;
     };
     d.cancel = [](Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now) {
-        const sales::SaleCancellation c = sales::cancelSale(db, faktur, operatorName, now);
+        const DocumentCancellation c = sales::cancelSale(db, faktur, operatorName, now);
         InvoiceCancelDesign::Outcome outcome{c.refusal, {}};
         if (const QString points = sales::pointsBelowZeroMessage(c); !points.isEmpty())
             outcome.notes << points;

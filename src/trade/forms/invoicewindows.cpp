@@ -60,7 +60,7 @@ void InvoiceDetailWindow::IsiLV1() {
     const QString faktur = texts.value(0);
     if (withDb(this, [&](Db& db) { lines_ = design_.lines(db, faktur); })) {
         QVector<QStringList> cells;
-        for (const SaleDetailLine& l : lines_)
+        for (const DocumentDetailLine& l : lines_)
             cells.append(l.cells(0).mid(1));
         LV1->setRows(cells);
     }
@@ -74,7 +74,7 @@ void InvoiceDetailWindow::IsiLV1() {
 void InvoiceDetailWindow::CetakStruk() {
     if (!design_.right.isEmpty() && !rightHeld(this, design_.right))
         return;
-    SaleDetailSnapshot s;
+    DocumentDetailSnapshot s;
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6})
         s.labels << l->text();
     s.lines = lines_;

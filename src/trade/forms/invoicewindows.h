@@ -36,8 +36,8 @@ struct InvoiceDetailDesign {
     // the list is not loaded or is empty.
     std::function<QStringList()> currentRow;
     // The invoice's lines. Throws DbError.
-    std::function<QVector<SaleDetailLine>(Db&, const QString&)> lines;
-    std::function<bool(ColumnPrinter&, const SaleDetailSnapshot&)> print;
+    std::function<QVector<DocumentDetailLine>(Db&, const QString&)> lines;
+    std::function<bool(ColumnPrinter&, const DocumentDetailSnapshot&)> print;
     // Writes the invoice's lines into a new spreadsheet and gives its path. Throws DbError or UserFileError.
     std::function<QString(Db&, const QString&)> exportLines;
     std::function<QString(const QString&)> exportMessage;
@@ -68,7 +68,7 @@ protected:
 
 private:
     InvoiceDetailDesign design_;
-    QVector<SaleDetailLine> lines_;
+    QVector<DocumentDetailLine> lines_;
 };
 
 struct InvoiceCancelDesign {

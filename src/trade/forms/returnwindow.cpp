@@ -270,10 +270,10 @@ ReturnInvoicePicker::ReturnInvoicePicker(ReturnPickerDesign design) : design_(st
 }
 
 void ReturnInvoicePicker::fill(const std::optional<QString>& keyword) {
-    QVector<SoldInvoice> rows;
+    QVector<TradedInvoice> rows;
     withDb(this, [&](Db& db) { rows = design_.read(db, keyword); });
     QVector<QStringList> cells;
-    for (const SoldInvoice& r : rows)
+    for (const TradedInvoice& r : rows)
         cells.append(r.cells(0).mid(1));
     LV1->setRows(cells);
 }

@@ -152,7 +152,7 @@ struct ReturnPickerDesign {
     QString returnForm;              // the window the chosen invoice goes to
     QString partyCode, partyName;    // the heads of the party's columns
     // The invoices: every one without a keyword, those matching it with one. Throws DbError.
-    std::function<QVector<SoldInvoice>(Db&, const std::optional<QString>&)> read;
+    std::function<QVector<TradedInvoice>(Db&, const std::optional<QString>&)> read;
 };
 
 class ReturnInvoicePicker : public QDialog, public FormHooks {

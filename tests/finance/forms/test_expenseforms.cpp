@@ -7,6 +7,7 @@
 #include "print/forms/printtarget.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QComboBox>
@@ -31,11 +32,6 @@ protected:
         if (HasFatalFailure() || !db)
             return;
         SettingsStore::setRoot(settingsDir.path());
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
         const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         for (const auto& [f, kategori, amount, op] : {std::tuple{"B1", "Listrik", "600", "Ops"}, std::tuple{"B2", "Air", "550", "Budi"}})
             test::seedRow(*db, "Biaya", {{"Faktur", f}, {"Tanggal", today}, {"Kategori", kategori}, {"Pemasukan", "0"},
@@ -43,10 +39,6 @@ protected:
                                          {"PemasukanPengeluaran", "PENGELUARAN"}});
         test::seedRow(*db, "BiayaKategori2", {{"Nilai", "Listrik"}});
         test::seedRow(*db, "BiayaKategori1", {{"Nilai", "Modal"}});
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     // The list opened as its ribbon button opens it, and its "Tambah" pressed: the new entry.
     CdBiayaInput* openEntry() {
@@ -60,8 +52,8 @@ protected:
         return forms.get<CdBiayaInput>("CdBiayaInput");
     }
     QTemporaryDir settingsDir;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{200};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(ExpenseForms);
 

@@ -10,6 +10,7 @@
 #include "print/forms/printtarget.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QDateEdit>
@@ -36,11 +37,6 @@ protected:
         if (HasFatalFailure() || !db)
             return;
         SettingsStore::setRoot(settingsDir.path());
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
         const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
         test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "PLG1"}, {"Nama", "Budi"}, {"Alamat", "Jl. Mawar"},
                                                {"Telpon", "0812"}, {"SaldoPiutang", "700000"}});
@@ -51,10 +47,6 @@ protected:
                                        {"JatuhTempo", QDate::currentDate().addDays(1).toString("yyyy-MM-dd 00:00:00")},
                                        {"PelangganKode", "PLG2"}, {"PelangganNama", "Sari"}, {"PiutangAwal", "200000"},
                                        {"Piutang", "200000"}, {"Status", "Belum lunas"}});
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     // The cash book opened as its ribbon button opens it, and its "Tambah" pressed: the new entry.
     FrmKasInput* openCashEntry() {
@@ -68,8 +60,8 @@ protected:
         return forms.get<FrmKasInput>("FrmKasInput");
     }
     QTemporaryDir settingsDir;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{200};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(FinanceForms);
 

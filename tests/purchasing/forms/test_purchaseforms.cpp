@@ -13,6 +13,7 @@
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -61,15 +62,6 @@ protected:
                                             {"HargaJual", "150"}, {"Jumlah", "10"}});
         test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S01"}, {"Nama", "Toko Maju"}, {"Alamat", "Jl. Kenari"}});
         test::seedRow(*db, "Pengaturan", {{"Jenis", "RubahTanggalHarga"}, {"Nilai02", "  harga pembelian bisa dirubah "}});
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>());
-            printed = recordings.back().get();
-            return std::make_unique<KeptSurface>(printed);
-        });
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     BbBeli* openForm() {
         forms.focus("BbBeliBack");
@@ -94,8 +86,8 @@ protected:
         settle();
     }
     QTemporaryDir settingsDir;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{66};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(PurchaseForms);
 

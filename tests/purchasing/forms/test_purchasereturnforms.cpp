@@ -16,6 +16,7 @@
 #include "io/settingsstore.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QLabel>
@@ -43,17 +44,8 @@ protected:
         test::seedRow(*db, "MASTERBARANG", {{"Kode", "B01"}, {"Nama", "Sabun"}, {"Satuan", "pcs"}, {"HargaBeli", "100"},
                                             {"HargaJual", "150"}, {"Jumlah", "10"}});
         test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S01"}, {"Nama", "Toko Maju"}, {"Alamat", "Jl. Kenari"}, {"SaldoHutang", "0"}});
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>());
-            printed = recordings.back().get();
-            return std::make_unique<test::KeptSurface>(printed);
-        });
         buy("F1", "1 Minggu", 5, 120);
         buy("F2", "TUNAI", 3, 100);
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     void buy(const QString& faktur, const QString& terms, double jumlah, double harga) {
         Purchase p;
@@ -76,8 +68,8 @@ protected:
     }
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
     QTemporaryDir settingsDir;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{66};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(PurchaseReturnForms);
 

@@ -9,6 +9,7 @@
 #include "reports/salespercustomer.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -34,11 +35,6 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
         today = QDate::currentDate();
         const QString day = today.toString("yyyy-MM-dd 00:00:00");
         auto sale = [&](const char* faktur, const char* terms, const char* customer, const char* hpp, const char* grand) {
@@ -69,10 +65,6 @@ protected:
         test::seedRow(*db, "Kategori", {{"Kategori", "OBAT"}});
         test::seedRow(*db, "Kategori", {{"Kategori", "SUSU"}});
     }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
-    }
     template <class Form>
     Form* open(const char* name) {
         auto* f = dynamic_cast<Form*>(forms.focus(name));
@@ -87,8 +79,8 @@ protected:
         return out;
     }
     QDate today;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{200};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(CustomerStockForms);
 

@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QComboBox>
@@ -41,11 +42,6 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(400));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
         test::seedRow(*db, "Kategori", {{"Kategori", "Obat"}});
         test::seedRow(*db, "Kategori", {{"Kategori", "Alat"}});
         test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S1"}, {"Nama", "Satu"}});
@@ -61,10 +57,6 @@ protected:
         goods("B4", "Alat", "S1", "-4", "0");  // below its minimum
         test::seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", " TOKO SEHAT "}, {"Nilai02", "Jl. A"}, {"Nilai03", "0361"}});
         OperatorAktif = "ADM";
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     template <class W>
     W* openFromMenu(int entry) {
@@ -84,8 +76,8 @@ protected:
             out << list->text(i, c);
         return out;
     }
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{400};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(GoodsReportForms);
 

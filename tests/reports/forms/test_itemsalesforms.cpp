@@ -12,6 +12,7 @@
 #include "reports/forms/reportforms.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -37,11 +38,6 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
         setDocumentsFolder(files.path());
         setFileOpener([this](const QString& path) {
             opened << path;
@@ -74,7 +70,6 @@ protected:
         line("F3", "A1", longAgo, "7", "7000");
     }
     void TearDown() override {
-        PrintTarget::setFactory({});
         setFileOpener({});
         setDocumentsFolder(QString());
         MastersFormsTest::TearDown();
@@ -112,8 +107,8 @@ protected:
     }
     QTemporaryDir files;
     QStringList opened;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{200};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(ItemSalesForms);
 

@@ -7,6 +7,7 @@
 #include "sales/forms/ccjual.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QLineEdit>
@@ -17,22 +18,14 @@ namespace tk::test {
 class CashierFormsTest : public MastersFormsTest {
 protected:
     QTemporaryDir dir;
-    std::vector<std::unique_ptr<RecordingSurface>> printouts;
+    tk::test::RecordedPrints prints{66};
+    const std::vector<std::unique_ptr<RecordingSurface>>& printouts = prints.all();  // every printout, oldest first
 
     void SetUp() override {
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
         SettingsStore::setRoot(dir.filePath("config"));
-        // Receipts go to recordings the test keeps.
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
-            printouts.push_back(std::make_unique<RecordingSurface>());
-            return std::make_unique<KeptSurface>(printouts.back().get());
-        });
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     // A goods row with its description "Deskripsi " + name, and the further columns given.
     void goods(const QString& kode, const QString& nama, const QString& satuan, const QString& stok, const QString& beli,

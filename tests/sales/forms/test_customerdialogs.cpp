@@ -7,6 +7,7 @@
 #include "print/forms/printtarget.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ public:
 class CustomerDialogs : public tk::test::MastersFormsTest {
 protected:
     std::unique_ptr<StandInScreen> screen;
-    std::vector<std::unique_ptr<RecordingSurface>> printouts;
+    tk::test::RecordedPrints prints{66};
+    const std::vector<std::unique_ptr<RecordingSurface>>& printouts = prints.all();  // every printout, oldest first
 
     void registerForms() override { registerCustomerDialogs(); }
     void SetUp() override {
@@ -61,13 +63,8 @@ protected:
         screen = std::make_unique<StandInScreen>();
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
-            printouts.push_back(std::make_unique<RecordingSurface>());
-            return std::make_unique<tk::test::KeptSurface>(printouts.back().get());
-        });
     }
     void TearDown() override {
-        PrintTarget::setFactory({});
         forms.reset();
         settle();
         screen.reset();

@@ -70,9 +70,9 @@ TEST(ReceiptPdf, EveryLayoutLiesWhollyOnItsPaperAndKeepsThePrintersOwnPaper) {
 // sheet (a roll turned on its side would lose them).
 TEST(SaleDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
     substituteNarrowFaces();  // as the program does at start-up
-    const SaleDetailSnapshot s{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "1250000000"},
-                               {{kFaktur, "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT", "12600000",
-                                 "100000", "1250000000"}}};
+    const DocumentDetailSnapshot s{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "1250000000"},
+                                   {{kFaktur, "BRG10000", "Genset diesel 500 kVA tiga fase", "100", "UNIT", "12600000",
+                                     "100000", "1250000000"}}};
     tk::test::RecordedPrinter recorded;
     ASSERT_TRUE(printSaleDetail(*recorded.printer, s));
     EXPECT_TRUE(recorded.surface->a4Requested());
@@ -142,8 +142,8 @@ TEST_F(RollPrinter, TheSmallReceiptsLieWhollyOnTheirRollsAndTheDetailGoesOnA4OnI
     }
 
     sent.clear();
-    const SaleDetailSnapshot detail{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "45000"},
-                                    {{kFaktur, "BRG10000", "Gula pasir 1 kg", "3", "KG", "15000", "0", "45000"}}};
+    const DocumentDetailSnapshot detail{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "45000"},
+                                        {{kFaktur, "BRG10000", "Gula pasir 1 kg", "3", "KG", "15000", "0", "45000"}}};
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, "Detail Penjualan");
     ASSERT_TRUE(printSaleDetail(*printer, detail));
     ASSERT_EQ(sent.size(), 1);

@@ -7,6 +7,7 @@
 #include "sales/forms/returnforms.h"
 #include "sales/saleposting.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 
 #include <QLabel>
@@ -31,10 +32,6 @@ protected:
         test::seedRow(*db, "MASTERBARANG", {{"Kode", "B01"}, {"Nama", "Sabun"}, {"Satuan", "pcs"}, {"HargaBeli", "1000"},
                                             {"HargaJual", "1500"}, {"Jumlah", "10"}});
         test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "C1"}, {"Nama", "Budi"}, {"Alamat", "Jl. Mawar"}});
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>());
-            return std::make_unique<test::KeptSurface>(recordings.back().get());
-        });
         sales::Sale s;
         s.header.tanggal = QDate::currentDate();
         s.header.tunaiKredit = "1 Minggu";
@@ -45,10 +42,6 @@ protected:
         calc.setLines(s.lines);
         s.header.totals = calc.totals();
         faktur = sales::postSale(*db, s, "admin", QDateTime::currentDateTime()).faktur;
-    }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
     }
     void enter(CcReturJual* r, const QString& kode, const QString& jumlah) {
         r->TxtKode->setText(kode);
@@ -82,7 +75,8 @@ protected:
         return r;
     }
     QTemporaryDir settingsDir;
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
+    tk::test::RecordedPrints prints{66};
+    const std::vector<std::unique_ptr<RecordingSurface>>& recordings = prints.all();  // every printout, oldest first
     QString faktur;
 };
 TK_BOTH_ENGINES(SalesReturnForms);

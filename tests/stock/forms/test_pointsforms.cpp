@@ -5,6 +5,7 @@
 #include "print/forms/printtarget.h"
 #include "stock/forms/pointsforms.h"
 #include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -25,11 +26,6 @@ protected:
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
             return;
-        PrintTarget::setFactory([this](PrintTarget::Kind, const QString&, const QString&) {
-            recordings.push_back(std::make_unique<RecordingSurface>(200));
-            printed = recordings.back().get();
-            return std::make_unique<tk::test::KeptSurface>(printed);
-        });
         test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P001"}, {"Nama", "Ani"}, {"Alamat", "Jl. Mawar"}, {"SaldoPoin", "100"}});
         test::seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P002"}, {"Nama", "B"}, {"SaldoPoin", "50"}});
         test::seedRow(*db, "MASTERPoinHadiah", {{"Kode", "H01"}, {"Nama", "Tas Ransel"}, {"PoinKonversi", "60"}});
@@ -42,12 +38,8 @@ protected:
                                              {"PelangganKode", "P001"}, {"PelangganNama", "Ani"}, {"SaldoPoinAwal", "110"},
                                              {"PoinKonversi", "15"}, {"SaldoPoinAkhir", "125"}});
     }
-    void TearDown() override {
-        PrintTarget::setFactory({});
-        MastersFormsTest::TearDown();
-    }
-    std::vector<std::unique_ptr<RecordingSurface>> recordings;
-    RecordingSurface* printed = nullptr;
+    tk::test::RecordedPrints prints{200};
+    RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(PointsForms);
 
