@@ -1,5 +1,6 @@
 #include "app/forms/settingsforms.h"
 
+#include "app/forms/frmutama.h"
 #include "app/forms/shellforms.h"
 #include "app/startup.h"
 #include "core/numbers.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The report menu `EeLaporan`, the door to every report window, and its first two windows: the sales
-// report `EeLaporanJual` and the customer sales report `EeLaporanJualPelanggan`.
+// The report menu `EeLaporan`, the door to every report window, and the registration of its first two
+// windows: the sales report `EeLaporanJual` and the customer sales report `EeLaporanJualPelanggan`
+// (each in its own file).
 //
 // The menu opens the windows through a registry of report windows: a window registered as a form
 // opens from its entries; one that is not registered (not built) leaves its entries disabled. A
@@ -8,8 +9,6 @@
 //
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
 #include "reports/reportmenu.h"
-#include "reports/forms/salesfilterreport.h"
-#include "reports/salesreport.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/menulink.h"
@@ -20,8 +19,6 @@
 
 #include <functional>
 
-class QComboBox;
-class QGroupBox;
 class QPushButton;
 
 namespace tk {
@@ -85,63 +82,7 @@ private:
     MenuPlace opened_;
 };
 
-class EeLaporanJual : public SalesFilterReport {
-    Q_OBJECT
-
-public:
-    EeLaporanJual();
-
-    QGroupBox* jcFrames1;
-    QGroupBox* jcFrames2;
-    QGroupBox* jcFrames3;
-    QGroupBox* jcFrames4;
-    QLabel* TxtTotalGrandTotal;
-    QLabel* TxtTotalLaba;
-    QLabel* TxtReturRp;
-    QLabel* TxtReturLaba;
-    QLabel* TxtGrandtotalSetelahRetur;
-    QLabel* TxtLabaSetelahRetur;
-    QLabel* TxtTotalPembulatan;
-    QLabel* TxtTotalDiskonRp;
-
-    void IsiLV1() override;
-    void CetakLAPORAN() override;
-    // The eight total labels in the order of SalesReport::totalTexts().
-    QList<QLabel*> totalLabels() const;
-
-protected:
-    QList<ListColumn> columns() const override;
-
-private:
-    reports::SalesReport report_;
-};
-
-class EeLaporanJualPelanggan : public FilteredListForm {
-    Q_OBJECT
-
-public:
-    EeLaporanJualPelanggan();
-
-    QLabel* TxtHeader;
-    QComboBox* TxtTunaiKredit;
-    QComboBox* TxtPelangganKode;
-    QLabel* TxtTotalGrandTotal;
-    QLabel* TxtTotalLaba;
-
-    void IsiLV1() override;
-    void CetakLAPORAN() override;
-    void TampilkanPelanggan();
-
-protected:
-    QList<ListColumn> columns() const override;
-    void loadFilters() override;
-    void onActivate() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
-
-private:
-    reports::CustomerSalesReport report_;
-};
-
 void registerReportForms();
 
 }  // namespace tk
+

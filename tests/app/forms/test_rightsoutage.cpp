@@ -1,7 +1,7 @@
 // Windows that set their entries by the operator's rights while the server cannot be reached: the
 // entries stay as they were, the window says the rights could not be read, and its next click reads
 // them again once the server answers.
-#include "app/forms/shellforms.h"
+#include "app/forms/frmutama.h"
 #include "app/forms/shopmenu.h"
 #include "db/connection.h"
 #include "masters/forms/mastersformsfixture.h"

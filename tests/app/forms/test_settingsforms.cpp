@@ -1,6 +1,7 @@
 // The settings window with its pages and the point conversion window, driven through their controls
 // on both engines.
 #include "app/forms/settingsforms.h"
+#include "app/forms/frmutama.h"
 #include "app/forms/shellforms.h"
 #include "app/startup.h"
 #include "db/pengaturan.h"

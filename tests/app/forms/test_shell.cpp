@@ -1,4 +1,7 @@
 // The shell's windows driven as an operator would: location form, login, main window, exit.
+#include "app/forms/frmlogin.h"
+#include "app/forms/frmukeluar.h"
+#include "app/forms/frmutama.h"
 #include "app/forms/shellforms.h"
 #include "app/forms/shopmenu.h"
 #include "app/appfixture.h"

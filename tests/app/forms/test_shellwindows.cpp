@@ -1,5 +1,9 @@
 // The shell's smaller windows as they look and behave: the server form's help width and kept
 // values, the desktop's clock, wallpaper and layout, the exit form's colour, About's version.
+#include "app/forms/aaabout.h"
+#include "app/forms/frmlogin.h"
+#include "app/forms/frmmuka.h"
+#include "app/forms/frmukeluar.h"
 #include "app/forms/shellforms.h"
 #include "app/appfixture.h"
 #include "app/startup.h"

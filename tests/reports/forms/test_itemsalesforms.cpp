@@ -8,6 +8,8 @@
 #include "io/userfiles.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
+#include "reports/forms/eelaporanbeliperbarang.h"
+#include "reports/forms/eelaporanjualperbarang.h"
 #include "reports/forms/itemsalesforms.h"
 #include "reports/forms/reportforms.h"
 #include "support/pdftext.h"

@@ -1,0 +1,42 @@
+#pragma once
+// The sales report window.
+#include "reports/forms/salesfilterreport.h"
+#include "reports/salesreport.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace tk {
+
+class EeLaporanJual : public SalesFilterReport {
+    Q_OBJECT
+
+public:
+    EeLaporanJual();
+
+    QGroupBox* jcFrames1;
+    QGroupBox* jcFrames2;
+    QGroupBox* jcFrames3;
+    QGroupBox* jcFrames4;
+    QLabel* TxtTotalGrandTotal;
+    QLabel* TxtTotalLaba;
+    QLabel* TxtReturRp;
+    QLabel* TxtReturLaba;
+    QLabel* TxtGrandtotalSetelahRetur;
+    QLabel* TxtLabaSetelahRetur;
+    QLabel* TxtTotalPembulatan;
+    QLabel* TxtTotalDiskonRp;
+
+    void IsiLV1() override;
+    void CetakLAPORAN() override;
+    // The eight total labels in the order of SalesReport::totalTexts().
+    QList<QLabel*> totalLabels() const;
+
+protected:
+    QList<ListColumn> columns() const override;
+
+private:
+    reports::SalesReport report_;
+};
+
+}  // namespace tk
