@@ -1,33 +1,16 @@
 #include "finance/forms/eelaporanbayarhutang.h"
 
-#include "core/formats.h"
-#include "core/numbers.h"
 #include "db/listquery.h"
-#include "db/pengaturan.h"
-#include "db/posting.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/payablesparts.h"
 #include "finance/payablepayment.h"
 #include "finance/payables.h"
 #include "finance/payablesprint.h"
-#include "io/cashdrawer.h"
 #include "ui/childform.h"
-#include "ui/formregistry.h"
-#include "ui/messages.h"
-#include "ui/rowcolourdelegate.h"
-#include "ui/theme.h"
 #include "ui/twips.h"
-#include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
-#include "users/rights.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace tk {
 

@@ -1,35 +1,13 @@
 #include "finance/forms/eelaporankas.h"
 
-#include "core/numbers.h"
 #include "db/listquery.h"
-#include "db/pengaturan.h"
-#include "finance/cashbook.h"
-#include "finance/cashbookprints.h"
 #include "finance/forms/cashbookparts.h"
-#include "finance/forms/cashentrydialog.h"
-#include "io/cashdrawer.h"
-#include "print/forms/printtarget.h"
-#include "ui/childform.h"
-#include "ui/filteredlistform.h"
 #include "ui/formregistry.h"
-#include "ui/listview.h"
-#include "ui/messages.h"
-#include "ui/printnotice.h"
-#include "ui/searchbox.h"
-#include "ui/theme.h"
 #include "ui/twips.h"
-#include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
-#include "users/login.h"
-#include "users/rights.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tk {

@@ -1,34 +1,16 @@
 #include "finance/forms/eelaporanpiutang.h"
 
-#include "core/formats.h"
-#include "core/numbers.h"
-#include "db/connection.h"
 #include "db/listquery.h"
-#include "db/pengaturan.h"
-#include "db/posting.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
 #include "finance/receivableprints.h"
-#include "io/cashdrawer.h"
-#include "ui/childform.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
-#include "ui/messages.h"
-#include "ui/rowcolourdelegate.h"
-#include "ui/searchbox.h"
-#include "ui/theme.h"
 #include "ui/twips.h"
-#include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace tk {
 

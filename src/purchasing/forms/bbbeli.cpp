@@ -11,11 +11,8 @@
 #include "purchasing/forms/bbbelihpp.h"
 #include "purchasing/forms/purchaseparts.h"
 #include "purchasing/purchasenote.h"
-#include "trade/forms/backdrop.h"
 #include "trade/forms/entryhelpers.h"
-#include "ui/filteredlistform.h"
 #include "ui/formbuilder.h"
-#include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
@@ -26,18 +23,14 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QShowEvent>
-#include <QTimer>
 
 namespace tk {
 
