@@ -1,7 +1,7 @@
 #include "purchasing/forms/purchaselistforms.h"
 
 #include "core/numbers.h"
-#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/bbbelitabel.h"
 #include "purchasing/purchasedetail.h"
 #include "purchasing/purchasecancel.h"
 #include "ui/formregistry.h"

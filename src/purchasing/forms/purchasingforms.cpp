@@ -1,6 +1,10 @@
 #include "purchasing/forms/purchasingforms.h"
 
-#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/bbbeli.h"
+#include "purchasing/forms/bbbeli0.h"
+#include "purchasing/forms/bbbeliback.h"
+#include "purchasing/forms/bbbelihpp.h"
+#include "purchasing/forms/bbbelitabel.h"
 #include "purchasing/forms/purchaselistforms.h"
 #include "purchasing/forms/purchasereturnforms.h"
 #include "ui/formregistry.h"

@@ -1,7 +1,12 @@
 // The payables windows on real widgets and both engines: the list with its red rows, totals and
 // buttons for every operator, a payment from the list to its locked dialog, the right it needs, the
 // reports opened as the report menu opens them, and the payment note printed into a real PDF.
+#include "finance/forms/ddhutang.h"
+#include "finance/forms/ddhutangbayar.h"
+#include "finance/forms/eelaporanbayarhutang.h"
+#include "finance/forms/eelaporanhutang.h"
 #include "finance/forms/payablesforms.h"
+#include "finance/payablepayment.h"
 #include "finance/payablesprint.h"
 #include "print/forms/printtarget.h"
 #include "masters/forms/mastersformsfixture.h"

@@ -4,7 +4,10 @@
 // as a real PDF.
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
-#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/bbbeli.h"
+#include "purchasing/forms/bbbeli0.h"
+#include "purchasing/forms/bbbelihpp.h"
+#include "purchasing/forms/bbbelitabel.h"
 #include "purchasing/forms/purchasingforms.h"
 #include "purchasing/purchasedetail.h"
 #include "purchasing/purchasenote.h"

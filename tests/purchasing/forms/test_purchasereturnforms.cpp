@@ -2,10 +2,12 @@
 // refused past what is held and taken within it, another purchase dropping the lines, "Auto", the save
 // and the note; the purchase list's detail window printing, and its cancellation window with the
 // question and the four messages after the commit.
+#include "finance/forms/ddhutang.h"
+#include "finance/forms/ddhutangbayar.h"
 #include "finance/forms/payablesforms.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
-#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/bbbelitabel.h"
 #include "purchasing/forms/purchaselistforms.h"
 #include "purchasing/forms/purchasereturnforms.h"
 #include "purchasing/forms/purchasingforms.h"

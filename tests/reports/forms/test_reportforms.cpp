@@ -2,7 +2,9 @@
 // no click), each entry opens its window in its way with its preset, an entry whose window is not built
 // stays disabled; the sales report's preset, activation and totals; both printouts once as a real PDF.
 #include "finance/forms/cashbookforms.h"
+#include "finance/forms/eelaporankas.h"
 #include "finance/forms/payablesforms.h"
+#include "finance/forms/ddpiutang.h"
 #include "finance/forms/receivablesforms.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"

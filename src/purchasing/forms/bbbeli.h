@@ -1,13 +1,10 @@
 #pragma once
+// The purchase form `BbBeli` with its goods and supplier lookups `BbBeliBarang` and `BbBeliSuplier`.
+// The purchase form keeps the purchase as a document (its lines, the supplier and goods it looked up)
+// and computes from it; the controls show it.
 #include "db/posting.h"
-// The purchase windows: the hub `BbBeli0`, the backdrop `BbBeliBack`, the purchase form `BbBeli`, its
-// cost-price dialog `BbBeliHPP`, the goods and supplier lookups `BbBeliBarang` and `BbBeliSuplier`, and
-// the purchase list `BbBeliTabel`. The purchase form keeps the purchase as a document (its lines, the
-// supplier and goods it looked up) and computes from it; the controls show it.
 #include "purchasing/purchaseposting.h"
-#include "trade/forms/backdrop.h"
 #include "ui/childform.h"
-#include "ui/filteredlistform.h"
 #include "ui/lookupdialog.h"
 
 #include <optional>
@@ -122,42 +119,6 @@ private:
     SaveAttempt saveAttempt_;
 };
 
-class BbBeliHPP : public OwnedDialog {
-    Q_OBJECT
-
-public:
-    explicit BbBeliHPP(QWidget* owner = nullptr);
-
-    QLineEdit* TxtKode;
-    QLineEdit* TxtNama;
-    QLineEdit* TxtSatuan;
-    QLineEdit* TxtStokLama;
-    QLineEdit* TxtJumlah;
-    QLineEdit* TxtStokBaru;
-    QLineEdit* TxtHargaBeliLama;
-    QLineEdit* TxtHargaBeli;
-    QLineEdit* TxtHargaBeliBaru;
-    QLineEdit* TxtTotalHargaBeli;
-    QLineEdit* TxtHargaJualLama1;
-    QLineEdit* TxtHargaJualBaru1;
-    QLineEdit* TxtLabaLama1;
-    QLineEdit* TxtLabaBaru1;
-    QPushButton* CmdLanjut;
-    QPushButton* CmdBatal;
-
-    // The line of the purchase form: the code as typed, the quantity and the price paid.
-    void setLine(BbBeli* form, const QString& kode, double jumlah, double hargaBeli);
-    void IsiKolomBelanja();
-    void margins();
-
-private:
-    BbBeli* form_ = nullptr;
-    QString kode_;                                // the code as typed
-    std::optional<purchasing::GoodsItem> goods_;  // its goods as stored; none for a code the goods lack
-    purchasing::CostFigures figures_;
-    double jumlah_ = 0, hargaBeli_ = 0;
-};
-
 class BbBeliBarang : public LookupDialog {
     Q_OBJECT
 
@@ -182,65 +143,6 @@ protected:
     Rows fetchAll(Db& db) override;
     Rows fetchSearch(Db& db, const QString& keyword) override;
     QStringList cells(const Row& row) const override;
-};
-
-class BbBeli0 : public ChildForm {
-    Q_OBJECT
-
-public:
-    BbBeli0();
-
-    QLabel* Label7;
-    QGroupBox* jcFrames1;
-    QPushButton* CmdTransaksi;
-    QPushButton* CmdTabel;
-    QGroupBox* jcFrames2;
-    QPushButton* CmdRetur;
-    QPushButton* CmdReturTabel;
-    QPushButton* CmdKeluar;
-
-    void AturKetersediaanTombol();
-
-protected:
-    void onLoad() override;
-    void onActivate() override { AturKetersediaanTombol(); }
-    void resizeEvent(QResizeEvent* event) override;
-};
-
-// The backdrop behind the purchase form, with its caption across the top.
-class BbBeliBack : public CashierBackdrop {
-    Q_OBJECT
-
-public:
-    BbBeliBack();
-    QLabel* Label7;
-};
-
-class BbBeliTabel : public FilteredListForm {
-    Q_OBJECT
-
-public:
-    BbBeliTabel();
-
-    QComboBox* TxtOperator;
-    QPushButton* CmdLihat;
-    QPushButton* CmdDetail;
-    QLabel* Label4;
-
-    void LIHAT();
-    void CmdHapus_Click();  // the cancellation window for the current purchase
-    const QVector<purchasing::PurchaseListRow>& rows() const { return rows_->rows(); }
-    // The invoice number of the current row (empty for an empty list); the texts of columns 1 to 6.
-    QString currentFaktur() const;
-    QStringList currentLabels() const;
-
-protected:
-    QList<ListColumn> columns() const override;
-    void loadFilters() override;
-    void layoutForm(int widthTwips, int heightTwips) override;
-
-private:
-    TypedListSource<purchasing::PurchaseListRow>* rows_;
 };
 
 }  // namespace tk

@@ -1,4 +1,4 @@
-#include "purchasing/forms/purchaseforms.h"
+#include "purchasing/forms/bbbeli.h"
 
 #include "core/numbers.h"
 #include "db/connection.h"
@@ -7,10 +7,12 @@
 #include "io/cashdrawer.h"
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
+#include "purchasing/forms/bbbeliback.h"
+#include "purchasing/forms/bbbelihpp.h"
+#include "purchasing/forms/purchaseparts.h"
 #include "purchasing/purchasenote.h"
 #include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
-#include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
@@ -21,26 +23,21 @@
 #include "users/rights.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QShowEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
 namespace tk {
 
 using namespace purchasing;
+using namespace purchaseparts;
 
 namespace {
-
-FormRegistry& reg() { return FormRegistry::instance(); }
 
 const QString kStruk = QStringLiteral("Struk");
 const QString kUkuran = QStringLiteral("Ukuran");
@@ -50,14 +47,6 @@ const QString kDashes = QStringLiteral("- - - - - - - - - - - - - - - - - - - - 
 // A number as a box shows it; an empty box for none.
 QString numberText(std::optional<double> v) { return v ? plainNumber(*v) : QString(); }
 double numberOf(const QLineEdit* box) { return leadingNumber(box->text()); }
-
-void readOnly(std::initializer_list<QLineEdit*> boxes) {
-    for (QLineEdit* b : boxes) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        tint(b);
-    }
-}
 
 }  // namespace
 
@@ -535,92 +524,6 @@ bool BbBeli::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// BbBeliHPP, the cost-price and selling-price dialog
-
-BbBeliHPP::BbBeliHPP(QWidget* owner) : OwnedDialog(owner) {
-    setObjectName(QStringLiteral("BbBeliHPP"));
-    setWindowTitle(QStringLiteral("Atur Harga"));
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
-    const auto box = [&](QLineEdit*& member, const char* name, const char* caption, double left, double top) {
-        f.label(QString(), QString::fromUtf8(caption), {left, top, 2000, 300});
-        member = f.textBox(QString::fromUtf8(name), {left, top + 300, 2000, 360});
-    };
-    box(TxtKode, "TxtKode", "Kode", 120, 120);
-    box(TxtNama, "TxtNama", "Nama", 2280, 120);
-    box(TxtSatuan, "TxtSatuan", "Satuan", 4440, 120);
-    box(TxtStokLama, "TxtStokLama", "Stok Lama", 120, 960);
-    box(TxtHargaBeliLama, "TxtHargaBeliLama", "Harga Pokok Lama", 2280, 960);
-    box(TxtJumlah, "TxtJumlah", "Jumlah Beli", 120, 1680);
-    box(TxtHargaBeli, "TxtHargaBeli", "Harga Beli Saat Ini", 2280, 1680);
-    box(TxtTotalHargaBeli, "TxtTotalHargaBeli", "Total Harga Beli", 4440, 1680);
-    box(TxtStokBaru, "TxtStokBaru", "Stok Baru", 120, 2400);
-    box(TxtHargaBeliBaru, "TxtHargaBeliBaru", "Harga Pokok Baru", 2280, 2400);
-    box(TxtHargaJualLama1, "TxtHargaJualLama1", "Harga Jual Lama", 120, 3240);
-    box(TxtHargaJualBaru1, "TxtHargaJualBaru1", "Harga Jual Baru", 2280, 3240);
-    box(TxtLabaLama1, "TxtLabaLama1", "Laba Lama                %", 4440, 3240);
-    box(TxtLabaBaru1, "TxtLabaBaru1", " Baru               %", 6600, 3240);
-    readOnly({TxtKode, TxtNama, TxtSatuan, TxtStokLama, TxtJumlah, TxtStokBaru, TxtHargaBeliLama, TxtHargaBeli, TxtHargaBeliBaru,
-              TxtTotalHargaBeli, TxtHargaJualLama1, TxtLabaLama1, TxtLabaBaru1});
-    CmdLanjut = f.button(QStringLiteral("CmdLanjut"), QStringLiteral("Lanjutkan"), {2280, 4200, 1800, 420});
-    CmdBatal = f.button(QStringLiteral("CmdBatal"), QStringLiteral("Batal"), {4200, 4200, 1800, 420});
-    setTabOrder(TxtHargaJualBaru1, CmdLanjut);
-    setTabOrder(CmdLanjut, CmdBatal);
-    setFixedSize(twips(8760), twips(4800));
-    connect(TxtHargaJualBaru1, &QLineEdit::textChanged, this, [this] { margins(); });
-    connect(CmdLanjut, &QPushButton::clicked, this, [this] { IsiKolomBelanja(); });
-    connect(CmdBatal, &QPushButton::clicked, this, [this] { close(); });
-}
-
-void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double hargaBeli) {
-    form_ = form;
-    jumlah_ = jumlah;
-    hargaBeli_ = hargaBeli;
-    kode_ = kode;
-    goods_.reset();
-    withDb(this, [&](Db& db) { goods_ = findGoodsItem(db, kode); });
-    const std::optional<GoodsItem>& g = goods_;
-    // The earlier lines of this code count as bought already.
-    const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode);
-    figures_ = costFigures(state, jumlah, hargaBeli);
-    TxtKode->setText(kode);
-    TxtNama->setText(g ? g->nama : QString());
-    TxtSatuan->setText(g ? g->satuan : QString());
-    TxtStokLama->setText(g ? plainNumber(figures_.stokLama) : QString());
-    TxtStokBaru->setText(g ? plainNumber(figures_.stokBaru) : QString());
-    TxtHargaBeliLama->setText(g ? plainNumber(figures_.hargaBeliLama) : QString());
-    TxtHargaJualLama1->setText(g ? plainNumber(figures_.hargaJualLama) : QString());
-    TxtJumlah->setText(plainNumber(jumlah));
-    TxtHargaBeli->setText(plainNumber(hargaBeli));
-    TxtHargaBeliBaru->setText(plainNumber(figures_.hargaBeliBaru));
-    TxtTotalHargaBeli->setText(plainNumber(figures_.totalHargaBeli));
-    TxtHargaJualBaru1->setText(plainNumber(figures_.hargaJualBaru));
-    margins();
-    TxtHargaJualBaru1->setFocus();
-    TxtHargaJualBaru1->selectAll();
-}
-
-void BbBeliHPP::margins() {
-    const auto show = [this](QLineEdit* box, const Margin& m) {
-        box->setText(m.percent ? plainNumber(*m.percent) : QString());
-        QPalette p = TxtKode->palette();
-        if (m.loss)
-            p.setColor(QPalette::Base, QColor(255, 0, 0));
-        else if (m.high)
-            p.setColor(QPalette::Base, QColor(0, 0, 255));
-        box->setPalette(p);
-    };
-    show(TxtLabaLama1, margin(figures_.hargaBeliLama, figures_.hargaJualLama));
-    show(TxtLabaBaru1, margin(figures_.hargaBeliBaru, leadingNumber(TxtHargaJualBaru1->text())));
-}
-
-void BbBeliHPP::IsiKolomBelanja() {
-    if (form_)
-        form_->appendLine(makeLine(kode_, goods_ ? goods_->nama : QString(), goods_ ? goods_->satuan : QString(), jumlah_,
-                                   hargaBeli_, figures_, leadingNumber(TxtHargaJualBaru1->text())));
-    close();
-}
-
-// ---------------------------------------------------------------------------------------------
 // The lookups
 
 BbBeliBarang::BbBeliBarang(QWidget* owner) : LookupDialog(QStringLiteral("PILIH BARANG YANG DIBELI"), owner) {
@@ -655,160 +558,5 @@ QList<ListColumn> BbBeliSuplier::columns() const {
 Rows BbBeliSuplier::fetchAll(Db& db) { return purchaseSuppliers(db); }
 Rows BbBeliSuplier::fetchSearch(Db& db, const QString& keyword) { return purchaseSuppliers(db, keyword); }
 QStringList BbBeliSuplier::cells(const Row& row) const { return purchaseSupplierCells(row); }
-
-// ---------------------------------------------------------------------------------------------
-// BbBeli0, the purchase hub, and BbBeliBack, the backdrop
-
-BbBeli0::BbBeli0() {
-    setObjectName(QStringLiteral("BbBeli0"));
-    setOpenMaximized(true);
-    setFrameless(true);
-    const FormBuilder f(this, Look::font(QStringLiteral("Tahoma"), 9));
-    Label7 = f.label(QStringLiteral("Label7"), QStringLiteral("PEMBELIAN"), {240, 120, 4000, 600},
-                     Look::font(QStringLiteral("Arial Black"), 20));
-    jcFrames1 = f.frame(QStringLiteral("jcFrames1"), QStringLiteral("PEMBELIAN"), {240, 960, 3600, 1680});
-    CmdTransaksi = f.in(jcFrames1).button(QStringLiteral("CmdTransaksi"), QStringLiteral("PEMBELIAN"), {240, 360, 3120, 480});
-    CmdTabel = f.in(jcFrames1).button(QStringLiteral("CmdTabel"), QStringLiteral("Tabel Pembelian"), {240, 960, 3120, 480});
-    jcFrames2 = f.frame(QStringLiteral("jcFrames2"), QString(), {4080, 960, 3600, 1680});
-    CmdRetur = f.in(jcFrames2).button(QStringLiteral("CmdRetur"), QStringLiteral("RETUR PEMBELIAN"), {240, 360, 3120, 480});
-    CmdReturTabel = f.in(jcFrames2).button(QStringLiteral("CmdReturTabel"), QStringLiteral("Tabel Retur Beli"), {240, 960, 3120, 480});
-    CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {0, 0, 1215, 375});
-    const auto open = [this](QPushButton* button, const char* right, const char* form) {
-        connect(button, &QPushButton::clicked, this, [this, right, form] {
-            if (!rightHeld(this, QString::fromUtf8(right)))
-                return;
-            if (reg().isRegistered(QString::fromUtf8(form)))
-                reg().focus(QString::fromUtf8(form));
-        });
-    };
-    open(CmdTransaksi, "PembelianA", "BbBeliBack");
-    open(CmdTabel, "PembelianB", "BbBeliTabel");
-    open(CmdRetur, "PembelianC", "BbReturBeli");
-    open(CmdReturTabel, "PembelianD", "BbReturBeliTabel");
-    connect(CmdKeluar, &QPushButton::clicked, this, [this] { exitToDesktop(); });
-}
-
-void BbBeli0::onLoad() {
-    Theme::instance().applyBackground(this, Theme::Transaksi);
-    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
-    AturKetersediaanTombol();
-}
-
-void BbBeli0::AturKetersediaanTombol() {
-    showByRights(this, [this](const Rights& rights) {
-        const struct {
-            QPushButton* button;
-            const char* column;
-        } buttons[] = {{CmdTransaksi, "PembelianA"}, {CmdTabel, "PembelianB"}, {CmdRetur, "PembelianC"}, {CmdReturTabel, "PembelianD"}};
-        for (const auto& b : buttons)
-            b.button->setVisible(rights.granted(QString::fromUtf8(b.column)));
-    });
-}
-
-void BbBeli0::resizeEvent(QResizeEvent* event) {
-    ChildForm::resizeEvent(event);
-    placeKeluar(this, CmdKeluar);
-}
-
-BbBeliBack::BbBeliBack()
-    : CashierBackdrop({QStringLiteral("BbBeliBack"), QStringLiteral("BbBeli"), QStringLiteral("Label7"),
-                       QStringLiteral("INPUT PEMBELIAN DARI SUPLIER"), {120, 0, 5295, 375},
-                       Look::font(QStringLiteral("Arial Black"), 9.75, true).withColour(QColor(0, 0, 0xC0)), true}) {
-    Label7 = TxtHeader1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// BbBeliTabel, the purchase list
-
-BbBeliTabel::BbBeliTabel() : FilteredListForm(QStringLiteral("TABEL PEMBELIAN"), 0) {
-    setObjectName(QStringLiteral("BbBeliTabel"));
-    rows_ = setSource(std::make_unique<TypedListSource<PurchaseListRow>>(
-        [](Db& db, const ListFilter& f) {
-            const QVector<PurchaseListRow> rows =
-                f.searched ? searchPurchases(db, f.search) : purchaseList(db, f.from, f.to, f.box(QStringLiteral("TxtOperator")));
-            return ListPage<PurchaseListRow>{rows, purchaseListTotal(rows)};
-        },
-        QStringLiteral("0")));
-    const FormBuilder f = builder();
-    f.label(QStringLiteral("Label3"), QStringLiteral("OPERATOR"), {5280, 480, 1575, 255});
-    TxtOperator = addFilterBox(QStringLiteral("TxtOperator"), {5280, 720, 1815, 360}, {});
-    Label4 = f.label(QStringLiteral("Label4"), QStringLiteral("TOTAL GRANDTOTAL"), {7320, 480, 2400, 255});
-    QLabel* total = f.label(QStringLiteral("TxtTotalGrandTotal"), QStringLiteral("0"), {7320, 720, 2400, 360},
-                            Look::font(QStringLiteral("Verdana"), 12, true).withColour(QColor(0, 0, 255)));
-    total->setAutoFillBackground(true);
-    Theme::setBackgroundColor(total, Qt::white);
-    setTotalLabel(total);
-    CmdLihat = f.button(QStringLiteral("CmdLihat"), QStringLiteral("Tampilkan di Kasir"), {120, 0, 1800, 375});
-    CmdDetail = f.button(QStringLiteral("CmdDetail"), QStringLiteral("Lihat Detail"), {2040, 0, 1500, 375});
-    connect(CmdLihat, &QPushButton::clicked, this, [this] { LIHAT(); });
-    connect(LV1, &ListView::rowDoubleClicked, this, [this](int) { LIHAT(); });
-    connect(CmdDetail, &QPushButton::clicked, this, [this] {
-        if (!LV1->isEmpty() && rightHeld(this, QStringLiteral("PembelianB")) && reg().isRegistered(QStringLiteral("BbBeliTabelDetail")))
-            reg().focus(QStringLiteral("BbBeliTabelDetail"));
-    });
-    CmdCetak->hide();
-    // "Hapus" opens the cancellation window for the current purchase.
-    CmdHapus->setText(QStringLiteral("Hapus"));
-    setRights(QString(), QString(), QStringLiteral("PembelianB"));
-    setButtons(false, false, true);
-    disconnect(CmdHapus, &QPushButton::clicked, nullptr, nullptr);
-    connect(CmdHapus, &QPushButton::clicked, this, [this] { CmdHapus_Click(); });
-    setOpenMaximized(true);
-    ukuranDanTataLetak();
-}
-
-QString BbBeliTabel::currentFaktur() const { return LV1->selectedText(1); }
-
-QStringList BbBeliTabel::currentLabels() const {
-    QStringList labels;
-    for (int c = 1; c <= 6; ++c)
-        labels << LV1->selectedText(c);
-    return labels;
-}
-
-void BbBeliTabel::CmdHapus_Click() {
-    if (LV1->isEmpty() || !rightHeld(this, QStringLiteral("PembelianB")) || !reg().isRegistered(QStringLiteral("BbBeliHapus")))
-        return;
-    const QString faktur = currentFaktur();
-    reg().focus(QStringLiteral("BbBeliHapus"));
-    if (QWidget* w = reg().loaded(QStringLiteral("BbBeliHapus")))
-        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFaktur")))
-            box->setText(faktur);
-}
-
-QList<ListColumn> BbBeliTabel::columns() const {
-    QList<ListColumn> c = {{QStringLiteral("No"), 800}};
-    for (const char* t : {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode", "SuplierNama", "GrandTotal",
-                          "Operator"})
-        c.append({QString::fromUtf8(t), 2000});
-    return c;
-}
-
-void BbBeliTabel::loadFilters() {
-    QStringList names;
-    read([&](Db& db) { names = tk::operatorNames(db); });
-    setFilterItems(TxtOperator, names);
-}
-
-void BbBeliTabel::layoutForm(int widthTwips, int heightTwips) {
-    FilteredListForm::layoutForm(widthTwips, heightTwips);
-    CmdLihat->move(twips(120), twips(heightTwips - 1000));
-    CmdDetail->move(twips(2040), twips(heightTwips - 1000));
-    CmdHapus->move(twips(3660), twips(heightTwips - 1000));  // after "Lihat Detail", left to right
-}
-
-void BbBeliTabel::LIHAT() {
-    const int row = LV1->currentRow();
-    if (LV1->isEmpty() || row < 0 || row >= rows().size() || !rightHeld(this, QStringLiteral("PembelianB")))
-        return;
-    StoredPurchase stored;
-    if (!read([&](Db& db) { stored = readPurchase(db, rows()[row].faktur); }))
-        return;
-    reg().focus(QStringLiteral("BbBeliBack"));
-    if (auto* form = reg().get<BbBeli>(QStringLiteral("BbBeli"))) {
-        form->showStored(stored);
-        reg().focus(QStringLiteral("BbBeli"));
-    }
-}
 
 }  // namespace tk

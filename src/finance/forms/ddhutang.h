@@ -1,0 +1,54 @@
+#pragma once
+// The open payables list `DdHutang`.
+#include "finance/payables.h"
+#include "ui/filteredlistform.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace tk {
+
+class DdHutang : public FilteredListForm {
+    Q_OBJECT
+
+public:
+    DdHutang();
+
+    QLabel* Label6;
+    QComboBox* TxtSuplierKode;
+    QLabel* TxtSuplierNama;
+    QLabel* TxtSuplierAlamat;
+    QLabel* TxtSuplierTelpon;
+    QLabel* TxtTotalHutangAwal;
+    QLabel* TxtTotalHutangDibayar;
+    QLabel* TxtTotalHutang;
+    QPushButton* CmdBayar;
+    QPushButton* CmdDaftarBayar;
+
+    void IsiLV1() override;
+    // The open payables of the period whose joined texts hold the keyword as typed, of every
+    // supplier; the totals stay those of the last IsiLV1.
+    void LakukanPencarian() override;
+    void CetakLAPORAN() override;
+    void TampilkanSuplier();
+    void TampilkanSuplierName();
+    void CmdBayar_Click();
+
+    const QVector<finance::PayableRow>& rows() const { return rows_->rows(); }
+    // The row's colour as the last fill saw the day.
+    QColor rowColour(int row) const;
+
+protected:
+    QList<ListColumn> columns() const override;
+    void loadFilters() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
+
+private:
+    TypedListSource<finance::PayableRow>* rows_;
+    QStringList totals_{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    QDate filledOn_;
+    bool searching_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,53 @@
+#pragma once
+// The payment form "BAYAR PIUTANG" (`DdPiutangBayar`) with its note.
+#include "db/posting.h"
+#include "finance/receivables.h"
+#include "ui/childform.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tk {
+
+class DdPiutangBayar : public OwnedDialog {
+    Q_OBJECT
+
+public:
+    DdPiutangBayar();
+
+    QLineEdit* TxtFakturCicilan;
+    QLineEdit* TxtFaktur;
+    QDateEdit* TxtTanggal;
+    QLineEdit* TxtPelangganKode;
+    QLineEdit* TxtPelangganNama;
+    QLineEdit* TxtPiutangAwal;
+    QLineEdit* TxtPiutangDibayar;
+    QLineEdit* TxtPiutang;
+    QLineEdit* TxtTunai;
+    QLabel* LblTunai;
+    QLineEdit* TxtPiutangBaru;
+    QComboBox* TxtUkuranFont;
+    QPushButton* CmdSimpan;
+    QPushButton* CmdCetak;
+    QPushButton* CmdKeluar;
+
+    // Fills the boxes from the receivable, with the payment number drawn now.
+    void fillFrom(const finance::ReceivableRow& receivable, const QDateTime& now);
+    void CmdSimpan_Click();
+    void CetakNota();
+
+protected:
+    void onClosed() override;
+
+private:
+    void recompute();
+    void showAmounts(const finance::ReceivableRow& receivable);
+    double sisaShown_ = 0;  // the remaining amount as the form last read it
+    // The save of the document on the window, carried into the next try after a cut one.
+    SaveAttempt saveAttempt_;
+};
+
+}  // namespace tk

@@ -1,0 +1,95 @@
+#include "finance/forms/eelaporanbayarhutang.h"
+
+#include "db/listquery.h"
+#include "finance/forms/debtformparts.h"
+#include "finance/forms/payablesparts.h"
+#include "finance/payablepayment.h"
+#include "finance/payables.h"
+#include "finance/payablesprint.h"
+#include "ui/childform.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace tk {
+
+using namespace finance;
+using namespace payablesparts;
+
+// ---------------------------------------------------------------------------------------------
+// EeLaporanBayarHutang, the debt payments report
+
+EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("HISTORY ANGSURAN HUTANG"), 365) {
+    setObjectName(kPayments);
+    Label7->move(twips(120), 0);
+    setSource(std::make_unique<TypedListSource<DebtPaymentRow>>([](Db& db, const ListFilter& f) {
+        const DebtPaymentList list = debtPayments(db, f.from, f.to, f.box(QStringLiteral("TxtSuplierKode")));
+        return ListPage<DebtPaymentRow>{list.rows, list.totalText()};
+    }));
+    const FormBuilder f = builder();
+    placeTwips(Frame1, 120, 480, 4575, 1335);
+    f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE SUPLIER"), {5160, 1200, 3255, 255}, Look::font(kSansSerif, 9.75));
+    TxtSuplierKode = addFilterBox(QStringLiteral("TxtSuplierKode"), {5160, 1440, 3255, 360}, {});
+    connect(TxtSuplierKode, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
+    const char* captions[] = {"Kode Suplier", "Nama Suplier", "Alamat Suplier", "Telpon Suplier", "Total Tunai Angsuran "};
+    const char* names[] = {"TxtSuplierKode2", "TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon", "TxtTotalTunai"};
+    QLabel* values[5];
+    for (int i = 0; i < 5; ++i) {
+        const double top = 120 + 360 * i;
+        f.label(QString(), QString::fromLatin1(captions[i]), {8715, top, 1935, 255}, Look::font(kSansSerif, 9.75));
+        values[i] = f.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {10800, top, 2535, 255}, Look::font(kSansSerif, 9.75, true));
+    }
+    TxtSuplierKode2 = values[0];
+    TxtSuplierNama = values[1];
+    TxtSuplierAlamat = values[2];
+    TxtSuplierTelpon = values[3];
+    TxtTotalTunai = values[4];
+    setTotalLabel(TxtTotalTunai);
+    placeTwips(CmdCetak, 5160, 1920, 1095, 375);
+    hideSearch(this);
+    setRefillOnActivate(true);
+    setOpenMaximized(true);
+}
+
+QList<ListColumn> EeLaporanBayarHutang::columns() const {
+    return debtPaymentColumns(QStringLiteral("Hutang"), QStringLiteral("Suplier"));
+}
+
+// The box opens empty: the operator chooses "SEMUA" or a supplier.
+void EeLaporanBayarHutang::loadFilters() {
+    QStringList codes;
+    read([&](Db& db) { codes = supplierCodes(db); });
+    setFilterItems(TxtSuplierKode, codes);
+    const QSignalBlocker block(TxtSuplierKode);
+    TxtSuplierKode->setEditText(QString());
+}
+
+void EeLaporanBayarHutang::TampilkanDataSuplierTerpilih() {
+    std::optional<SupplierLines> s;
+    if (!read([&](Db& db) { s = supplierLines(db, TxtSuplierKode->currentText()); }))
+        return;
+    TxtSuplierKode2->setText(s ? s->kode.trimmed() : TxtSuplierKode->currentText());
+    TxtSuplierNama->setText(s ? s->nama.trimmed() : QString());
+    TxtSuplierAlamat->setText(s ? s->alamat.trimmed() : QString());
+    TxtSuplierTelpon->setText(s ? s->telpon.trimmed() : QString());
+}
+
+void EeLaporanBayarHutang::IsiLV1() {
+    TampilkanDataSuplierTerpilih();
+    FilteredListForm::IsiLV1();
+}
+
+void EeLaporanBayarHutang::CetakLAPORAN() {
+    DebtPaymentsSnapshot s;
+    if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7}))
+        return;
+    s.title = Label7->text();
+    s.suplierKode = TxtSuplierKode->currentText();
+    s.suplierNama = TxtSuplierNama->text();
+    s.suplierAlamat = TxtSuplierAlamat->text();
+    s.suplierTelpon = TxtSuplierTelpon->text();
+    printOut(this, QStringLiteral("History Angsuran Hutang"), s, printDebtPayments);
+}
+
+}  // namespace tk

@@ -1,0 +1,98 @@
+#include "finance/forms/eelaporanpiutang.h"
+
+#include "db/listquery.h"
+#include "finance/forms/debtformparts.h"
+#include "finance/forms/receivablesparts.h"
+#include "finance/receivableprints.h"
+#include "ui/formregistry.h"
+#include "ui/listview.h"
+#include "ui/twips.h"
+#include "users/rights.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace tk {
+
+using namespace receivablesparts;
+
+namespace {
+
+// Wrappers that give the list sources the report's and the history's cells.
+struct ReportRow {
+    finance::ReceivableRow row;
+    QStringList cells(int number) const { return row.reportCells(number); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// EeLaporanPiutang
+
+EeLaporanPiutang::EeLaporanPiutang() : FilteredListForm(QStringLiteral("LAPORAN PIUTANG"), 365) {
+    setObjectName(kReport);
+    setSource(std::make_unique<TypedListSource<ReportRow>>([this](Db& db, const ListFilter& f) {
+        report_ = finance::receivableReport(db, f.from, f.to, f.box(QStringLiteral("TxtLunasBelumLunas")));
+        QVector<ReportRow> rows;
+        for (const finance::ReceivableRow& r : report_.rows)
+            rows.append({r});
+        return ListPage<ReportRow>{rows, {}};
+    }));
+    const FormBuilder form = builder();
+    TxtHeader = reportFrame(this, form, QStringLiteral("LAPORAN PIUTANG"), 4000);
+    form.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("LUNAS/BELUM LUNAS"), {3480, 600, 1935, 255}, caption());
+    TxtLunasBelumLunas = addFilterBox(QStringLiteral("TxtLunasBelumLunas"), {3480, 840, 1935, 360},
+                                      {QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")});
+    form.label(QString(), QStringLiteral("TOTAL PIUTANG AWAL"), {9480, 360, 2600, 195}, caption());
+    form.label(QString(), QStringLiteral("TOTAL PIUTANG TELAH DIBAYAR"), {9480, 600, 2600, 195}, caption());
+    form.label(QString(), QStringLiteral("TOTAL SISA PIUTANG"), {9480, 840, 2600, 195}, caption());
+    TxtPiutangAwal = form.label(QStringLiteral("TxtPiutangAwal"), QString(), {12200, 360, 1800, 195}, total());
+    TxtPiutangDibayar = form.label(QStringLiteral("TxtPiutangDibayar"), QString(), {12200, 600, 1800, 195}, total());
+    TxtPiutang = form.label(QStringLiteral("TxtPiutang"), QString(), {12200, 840, 1800, 195}, total());
+    for (QLabel* l : {TxtHeader, TxtPiutangAwal, TxtPiutangDibayar, TxtPiutang})
+        l->setMinimumWidth(twips(1800));
+    setRefillOnActivate(true);
+    ukuranDanTataLetak();
+}
+
+QList<ListColumn> EeLaporanPiutang::columns() const {
+    return debtReportColumns(QStringLiteral("Piutang"));
+}
+
+void EeLaporanPiutang::IsiLV1() {
+    report_ = {};
+    FilteredListForm::IsiLV1();
+    report_.title = finance::receivableReportTitle(TxtLunasBelumLunas->currentText());
+    TxtHeader->setText(report_.title);
+    TxtPiutangAwal->setText(report_.totalAwal);
+    TxtPiutangDibayar->setText(report_.totalDibayar);
+    TxtPiutang->setText(report_.totalSisa);
+}
+
+void EeLaporanPiutang::CetakLAPORAN() {
+    finance::ReceivableReportSnapshot s;
+    if (!takeList(this, s))
+        return;
+    s.title = TxtHeader->text();
+    s.totalAwal = TxtPiutangAwal->text();
+    s.totalDibayar = TxtPiutangDibayar->text();
+    s.totalSisa = TxtPiutang->text();
+    s.operatorName = OperatorAktif;
+    s.printedAt = QDateTime::currentDateTime();
+    printOn(this, QStringLiteral("Laporan Piutang"), [&](ColumnPrinter& p) { return finance::printReceivableReport(p, s); });
+}
+
+EeLaporanPiutang* openReceivableReport(const QString& status) {
+    auto& forms = FormRegistry::instance();
+    forms.unload(kReport);
+    auto* report = dynamic_cast<EeLaporanPiutang*>(forms.focus(kReport));
+    if (!report)
+        return nullptr;
+    report->TxtLunasBelumLunas->setEditText(status);
+    report->TxtLunasBelumLunas->setEnabled(isAllFilter(status));
+    report->IsiLV1();
+    forms.focus(kReport);
+    return report;
+}
+
+}  // namespace tk
