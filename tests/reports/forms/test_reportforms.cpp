@@ -9,6 +9,7 @@
 #include "reports/forms/reportforms.h"
 #include "io/settingsstore.h"
 #include "sales/forms/ccjual.h"
+#include "sales/forms/ccjual0.h"
 #include "sales/forms/salesforms.h"
 #include "support/pdftext.h"
 #include "support/recordedprints.h"
