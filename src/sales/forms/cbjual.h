@@ -1,7 +1,7 @@
 #pragma once
-// Cashier screen B and the windows it opens. The screen is the cashier screen of
-// cashierscreenbase.h with its own line entry: the goods code and the quantity are typed into two boxes, and
-// its postings add the reward points of the sale to the customer.
+// Cashier screen B and the windows it opens. The screen is the cashier screen of cashierscreenbase.h
+// with its own line entry: the goods code and the quantity are typed into two boxes, and its postings
+// add the reward points of the sale to the customer.
 #include "sales/forms/cashierscreenbase.h"
 #include "sales/forms/ccjualdialogs.h"
 
