@@ -1,6 +1,8 @@
 #include "sales/forms/cbjual.h"
 
 #include "core/numbers.h"
+#include "sales/forms/cbjualback.h"
+#include "sales/forms/customerdialogs.h"
 #include "sales/saleposting.h"
 #include "ui/formregistry.h"
 #include "ui/messages.h"
@@ -25,10 +27,6 @@ const QString kCustomerEntry = QStringLiteral("CbJualPelangganUmumInput");
 CashierScreenNames screenBNames() { return {SaleScreen::B, kScreen, kBackdrop, kGoods, kHeld, kCustomer, kCustomerEntry}; }
 
 }  // namespace
-
-CbJualBack::CbJualBack(QWidget* parent) : CashierBackdrop(kBackdrop, kScreen, parent) {}
-
-void showCashierScreenB() { showCashierScreen(kBackdrop, kScreen); }
 
 CbJual::CbJual(QWidget* owner) : CashierScreenBase(screenBNames(), owner) {
     Label6->setText(QStringLiteral("Kode Barang (F1)"));

@@ -1,23 +1,14 @@
 #pragma once
-// Cashier screen B, its backdrop and the windows it opens. The screen is the cashier screen of
-// ccjual.h with its own line entry: the goods code and the quantity are typed into two boxes, and
-// its postings add the reward points of the sale to the customer.
-#include "sales/forms/ccjual.h"
+// Cashier screen B and the windows it opens. The screen is the cashier screen of cashierscreenbase.h
+// with its own line entry: the goods code and the quantity are typed into two boxes, and its postings
+// add the reward points of the sale to the customer.
+#include "sales/forms/cashierscreenbase.h"
 #include "sales/forms/ccjualdialogs.h"
-#include "sales/forms/customerdialogs.h"
+
+class QLabel;
+class QLineEdit;
 
 namespace tk {
-
-// The backdrop of screen B.
-class CbJualBack : public CashierBackdrop {
-    Q_OBJECT
-
-public:
-    explicit CbJualBack(QWidget* parent = nullptr);
-};
-
-// Shows the backdrop of screen B and the screen above it.
-void showCashierScreenB();
 
 // Cashier screen B: the code box looks the goods up at every change, Enter goes on to the quantity
 // box, and Enter there (or in the price box, when the price may be typed over) checks the stock

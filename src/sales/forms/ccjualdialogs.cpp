@@ -1,7 +1,7 @@
 #include "sales/forms/ccjualdialogs.h"
 
 #include "core/numbers.h"
-#include "sales/forms/ccjual.h"
+#include "sales/forms/cashierscreenbase.h"
 #include "sales/saleposting.h"
 #include "sales/salelookups.h"
 #include "ui/formbuilder.h"

@@ -3,6 +3,8 @@
 #include "sales/forms/cbjual.h"
 #include "sales/forms/customerdialogs.h"
 #include "sales/forms/ccjual.h"
+#include "sales/forms/ccjual0.h"
+#include "sales/forms/ccjualback.h"
 #include "sales/forms/ccjualdialogs.h"
 #include "sales/forms/saleviewer.h"
 #include "ui/formregistry.h"

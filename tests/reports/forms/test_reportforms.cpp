@@ -14,6 +14,7 @@
 #include "reports/salesreport.h"
 #include "io/settingsstore.h"
 #include "sales/forms/ccjual.h"
+#include "sales/forms/ccjual0.h"
 #include "sales/forms/salesforms.h"
 #include "support/pdftext.h"
 #include "support/recordedprints.h"

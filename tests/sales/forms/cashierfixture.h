@@ -5,6 +5,7 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "sales/forms/ccjual.h"
+#include "sales/forms/ccjualback.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"

@@ -3,6 +3,7 @@
 #include "io/settingsstore.h"
 #include "sales/forms/cashierfixture.h"
 #include "sales/forms/ccjual.h"
+#include "sales/forms/ccjual0.h"
 #include "sales/forms/ccjualdialogs.h"
 #include "print/forms/printtarget.h"
 #include "support/recordedprinter.h"

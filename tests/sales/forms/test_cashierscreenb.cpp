@@ -4,6 +4,10 @@
 #include "core/numbers.h"
 #include "sales/forms/cashierfixture.h"
 #include "sales/forms/cbjual.h"
+#include "sales/forms/cbjualback.h"
+#include "sales/forms/ccjual.h"
+#include "sales/forms/ccjual0.h"
+#include "sales/forms/customerdialogs.h"
 #include "sales/forms/salesforms.h"
 
 #include <QRegularExpression>

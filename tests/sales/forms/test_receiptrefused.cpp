@@ -2,7 +2,9 @@
 // told that nothing was printed, the print system's reason, and the PDF the receipt went to instead.
 #include "sales/forms/cashierfixture.h"
 #include "sales/forms/cbjual.h"
+#include "sales/forms/cbjualback.h"
 #include "sales/forms/ccjual.h"
+#include "sales/forms/customerdialogs.h"
 #include "sales/forms/salesforms.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"

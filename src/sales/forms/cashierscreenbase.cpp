@@ -1,0 +1,1022 @@
+#include "sales/forms/cashierscreenbase.h"
+
+#include "core/numbers.h"
+#include "io/cashdrawer.h"
+#include "sales/forms/ccjualdialogs.h"
+#include "sales/forms/receiptprint.h"
+#include "sales/receipts.h"
+#include "sales/saleposting.h"
+#include "trade/forms/backdrop.h"
+#include "trade/forms/entryhelpers.h"
+#include "ui/formbuilder.h"
+#include "ui/formregistry.h"
+#include "ui/keypreview.h"
+#include "ui/listview.h"
+#include "ui/messages.h"
+#include "ui/theme.h"
+#include "ui/twips.h"
+#include "ui/withdb.h"
+#include "users/forms/operatorforms.h"
+#include "users/rights.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace tk {
+
+using namespace sales;
+
+namespace {
+
+FormRegistry& reg() { return FormRegistry::instance(); }
+
+const QString kHub = QStringLiteral("CcJual0");
+const QString kRight = QStringLiteral("PenjualanA");
+
+// Numbers on the screen: plain decimal text, and the large display's whole figure with grouping.
+double number(const QString& text) { return leadingNumber(text); }
+QString text(double value) { return plainNumber(value); }
+
+// What the screen saves: a save made again after a cut one is told whether the screen changed since.
+QString saleContent(const Sale& sale) {
+    const SaleHeader& h = sale.header;
+    QStringList parts{h.tanggal.toString(Qt::ISODate), h.tunaiKredit, h.nHari, h.pelanggan.kode, h.dokter.kode,
+                      h.sales.kode, text(h.diskonPersen), text(h.totals.diskonRp), text(h.totals.pembulatan),
+                      text(h.totals.grandTotal), text(h.tunai)};
+    for (const SaleLine& l : sale.lines)
+        parts << l.kode << text(l.jumlah) << text(l.hargaJual) << text(l.diskon) << text(l.total) << l.deskripsi;
+    return parts.join(QChar(0x1f));
+}
+QString displayFigure(double value) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(whole(value), 'f', 0);
+}
+
+// The cells of a line in the line list, columns 1 to 13.
+QStringList lineCells(const SaleLine& l) {
+    return {l.kode,        l.nama,        text(l.jumlah),      l.satuan,   text(l.hargaBeli),
+            text(l.hargaJual), text(l.diskon), text(l.hargaBersih), text(l.total), text(l.laba),
+            l.level,       text(l.labaPerUnit), l.deskripsi};
+}
+
+}  // namespace
+
+// --- a cashier screen ---------------------------------------------------------------------------
+
+CashierScreenBase::CashierScreenBase(const CashierScreenNames& names, QWidget* owner) : OwnedDialog(owner), names_(names) {
+    setObjectName(names.form);
+    build();
+}
+
+void CashierScreenBase::build() {
+    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setFixedSize(twips(15180), twips(9765));
+
+    const Look bold = Look::font(QStringLiteral("Arial"), 9.75, true).withColour(QColor(0, 0, 0xC0));
+    FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+
+    // Header, top left.
+    f.label(QStringLiteral("Label12"), QStringLiteral("TANGGAL"), {120, 120, 0, 0});
+    TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd/MM/yyyy"), {1560, 90, 1695, 330});
+    TxtWaktu = f.timePicker(QStringLiteral("TxtWaktu"), QStringLiteral("HH:mm:ss"), {3360, 90, 1215, 330});
+    TxtWaktu->setEnabled(false);
+    f.label(QStringLiteral("Label3"), QStringLiteral("TUNAI/KREDIT"), {120, 540, 0, 0});
+    TxtTunaiKredit = f.combo(QStringLiteral("TxtTunaiKredit"), {1560, 510, 1695, 330});
+    TxtTunaiKredit->addItems({QStringLiteral("TUNAI"), QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("1 Bulan"),
+                              QStringLiteral("Custom")});
+    TxtHari = f.textBox(QStringLiteral("TxtHari"), {3360, 510, 495, 330});
+    TxtHari->setMaxLength(3);
+    LblHari = f.label(QStringLiteral("LblHari"), QStringLiteral(" Hari"), {3900, 540, 0, 0});
+    LblJatuhTempo = f.label(QStringLiteral("LblJatuhTempo"), QStringLiteral("JATUH TEMPO"), {120, 960, 0, 0});
+    TxtJatuhTempo = f.label(QStringLiteral("TxtJatuhTempo"), QStringLiteral("Tunai"), {1560, 960, 2700, 285});
+    f.label(QStringLiteral("Label2"), QStringLiteral("NO. FAKTUR"), {120, 1380, 0, 0})->hide();
+    TxtFaktur = f.textBox(QStringLiteral("TxtFaktur"), {1560, 1350, 3015, 330});
+    TxtFaktur->hide();
+    for (QWidget* w : {static_cast<QWidget*>(TxtHari), static_cast<QWidget*>(LblHari), static_cast<QWidget*>(TxtJatuhTempo),
+                       static_cast<QWidget*>(LblJatuhTempo)})
+        w->hide();
+
+    // Customer.
+    Frame2 = f.frame(QStringLiteral("Frame2"), QString(), {4680, 0, 3255, 1890});
+    FormBuilder c = f.in(Frame2);
+    c.label(QStringLiteral("Label15"), QStringLiteral("PELANGGAN (F3)"), {120, 150, 0, 0});
+    TxtPelangganKode = c.textBox(QStringLiteral("TxtPelangganKode"), {120, 390, 1815, 330});
+    CmdPelanggan = c.button(QStringLiteral("CmdPelanggan"), QStringLiteral(".."), {1980, 390, 375, 330});
+    CmdPelangganInput = c.button(QStringLiteral("CmdPelangganInput"), QStringLiteral("+"), {2400, 390, 375, 330});
+    c.label(QStringLiteral("Label18"), QStringLiteral("(F4)"), {2820, 420, 0, 0});
+    const QString dashes = QStringLiteral("------------------------");
+    // The five lines stay above the description box of the entry row, which starts at 1920.
+    TxtPelangganNama = c.label(QStringLiteral("TxtPelangganNama"), dashes, {120, 750, 3015, 210});
+    TxtPelangganAlamat = c.label(QStringLiteral("TxtPelangganAlamat"), dashes, {120, 960, 3015, 210});
+    TxtPelangganTelpon = c.label(QStringLiteral("TxtPelangganTelpon"), dashes, {120, 1170, 3015, 210});
+    TxtPelangganDiskonPerUnit = c.label(QStringLiteral("TxtPelangganDiskonPerUnit"), dashes, {120, 1380, 3015, 210});
+    TxtPelangganDiskonPerFaktur = c.label(QStringLiteral("TxtPelangganDiskonPerFaktur"), dashes, {120, 1590, 3015, 210});
+
+    // Sales person and doctor.
+    Frame4 = f.frame(QStringLiteral("Frame4"), QString(), {8040, 0, 2415, 1380});
+    FormBuilder s = f.in(Frame4);
+    s.label(QStringLiteral("Label37"), QStringLiteral("SALES"), {120, 150, 0, 0});
+    TxtSalesKode = s.combo(QStringLiteral("TxtSalesKode"), {120, 390, 2175, 330});
+    TxtSalesNama = s.label(QStringLiteral("TxtSalesNama"), QString(), {120, 750, 2175, 200});
+    TxtSalesAlamat = s.label(QStringLiteral("TxtSalesAlamat"), QString(), {120, 950, 2175, 200});
+    TxtSalesTelpon = s.label(QStringLiteral("TxtSalesTelpon"), QString(), {120, 1150, 2175, 200});
+    Frame3 = f.frame(QStringLiteral("Frame3"), QString(), {8040, 1380, 2415, 1000});
+    FormBuilder d = f.in(Frame3);
+    d.label(QStringLiteral("Label27"), QStringLiteral("DOKTER"), {120, 150, 0, 0});
+    TxtDokterKode = d.combo(QStringLiteral("TxtDokterKode"), {120, 390, 2175, 330});
+    TxtDokterNama = d.label(QStringLiteral("TxtDokterNama"), QString(), {120, 750, 2175, 200});
+    TxtDokterAlamat = d.label(QStringLiteral("TxtDokterAlamat"), QString(), {120, 950, 2175, 200});
+    TxtDokterTelpon = d.label(QStringLiteral("TxtDokterTelpon"), QString(), {120, 1150, 2175, 200});
+    Frame3->hide();
+
+    // Large display.
+    LblTampil = f.label(QStringLiteral("LblTampil"), QString(), {10560, 1080, 4455, 975},
+                        Look::font(QStringLiteral("Arial Black"), 36).right());
+    LblTampil->setFont([&] { QFont x = LblTampil->font(); x.setWeight(QFont::Black); return x; }());
+    LblTampilKet = f.label(QStringLiteral("LblTampilKet"), QString(), {10560, 120, 4455, 360},
+                           Look::font(QStringLiteral("MS Sans Serif"), 12, true).right());
+
+    // Entry row.
+    Label6 = f.label(QStringLiteral("Label6"), QStringLiteral("Jumlah Beli * Kode Barang (F1)"), {120, 2160, 0, 0});
+    TxtKode = f.textBox(QStringLiteral("TxtKode"), {120, 2400, 3615, 500}, Look::font(QStringLiteral("Verdana"), 14.25));
+    TxtDeskripsi = f.memo(QStringLiteral("TxtDeskripsi"), {3840, 1920, 4095, 500}, bold);
+    TxtNama = f.textBox(QStringLiteral("TxtNama"), {3840, 2400, 4215, 500}, bold);
+    f.label(QStringLiteral("Label5"), QStringLiteral("Jumlah"), {8040, 2160, 0, 0});
+    TxtJumlah = f.textBox(QStringLiteral("TxtJumlah"), {8040, 2400, 1065, 500}, bold);
+    TxtJumlah->setMaxLength(7);
+    f.label(QStringLiteral("Label25"), QStringLiteral("Satuan"), {9000, 2160, 0, 0});
+    TxtSatuan = f.textBox(QStringLiteral("TxtSatuan"), {9000, 2400, 1095, 500}, bold);
+    f.label(QStringLiteral("Label1"), QStringLiteral("Harga Jual"), {10080, 2160, 0, 0});
+    TxtHargaJual = f.textBox(QStringLiteral("TxtHargaJual"), {10080, 2400, 1215, 500}, bold);
+    TxtDiskPersen = f.textBox(QStringLiteral("TxtDiskPersen"), {11640, 2160, 495, 255}, bold.right());
+    f.label(QStringLiteral("Label28"), QStringLiteral("Disc"), {11280, 2160, 0, 0});
+    TxtDiskRp = f.textBox(QStringLiteral("TxtDiskRp"), {11280, 2400, 1095, 500}, bold);
+    f.label(QStringLiteral("Label4"), QStringLiteral("HargaBersih"), {12360, 2160, 0, 0});
+    TxtHargaBersih = f.textBox(QStringLiteral("TxtHargaBersih"), {12360, 2400, 1335, 500}, bold);
+    f.label(QStringLiteral("Label30"), QStringLiteral("Total"), {13680, 2160, 0, 0});
+    TxtTotal = f.textBox(QStringLiteral("TxtTotal"), {13680, 2400, 1335, 500}, bold);
+    for (QLineEdit* b : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtHargaBersih, TxtTotal})
+        b->setReadOnly(true);
+    TxtDeskripsi->setReadOnly(true);
+    TxtJumlah->setFocusPolicy(Qt::ClickFocus);  // outside the tab order; F2 reaches it
+
+    LV1 = f.list(QStringLiteral("LV1"), {120, 3000, 14895, 4095});
+    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
+    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
+    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    LV1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // Bottom frame.
+    FrameBawah = f.frame(QStringLiteral("FrameBawah"), QString(), {120, 7200, 14895, 2415});
+    FormBuilder b = f.in(FrameBawah);
+    const Look figure = Look::font(QStringLiteral("Arial"), 12, true);
+    b.label(QStringLiteral("Label20"), QStringLiteral("SubTotal"), {120, 180, 0, 0});
+    TxtSubTotal = b.figure(QStringLiteral("TxtSubTotal"), QString(), {1560, 120, 1935, 375}, figure);
+    b.label(QStringLiteral("Label19"), QStringLiteral("Diskon                   %"), {120, 600, 0, 0});
+    TxtDiskonPersen = b.figure(QStringLiteral("TxtDiskonPersen"), QString(), {720, 540, 615, 375}, figure);
+    TxtDiskonRp = b.textBox(QStringLiteral("TxtDiskonRp"), {1560, 540, 1935, 375}, figure.right());
+    b.label(QStringLiteral("Label24"), QStringLiteral("Pembulatan"), {120, 1020, 0, 0});
+    TxtPembulatan = b.textBox(QStringLiteral("TxtPembulatan"), {1560, 960, 1935, 375}, figure.right());
+    TxtPembulatan->setMaxLength(3);
+    b.label(QStringLiteral("Label23"), QStringLiteral("GrandTotal"), {120, 1440, 0, 0});
+    TxtGrandTotal = b.figure(QStringLiteral("TxtGrandTotal"), QString(), {1560, 1380, 1935, 375}, figure);
+    LblTunai = b.label(QStringLiteral("LblTunai"), QStringLiteral("Tunai (F7)"), {3720, 180, 0, 0});
+    TxtTunai = b.textBox(QStringLiteral("TxtTunai"), {3720, 420, 3135, 615},
+                         Look::font(QStringLiteral("Verdana"), 20.25, true).right());
+    TxtTunai->setMaxLength(9);
+    LblKembali = b.label(QStringLiteral("LblKembali"), QStringLiteral("Kembali"), {3720, 1140, 0, 0});
+    TxtKembali = b.figure(QStringLiteral("TxtKembali"), QString(), {3720, 1380, 3135, 495}, figure);
+    TxtReturRp = b.textBox(QStringLiteral("TxtReturRp"), {3720, 1920, 1215, 330}, Look(), QStringLiteral("TxtReturRp"));
+    TxtReturRp->setReadOnly(true);
+    TxtReturRp->hide();
+    LblCukup = b.panel(QStringLiteral("LblCukup"), {7080, 120, 4215, 855}, QFrame::NoFrame);
+    FormBuilder cukup = b.in(LblCukup);
+    cukup.label(QStringLiteral("Label22"), QStringLiteral("Uang tunai sudah cukup"), {60, 60, 0, 0}, Look::font({}, 9.75, true));
+    cukup.label(QStringLiteral("Label21"), QStringLiteral(" Tekan F8 atau ENTER untuk menyimpan transaksi ini "), {60, 420, 0, 0});
+    LblTersimpan = b.panel(QStringLiteral("LblTersimpan"), {7080, 120, 4215, 1095}, QFrame::NoFrame);
+    FormBuilder saved = b.in(LblTersimpan);
+    saved.label(QStringLiteral("Label9"), QStringLiteral("Transaksi telah tersimpan"), {60, 60, 0, 0}, Look::font({}, 9.75, true));
+    saved.label(QStringLiteral("Label10"), QStringLiteral("Tekan F9 atau ENTER untuk mencetak struk penjualan"), {60, 420, 0, 0});
+    saved.label(QStringLiteral("Label11"), QStringLiteral("Tekan F12 untuk melakukan transaksi baru"), {60, 720, 0, 0});
+    LblCukup->hide();
+    LblTersimpan->hide();
+    TxtStruk = b.combo(QStringLiteral("TxtStruk"), {11520, 120, 3255, 330}, Look(), false);
+    TxtStruk->addItems({QStringLiteral("KECIL"), QStringLiteral("KECIL2BR"), QStringLiteral("KECIL+D"), QStringLiteral("MICRO"),
+                        QStringLiteral("SEDANG"), QStringLiteral("BESAR"), QStringLiteral("FAKTUR"),
+                        QStringLiteral("FAKTUR KSG"), QStringLiteral("SURATJALAN")});
+    const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
+    CmdSimpan = b.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"), {11520, 540, 1575, 495}, tahoma);
+    CmdCetak = b.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"), {13200, 540, 1575, 495}, tahoma);
+    CmdBaru = b.button(QStringLiteral("CmdBaru"), QStringLiteral("Baru [F12]"), {11520, 1080, 1575, 495}, tahoma);
+    CmdPending = b.button(QStringLiteral("CmdPending"), QStringLiteral("Pending (F10)"), {13200, 1080, 1575, 495}, tahoma);
+    CmdDaftarPending =
+        b.button(QStringLiteral("CmdDaftarPending"), QStringLiteral("Daftar Pending (F11)"), {11520, 1620, 3255, 495}, tahoma);
+
+    // What each control does.
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
+    connect(TxtKode, &QLineEdit::returnPressed, this, [this] { TampilkanDataBarangENTER(); });
+    auto onEnter = [this](QLineEdit* box, auto action) {
+        connect(box, &QLineEdit::returnPressed, this, [this, action] {
+            if (number(TxtJumlah->text()) > 0)
+                action();
+        });
+    };
+    onEnter(TxtJumlah, [this] {
+        if (quantityRefused())
+            return;
+        if (TxtHargaJual->isReadOnly())
+            CekBarangCukup();
+        else
+            TxtHargaJual->setFocus();
+    });
+    onEnter(TxtSatuan, [this] { TxtHargaJual->setFocus(); });
+    onEnter(TxtHargaJual, [this] { CekBarangCukup(); });
+    connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
+    connect(TxtHargaJual, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
+    connect(TxtDiskPersen, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
+    connect(TxtDiskonRp, &QLineEdit::textEdited, this, [this](const QString& t) {
+        calc_.typeDiskonRp(number(t));
+        AturHitungan();
+    });
+    connect(TxtDiskonRp, &QLineEdit::returnPressed, this, [this] { TxtTunai->setFocus(); });
+    connect(TxtPembulatan, &QLineEdit::textEdited, this, [this](const QString& t) {
+        calc_.typePembulatan(number(t));
+        AturHitungan();
+    });
+    connect(TxtTunai, &QLineEdit::textChanged, this, [this](const QString& t) {
+        calc_.setTunai(number(t));
+        AturHitungan();
+    });
+    connect(TxtTunai, &QLineEdit::returnPressed, this, [this] {
+        AturHitungan();
+        if (CmdSimpan->isEnabled())
+            CmdSimpan->click();
+    });
+    connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!LV1->isEmpty())
+            mnuMenu->popup(LV1->viewport()->mapToGlobal(at));
+    });
+    connect(mnuHapus, &QAction::triggered, this, [this] { mnuHapus_Click(); });
+
+    connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
+    connect(TxtPelangganKode, &QLineEdit::returnPressed, this, [this] { CmdPelanggan_Click(); });
+    connect(TxtSalesKode, &QComboBox::editTextChanged, this, [this] { TampilkanSales(); });
+    connect(TxtDokterKode, &QComboBox::editTextChanged, this, [this] { TampilkanDokter(); });
+    connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this](const QString& t) { onTermChanged(t); });
+    connect(TxtHari, &QLineEdit::textChanged, this, [this] { onHariChanged(); });
+    connect(TxtStruk, &QComboBox::activated, this, [this] {
+        storeReceiptWord(TxtStruk->currentText());
+        CmdCetak->setFocus();
+    });
+
+    connect(CmdPelanggan, &QPushButton::clicked, this, &CashierScreenBase::CmdPelanggan_Click);
+    connect(CmdPelangganInput, &QPushButton::clicked, this, &CashierScreenBase::CmdPelangganInput_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &CashierScreenBase::CmdSimpan_Click);
+    connect(CmdCetak, &QPushButton::clicked, this, &CashierScreenBase::CmdCetak_Click);
+    connect(CmdBaru, &QPushButton::clicked, this, &CashierScreenBase::CmdBaru_Click);
+    connect(CmdPending, &QPushButton::clicked, this, &CashierScreenBase::CmdPending_Click);
+    connect(CmdDaftarPending, &QPushButton::clicked, this, &CashierScreenBase::CmdDaftarPending_Click);
+
+    TxtKode->installEventFilter(this);
+    TxtPelangganKode->installEventFilter(this);
+    LV1->installEventFilter(this);
+    // The function keys work whatever control of the screen has the focus.
+    qApp->installEventFilter(this);
+}
+
+void CashierScreenBase::onLoad() {
+    Header();
+    Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
+    for (QWidget* w : {static_cast<QWidget*>(TxtNama), static_cast<QWidget*>(TxtDeskripsi), static_cast<QWidget*>(TxtJumlah),
+                       static_cast<QWidget*>(TxtSatuan), static_cast<QWidget*>(TxtDiskPersen), static_cast<QWidget*>(TxtDiskRp),
+                       static_cast<QWidget*>(TxtHargaJual), static_cast<QWidget*>(TxtHargaBersih), static_cast<QWidget*>(TxtTotal),
+                       static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(TxtSalesKode),
+                       static_cast<QWidget*>(TxtDokterKode)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, Theme::instance().swatch(Theme::Registrasi));
+        w->setPalette(p);
+    }
+    // The screen's height follows the screen it stands on; the list and the bottom frame follow it.
+    if (const QScreen* sc = screen()) {
+        const int screenTwips = sc->availableGeometry().height() * kTwipsPerPixel;
+        const int h = std::max(9765, screenTwips - screenTwips / 20);
+        setFixedHeight(twips(h));
+        LV1->resize(LV1->width(), twips(h - 5925));
+        FrameBawah->move(FrameBawah->x(), twips(h - 3060));
+    }
+    AturTransaksiBaru();
+}
+
+void CashierScreenBase::Header() {
+    LV1->setColumns({{QStringLiteral("NO"), 0},
+                     {QStringLiteral("Kode"), 1900},
+                     {QStringLiteral("Nama"), 3500},
+                     {QStringLiteral("Jumlah"), 1200},
+                     {QStringLiteral("Satuan"), 1200},
+                     {QString(), 0},
+                     {QStringLiteral("Harga"), 1300},
+                     {QStringLiteral("Diskon"), 1200},
+                     {QStringLiteral("Netto"), 1300},
+                     {QStringLiteral("Total"), 1400},
+                     {QString(), 0},
+                     {QString(), 0},
+                     {QString(), 0},
+                     {QStringLiteral("Deskripsi"), 1400}});
+}
+
+// --- new sale -----------------------------------------------------------------------------------
+
+void CashierScreenBase::AturTransaksiBaru() {
+    HENTIKANHITUNGAN = false;
+    viewed_.reset();
+    saveAttempt_.newDocument();
+    holdAttempt_.newDocument();
+    TxtStruk->setCurrentText(newSaleReceiptWord(names_.screen));
+    IsiSales();
+    IsiDokter();
+    EnableIsian();
+    MenampilkanRubahTanggalHarga();
+    BersihkanIsianBaru();
+    TxtWaktu->setDateTime(QDateTime::currentDateTime());
+    CmdSimpan->setEnabled(true);
+    TxtKode->setFocus();
+}
+
+// Shows the text in a code combo with the list entry it names as the current one, or none, so that
+// the arrow keys step on from there: from an empty box Down picks the first entry.
+static void setComboCode(QComboBox* box, const QString& text) {
+    const int i = text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString);
+    box->setCurrentIndex(i);
+    box->setEditText(text);
+}
+
+void CashierScreenBase::BersihkanIsianBaru() {
+    TxtTanggal->setDate(QDate::currentDate());
+    TxtFaktur->clear();
+    TxtTunaiKredit->setEditText(QStringLiteral("TUNAI"));
+    onTermChanged(TxtTunaiKredit->currentText());
+    TxtPelangganKode->clear();
+    TampilkanPelanggan();
+    setComboCode(TxtDokterKode, QString());
+    setComboCode(TxtSalesKode, QString());
+    TampilkanDokter();
+    TampilkanSales();
+    lines_.clear();
+    LV1->clear();
+    calc_.clear();
+    TxtTunai->clear();
+    clearEntry();
+    TxtDiskPersen->setText(text(number(diskonPerUnit_)));
+    refreshTotals();
+}
+
+// The controls of a sale being entered; a saved or viewed sale has them disabled.
+void CashierScreenBase::setIsian(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtPelangganKode, TxtDokterKode, TxtSalesKode, TxtKode, TxtNama,
+             TxtDeskripsi, TxtJumlah, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtHargaJual, TxtTotal, LV1,
+             TxtDiskonRp, TxtTunai, CmdPelanggan, CmdPelangganInput, CmdSimpan, TxtPembulatan, CmdPending, CmdDaftarPending})
+        w->setEnabled(enabled);
+}
+
+void CashierScreenBase::EnableIsian() { setIsian(true); }
+
+void CashierScreenBase::DisableIsian() { setIsian(false); }
+
+void CashierScreenBase::MenampilkanRubahTanggalHarga() {
+    perms_ = SalePermissions();
+    withDb(this, [this](Db& db) { perms_ = salePermissions(db); });
+    TxtTanggal->setEnabled(perms_.tanggal);
+    TxtHargaJual->setReadOnly(!perms_.harga);
+    QPalette p = TxtHargaJual->palette();
+    p.setColor(QPalette::Base, perms_.harga ? QColor(Qt::white) : TxtNama->palette().color(QPalette::Base));
+    TxtHargaJual->setPalette(p);
+    TxtHargaJual->setFrame(perms_.harga);
+    TxtDiskonRp->setEnabled(perms_.diskonFaktur);
+}
+
+bool CashierScreenBase::hasUnsavedSale() const { return LV1->isEnabled() && !lines_.isEmpty(); }
+
+// --- line entry ---------------------------------------------------------------------------------
+
+void CashierScreenBase::clearEntry() {
+    const QSignalBlocker block(TxtKode);
+    TxtKode->clear();
+    entry_.reset();
+    for (QLineEdit* b : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtTotal})
+        b->clear();
+    TxtDeskripsi->clear();
+}
+
+void CashierScreenBase::TampilkanDataBarang() {
+    const QString kode = entryCode();
+    entry_.reset();
+    withDb(this, [&](Db& db) { entry_ = entryGoods(db, kode); });
+    if (entry_) {
+        TxtNama->setText(entry_->goods.nama);
+        TxtDeskripsi->setPlainText(entry_->goods.deskripsi);
+        TxtSatuan->setText(entry_->goods.satuan);
+        TxtHargaJual->setText(text(entry_->goods.hargaJual));
+    } else {
+        for (QLineEdit* b : {TxtNama, TxtSatuan, TxtHargaJual})
+            b->clear();
+        TxtDeskripsi->clear();
+    }
+    TxtHargaBersih->clear();
+    TxtTotal->clear();
+    entryLookedUp(entry_.has_value());
+    AturHitungan();
+}
+
+void CashierScreenBase::BukaPencarianBarang() {
+    const QString keyword = entryCode();
+    auto* dlg = reg().get<CcJualBarang>(names_.goodsLookup);
+    if (!dlg)
+        return;
+    reg().focus(names_.goodsLookup);
+    dlg->TxtCari->setText(keyword);
+    dlg->TxtCari->setFocus();
+    dlg->LakukanPencarian();
+}
+
+bool CashierScreenBase::quantityRefused() {
+    const QString problem = figureProblem({{QStringLiteral("Jumlah"), typedQuantity()}});
+    if (problem.isEmpty())
+        return false;
+    Msg::info(this, problem);
+    quantityBox()->setFocus();
+    return true;
+}
+
+void CashierScreenBase::CekBarangCukup() {
+    if (quantityRefused())
+        return;
+    const QString kode = entryCode();
+    const double jumlah = entryQuantity();
+    std::optional<EntryGoods> goods;
+    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, kode); }))
+        return;
+    const double stok = goods ? goods->stok : 0;
+    const QString satuan = goods ? goods->goods.satuan : QString();
+    // The quantity typed in the entry, not a box that may lag behind it.
+    if (stok < jumlah) {
+        const QString crlf = QStringLiteral("\r\n");
+        const QString question = QStringLiteral("Stok tidak cukup") + QString(10, u' ') + crlf + QStringLiteral("Stok = ") +
+                                 text(stok) + u' ' + satuan + crlf + crlf + QStringLiteral("Apakah anda ingin melanjutkan ?") +
+                                 crlf + crlf;
+        if (!Msg::question(this, question, QStringLiteral("Stok tidak cukup"), Msg::Icon::Question, Msg::Button::No)) {
+            stockDeclined();
+            return;
+        }
+    }
+    IsiKolomBelanja();
+}
+
+void CashierScreenBase::IsiKolomBelanja() {
+    const QString kode = entryCode();
+    const double jumlah = entryQuantity();
+    TxtJumlah->setText(text(jumlah));
+    AturHitungan();
+    if (!entry_ || number(TxtHargaJual->text()) == 0 || number(TxtJumlah->text()) == 0 || number(TxtTotal->text()) == 0)
+        return;
+    LineGoods goods = entry_->goods;
+    goods.kode = kode;
+    goods.hargaJual = number(TxtHargaJual->text());
+    const SaleLine line = makeLine(goods, jumlah, number(TxtDiskPersen->text()));
+    lines_.append(line);
+    LV1->addRow(lineCells(line));
+    clearEntry();
+    lineAdded();
+    copyCustomerDiscounts();
+    refreshTotals();
+    TxtKode->setFocus();
+}
+
+void CashierScreenBase::mnuHapus_Click() {
+    const QModelIndex current = LV1->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const QString nama = row >= 0 ? LV1->text(row, 2) : QString();
+    if (confirmLineDelete(this, nama, QStringLiteral("Batalkan Penjualan")) && row >= 0 && row < lines_.size()) {
+        lines_.removeAt(row);
+        LV1->listModel()->removeRowAt(row);
+        refreshTotals();
+    }
+    TxtKode->setFocus();
+}
+
+// --- totals -------------------------------------------------------------------------------------
+
+void CashierScreenBase::entryFigures() {
+    const double jumlah = number(TxtJumlah->text());
+    if (jumlah > 0 && !TxtNama->text().isEmpty()) {
+        const LineFigures lf = lineFigures(number(TxtHargaJual->text()), entry_ ? entry_->goods.hargaBeli : 0,
+                                           number(TxtDiskPersen->text()), jumlah);
+        TxtDiskRp->setText(text(lf.diskon));
+        TxtHargaBersih->setText(text(lf.hargaBersih));
+        TxtTotal->setText(text(lf.total));
+    } else {
+        TxtDiskRp->clear();
+        TxtHargaBersih->clear();
+        TxtTotal->clear();
+    }
+}
+
+void CashierScreenBase::refreshTotals() {
+    if (HENTIKANHITUNGAN)
+        return;
+    // The rounding unit is read afresh whenever the subtotal may have changed.
+    double unit = 0;
+    withDb(this, [&unit](Db& db) { unit = salesRoundingUnit(db); });
+    calc_.setRoundingUnit(unit);
+    calc_.setLines(lines_);
+    showTotals();
+}
+
+void CashierScreenBase::AturHitungan() {
+    if (HENTIKANHITUNGAN)
+        return;
+    entryFigures();
+    showTotals();
+}
+
+void CashierScreenBase::showTotals() {
+    const SaleTotals& t = calc_.totals();
+    // A box the cashier types in is rewritten only when its figure changed, so typing is not undone.
+    auto put = [](QLineEdit* box, double value) {
+        if (box->text().isEmpty() || number(box->text()) != value)
+            box->setText(text(value));
+    };
+    TxtDiskonPersen->setText(text(calc_.diskonPersen()));
+    if (!calc_.hasLines()) {
+        TxtSubTotal->clear();
+        TxtGrandTotal->clear();
+        TxtKembali->clear();
+        TxtPembulatan->clear();
+        TxtDiskonRp->clear();
+    } else {
+        TxtSubTotal->setText(text(t.subTotal));
+        put(TxtDiskonRp, t.diskonRp);
+        put(TxtPembulatan, t.pembulatan);
+        TxtGrandTotal->setText(text(t.grandTotal));
+        TxtKembali->setText(text(t.kembali));
+    }
+    TampilkanUangFormatAngkaBesar();
+}
+
+void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
+    const SaleTotals& t = calc_.totals();
+    const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
+                                        CmdSimpan->isEnabled());
+    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
+}
+
+// --- parties and terms --------------------------------------------------------------------------
+
+void CashierScreenBase::setPelangganKode(const QString& kode) { TxtPelangganKode->setText(kode); }
+
+void CashierScreenBase::focusEntry() { TxtKode->setFocus(); }
+
+void CashierScreenBase::TampilkanPelanggan() {
+    pelanggan_ = SaleParty{TxtPelangganKode->text(), {}, {}, {}};
+    diskonPerUnit_.clear();
+    diskonPerFaktur_.clear();
+    std::optional<SaleCustomer> c;
+    const QString kode = TxtPelangganKode->text().trimmed();
+    if (!kode.isEmpty())
+        withDb(this, [&](Db& db) { c = saleCustomer(db, kode); });
+    if (c) {
+        pelanggan_.nama = c->party.nama;
+        pelanggan_.alamat = c->party.alamat;
+        pelanggan_.telpon = c->party.telpon;
+        diskonPerUnit_ = c->diskonPerUnit;
+        diskonPerFaktur_ = c->diskonPerFaktur;
+    }
+    TxtPelangganNama->setText(pelanggan_.nama);
+    TxtPelangganAlamat->setText(pelanggan_.alamat);
+    TxtPelangganTelpon->setText(pelanggan_.telpon);
+    TxtPelangganDiskonPerUnit->setText(diskonPerUnit_);
+    TxtPelangganDiskonPerFaktur->setText(diskonPerFaktur_);
+    copyCustomerDiscounts();
+}
+
+void CashierScreenBase::copyCustomerDiscounts() {
+    // The entry takes the customer's per-unit discount, the sale its invoice discount.
+    TxtDiskPersen->setText(text(number(diskonPerUnit_)));
+    calc_.setDiskonPersen(number(diskonPerFaktur_));
+    AturHitungan();
+}
+
+void CashierScreenBase::IsiSales() {
+    QStringList codes;
+    withDb(this, [&codes](Db& db) { codes = salePartyCodes(db, SalePartyKind::Sales); });
+    const QSignalBlocker block(TxtSalesKode);
+    const QString typed = TxtSalesKode->currentText();
+    TxtSalesKode->clear();
+    TxtSalesKode->addItems(codes);
+    setComboCode(TxtSalesKode, typed);
+}
+
+void CashierScreenBase::IsiDokter() {
+    QStringList codes;
+    withDb(this, [&codes](Db& db) { codes = salePartyCodes(db, SalePartyKind::Dokter); });
+    const QSignalBlocker block(TxtDokterKode);
+    const QString typed = TxtDokterKode->currentText();
+    TxtDokterKode->clear();
+    TxtDokterKode->addItems(codes);
+    setComboCode(TxtDokterKode, typed);
+}
+
+void CashierScreenBase::showParty(const SaleParty& party, QLabel* nama, QLabel* alamat, QLabel* telpon) {
+    nama->setText(party.nama);
+    alamat->setText(party.alamat);
+    telpon->setText(party.telpon);
+}
+
+void CashierScreenBase::TampilkanSales() {
+    std::optional<SaleParty> p;
+    const QString kode = TxtSalesKode->currentText().trimmed();
+    if (!kode.isEmpty())
+        withDb(this, [&](Db& db) { p = saleParty(db, SalePartyKind::Sales, kode); });
+    sales_ = p.value_or(SaleParty());
+    sales_.kode = TxtSalesKode->currentText();
+    showParty(sales_, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon);
+}
+
+void CashierScreenBase::TampilkanDokter() {
+    std::optional<SaleParty> p;
+    const QString kode = TxtDokterKode->currentText().trimmed();
+    if (!kode.isEmpty())
+        withDb(this, [&](Db& db) { p = saleParty(db, SalePartyKind::Dokter, kode); });
+    dokter_ = p.value_or(SaleParty());
+    dokter_.kode = TxtDokterKode->currentText();
+    showParty(dokter_, TxtDokterNama, TxtDokterAlamat, TxtDokterTelpon);
+}
+
+void CashierScreenBase::onTermChanged(const QString& t) {
+    switchTerms(t, {TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo, TxtTunai, {TxtTunai, LblTunai, TxtKembali, LblKembali},
+                    this, QStringLiteral("Penjualan")});
+}
+
+void CashierScreenBase::onHariChanged() {
+    const QDate due = dueDate(TxtTanggal->date(), TxtHari->text());
+    TxtJatuhTempo->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(due, QStringLiteral("dd-MMMM-yyyy")));
+}
+
+// --- the sale -----------------------------------------------------------------------------------
+
+Sale CashierScreenBase::currentSale() const {
+    if (viewed_)
+        return *viewed_;
+    Sale sale;
+    SaleHeader& h = sale.header;
+    h.faktur = TxtFaktur->text().trimmed();
+    h.tanggal = TxtTanggal->date();
+    h.tunaiKredit = TxtTunaiKredit->currentText();
+    h.nHari = TxtHari->text();
+    h.pelanggan = pelanggan_;
+    h.pelanggan.kode = TxtPelangganKode->text();
+    h.pelangganDiskonPerUnit = diskonPerUnit_;
+    h.pelangganDiskonPerFaktur = diskonPerFaktur_;
+    h.dokter = dokter_;
+    h.sales = sales_;
+    h.diskonPersen = calc_.diskonPersen();
+    h.totals = calc_.totals();
+    h.tunai = calc_.tunai();
+    sale.lines = lines_;
+    return sale;
+}
+
+void CashierScreenBase::CmdSimpan_Click() {
+    if (!CmdSimpan->isEnabled() || !rightHeld(this, kRight))
+        return;
+    AturHitungan();
+    const Sale sale = currentSale();
+    if (const std::optional<SaleRefusal> refusal = checkSale(sale, TxtNama->text())) {
+        Msg::info(this, refusal->message, refusal->title);
+        fieldBox(refusal->focus)->setFocus();
+        return;
+    }
+    if (!confirmSave(sale))
+        return;
+    CmdSimpan->setEnabled(false);
+    PostedSale posted;
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(saveAttempt_, saleContent(sale));
+            posted = postSale(db, sale, OperatorAktif, now(), names_.screen);
+        })) {
+        // Nothing was written: the sale stays on the screen to be saved again.
+        CmdSimpan->setEnabled(true);
+        return;
+    }
+    TxtFaktur->setText(posted.faktur);
+    TxtWaktu->setDateTime(posted.waktu);
+    DisableIsian();
+    CmdSimpan->setEnabled(false);
+    AturHitungan();
+    CmdCetak->setFocus();
+    BukaCashDrawer();
+}
+
+QWidget* CashierScreenBase::fieldBox(SaleField field) const {
+    switch (field) {
+    case SaleField::Kode:
+        return TxtKode;
+    case SaleField::PelangganKode:
+        return TxtPelangganKode;
+    case SaleField::Tunai:
+        return TxtTunai;
+    case SaleField::Simpan:
+        return CmdSimpan;
+    case SaleField::Baru:
+        break;
+    }
+    return CmdBaru;
+}
+
+void CashierScreenBase::CmdCetak_Click() {
+    const Sale sale = currentSale();
+    const ReceiptCommand command = receiptCommand(sale, TxtNama->text(), !CmdSimpan->isEnabled(), TxtStruk->currentText());
+    if (command.refusal) {
+        Msg::info(this, command.refusal->message, command.refusal->title);
+        fieldBox(command.refusal->focus)->setFocus();
+        return;
+    }
+    if (!rightHeld(this, kRight))
+        return;
+    printSaleReceipt(this, sale, TxtWaktu->dateTime(), TxtJatuhTempo->text(), command.layout);
+    fieldBox(command.focus)->setFocus();
+}
+
+void CashierScreenBase::CmdBaru_Click() {
+    if (hasUnsavedSale() &&
+        Msg::question(this,
+                      QStringLiteral("Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending "
+                                     "Transaksi ? "),
+                      QStringLiteral("Konfirmasi Pending"), Msg::Icon::Question) &&
+        !PendingPenjualanGLOBAL())
+        return;  // the hold failed: the sale stays
+    AturTransaksiBaru();
+}
+
+void CashierScreenBase::CmdPending_Click() {
+    if (lines_.isEmpty())
+        return;
+    CmdPending->setEnabled(false);
+    PendingPenjualanGLOBAL();
+}
+
+bool CashierScreenBase::PendingPenjualanGLOBAL() {
+    if (!hasUnsavedSale())
+        return true;
+    if (!rightHeld(this, kRight)) {
+        CmdPending->setEnabled(true);
+        return false;
+    }
+    const Sale sale = currentSale();
+    if (!withDb(this, [&](Db& db) {
+            const CarriedAttempt carry(holdAttempt_, saleContent(sale));
+            holdSale(db, sale, OperatorAktif, now());
+        })) {
+        CmdPending->setEnabled(true);
+        return false;
+    }
+    AturTransaksiBaru();
+    CmdPending->setEnabled(true);
+    Msg::info(this, QStringLiteral("Transaksi telah dipending"), QStringLiteral("Pending Transaksi"));
+    return true;
+}
+
+void CashierScreenBase::CmdDaftarPending_Click() {
+    reg().focus(names_.heldList);
+}
+
+namespace {
+// Opens a dialog of the screen owned by it, so that it blocks the screen while it is open.
+void openOwned(const QString& name, const QString& screen) {
+    if (!reg().isRegistered(name))
+        return;
+    reg().setOwnerForm(name, screen);
+    reg().focus(name);
+}
+}  // namespace
+
+void CashierScreenBase::CmdPelanggan_Click() { openOwned(names_.customerLookup, names_.form); }
+
+void CashierScreenBase::CmdPelangganInput_Click() { openOwned(names_.customerEntry, names_.form); }
+
+void CashierScreenBase::showSale(const Sale& sale) {
+    const SaleHeader& h = sale.header;
+    // Another sale on the screen (recalled or viewed) is another document.
+    saveAttempt_.newDocument();
+    holdAttempt_.newDocument();
+    HENTIKANHITUNGAN = false;
+    clearEntry();
+    lines_ = sale.lines;
+    QVector<QStringList> rows;
+    for (const SaleLine& l : lines_)
+        rows.append(lineCells(l));
+    LV1->setRows(rows);
+    TxtFaktur->setText(h.faktur);
+    if (h.tanggal.isValid())
+        TxtTanggal->setDate(h.tanggal);
+    TxtTunaiKredit->setEditText(h.tunaiKredit);
+    onTermChanged(h.tunaiKredit);
+    TxtHari->setText(h.nHari);
+    // The customer is shown from the customers; the held name and discount captions stand.
+    {
+        const QSignalBlocker block(TxtPelangganKode);
+        TxtPelangganKode->setText(h.pelanggan.kode);
+    }
+    TampilkanPelanggan();
+    pelanggan_.nama = h.pelanggan.nama;
+    diskonPerUnit_ = h.pelangganDiskonPerUnit;
+    diskonPerFaktur_ = h.pelangganDiskonPerFaktur;
+    TxtPelangganNama->setText(pelanggan_.nama);
+    TxtPelangganDiskonPerUnit->setText(diskonPerUnit_);
+    TxtPelangganDiskonPerFaktur->setText(diskonPerFaktur_);
+    setComboCode(TxtDokterKode, h.dokter.kode);
+    dokter_ = h.dokter;
+    showParty(dokter_, TxtDokterNama, TxtDokterAlamat, TxtDokterTelpon);
+    setComboCode(TxtSalesKode, h.sales.kode);
+    sales_ = h.sales;
+    showParty(sales_, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon);
+    // The held amounts: the rounding and a discount that differ from the worked ones were typed.
+    calc_.clear();
+    copyCustomerDiscounts();
+    refreshTotals();
+    if (calc_.totals().diskonRp != h.totals.diskonRp)
+        calc_.typeDiskonRp(h.totals.diskonRp);
+    if (calc_.totals().pembulatan != h.totals.pembulatan)
+        calc_.typePembulatan(h.totals.pembulatan);
+    TxtTunai->setText(text(h.tunai));
+    AturHitungan();
+}
+
+void CashierScreenBase::viewSavedSale(const Sale& sale) {
+    showSale(sale);
+    HENTIKANHITUNGAN = true;
+    viewed_ = sale;
+    const SaleHeader& h = sale.header;
+    if (h.waktu.isValid())
+        TxtWaktu->setDateTime(h.waktu);
+    // The amounts as they were stored, not worked out again.
+    TxtSubTotal->setText(text(h.totals.subTotal));
+    if (h.returRp)
+        TxtReturRp->setText(text(*h.returRp));
+    TxtDiskonPersen->setText(text(h.diskonPersen));
+    TxtDiskonRp->setText(text(h.totals.diskonRp));
+    TxtPembulatan->setText(text(h.totals.pembulatan));
+    TxtGrandTotal->setText(text(h.totals.grandTotal));
+    TxtTunai->setText(text(h.tunai));
+    TxtKembali->setText(text(h.totals.kembali));
+    DisableIsian();
+    CmdSimpan->setEnabled(false);
+    TampilkanUangFormatAngkaBesar();
+}
+
+bool CashierScreenBase::recallHeldSale(const QString& heldCode) {
+    if (!rightHeld(this, kRight))
+        return false;
+    // Read and deleted as one: a sale still held after a failure is not on the screen, and a sale
+    // another workstation took first is not posted twice.
+    std::optional<Sale> sale;
+    if (!withDb(this, [&](Db& db) { sale = takeHeldSale(db, heldCode); }))
+        return false;
+    if (!sale) {
+        AturTransaksiBaru();
+        Msg::info(this, heldSaleTakenText(heldCode));
+        return false;
+    }
+    showSale(*sale);
+    EnableIsian();
+    MenampilkanRubahTanggalHarga();
+    CmdSimpan->setEnabled(true);
+    AturHitungan();
+    TxtKode->setFocus();
+    return true;
+}
+
+namespace {
+std::function<QDateTime()>& screenClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+}  // namespace
+
+void CashierScreenBase::setClock(std::function<QDateTime()> clock) { screenClock() = std::move(clock); }
+
+QDateTime CashierScreenBase::now() { return screenClock() ? screenClock()() : QDateTime::currentDateTime(); }
+
+void CashierScreenBase::BukaCashDrawer() {
+    CahDrawer::openConfiguredDrawer();
+}
+
+// --- keys and closing ---------------------------------------------------------------------------
+
+bool CashierScreenBase::functionKey(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        if (Msg::question(this, QStringLiteral("Keluar dari jendela Penjualan ?     "), QString(), Msg::Icon::Question))
+            close();
+        return true;
+    case Qt::Key_F1:
+        if (TxtKode->isEnabled())
+            TampilkanDataBarangENTER();
+        return true;
+    case Qt::Key_F2:
+        TxtJumlah->setFocus();
+        return true;
+    case Qt::Key_F3:
+        CmdPelanggan->click();
+        return true;
+    case Qt::Key_F4:
+        CmdPelangganInput->click();
+        return true;
+    case Qt::Key_F5:
+        TxtPembulatan->setFocus();
+        return true;
+    case Qt::Key_F6:
+        if (TxtDiskonRp->isEnabled())
+            TxtDiskonRp->setFocus();
+        return true;
+    case Qt::Key_F7:
+        TxtTunai->setFocus();
+        return true;
+    case Qt::Key_F8:
+        CmdSimpan->click();
+        return true;
+    case Qt::Key_F9:
+        CmdCetak->click();
+        return true;
+    case Qt::Key_F10:
+        CmdPending_Click();
+        return true;
+    case Qt::Key_F11:
+        CmdDaftarPending_Click();
+        return true;
+    case Qt::Key_F12:
+        CmdBaru_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CashierScreenBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (watched == LV1 && key->key() == Qt::Key_Delete) {
+                mnuHapus_Click();
+                return true;
+            }
+            if (functionKey(key->key()))
+                return true;
+        }
+    }
+    if (doubleClickLookup(watched, event,
+                          {{TxtKode, [this] { BukaPencarianBarang(); }}, {TxtPelangganKode, [this] { CmdPelanggan_Click(); }}}))
+        return true;
+    return OwnedDialog::eventFilter(watched, event);
+}
+
+void CashierScreenBase::closeEvent(QCloseEvent* event) {
+    // An unsaved sale is held; when the hold fails the screen stays open with it.
+    CmdPending_Click();
+    if (hasUnsavedSale()) {
+        event->ignore();
+        return;
+    }
+    qApp->removeEventFilter(this);
+    if (QWidget* main = reg().mainWindow()) {
+        const bool wasHidden = main->isHidden();
+        main->show();
+        // The main window comes back as the clerk left it for the screen: with the hub in front.
+        if (wasHidden && reg().isLoaded(kHub))
+            reg().focus(kHub);
+    }
+    if (auto* back = qobject_cast<CashierBackdrop*>(reg().loaded(names_.backdrop)))
+        back->Keluar();
+    OwnedDialog::closeEvent(event);
+}
+
+void CashierScreenBase::bringToFront() { showCashierScreen(names_.backdrop, names_.form); }
+
+}  // namespace tk
