@@ -38,6 +38,12 @@ void setBoxText(QWidget* box, const QString& text) {
 
 }  // namespace
 
+namespace goodsparts {
+
+AaBarang* loadedList() { return qobject_cast<AaBarang*>(FormRegistry::instance().loaded(kList)); }
+
+}  // namespace goodsparts
+
 // ---------------------------------------------------------------------------------------------
 // AaBarang
 

@@ -72,6 +72,12 @@ void refillCombo(QComboBox* box, const QStringList& values) {
 
 }  // namespace
 
+namespace goodsparts {
+
+AaBarangInput* loadedDialog() { return qobject_cast<AaBarangInput*>(FormRegistry::instance().loaded(kDialog)); }
+
+}  // namespace goodsparts
+
 // ---------------------------------------------------------------------------------------------
 // AaBarangInput
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the goods windows share: their names in the form registry and the goods list and goods
-// dialog while they are loaded.
+// dialog while they are loaded (each defined with its window).
 #include <QString>
 
 namespace tk {

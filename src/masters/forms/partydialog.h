@@ -1,7 +1,7 @@
 #pragma once
 // The record dialog of a supplier, sales person, doctor or dosage label, driven by the design of its
 // kind.
-#include "masters/forms/partyforms.h"
+#include "masters/forms/partyparts.h"
 #include "masters/parties.h"
 #include "ui/recorddialog.h"
 

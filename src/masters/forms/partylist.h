@@ -1,7 +1,7 @@
 #pragma once
 // The list of the suppliers, sales persons, doctors or dosage labels, driven by the design of its
 // kind, and its four windows by the names the shop knows them.
-#include "masters/forms/partyforms.h"
+#include "masters/forms/partyparts.h"
 #include "masters/parties.h"
 #include "ui/listform.h"
 
