@@ -18,6 +18,7 @@
 #include "core/numbers.h"
 #include "db/connection.h"
 #include "db/listquery.h"
+#include "masters/forms/aabarang.h"
 #include "masters/forms/goodsforms.h"
 #include "masters/goods.h"
 #include "reports/forms/goodsreportforms.h"

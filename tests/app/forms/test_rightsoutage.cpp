@@ -5,7 +5,7 @@
 #include "app/forms/shopmenu.h"
 #include "db/connection.h"
 #include "masters/forms/mastersformsfixture.h"
-#include "masters/forms/partyforms.h"
+#include "masters/forms/partylist.h"
 #include "reports/forms/reportforms.h"
 #include "reports/reportmenu.h"
 #include "support/cutrelay.h"

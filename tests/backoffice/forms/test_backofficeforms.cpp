@@ -6,6 +6,8 @@
 #include "backoffice/forms/backofficeforms.h"
 #include "io/spreadsheetreader.h"
 #include "io/userfiles.h"
+#include "masters/forms/frmbarcode.h"
+#include "masters/forms/frmbarcode2.h"
 #include "masters/forms/labelforms.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "ui/twips.h"

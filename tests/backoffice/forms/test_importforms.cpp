@@ -4,6 +4,7 @@
 #include "backoffice/forms/importforms.h"
 #include "../importsheets.h"
 #include "io/userfiles.h"
+#include "masters/forms/aabarang.h"
 #include "masters/forms/goodsforms.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "support/fixtures.h"

@@ -2,8 +2,13 @@
 // on both engines, driven as a clerk drives them.
 #include "io/spreadsheetreader.h"
 #include "io/userfiles.h"
+#include "masters/forms/aabarang.h"
+#include "masters/forms/aabarangbarcode.h"
+#include "masters/forms/aabaranginput.h"
+#include "masters/forms/frmbarcode2.h"
 #include "masters/forms/goodsforms.h"
 #include "masters/forms/labelforms.h"
+#include "masters/forms/picklistdialog.h"
 #include "masters/goodsexport.h"
 #include "support/fixtures.h"
 #include "mastersformsfixture.h"

@@ -2,6 +2,10 @@
 // the sheet's places, the free-text heights, the clipboard, and printed pages read back from a
 // real PDF (rendered, measured and scanned with a barcode reader).
 #include "masters/code39.h"
+#include "masters/forms/aabarangbarcode.h"
+#include "masters/forms/barcodearea.h"
+#include "masters/forms/frmbarcode.h"
+#include "masters/forms/frmbarcode2.h"
 #include "masters/forms/labelforms.h"
 #include "masters/labels.h"
 #include "print/forms/printtarget.h"

@@ -1,6 +1,8 @@
 // The supplier, sales-person, doctor and dosage-label windows on real widgets over a database on both
 // engines: each kind's texts and rights, the saves and their refusals, and the deletes.
+#include "masters/forms/partydialog.h"
 #include "masters/forms/partyforms.h"
+#include "masters/forms/partylist.h"
 #include "mastersformsfixture.h"
 #include "support/fixtures.h"
 #include "ui/deletedialog.h"

@@ -3,6 +3,9 @@
 // locking the window, refreshing the points window and printing its receipt.
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
+#include "stock/forms/aapoinhadiah.h"
+#include "stock/forms/cepointransaksi.h"
+#include "stock/forms/cepointransaksiinput.h"
 #include "stock/forms/pointsforms.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
