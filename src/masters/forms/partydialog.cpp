@@ -12,9 +12,6 @@
 
 namespace tk {
 
-namespace {
-QString latin(const char* s) { return QString::fromLatin1(s); }
-}  // namespace
 // ---------------------------------------------------------------------------------------------
 // PartyDialog
 

@@ -3,6 +3,8 @@
 // the design of each kind, which drives its one list form and its one dialog.
 #include "masters/parties.h"
 
+#include <QString>
+
 namespace tk {
 
 // What the lists and dialogs of one kind differ in.
@@ -21,5 +23,8 @@ struct PartyDesign {
 };
 
 const PartyDesign& partyDesign(PartyKind kind);
+
+// A design's text as a QString.
+inline QString latin(const char* s) { return QString::fromLatin1(s); }
 
 }  // namespace tk
