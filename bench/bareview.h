@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVector>
 
+#include <algorithm>
 #include <utility>
 
 namespace bench {
@@ -59,6 +60,14 @@ struct BareView {
         view.setWordWrap(false);
         view.resize(1200, 700);
         view.show();
+        QCoreApplication::processEvents();
+    }
+    // Takes the size and the row height of the program's list beside it, so that both sides paint
+    // as many rows of the same height (the columns are of about the same widths).
+    void showLike(const QTableView& list) {
+        view.resize(list.size());
+        view.verticalHeader()->setDefaultSectionSize(list.verticalHeader()->defaultSectionSize());
+        totals.setGeometry(0, std::max(0, list.height() - 40), list.width(), 40);
         QCoreApplication::processEvents();
     }
 };

@@ -252,6 +252,7 @@ void MonthList(benchmark::State& state) {
                                        "\"Golongan\", \"MeterLama\", \"MeterBaru\", \"Volume\", \"Rekening\", \"Beban\", "
                                        "\"Sumbangan\", \"Total\" FROM \"MASTERTAGIHAN\" WHERE \"TahunBulan\" = ? ORDER BY \"Kode\"");
     bench::BareView bare;
+    bare.showLike(*form->LV1);
     QStringList totals;
     Msg::Script messages;
     for (auto _ : state) {
@@ -310,6 +311,7 @@ void MeterFormSave(benchmark::State& state) {
     Db& db = Db::main();
     CcMeterInput* form = openWindow(kSaveMonths[m]);
     bench::BareView bare;
+    bare.showLike(*form->LV1);
     {
         QVector<QStringList> rows;
         for (const MonthBillRow& r : monthBills(db, kSaveMonths[m]).rows)

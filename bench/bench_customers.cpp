@@ -128,6 +128,7 @@ void listFill(benchmark::State& state, const char* path, int customers, bool bar
     prepare(engine, customers);
     AaPelanggan* list = openList();
     bench::BareView view;
+    view.showLike(*list->LV1);
     if (bare) {
         (void)view.model.setRows(fetchBare(kAll, {}));
         QCoreApplication::processEvents();
@@ -173,6 +174,7 @@ void FirstSearch(benchmark::State& state) {
     prepare(engine, kCustomers);
     AaPelanggan* list = openList();
     bench::BareView view;
+    view.showLike(*list->LV1);
     Msg::Script messages;
     for (auto _ : state) {
         state.PauseTiming();

@@ -520,6 +520,7 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
     auto& forms = FormRegistry::instance();
     const QDate to = today(), from = today().addDays(-(c.days - 1));
     bench::BareView bare;
+    bool matched = false;
     Msg::Script messages;
     qsizetype shown = 0;
     for (auto _ : state) {
@@ -557,6 +558,10 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
         }
         const double seconds = t.nsecsElapsed() / 1e9;
 
+        if (auto* list = form->findChild<ListView*>(QStringLiteral("LV1")); list && !matched) {
+            bare.showLike(*list);
+            matched = true;
+        }
         shown = showBare(bare, c, c.bare, from, to, engine, "bare");
         checkWindow(c, form, messages, shown);
         if (c.otherBare && showBare(bare, c, c.otherBare, from, to, engine, "bare-other") != shown)
@@ -596,7 +601,7 @@ void Window(benchmark::State& state) { runWindow(state, kCases[state.range(1)]);
 BENCHMARK(Window)
     ->ArgsProduct({{int(Engine::Sqlite), int(Engine::MySql)}, benchmark::CreateDenseRange(0, std::size(kCases) - 1, 1)})
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

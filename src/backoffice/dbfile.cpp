@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/schema.h"
+#include "db/sqlitenative.h"
 #include "io/foldermarker.h"
 #include "io/userfiles.h"
 
@@ -121,17 +122,6 @@ QString snapshotInto(const QString& source, const QString& scratch) {
     if (!file.run(q, QStringLiteral("VACUUM INTO ?"), {scratch}))
         return file.error();
     return QString();
-}
-
-// The SQLite connection under the program's: Qt's driver runs on the system's libsqlite3, the
-// library this file is linked with. Null when the connection is not an open SQLite one.
-sqlite3* sqliteOf(Db& db) {
-    if (!db.isOpen())
-        return nullptr;
-    const QVariant v = db.handle().driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 // The copy of the live database into the empty file `scratch`, page by page through SQLite's online

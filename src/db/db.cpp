@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/catalogue.h"
+#include "db/sqlitenative.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -485,6 +486,8 @@ void Db::prepareSession() {
                                                 : QStringLiteral("PRAGMA journal_mode=WAL"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!installNumberFunctions(*this))
+            throw DbError(QStringLiteral("Database tidak bisa dibuka"), QStringLiteral("fungsi angka SQLite tidak dapat dipasang"));
     } else {
         exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
         // Strict mode: a text or number that does not fit is refused, never cut and reported saved.

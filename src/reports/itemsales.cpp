@@ -87,6 +87,71 @@ void fillScratch(Db& db, const QString& scratch, const QVector<TallyRow>& rows) 
     }
 }
 
+// The scratch rows that pass `boxes`, in the order written, with their texts as stored.
+QVector<TallyRow> readScratch(Db& db, const TallyTables& tables, const ListQuery& boxes) {
+    QVector<TallyRow> rows;
+    db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                 QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                                 QStringLiteral("Rating2"), QStringLiteral("StokAkhir")},
+                                tables.scratch) +
+                      boxes.whereClause(),
+                  boxes.params(), [&rows](const Row& r) {
+                      rows.append({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
+                  });
+    return rows;
+}
+
+// A MySQL server: every counter row of the period (`period`, on the counters as r) whose code is a
+// goods code, as the database compares codes, counted and summed by the server (the leading number
+// of each quantity, as the engine reads a number from text), code by code, under the goods row's own
+// code; then one row per goods row, in the order the goods are read, written by bound inserts.
+// MariaDB joins the counted rows of a derived table by scanning them for every goods row, so it joins
+// the goods first. The rows written.
+QVector<TallyRow> writeTally(Db& db, TallyKind kind, const TallyTables& tables, const ListQuery& period) {
+    struct Count {
+        int lines = 0;
+        double units = 0;
+    };
+    QHash<QString, Count> counts;
+    const QString counted = QStringLiteral("SELECT b.\"Kode\", COUNT(*), SUM(CAST(r.\"Rating2\" AS DOUBLE)) FROM "
+                                           "\"MASTERBARANG\" b JOIN ") +
+                            quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") +
+                            period.whereClause() + QStringLiteral(" GROUP BY b.\"Kode\"");
+    for (const Row& r : db.query(counted, period.params())) {
+        const double u = r.value(2).toDouble();
+        counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
+    }
+    QVector<TallyRow> rows;
+    db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                                 QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Jumlah")},
+                                QStringLiteral("MASTERBARANG")),
+                  {}, [&](const Row& g) {
+                      const Count c = counts.value(g.text(0));
+                      rows.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
+                                   plainNumber(c.units), isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
+                  });
+    fillScratch(db, quotedTable(tables.scratch), rows);
+    return rows;
+}
+
+// An SQLite file: the engine writes the same rows itself, one statement from the period's sums. Each
+// code's counter rows are counted and summed before their goods row is looked up, and every goods row
+// is written in the order the goods are read, its figures as the program writes them
+// (tk_plain_number, installed on every connection to a file). The rows written, read back.
+QVector<TallyRow> fillTallyInFile(Db& db, TallyKind kind, const TallyTables& tables, const ListQuery& period) {
+    db.exec(QStringLiteral("INSERT INTO ") + quotedTable(tables.scratch) +
+                QStringLiteral(" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", \"SuplierNama\", \"Rating1\", "
+                               "\"Rating2\", \"StokAkhir\") SELECT b.\"Kode\", b.\"Nama\", b.\"Kategori\", b.\"SuplierKode\", "
+                               "b.\"SuplierNama\", CAST(COALESCE(t.n, 0) AS TEXT), tk_plain_number(t.u), ") +
+                (isQuantity(kind) ? QStringLiteral("tk_plain_leading_number(b.\"Jumlah\")") : QStringLiteral("NULL")) +
+                QStringLiteral(" FROM \"MASTERBARANG\" b LEFT JOIN (SELECT r.\"Kode\" AS k, COUNT(*) AS n, "
+                               "SUM(CAST(r.\"Rating2\" AS REAL)) AS u FROM ") +
+                quotedTable(tables.counters) + QStringLiteral(" r") + period.whereClause() +
+                QStringLiteral(" GROUP BY r.\"Kode\") t ON t.k = b.\"Kode\""),
+            period.params());
+    return readScratch(db, tables, ListQuery());
+}
+
 }  // namespace
 
 QStringList TallyRow::cells(TallyKind kind) const {
@@ -114,43 +179,12 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             throw DbError(kCannotEmpty, e.reason());
         }
 
-        // Every counter row of the period whose code is a goods code, as the database compares codes,
-        // counted and summed by the server (the leading number of each quantity, as the engine reads
-        // a number from text), code by code, under the goods row's own code.
         ListQuery q;
         q.where(QStringLiteral("r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ?"), {Db::isoText(from), Db::isoText(to)});
-        struct Count {
-            int lines = 0;
-            double units = 0;
-        };
-        QHash<QString, Count> counts;
-        const QString units = QStringLiteral("SUM(CAST(r.\"Rating2\" AS ") +
-                              (db.isMySql() ? QStringLiteral("DOUBLE") : QStringLiteral("REAL")) + QStringLiteral("))");
-        // SQLite counts each code's rows before it looks their goods row up; MariaDB joins the
-        // counted rows of a derived table by scanning them for every goods row, so it joins first.
-        const QString counted =
-            db.isMySql()
-                ? QStringLiteral("SELECT b.\"Kode\", COUNT(*), ") + units + QStringLiteral(" FROM \"MASTERBARANG\" b JOIN ") +
-                      quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") + q.whereClause() +
-                      QStringLiteral(" GROUP BY b.\"Kode\"")
-                : QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, ") + units +
-                      QStringLiteral(" AS u FROM ") + quotedTable(tables.counters) + QStringLiteral(" r") + q.whereClause() +
-                      QStringLiteral(" GROUP BY r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k");
-        for (const Row& r : db.query(counted, q.params())) {
-            const double u = r.value(2).toDouble();
-            counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
-        }
-
-        db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Jumlah")},
-                                    QStringLiteral("MASTERBARANG")),
-                      {}, [&](const Row& g) {
-                          const Count c = counts.value(g.text(0));
-                          tally.stored.append({g.text(0), g.text(1), g.text(2), g.text(3), g.text(4), QString::number(c.lines),
-                                               plainNumber(c.units),
-                                               isQuantity(kind) ? plainNumber(leadingNumber(g.text(5))) : QString()});
-                      });
-        fillScratch(db, scratch, tally.stored);
+        if (db.isMySql())
+            tally.stored = writeTally(db, kind, tables, q);
+        else
+            tally.stored = fillTallyInFile(db, kind, tables, q);
 
         // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
         ListQuery boxes;
@@ -158,16 +192,11 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
             boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
         if (isQuantity(kind) && !isAllFilter(suplierKode))
             boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
-        tally.listed.reserve(tally.stored.size());
-        db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                     QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
-                                     QStringLiteral("Rating2"), QStringLiteral("StokAkhir")},
-                                    tables.scratch) +
-                          boxes.whereClause(),
-                      boxes.params(), [&tally](const Row& r) {
-                          tally.listed.append(
-                              {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6), r.text(7)});
-                      });
+        // An SQLite tally has just read every row it wrote: with no box narrowing, those are the rows.
+        if (!db.isMySql() && boxes.whereClause().isEmpty())
+            tally.listed = tally.stored;
+        else
+            tally.listed = readScratch(db, tables, boxes);
         tx.commit();
     } catch (const DbError& e) {
         if (e.message() == kCannotEmpty || e.message() == kCannotTally)
