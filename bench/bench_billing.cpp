@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlError>
+#include <QUuid>
 
 using namespace tk;
 using namespace tk::billing;
@@ -99,7 +100,7 @@ QSqlQuery prepared(Db& db, const QString& sql) {
 
 // The same readings in bare SQL, each statement prepared once: per reading a transaction, the same
 // checks, the duplicate test, the customer's meter read (and locked), the bill row with the same
-// texts, the meter written.
+// texts and a key of its own in `PostingKey` (as every posting stores one), the meter written.
 class BareReadings {
 public:
     explicit BareReadings(Db& db)
@@ -111,7 +112,7 @@ public:
               db, "INSERT INTO \"MASTERTAGIHAN\" (\"Kode\",\"TanggalMeter\",\"BulanTagihan\",\"TahunBulan\",\"Bulan\",\"Tahun\","
                   "\"PelangganKode\",\"PelangganNama\",\"PelangganAlamat\",\"Golongan\",\"GolonganNama\",\"MeterLama\",\"MeterBaru\","
                   "\"Volume\",\"Meter1\",\"Harga1\",\"Total1\",\"Meter2\",\"Harga2\",\"Total2\",\"Meter3\",\"Harga3\",\"Total3\","
-                  "\"Rekening\",\"Beban\",\"Sumbangan\",\"Total\",\"Status\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")),
+                  "\"Rekening\",\"Beban\",\"Sumbangan\",\"Total\",\"Status\",\"PostingKey\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")),
           update_(prepared(db, "UPDATE \"MASTERPELANGGAN\" SET \"Meter\" = ? WHERE \"Kode\" = ?")),
           begins_(my_ ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE")) {}
 
@@ -139,7 +140,8 @@ public:
                       plainNumber(f.volume), plainNumber(f.meter1), plainNumber(r.tariff.harga1), plainNumber(f.total1),
                       plainNumber(f.meter2), plainNumber(r.tariff.harga2), plainNumber(f.total2), plainNumber(f.meter3),
                       plainNumber(r.tariff.harga3), plainNumber(f.total3), plainNumber(f.rekening), plainNumber(f.beban),
-                      plainNumber(f.sumbangan), plainNumber(f.total), BelumLunas});
+                      plainNumber(f.sumbangan), plainNumber(f.total), BelumLunas,
+                      QUuid::createUuid().toString(QUuid::WithoutBraces)});
         run(update_, {plainNumber(moved), r.pelangganKode});
         if (update_.numRowsAffected() < 1)
             qFatal("meter not written");

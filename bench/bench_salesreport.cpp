@@ -1,6 +1,8 @@
 // The sales report over 100,000 sales of three years, for one month, with the report's cells and
-// eight totals made. Beside it, the bare side runs the same SQL and makes the same cells and totals.
+// eight totals made. Beside it, run by run, the bare side runs the same SQL and makes the same cells
+// and totals.
 // The report's window over the three years is timed in bench_shopwindows ("sales-report-3y").
+#include "barelists.h"
 #include "benchdb.h"
 #include "core/numbers.h"
 #include "reports/salesreport.h"
@@ -70,97 +72,34 @@ sales::SaleListFilter period(bool month) {
     return f;
 }
 
+// The program's side: the report's rows, their cells and the totals.
+QVector<QStringList> programRows(bool month) {
+    const reports::SalesReport r = reports::salesReport(Db::main(), period(month));
+    QVector<QStringList> cells;
+    cells.reserve(r.rows.size());
+    for (int i = 0; i < r.rows.size(); ++i)
+        cells.append(r.rows[i].cells(i + 1));
+    const QStringList totals = r.totalTexts();
+    benchmark::DoNotOptimize(totals);
+    return cells;
+}
+
 void run(benchmark::State& state, const char* path, bool month) {
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const reports::SalesReport r = reports::salesReport(Db::main(), period(month));
-        QVector<QStringList> cells;
-        cells.reserve(r.rows.size());
-        for (int i = 0; i < r.rows.size(); ++i)
-            cells.append(r.rows[i].cells(i + 1));
-        const QStringList totals = r.totalTexts();
-        rows = cells.size();
-        bench::record(state, key(path, static_cast<Engine>(state.range(0)), "tirtakas"), t.nsecsElapsed() / 1e9);
-    }
-    state.counters["rows"] = double(rows);
-}
-
-void Month(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine);
-    run(state, "sales-report-month", true);
-}
-
-// The bare side: the same SQL, every row made into the same sixteen cells, the eight totals summed.
-QString whole(const QVariant& v) {
-    const QString text = v.isNull() ? QString() : v.toString();
-    return text.isEmpty() ? QString() : plainNumber(roundHalfEven(leadingNumber(text)));
-}
-
-void runBare(benchmark::State& state, const char* path, bool month) {
     const sales::SaleListFilter f = period(month);
-    const QString sql = QStringLiteral(
-        "SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"JatuhTempo\", \"GrandTotal\", \"Laba\", \"ReturRp\", "
-        "\"ReturLaba\", \"Pembulatan\", \"DiskonRp\", \"Operator\", \"SalesKode\", \"SalesNama\", \"SalesTelpon\", "
-        "\"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", \"PelangganTelpon\", \"Keterangan\" "
-        "FROM \"PenjualanGlobal\" WHERE \"Tanggal\" >= ? AND \"Tanggal\" <= ? ORDER BY \"Faktur\"");
-    qsizetype count = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        QSqlQuery q(Db::main().handle());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            qFatal("prepare failed");
-        q.bindValue(0, Db::isoText(QDateTime(f.from, QTime(0, 0))));
-        q.bindValue(1, Db::isoText(QDateTime(f.to, QTime(0, 0))));
-        if (!q.exec())
-            qFatal("query failed");
-        QVector<QStringList> rows;
-        double sums[6] = {};
-        const QString two = QStringLiteral("  ");
-        while (q.next()) {
-            QStringList v{QString::number(rows.size() + 1), q.value(0).toString(),
-                          q.value(1).toDateTime().date().toString(QStringLiteral("dd-MM-yyyy")), q.value(2).toString(),
-                          q.value(3).toDateTime().date().toString(QStringLiteral("dd-MM-yyyy"))};
-            for (int c = 0; c < 6; ++c) {
-                const QString cell = whole(q.value(4 + c));
-                sums[c] += leadingNumber(cell);
-                v << cell;
-            }
-            v << q.value(10).toString() << QStringLiteral("  =>")
-              << q.value(11).toString() + two + q.value(12).toString() + two + q.value(13).toString()
-              << q.value(14).toString() + two + q.value(15).toString() + two + q.value(16).toString() + two + q.value(17).toString()
-              << q.value(18).toString();
-            rows.append(v);
-        }
-        QStringList totals;
-        for (double s : sums)
-            totals << groupDigits(s, u',');
-        totals << groupDigits(sums[0] - sums[2], u',') << groupDigits(sums[1] - sums[3], u',');
-        count = rows.size();
-        bench::record(state, key(path, static_cast<Engine>(state.range(0)), "bare"), t.nsecsElapsed() / 1e9);
-    }
-    state.counters["rows"] = double(count);
+    bench::alternate(state, path, engine, [month] { return programRows(month); },
+                     [f] { return bench::bareSalesReport(f.from, f.to).rows; });
 }
 
-void MonthBare(benchmark::State& state) {
-    const Engine engine = static_cast<Engine>(state.range(0));
-    if (skipWithoutServer(state, engine))
-        return;
-    prepare(engine);
-    runBare(state, "sales-report-month", true);
-}
+void Month(benchmark::State& state) { run(state, "sales-report-month", true); }
 
 }  // namespace
 
 #define SALES_REPORT_CASES(engine)                                                                         \
-    BENCHMARK(Month)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);     \
-    BENCHMARK(MonthBare)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+    BENCHMARK(Month)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 SALES_REPORT_CASES(Engine::Sqlite)
 SALES_REPORT_CASES(Engine::MySql)

@@ -13,6 +13,7 @@
 // show how the cost grows.
 //
 // TK_BENCH_SCALE (a fraction, default 1) shrinks the data for a trial run.
+#include "barelists.h"
 #include "bareview.h"
 #include "benchdb.h"
 #include "core/numbers.h"
@@ -46,6 +47,7 @@ using namespace tk;
 
 namespace {
 
+using bench::dayOf;
 using bench::key;
 using bench::skipWithoutServer;
 
@@ -175,21 +177,11 @@ QVariantList period(const QDate& from, const QDate& to) {
     return {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))};
 }
 
-// A stored day as the lists show it, read as plainly as the driver allows.
-QDate dayOf(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString)
-        return QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return v.toDate();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The bare sides
 
 // A bare side's list: its rows and the texts of its totals, shown under it.
-struct BareList {
-    QVector<QStringList> rows;
-    QStringList totals;
-};
+using bench::BareList;
 
 BareList bareSalesList(const QDate& from, const QDate& to) {
     QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"nHari\", \"JatuhTempo\", \"GrandTotal\", "
@@ -209,42 +201,6 @@ BareList bareSalesList(const QDate& from, const QDate& to) {
                      q.value(11).toString(), q.value(12).toString(), q.value(13).toString(), q.value(14).toString()});
     }
     return {rows, {groupDigits(sum, u',')}};
-}
-
-QString wholeText(const QVariant& v) {
-    const QString text = v.isNull() ? QString() : v.toString();
-    return text.isEmpty() ? QString() : wholeNumberText(text);
-}
-
-BareList bareSalesReport(const QDate& from, const QDate& to) {
-    QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"JatuhTempo\", \"GrandTotal\", \"Laba\", "
-                                           "\"ReturRp\", \"ReturLaba\", \"Pembulatan\", \"DiskonRp\", \"Operator\", \"SalesKode\", "
-                                           "\"SalesNama\", \"SalesTelpon\", \"PelangganKode\", \"PelangganNama\", \"PelangganAlamat\", "
-                                           "\"PelangganTelpon\", \"Keterangan\" FROM \"PenjualanGlobal\" WHERE \"Tanggal\" >= ? AND "
-                                           "\"Tanggal\" <= ? ORDER BY \"Faktur\""),
-                            period(from, to));
-    QVector<QStringList> rows;
-    double sums[6] = {};
-    const QString two = QStringLiteral("  ");
-    const QString dayForm = QStringLiteral("dd-MM-yyyy");
-    while (q.next()) {
-        QStringList v{q.value(0).toString(), dayOf(q.value(1)).toString(dayForm), q.value(2).toString(),
-                      dayOf(q.value(3)).toString(dayForm)};
-        for (int c = 0; c < 6; ++c) {
-            const QString cell = wholeText(q.value(4 + c));
-            sums[c] += leadingNumber(cell);
-            v << cell;
-        }
-        v << q.value(10).toString() << QStringLiteral("  =>")
-          << q.value(11).toString() + two + q.value(12).toString() + two + q.value(13).toString()
-          << q.value(14).toString() + two + q.value(15).toString() + two + q.value(16).toString() + two + q.value(17).toString()
-          << q.value(18).toString();
-        rows.append(v);
-    }
-    QStringList totals;
-    for (double s : sums)
-        totals << groupDigits(s, u',');
-    return {rows, totals};
 }
 
 // The tally, in either of two plain ways: under the server's lock (MariaDB) or BEGIN IMMEDIATE
@@ -424,36 +380,8 @@ BareList bareGoodsList(const QDate&, const QDate&) {
     return {rows, {}};
 }
 
-double packedNumber(const QString& text) {
-    QString packed = text;
-    packed.remove(u' ').remove(u'\t').remove(u'\n');
-    return leadingNumber(packed);
-}
-
-BareList bareGoodsReport(const QDate&, const QDate&) {
-    QSqlQuery q = bareQuery(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Kategori\", \"Jumlah\", \"Satuan\", \"HargaBeli\", \"HargaJual\" "
-                                           "FROM \"MASTERBARANG\""),
-                            {});
-    QVector<QStringList> rows;
-    double beli = 0, jual = 0;
-    while (q.next()) {
-        auto value = [&q](int c) -> std::optional<double> {
-            const QVariant v = q.value(c);
-            if (v.isNull())
-                return std::nullopt;
-            return packedNumber(v.toString());
-        };
-        auto cell = [](const std::optional<double>& v) { return v ? plainNumber(*v) : QString(); };
-        const auto jumlah = value(3), hb = value(5), hj = value(6);
-        const QString tb = jumlah && hb ? plainNumber(*jumlah * *hb) : QString();
-        const QString tj = jumlah && hj ? plainNumber(*jumlah * *hj) : QString();
-        beli += packedNumber(tb);
-        jual += packedNumber(tj);
-        rows.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), cell(jumlah),
-                     q.value(4).toString().trimmed(), cell(hb), cell(hj), tb, tj});
-    }
-    return {rows, {QLocale().toString(roundHalfEven(beli), 'f', 0), QLocale().toString(roundHalfEven(jual), 'f', 0)}};
-}
+BareList bareSalesReportOf(const QDate& from, const QDate& to) { return bench::bareSalesReport(from, to); }
+BareList bareGoodsReportOf(const QDate&, const QDate&) { return bench::bareGoodsReport(); }
 
 // ---------------------------------------------------------------------------------------------
 // The cases
@@ -582,16 +510,16 @@ const WindowCase kCases[] = {
     {"sales-list-18m", "CcJualTabel", "CmdRefresh", 548, &bareSalesList},
     {"sales-list-9m", "CcJualTabel", "CmdRefresh", 274, &bareSalesList},
     {"sales-list-today", "CcJualTabel", "CmdRefresh", 1, &bareSalesList},
-    {"sales-report-3y", "EeLaporanJual", "CmdRefresh", kDays, &bareSalesReport},
-    {"sales-report-18m", "EeLaporanJual", "CmdRefresh", 548, &bareSalesReport},
-    {"sales-report-9m", "EeLaporanJual", "CmdRefresh", 274, &bareSalesReport},
+    {"sales-report-3y", "EeLaporanJual", "CmdRefresh", kDays, &bareSalesReportOf},
+    {"sales-report-18m", "EeLaporanJual", "CmdRefresh", 548, &bareSalesReportOf},
+    {"sales-report-9m", "EeLaporanJual", "CmdRefresh", 274, &bareSalesReportOf},
     {"goods-ranking-3y", "EeLaporanRatingBarang", "CmdProses", kDays, &rankingInserts, true, &rankingSelect},
     {"goods-ranking-18m", "EeLaporanRatingBarang", "CmdProses", 548, &rankingInserts, true, &rankingSelect},
     {"goods-ranking-9m", "EeLaporanRatingBarang", "CmdProses", 274, &rankingInserts, true, &rankingSelect},
     {"quantity-sold-3y", "EeLaporanJualJumlahTerjual", "CmdProses", kDays, &quantityInserts, true, &quantitySelect},
     {"profit-loss-3y", "EeLaporanLabaRugi", "CmdRefresh", kDays, &bareProfitAndLoss},
     {"goods-list-50k", "AaBarang", "CmdRefresh", 0, &bareGoodsList},
-    {"goods-report-all", "EeLaporanBarang", nullptr, 0, &bareGoodsReport},
+    {"goods-report-all", "EeLaporanBarang", nullptr, 0, &bareGoodsReportOf},
 };
 
 void Window(benchmark::State& state) { runWindow(state, kCases[state.range(1)]); }

@@ -30,6 +30,14 @@ using BenchApplication = QCoreApplication;
 
 namespace bench {
 
+// A stored day as the lists show it, read as plainly as the driver allows: the text's first ten
+// characters (SQLite) or the typed value (MySQL).
+inline QDate dayOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString)
+        return QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return v.toDate();
+}
+
 inline QTemporaryDir& scratch() {
     static QTemporaryDir dir;
     return dir;

@@ -160,7 +160,8 @@ bool ListForm::fillFrom(const std::function<Rows(Db&)>& read) {
 }
 
 void ListForm::IsiLV1() {
-    fillFrom([this](Db& db) { return fetchAll(db); });
+    LV1->fillAsRead([this](Db& db, const ListView::RowVisit& visit) { visitAll(db, visit); },
+                    [this](const Row& r) { return cells(r); });
 }
 
 void ListForm::LakukanPencarian() {

@@ -62,6 +62,24 @@ void ListModel::setRows(qsizetype count, const std::function<QStringList(qsizety
     endResetModel();
 }
 
+void ListModel::setRowsAsRead(const std::function<void(const std::function<void(const QStringList&)>& add)>& produce) {
+    beginResetModel();
+    resetRows();
+    int count = 0;
+    try {
+        produce([this, &count](const QStringList& cells) {
+            rows_.append(Entry{starts_.size() - 1, int(cells.size()), ++count});
+            append(cells);
+        });
+    } catch (...) {
+        resetRows();
+        endResetModel();
+        throw;
+    }
+    lastNumber_ = count;
+    endResetModel();
+}
+
 void ListModel::setRows(QVector<QStringList> rows, const QVector<int>& numbers) {
     setRows(rows.size(), [&rows](qsizetype i) { return std::exchange(rows[i], QStringList()); }, numbers);
 }
@@ -218,6 +236,23 @@ bool ListView::fillFrom(const std::function<Rows(Db&)>& read, const std::functio
     clear();
     try {
         fill(read(Db::main()), cells);
+        return true;
+    } catch (const DbError& e) {
+        clear();
+        Msg::error(window(), e.text());
+        return false;
+    }
+}
+
+bool ListView::fillAsRead(const std::function<void(Db&, const RowVisit&)>& read,
+                          const std::function<QStringList(const Row&)>& cells) {
+    clear();
+    try {
+        model_->setRowsAsRead([&](const std::function<void(const QStringList&)>& add) {
+            read(Db::main(), [&](const Row& r) { add(cells(r)); });
+        });
+        if (model_->count() > 0)
+            setCurrentRow(0);
         return true;
     } catch (const DbError& e) {
         clear();

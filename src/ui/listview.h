@@ -48,6 +48,9 @@ public:
     void setRows(QVector<QStringList> rows);
     // Replaces every row with `count` rows whose cells `cellsOf(i)` gives, one row at a time.
     void setRows(qsizetype count, const std::function<QStringList(qsizetype)>& cellsOf);
+    // Replaces the rows with those `produce` adds, one row at a time as they are read, numbered by
+    // their positions. When `produce` throws, the list is left empty and the exception goes on.
+    void setRowsAsRead(const std::function<void(const std::function<void(const QStringList&)>& add)>& produce);
     // As setRows(), each row numbered `numbers[i]` instead of its position (a list that passes over
     // rows of its read and shows where each listed one stood).
     void setRows(QVector<QStringList> rows, const QVector<int>& numbers);
@@ -104,6 +107,12 @@ protected:
     // throw DbError when the read fails.
     virtual Rows fetchAll(Db& db) = 0;
     virtual Rows fetchSearch(Db& db, const QString& keyword) { return fetchAll(db); }
+    // The whole list row by row, each row handed on as it is read: by default the rows of fetchAll().
+    // A long list reads its rows here so that they are never all held before their cells are made.
+    virtual void visitAll(Db& db, const std::function<void(const Row&)>& visit) {
+        for (const Row& r : fetchAll(db))
+            visit(r);
+    }
     virtual QStringList cells(const Row& row) const = 0;
 };
 
@@ -127,6 +136,10 @@ public:
     // Empties the list and fills it from a read on Db::main(). A read that throws DbError shows
     // the error (Msg::error) and leaves the list empty; false then.
     bool fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells);
+    // As fillFrom(), from a read that hands on each row as it is read; each row's cells are made and
+    // kept at once.
+    using RowVisit = std::function<void(const Row&)>;
+    bool fillAsRead(const std::function<void(Db&, const RowVisit&)>& read, const std::function<QStringList(const Row&)>& cells);
     void setRows(QVector<QStringList> rows);
     void setRows(QVector<QStringList> rows, const QVector<int>& numbers);  // rows numbered as given
     // `count` rows whose cells `cellsOf(i)` gives, made one row at a time (no copy of every row's

@@ -142,6 +142,35 @@ TEST_F(ListFramework, LoadFillsAndActivationResetsSearchAndRights) {
     EXPECT_EQ(form->LV1->count(), 3);  // not refilled by default
 }
 
+TEST(ListViewTest, AReadThatBreaksOffPartWayLeavesNoHalfListAndTellsWhy) {
+    ListView lv;
+    lv.setColumns({{"No", 800}, {"Kode", 1500}});
+    lv.setRows({{"lama"}});
+    const Rows rows = makeRows({{"A1", "Satu"}, {"B2", "Dua"}, {"C3", "Tiga"}});
+    Msg::Script script;
+    const bool filled = lv.fillAsRead(
+        [&rows](Db&, const ListView::RowVisit& visit) {
+            visit(rows[0]);
+            visit(rows[1]);
+            throw DbError("Data tidak dapat dibaca", "disk I/O error");
+        },
+        [](const Row& r) { return QStringList{r.text("Kode")}; });
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(lv.count(), 0);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.last().text.contains("disk I/O error"));
+
+    // Read whole, every row in the order read, numbered from 1.
+    EXPECT_TRUE(lv.fillAsRead(
+        [&rows](Db&, const ListView::RowVisit& visit) {
+            for (const Row& r : rows)
+                visit(r);
+        },
+        [](const Row& r) { return QStringList{r.text("Kode")}; }));
+    ASSERT_EQ(lv.count(), 3);
+    EXPECT_EQ(lv.text(2, 0) + " " + lv.text(2, 1), "3 C3");
+}
+
 TEST_F(ListFramework, LayoutFollowsTheFormSize) {
     form->resize(900, 600);  // 13500 by 9000 twips
     QCoreApplication::processEvents();

@@ -38,9 +38,13 @@ QString selectListed() {
 }
 }  // namespace
 
-Rows listCustomers(Db& db) {
-    return db.query(selectListed() + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC"));
-}
+namespace {
+QString listedSql() { return selectListed() + QStringLiteral(" WHERE \"Nama\" <> '' ORDER BY \"Kode\" DESC"); }
+}  // namespace
+
+Rows listCustomers(Db& db) { return db.query(listedSql()); }
+
+void forEachListedCustomer(Db& db, const std::function<void(const Row&)>& visit) { db.forEachRow(listedSql(), {}, visit); }
 
 Rows searchCustomers(Db& db, const QString& keyword) {
     ListQuery q;

@@ -16,6 +16,8 @@ namespace tk {
 // GolonganNama and Meter (findCustomer gives the whole row).
 // Every customer with a name, the highest account number (compared as text) first.
 Rows listCustomers(Db& db);
+// The same rows, each handed to `visit` as it is read.
+void forEachListedCustomer(Db& db, const std::function<void(const Row&)>& visit);
 // Every customer, named or not, whose account number, name, address and telephone joined contain
 // the keyword (literally, any case), in the database's order.
 Rows searchCustomers(Db& db, const QString& keyword);

@@ -144,6 +144,8 @@ QList<ListColumn> AaPelanggan::columns() const {
 
 Rows AaPelanggan::fetchAll(Db& db) { return listCustomers(db); }
 
+void AaPelanggan::visitAll(Db& db, const std::function<void(const Row&)>& visit) { forEachListedCustomer(db, visit); }
+
 Rows AaPelanggan::fetchSearch(Db& db, const QString& keyword) { return searchCustomers(db, keyword); }
 
 QStringList AaPelanggan::cells(const Row& row) const { return customerCells(row); }

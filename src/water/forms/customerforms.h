@@ -56,6 +56,7 @@ public:
 protected:
     QList<ListColumn> columns() const override;
     Rows fetchAll(Db& db) override;
+    void visitAll(Db& db, const std::function<void(const Row&)>& visit) override;
     Rows fetchSearch(Db& db, const QString& keyword) override;
     QStringList cells(const Row& row) const override;
     void tambah() override;
