@@ -448,7 +448,6 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
     auto& forms = FormRegistry::instance();
     const QDate to = today(), from = today().addDays(-(c.days - 1));
     bench::BareView bare;
-    bool matched = false;
     Msg::Script messages;
     qsizetype shown = 0;
     for (auto _ : state) {
@@ -486,10 +485,8 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
         }
         const double seconds = t.nsecsElapsed() / 1e9;
 
-        if (auto* list = form->findChild<ListView*>(QStringLiteral("LV1")); list && !matched) {
+        if (auto* list = form->findChild<ListView*>(QStringLiteral("LV1")))
             bare.showLike(*list);
-            matched = true;
-        }
         shown = showBare(bare, c, c.bare, from, to, engine, "bare");
         checkWindow(c, form, messages, shown);
         if (c.otherBare && showBare(bare, c, c.otherBare, from, to, engine, "bare-other") != shown)

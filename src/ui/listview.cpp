@@ -233,15 +233,12 @@ void ListView::fill(Rows&& rows, const std::function<QStringList(const Row&)>& c
 }
 
 bool ListView::fillFrom(const std::function<Rows(Db&)>& read, const std::function<QStringList(const Row&)>& cells) {
-    clear();
-    try {
-        fill(read(Db::main()), cells);
-        return true;
-    } catch (const DbError& e) {
-        clear();
-        Msg::error(window(), e.text());
-        return false;
-    }
+    return fillAsRead(
+        [&read](Db& db, const RowVisit& visit) {
+            for (const Row& r : read(db))
+                visit(r);
+        },
+        cells);
 }
 
 bool ListView::fillAsRead(const std::function<void(Db&, const RowVisit&)>& read,
