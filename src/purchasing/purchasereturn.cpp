@@ -173,12 +173,9 @@ QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<Purc
 }
 
 void splitPurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines) {
-    QVector<PurchaseReturnLine> split;
-    for (const DrawnRow& d : splitByLines(invoice.heldLines(), quantitiesOf(lines))) {
-        const PurchaseReturnLine& l = lines[d.row];
-        split.append(d.line < 0 || d.jumlah == l.jumlah ? l : returnLineOf(l.kode, invoice.lines[d.line], d.jumlah));
-    }
-    lines = split;
+    lines = splitEntries(invoice.heldLines(), lines, [&](const PurchaseReturnLine& entry, int line, double jumlah) {
+        return returnLineOf(entry.kode, invoice.lines[line], jumlah);
+    });
 }
 
 void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines) {
@@ -193,7 +190,9 @@ void valuePurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseRetu
             fallback.append(l.total);
             continue;
         }
+        const int entry = l.entry;
         l = returnLineOf(l.kode, *first, l.jumlah);
+        l.entry = entry;
         // A line drawing on several purchase lines shows the mean of their prices paid.
         if (draws.size() > 1) {
             double amount = 0, drawn = 0;
@@ -269,7 +268,8 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
         posted.noRetur = noRetur;
         posted.value = purchaseReturnValue(ret.lines);
 
-        for (const PurchaseReturnLine& l : ret.lines) {
+        // The goods go back once per entry, by the quantity entered, the stock made whole once.
+        for (const PurchaseReturnLine& l : returnEntries(ret.lines)) {
             stock::Movement m;
             m.faktur = faktur;
             m.tanggal = tanggal;

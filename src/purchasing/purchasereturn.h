@@ -75,6 +75,7 @@ struct PurchaseReturnLine {
     QString satuan;
     double hargaBeli = 0;  // the price paid per unit
     double total = 0;      // the line's value: quantity × price, whole (half to even)
+    int entry = 0;         // the entry the row was listed from (trade/returnrules.h); 0: not numbered yet
 
     // Kode, Nama, Jumlah, Satuan, Isi, TotalIsi, HargaBeli, Total as plain numbers ("1." and so on is
     // the caller's).
@@ -90,8 +91,9 @@ double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseRet
 // Where a returned quantity of a code comes from (trade's drawFromLines over the purchase's lines).
 QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
                                 double jumlah);
-// Each returned line that draws on several purchase lines becomes one line per purchase line drawn,
-// at its own price paid (splitByLines); a line the purchase cannot cover stays as it is.
+// The rows drawn again entry by entry: an entry that draws on several purchase lines becomes one row
+// per purchase line drawn, at its own price paid (splitEntries); an entry the purchase cannot cover
+// stays as it is.
 void splitPurchaseReturnLines(const BoughtInvoice& invoice, QVector<PurchaseReturnLine>& lines);
 // Values the returned lines at what the purchase paid for them: each line at the prices paid of the
 // lines it draws on (a line drawing on two shows their mean), worth its share of the grand total
@@ -129,7 +131,7 @@ struct PostedPurchaseReturn {
     double value = 0;
 };
 
-// Posts the return in one transaction: the stock and a movement row per line, a credit purchase's
+// Posts the return in one transaction: the stock and a movement row per entry, a credit purchase's
 // supplier balance, the purchase's returned value, its lines' quantities (drawn as drawFromLines
 // says), the return header, the cash received and the payable. The lines are valued again on what the
 // database holds (valuePurchaseReturnLines) and every check runs again there. Gives the refusal

@@ -192,16 +192,9 @@ ReturnLine returnLineOf(const QString& kode, const SoldLine& sold, double jumlah
 }
 
 void splitReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines) {
-    QVector<ReturnLine> split;
-    for (const DrawnRow& d : splitByLines(invoice.heldLines(), quantitiesOf(lines))) {
-        const ReturnLine& l = lines[d.row];
-        // A line that draws on one sale line alone keeps what the clerk gave it.
-        if (d.line < 0 || d.jumlah == l.jumlah)
-            split.append(l);
-        else
-            split.append(returnLineOf(l.kode, invoice.lines[d.line], d.jumlah));
-    }
-    lines = split;
+    lines = splitEntries(invoice.heldLines(), lines, [&](const ReturnLine& entry, int line, double jumlah) {
+        return returnLineOf(entry.kode, invoice.lines[line], jumlah);
+    });
 }
 
 void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines) {
@@ -300,7 +293,8 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
         posted.value = returnValue(ret.lines);
         posted.profit = returnProfit(ret.lines);
 
-        for (const ReturnLine& l : ret.lines) {
+        // The goods come back once per entry, by the quantity entered, the stock made whole once.
+        for (const ReturnLine& l : returnEntries(ret.lines)) {
             stock::Movement m;
             m.faktur = faktur;
             m.tanggal = tanggal;

@@ -74,6 +74,7 @@ struct ReturnLine {
     double hargaBersih = 0;  // net unit price
     double total = 0;        // the line's value
     double labaPerUnit = 0;
+    int entry = 0;  // the entry the row was listed from (trade/returnrules.h); 0: not numbered yet
 
     // The list's cells: "1." and so on is the caller's; Kode, Nama, Jumlah, Satuan, HargaBersih,
     // Total, LabaPerUnit as plain numbers.
@@ -83,9 +84,9 @@ struct ReturnLine {
 // The returned line of `bought` quantity from the sale line: its name, unit, net unit price and
 // profit per unit; the code as the clerk gave it.
 ReturnLine returnLineOf(const QString& kode, const SoldLine& sold, double jumlah);
-// A code on several lines of the sale is returned from the first line, then the next: each returned
-// line that draws on several sale lines becomes one line per sale line drawn, with that line's
-// figures (splitByLines). A line the sale cannot cover stays as it is.
+// A code on several lines of the sale is returned from the first line, then the next: the rows are
+// drawn again entry by entry, and an entry that draws on several sale lines becomes one row per sale
+// line drawn, with that line's figures (splitEntries). An entry the sale cannot cover stays as it is.
 void splitReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines);
 // Values the returned lines at what the sale took in for them: each line at the net unit prices of
 // the sale lines it draws on, worth its share of the grand total (paidValue), the return within what
@@ -129,7 +130,7 @@ struct PostedReturn {
     double value = 0, profit = 0;
 };
 
-// Posts the return in one transaction: the stock and a movement row per line, a credit customer's
+// Posts the return in one transaction: the stock and a movement row per entry, a credit customer's
 // balance, the sale's returned value and profit, its lines' quantities, the return's header and
 // lines, the cash paid out and the invoice's receivable. The lines are valued again on what the
 // database holds (valueReturnLines) and every check runs again there. Gives the refusal's text

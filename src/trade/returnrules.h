@@ -1,10 +1,13 @@
 #pragma once
 // What the returns of a sale and of a purchase share: what a return gives back of what the document
 // took in, the value of a returned line, and the checks of the return window and of the posting.
+#include "core/numbers.h"
+
 #include <QPair>
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -62,6 +65,57 @@ struct DrawnRow {
     double jumlah = 0;
 };
 QVector<DrawnRow> splitByLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed);
+
+// A return entry is what the clerk entered once: one code and quantity. It is listed as one row per
+// document line it draws on, and those rows carry the entry's number (`entry` of a returned row; 0 for
+// a row not numbered yet, which is an entry of its own). The entry moves the stock once, by its whole
+// quantity; its rows carry the money, the return lines and the document lines' updates.
+
+// The entries of the listed rows, in the order of their first rows: the rows of one number and code
+// taken as one, their quantities added; a row without a number gets the next free one.
+template <class Line>
+QVector<Line> returnEntries(const QVector<Line>& rows) {
+    int next = 0;
+    for (const Line& r : rows)
+        next = std::max(next, r.entry);
+    QVector<Line> entries;
+    for (const Line& r : rows) {
+        const auto same = std::find_if(entries.begin(), entries.end(), [&](const Line& e) {
+            return r.entry > 0 && e.entry == r.entry && sameCode(e.kode, r.kode);
+        });
+        if (same != entries.end()) {
+            same->jumlah = storedValue(same->jumlah + r.jumlah);
+            continue;
+        }
+        entries.append(r);
+        if (r.entry <= 0)
+            entries.last().entry = ++next;
+    }
+    return entries;
+}
+
+// The listed rows drawn again, entry by entry (returnEntries), as one row per document line each
+// entry draws on (splitByLines). An entry that draws on one line alone, or that the lines cannot
+// cover, stays the row it is; `part(entry, line, jumlah)` makes the row of the part taken from
+// document line `line`, which keeps the entry's number.
+template <class Line, class Part>
+QVector<Line> splitEntries(const QVector<HeldLine>& doc, const QVector<Line>& rows, Part part) {
+    const QVector<Line> entries = returnEntries(rows);
+    QVector<ReturnedQuantity> quantities;
+    for (const Line& e : entries)
+        quantities.append({e.kode, e.jumlah});
+    QVector<Line> split;
+    for (const DrawnRow& d : splitByLines(doc, quantities)) {
+        const Line& e = entries[d.row];
+        if (d.line < 0 || d.jumlah == e.jumlah) {
+            split.append(e);
+            continue;
+        }
+        split.append(part(e, d.line, d.jumlah));
+        split.last().entry = e.entry;
+    }
+    return split;
+}
 
 // The values of the listed rows: each at the prices of the lines it draws on, worth its share of what
 // the document took in (paidValue), together within what the earlier returns left, and all of it when

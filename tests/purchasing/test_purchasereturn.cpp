@@ -137,16 +137,11 @@ protected:
                             std::optional<std::pair<double, double>> split = std::nullopt) {
         const auto inv = loadBoughtInvoice(*db, faktur);
         PurchaseReturn r{noRetur, false, faktur, QDate(2014, 7, 20), {}, 0, 0};
-        for (const auto& [kode, jumlah] : q) {
-            // The window lists a row per purchase line drawn on; a quantity past what is held stays
-            // one row, for the posting to refuse.
-            if (jumlah > remainingQuantity(*inv, r.lines, kode)) {
-                r.lines.append(returnLineOf(kode, *inv->line(kode), jumlah));
-                continue;
-            }
-            for (const LineDraw& d : drawFromLines(*inv, r.lines, kode, jumlah))
-                r.lines.append(returnLineOf(kode, inv->lines[d.line], d.jumlah));
-        }
+        // The window lists each entry as a row per purchase line drawn on; a quantity past what is
+        // held stays one row, for the posting to refuse.
+        for (const auto& [kode, jumlah] : q)
+            r.lines.append(returnLineOf(kode, *inv->line(kode), jumlah));
+        splitPurchaseReturnLines(*inv, r.lines);
         valuePurchaseReturnLines(*inv, r.lines);
         const PurchaseSplit s = presetSplit(*inv, purchaseReturnValue(r.lines));
         r.tunai = split ? split->first : leadingNumber(s.tunai);
@@ -335,6 +330,27 @@ TEST_P(PurchaseReturnTest, AGoodsCodeOnTwoLinesIsReturnedFromBothAtTheirOwnPrice
     const auto none = postPurchaseReturn(*db, returnOf("RTB0000003", "INV-D", {{"B01", 1}}, std::pair{0.0, 0.0}), "kasir", now);
     ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(none));
     EXPECT_EQ(std::get<ReturnRefusal>(none).message, "Jumlah melebihi          \r\njumlah = 0 pcs");
+}
+
+TEST_P(PurchaseReturnTest, AnEntryDrawnFromTwoLinesMovesTheStockOnceByWhatWasEntered) {
+    // 1.5 kg and 2.5 kg of one goods bought on two lines from no stock: 0 → 2 → 4.
+    goods("B", "0", "1000");
+    buy("INV-K", "TUNAI", {{"B", 1.5, 1000}, {"B", 2.5, 1000}});
+    ASSERT_EQ(stock("B"), "4");
+    // 3 kg, listed as 1.5 from each line, then the last 1 kg: nothing bought is left on the shelf.
+    EXPECT_EQ(returnOf("RTB1", "INV-K", {{"B", 3}}).lines.size(), 2);
+    post(returnOf("RTB1", "INV-K", {{"B", 3}}));
+    EXPECT_EQ(stock("B"), "1");
+    post(returnOf("RTB2", "INV-K", {{"B", 1}}));
+    EXPECT_EQ(stock("B"), "0");
+    QStringList moves;
+    for (const Row& m : db->query("SELECT \"Keluar\", \"StokLama\", \"StokBaru\" FROM \"KeluarMasuk\" WHERE \"Keterangan\" = "
+                                  "'Retur Pembelian' AND \"Kode\" = 'B' ORDER BY \"StokLama\" DESC"))
+        moves << m.text(0) + ":" + m.text(1) + "->" + m.text(2);
+    EXPECT_EQ(moves.join(' '), "3:4->1 1:1->0");
+    // The money and the purchase lines stay one per line drawn.
+    EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = 'INV-K'"), "4000");
+    EXPECT_EQ(rowCount(*db, "PembelianDetail", "\"Faktur\" = 'INV-K' AND \"Jumlah\" = '0'"), 2);
 }
 
 TEST_P(PurchaseReturnTest, AFailureRollsBackAndAutoNumbersAreDrawnByThePosting) {

@@ -473,3 +473,39 @@ TEST_P(SalesReturnPosting, ACodeOnTwoSaleLinesIsReturnedFromTheFirstThenTheNextA
         EXPECT_EQ(std::get<ReturnRefusal>(more).message, exceedsMessage(5 - returned, "pcs")) << c.terms;
     }
 }
+
+TEST_P(SalesReturnPosting, AnEntryDrawnFromTwoSaleLinesMovesTheStockOnceByWhatWasEntered) {
+    // 1.5 kg and 2.5 kg of one goods on two lines: the stock goes 10 → 8 → 6.
+    goods("B", "10");
+    const QString f = sell({{"B", 1.5, 1000}, {"B", 2.5, 1000}}, "TUNAI", "P1");
+    ASSERT_EQ(stock("B"), "6");
+    // 3 kg, listed as 1.5 from each line, then the last 1 kg: everything sold is back on the shelf.
+    const struct {
+        double jumlah;
+        int rows;  // as the window lists the entry
+        const char* stock;
+    } returns[] = {{3, 2, "9"}, {1, 1, "10"}};
+    int n = 0;
+    for (const auto& r : returns) {
+        const auto inv = loadReturnInvoice(*db, f);
+        ASSERT_TRUE(inv);
+        QVector<ReturnLine> lines = {line("B", r.jumlah, 1000)};
+        splitReturnLines(*inv, lines);
+        valueReturnLines(*inv, lines);
+        ASSERT_EQ(lines.size(), r.rows) << r.jumlah;
+        post({QString("RTJ%1").arg(++n), f, QDate(2014, 7, 20), lines, returnValue(lines), 0});
+        EXPECT_EQ(stock("B"), r.stock) << r.jumlah;
+    }
+    QStringList moves;
+    for (const Row& m : db->query("SELECT \"Masuk\", \"StokLama\", \"StokBaru\" FROM \"KeluarMasuk\" WHERE \"Keterangan\" = "
+                                  "'Retur Penjualan' AND \"Kode\" = 'B' ORDER BY \"StokLama\""))
+        moves << m.text(0) + ":" + m.text(1) + "->" + m.text(2);
+    EXPECT_EQ(moves.join(' '), "3:6->9 1:9->10");
+    // The return lines, the money and the sale lines stay one per line drawn.
+    QStringList detail;
+    for (const Row& d : db->query("SELECT \"Jumlah\" FROM \"ReturJualDetail\" WHERE \"Faktur\" = ?", {f}))
+        detail << d.text(0);
+    EXPECT_EQ(detail.join(' '), "1.5 1.5 1");
+    EXPECT_EQ(cell("PenjualanGlobal", "ReturRp", "\"Faktur\" = ?", {f}), "4000");
+    EXPECT_EQ(rowCount(*db, "PenjualanDetail", "\"Faktur\" = ? AND \"Jumlah\" = '0'", {f}), 2);
+}

@@ -1,5 +1,6 @@
 // The sales return window on both engines: a credit sale picked, its lines shown, a returned line
 // refused past what was sold and taken within it, the save, the receipt, and the return list.
+#include "core/numbers.h"
 #include "finance/receivables.h"
 #include "io/settingsstore.h"
 #include "masters/forms/mastersformsfixture.h"
@@ -325,4 +326,31 @@ TEST_P(SalesReturnForms, AReceivablePaidWhileTheReturnWasTypedIsRefusedWithWhatR
     EXPECT_EQ(script->last().title, "RETUR");
     EXPECT_EQ(cell("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = '" + sale + "'"), "0");
     EXPECT_EQ(cell("SELECT \"Pengeluaran\" FROM \"Kas\" WHERE \"Faktur\" = 'RTJ-P'"), "1000");
+}
+
+TEST_P(SalesReturnForms, AnEntryStaysOneEntryWhenAnotherRowIsRemovedAndMovesTheStockOnce) {
+    auto* r = openReturn(saleOnTwoLines("TUNAI"));
+    ASSERT_TRUE(r);
+    const QString stockBefore = cell("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'B01'");
+    // 1 from the first line, then 3: the other 1 of the first line and 2 of the second.
+    enter(r, "B01", "1");
+    enter(r, "B01", "3");
+    ASSERT_EQ(r->LV1->count(), 3);
+    // Without the first entry the 3 is drawn again as one: 2 from the first line, 1 from the second.
+    r->LV1->setCurrentRow(0);
+    r->LV1->setFocus();
+    QTest::keyClick(r->LV1, Qt::Key_Delete);
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(QStringList({r->LV1->text(0, 3), r->LV1->text(1, 3)}), QStringList({"2", "1"}));
+    EXPECT_EQ(r->TxtSubTotal->text(), "3000");
+
+    r->TxtFakturReturJual->setText("RTJ-1E");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(test::rowCount(*db, "ReturJualDetail"), 2);
+    const Rows moves = db->query("SELECT \"Masuk\", \"StokLama\", \"StokBaru\" FROM \"KeluarMasuk\" WHERE \"Keterangan\" = "
+                                 "'Retur Penjualan'");
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(QStringList({moves[0].text(0), moves[0].text(1), moves[0].text(2)}),
+              QStringList({"3", stockBefore, plainNumber(leadingNumber(stockBefore) + 3)}));
 }
