@@ -494,7 +494,10 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
     if (db.isMySql())
         return refused(kServerRoad);
     const DbTarget target = db.target();
-    const QString live = QFileInfo(target.path).absoluteFilePath();
+    // The file itself, where the path leads through links: its journal files lie beside it, and the
+    // links (and the workstations that use its own name) go on naming it once it is replaced.
+    const NameInFolder realFile = namesOfLiveFile(QFileInfo(target.path).absoluteFilePath()).last();
+    const QString live = realFile.folder + u'/' + realFile.name;
     // 0. The chosen file is read from a private copy in a folder of the program's own: SQLite makes
     // the -wal and -shm files of a file in write-ahead-log mode even to read it, and the backup
     // medium keeps nothing of the check.

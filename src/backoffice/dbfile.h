@@ -70,7 +70,8 @@ QString othersClosedQuestion();
 //     database under a temporary name, and the copy is checked again;
 //  2. the connection is closed; a database another program is seen to hold open (its write-ahead
 //     log or journal beside it) is not replaced;
-//  3. the copy takes the permissions of the live file, the live file is renamed aside
+//  3. the copy takes the permissions of the live file (the file itself where the database's path is a
+//     link, which goes on naming it), the live file is renamed aside
 //     ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>") and the copy takes its name;
 //  4. the connection is opened again, checked, and the schema completed.
 // On any failure after step 3 the replaced file is put back and opened again. The connection is open

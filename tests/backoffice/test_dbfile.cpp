@@ -70,6 +70,16 @@ protected:
         f.write(bytes);
         return path;
     }
+    // The live database copied as "toko.sqlite" into the folder "live" of `links`, beside an empty
+    // folder "other": a database for the tests that open it by a link.
+    QTemporaryDir links;
+    QString copyForLinks() {
+        for (const char* folder : {"live", "other"})
+            EXPECT_TRUE(QDir().mkpath(links.filePath(folder)));
+        const QString real = links.filePath("live/toko.sqlite");
+        backupDatabase(*db, real);
+        return real;
+    }
     // A backup whose goods table was remade without its primary key, holding the codes given.
     QString withGoodsUnkeyed(const QStringList& codes) {
         const QString path = backupWithOld();
@@ -222,12 +232,9 @@ TEST_P(DatabaseFile, ABackupThroughAFuseViewOfTheDatabasesFolderNeverReplacesThe
 TEST_P(DatabaseFile, ABackupNeverReplacesALiveFileOpenedByALinkWhateverNameOrViewTheTargetTakes) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";
-    QTemporaryDir root;
-    const QString liveFolder = root.filePath("live");
-    const QString otherFolder = root.filePath("other");
-    ASSERT_TRUE(QDir().mkpath(liveFolder) && QDir().mkpath(otherFolder));
-    const QString real = liveFolder + "/toko.sqlite";
-    backupDatabase(*db, real);
+    const QString liveFolder = links.filePath("live");
+    const QString otherFolder = links.filePath("other");
+    const QString real = copyForLinks();
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                 QFile::WriteGroup | QFile::ReadOther));
     tk::test::FuseView liveView(liveFolder);
@@ -581,6 +588,41 @@ TEST_P(DatabaseFile, ADatabaseAnotherConnectionHoldsOpenIsNotReplaced) {
     const RestoreResult r = restoreDatabase(*db, backup, kMoment);
     EXPECT_TRUE(r.text.contains("masih dibuka")) << r.text.toStdString();
     expectLiveKept(r);
+}
+
+// The database opened by a link in another folder: a restore replaces the file the link names, so
+// that the link and the workstations that use the file's own name find the restored data, and a
+// workstation holding the file open is seen beside the file.
+TEST_P(DatabaseFile, ARestoreThroughALinkReplacesTheFileItNamesAndSeesItsOtherHolders) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    const QString liveFolder = links.filePath("live");
+    const QString otherFolder = links.filePath("other");
+    const QString real = copyForLinks();
+    const QString link = otherFolder + "/current.sqlite";
+    ASSERT_EQ(::symlink("../live/toko.sqlite", QFile::encodeName(link).constData()), 0);
+    Db linked(QStringLiteral("linked-live"));
+    linked.open(DbTarget::sqlite(link));
+    {
+        Db holder(QStringLiteral("holder"));  // another workstation, by the file's own name
+        holder.open(DbTarget::sqlite(real));
+        tk::test::rowCount(holder, "MASTERPELANGGAN");
+        const RestoreResult r = restoreDatabase(linked, backup, kMoment);
+        EXPECT_FALSE(r.restored);
+        EXPECT_TRUE(r.text.contains("masih dibuka")) << r.text.toStdString();
+        EXPECT_TRUE(linked.isOpen());
+    }
+    const RestoreResult r = restoreDatabase(linked, backup, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(customersOf(real), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(QFileInfo(r.keptFile).absolutePath(), QFileInfo(liveFolder).canonicalFilePath());
+    EXPECT_EQ(customersOf(r.keptFile), QStringList{"LIVE"});
+    EXPECT_EQ(QDir(otherFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"current.sqlite"});
+    tk::test::seedRow(linked, "MASTERPELANGGAN", {{"Kode", "AFTER"}, {"Nama", "lewat link"}});
+    EXPECT_EQ(customersOf(real), (QStringList{"AFTER", "LIVE", "OLD"}));
 }
 
 TEST_P(DatabaseFile, InTheRollbackJournalModeAnotherHolderIsUnseenAndTheOperatorIsAsked) {
