@@ -173,34 +173,6 @@ QString snapshotLive(Db& db, const QString& scratch) {
     return reason;
 }
 
-// The names the live database goes by: every symbolic link on the way from the path it was opened
-// by, each in its folder, then the file itself in its own (always the last). A folder is given by
-// its canonical path.
-struct NameInFolder {
-    QString folder;
-    QString name;
-};
-QVector<NameInFolder> namesOfLiveFile(const QString& live) {
-    QVector<NameInFolder> names;
-    QString path = live;
-    // As many links as the system itself follows.
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(path);
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        names.push_back({folder.isEmpty() ? info.absolutePath() : folder, info.fileName()});
-        const QString at = names.last().folder + u'/' + info.fileName();
-        QByteArray target(4096, '\0');
-        const ssize_t n = ::readlink(QFile::encodeName(at).constData(), target.data(), size_t(target.size()));
-        if (n <= 0 || n >= target.size())
-            break;
-        target.truncate(int(n));
-        const QString next = QFile::decodeName(target);
-        // A relative link is read from the link's own folder.
-        path = QDir::isAbsolutePath(next) ? next : names.last().folder + u'/' + next;
-    }
-    return names;
-}
-
 // Whether `target` names the live database file `live` or one of its journal files, by the files
 // themselves, whatever names lead to either (the live path is followed through its links first):
 // the same device and inode when the target exists (a link or a bind mount of the database's folder
@@ -211,7 +183,7 @@ QVector<NameInFolder> namesOfLiveFile(const QString& live) {
 // beside the target.
 bool namesLiveFile(const QString& target, const QString& live) {
     const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
-    const QVector<NameInFolder> names = namesOfLiveFile(live);
+    const QVector<NameInFolder> names = namesThroughLinks(live);
     struct stat t {};
     if (::stat(QFile::encodeName(target).constData(), &t) == 0) {
         for (const NameInFolder& way : names) {
@@ -496,7 +468,7 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
     const DbTarget target = db.target();
     // The file itself, where the path leads through links: its journal files lie beside it, and the
     // links (and the workstations that use its own name) go on naming it once it is replaced.
-    const NameInFolder realFile = namesOfLiveFile(QFileInfo(target.path).absoluteFilePath()).last();
+    const NameInFolder realFile = namesThroughLinks(QFileInfo(target.path).absoluteFilePath()).last();
     const QString live = realFile.folder + u'/' + realFile.name;
     // 0. The chosen file is read from a private copy in a folder of the program's own: SQLite makes
     // the -wal and -shm files of a file in write-ahead-log mode even to read it, and the backup
