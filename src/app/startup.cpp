@@ -124,8 +124,10 @@ Road KoneksiAccess() {
             Db::main().close();
             return Road::DatabaseLocation;
         }
-        // A backup's marker beside the database that a program which died left behind.
-        removeLeftFolderMarkers(QFileInfo(Db::main().target().path).absolutePath());
+        // A backup's markers that a program which died left behind: beside the database and beside
+        // each link on the way to it.
+        for (const NameInFolder& way : namesThroughLinks(Db::main().target().path))
+            removeLeftFolderMarkers(way.folder);
         return Road::Login;
     } catch (const DbError&) {
         return Road::DatabaseLocation;

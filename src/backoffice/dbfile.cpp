@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -173,39 +174,55 @@ QString snapshotLive(Db& db, const QString& scratch) {
 }
 
 // Whether `target` names the live database file `live` or one of its journal files, by the files
-// themselves: the same device and inode when the target exists (a link or a bind mount of the
-// database's folder included), the canonical path of the target's folder plus its name, and for any
-// other way to the database's folder (a share or FUSE view of it, with a device, inodes and paths of
-// its own) a marker made beside the live file that opens by its name beside the target.
+// themselves, whatever names lead to either (the live path is followed through its links first):
+// the same device and inode when the target exists (a link or a bind mount of the database's folder
+// included); otherwise a name of the live file (its own, or any link's on the way to it) or of one of
+// its journal files, in the folder the file lies in, or such a name of a link in that link's folder.
+// A folder is the same by its canonical path or, for any other way to it (a share or FUSE view of
+// it, with a device, inodes and paths of its own), by a marker made there that opens by its name
+// beside the target.
 bool namesLiveFile(const QString& target, const QString& live) {
     const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    const QVector<NameInFolder> names = namesThroughLinks(live);
     struct stat t {};
     if (::stat(QFile::encodeName(target).constData(), &t) == 0) {
-        for (const QString& companion : companions) {
-            struct stat l {};
-            if (::stat(QFile::encodeName(live + companion).constData(), &l) == 0 && l.st_dev == t.st_dev &&
-                l.st_ino == t.st_ino)
-                return true;
+        for (const NameInFolder& way : names) {
+            for (const QString& companion : companions) {
+                struct stat l {};
+                if (::stat(QFile::encodeName(way.folder + u'/' + way.name + companion).constData(), &l) == 0 &&
+                    l.st_dev == t.st_dev && l.st_ino == t.st_ino)
+                    return true;
+            }
         }
     }
+    // The names each folder holds of the live file: the file's folder every name, a link's folder
+    // that link's.
+    QMap<QString, QStringList> held;
+    for (const NameInFolder& way : names)
+        held[way.folder] << way.name;
+    for (const NameInFolder& way : names)
+        if (&way != &names.last())
+            held[names.last().folder] << way.name;
     const QFileInfo info(target);
-    const QString liveName = QFileInfo(live).fileName();
-    auto sameName = [&](Qt::CaseSensitivity cs) {
-        for (const QString& companion : companions)
-            if (info.fileName().compare(liveName + companion, cs) == 0)
-                return true;
-        return false;
-    };
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    const QString liveFolder = QFileInfo(QFileInfo(live).absolutePath()).canonicalFilePath();
-    if (!folder.isEmpty() && folder == liveFolder && sameName(Qt::CaseSensitive))
-        return true;
-    if (!sameName(Qt::CaseInsensitive))
-        return false;
-    const FolderMarker marker(QFileInfo(live).absolutePath());
-    if (!marker.seenThrough(info.absolutePath()))
-        return false;
-    return sameName(marker.caseBlindThrough(info.absolutePath()) ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        auto sameName = [&](Qt::CaseSensitivity cs) {
+            for (const QString& name : it.value())
+                for (const QString& companion : companions)
+                    if (info.fileName().compare(name + companion, cs) == 0)
+                        return true;
+            return false;
+        };
+        if (!sameName(Qt::CaseInsensitive))
+            continue;
+        if (!folder.isEmpty() && folder == it.key() && sameName(Qt::CaseSensitive))
+            return true;
+        const FolderMarker marker(it.key());
+        if (marker.seenThrough(info.absolutePath()) &&
+            sameName(marker.caseBlindThrough(info.absolutePath()) ? Qt::CaseInsensitive : Qt::CaseSensitive))
+            return true;
+    }
+    return false;
 }
 
 // Gives `copy` the permission bits (and, where the account may, the group) of the file `original`,
@@ -238,18 +255,75 @@ QStringList triggersAndViews(const QString& path, QString* error) {
     return found;
 }
 
+// What is wrong with the keys of the SQLite file at `path`, one text per table: a table the catalogue
+// keys whose primary key is not its key column, or that holds one key on more than one row (by the
+// column's own comparison, as the postings find the row). A posting by a key that two rows hold would
+// change both. Other indexes (those the schema pass makes among them) are not looked at.
+QStringList keyProblems(const QString& path, QString* error) {
+    FileConnection file(path);
+    QStringList problems;
+    if (!file.error().isEmpty()) {
+        *error = file.error();
+        return {};
+    }
+    for (const TableDef& t : catalogue()) {
+        if (!t.firstColumnIsKey)
+            continue;
+        QSqlQuery q;
+        if (!file.run(q, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0"), {t.name})) {
+            *error = file.error();
+            return {};
+        }
+        QStringList primary;
+        while (q.next())
+            primary << q.value(0).toString();
+        const QString key = t.keyColumn();
+        const bool keyed = primary.size() == 1 && primary.first().compare(key, Qt::CaseInsensitive) == 0;
+        // The table's name as the file spells it: SQLite finds it without regard to case.
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING COUNT(*) > 1 LIMIT 5")
+                                .arg(quoteIdentifier(key), quoteIdentifier(t.name));
+        if (!file.run(q, sql)) {
+            *error = file.error();
+            return {};
+        }
+        QStringList twice;
+        while (q.next())
+            twice << u'"' + q.value(0).toString() + u'"';
+        QStringList wrong;
+        if (!keyed)
+            wrong << QStringLiteral("tanpa kunci utama %1").arg(key);
+        if (!twice.isEmpty())
+            wrong << QStringLiteral("%1 %2 tercatat lebih dari sekali").arg(key, twice.join(QStringLiteral(", ")));
+        if (!wrong.isEmpty())
+            problems << QStringLiteral("tabel %1 %2").arg(t.name, wrong.join(QStringLiteral(", ")));
+    }
+    return problems;
+}
+
 // Why the file at `path` may not take the database's place, or an empty text: a database the system
-// can use that holds no trigger and no view.
+// can use that holds no trigger and no view and whose keyed tables hold each key once, under their
+// primary key.
 QString unrestorableReason(const QString& path) {
     if (QString reason = unusableDatabaseReason(path); !reason.isEmpty())
         return reason;
-    QString error;
-    const QStringList found = triggersAndViews(path, &error);
-    if (!error.isEmpty())
-        return error;
-    if (!found.isEmpty())
-        return QStringLiteral("database %1 memuat trigger atau view yang tidak dibuat program ini: %2")
-            .arg(QFileInfo(path).fileName(), found.join(QStringLiteral(", ")));
+    struct Check {
+        QStringList (*find)(const QString& path, QString* error);
+        QString says;
+        QString separator;
+    };
+    const Check checks[] = {
+        {triggersAndViews, QStringLiteral("memuat trigger atau view yang tidak dibuat program ini: "), QStringLiteral(", ")},
+        {keyProblems, QStringLiteral("tidak dapat dipakai: "), QStringLiteral("; ")},
+    };
+    for (const Check& check : checks) {
+        QString error;
+        const QStringList found = check.find(path, &error);
+        if (!error.isEmpty())
+            return error;
+        if (!found.isEmpty())
+            return QStringLiteral("database %1 ").arg(QFileInfo(path).fileName()) + check.says +
+                   found.join(check.separator);
+    }
     return QString();
 }
 
@@ -392,7 +466,10 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
     if (db.isMySql())
         return refused(kServerRoad);
     const DbTarget target = db.target();
-    const QString live = QFileInfo(target.path).absoluteFilePath();
+    // The file itself, where the path leads through links: its journal files lie beside it, and the
+    // links (and the workstations that use its own name) go on naming it once it is replaced.
+    const NameInFolder realFile = namesThroughLinks(QFileInfo(target.path).absoluteFilePath()).last();
+    const QString live = realFile.folder + u'/' + realFile.name;
     // 0. The chosen file is read from a private copy in a folder of the program's own: SQLite makes
     // the -wal and -shm files of a file in write-ahead-log mode even to read it, and the backup
     // medium keeps nothing of the check.

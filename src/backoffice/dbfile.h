@@ -37,7 +37,8 @@ QString unusableDatabaseReason(const QString& path, FileCheck check = FileCheck:
 
 // Writes a consistent copy of the live database on `db` to `target` (replacing a file of that name, as
 // the operator confirmed), readable by its owner only. A target that is the live file or one of its
-// journal files (by the file itself, whatever path leads to it) is refused. The copy is written under a temporary name
+// journal files, or a link on the way to it (by the file itself, whatever paths lead to either), is
+// refused. The copy is written under a temporary name
 // beside the target, flushed to disk and checked before it takes the target's name, so a failed backup
 // leaves any earlier file of that name as it was. Throws DatabaseFileError.
 void backupDatabase(Db& db, const QString& target);
@@ -64,11 +65,13 @@ QString othersClosedQuestion();
 //     finished) is refused; otherwise the file is copied into a private folder of the program's own,
 //     where everything below reads it, so that nothing is left beside the chosen file;
 //  1. the copy is checked (unusableDatabaseReason; a file holding a trigger or a view, which
-//     the system never makes, is refused with their names) and copied beside the database under a
-//     temporary name, and the copy is checked again;
+//     the system never makes, is refused with their names, and so is one with a keyed table that
+//     lacks its primary key or holds a key twice, with the table's name) and copied beside the
+//     database under a temporary name, and the copy is checked again;
 //  2. the connection is closed; a database another program is seen to hold open (its write-ahead
 //     log or journal beside it) is not replaced;
-//  3. the copy takes the permissions of the live file, the live file is renamed aside
+//  3. the copy takes the permissions of the live file (the file itself where the database's path is a
+//     link, which goes on naming it), the live file is renamed aside
 //     ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>") and the copy takes its name;
 //  4. the connection is opened again, checked, and the schema completed.
 // On any failure after step 3 the replaced file is put back and opened again. The connection is open

@@ -63,6 +63,27 @@ bool FolderMarker::caseBlindThrough(const QString& otherFolder) const {
     return made() && opensByName(QDir(otherFolder).filePath(name_.toUpper()));
 }
 
+QVector<NameInFolder> namesThroughLinks(const QString& path) {
+    QVector<NameInFolder> names;
+    QString next = QFileInfo(path).absoluteFilePath();
+    // As many links as the system itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(next);
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        names.push_back({folder.isEmpty() ? info.absolutePath() : folder, info.fileName()});
+        const QString at = names.last().folder + u'/' + info.fileName();
+        QByteArray target(4096, '\0');
+        const ssize_t n = ::readlink(QFile::encodeName(at).constData(), target.data(), size_t(target.size()));
+        if (n <= 0 || n >= target.size())
+            break;
+        target.truncate(n);
+        const QString linked = QFile::decodeName(target);
+        // A relative link is read from the link's own folder.
+        next = QDir::isAbsolutePath(linked) ? linked : names.last().folder + u'/' + linked;
+    }
+    return names;
+}
+
 int removeLeftFolderMarkers(const QString& folder) {
     const QString host = hostPart();
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);

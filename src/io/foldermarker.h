@@ -4,6 +4,7 @@
 // unique name is made in one and looked for through the other by opening it by name (a share may
 // cache its listing, never a name it has not seen).
 #include <QString>
+#include <QVector>
 
 namespace tk {
 
@@ -32,6 +33,15 @@ private:
     QString path_;
     QString name_;
 };
+
+// The names a path goes by on the way to the file it names: every symbolic link followed, each in
+// its folder, then the file itself in its own (always the last). A folder is given by its canonical
+// path where it exists.
+struct NameInFolder {
+    QString folder;
+    QString name;
+};
+QVector<NameInFolder> namesThroughLinks(const QString& path);
 
 // Removes the markers in `folder` that a program left behind: those of a program of this computer
 // that no longer runs, and any older than an hour. Gives how many were removed.

@@ -165,6 +165,8 @@ TEST(LeftMarker, ProgramThatDies) {
     std::_Exit(0);  // dies: the marker is never removed
 }
 
+// By the database's own name, and by a link to it in another folder: a backup marks the file's
+// folder and the link's.
 TEST_F(Startup, AMarkerADeadProgramLeftBesideTheDatabaseIsRemovedAtTheNextStart) {
     const QString path = dir.filePath("air.sqlite");
     {
@@ -172,22 +174,36 @@ TEST_F(Startup, AMarkerADeadProgramLeftBesideTheDatabaseIsRemovedAtTheNextStart)
         create.open(DbTarget::sqlite(path, true));
         ensureSchema(create);
     }
-    QProcess dying;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TK_MARKER_FOLDER", dir.path());
-    dying.setProcessEnvironment(env);
-    dying.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LeftMarker.ProgramThatDies"});
-    ASSERT_TRUE(dying.waitForFinished(60000));
-    ASSERT_EQ(dying.exitCode(), 0) << dying.readAll().toStdString();
+    const QString linkFolder = dir.filePath("lewat");
+    ASSERT_TRUE(QDir().mkpath(linkFolder));
+    const QString link = linkFolder + "/toko.sqlite";
+    ASSERT_EQ(::symlink("../air.sqlite", QFile::encodeName(link).constData()), 0);
     const QStringList markers{QString::fromLatin1(kFolderMarkerPrefix) + "*"};
-    ASSERT_EQ(QDir(dir.path()).entryList(markers, QDir::Files | QDir::Hidden).size(), 1);
-    // A backup running now in this program keeps its own.
-    const FolderMarker running(dir.path());
-    ASSERT_TRUE(running.made());
-    writeIni(path.toUtf8() + "\n");
-    EXPECT_EQ(KoneksiAccess(), Road::Login);
-    EXPECT_EQ(QDir(dir.path()).entryList(markers, QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(running.path()).fileName()});
+    auto markersIn = [&](const QString& folder) { return QDir(folder).entryList(markers, QDir::Files | QDir::Hidden); };
+    for (const QString& named : {path, link}) {
+        SCOPED_TRACE(named.toStdString());
+        for (const QString& folder : {dir.path(), linkFolder}) {
+            QProcess dying;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TK_MARKER_FOLDER", folder);
+            dying.setProcessEnvironment(env);
+            dying.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LeftMarker.ProgramThatDies"});
+            ASSERT_TRUE(dying.waitForFinished(60000));
+            ASSERT_EQ(dying.exitCode(), 0) << dying.readAll().toStdString();
+            ASSERT_EQ(markersIn(folder).size(), 1);
+        }
+        // A backup running now in this program keeps its own.
+        const FolderMarker running(dir.path());
+        ASSERT_TRUE(running.made());
+        writeIni(named.toUtf8() + "\n");
+        EXPECT_EQ(KoneksiAccess(), Road::Login);
+        EXPECT_EQ(markersIn(dir.path()), QStringList{QFileInfo(running.path()).fileName()});
+        // Beside a link the start did not open by, a dead program's marker waits for its hour.
+        EXPECT_EQ(markersIn(linkFolder).size(), named == path ? 1 : 0);
+        for (const QString& left : markersIn(linkFolder))
+            QFile::remove(linkFolder + "/" + left);
+        Db::main().close();
+    }
 }
 
 TEST_F(Startup, LocationTestCreatesANewFileOnlyInAnExistingFolder) {

@@ -70,6 +70,28 @@ protected:
         f.write(bytes);
         return path;
     }
+    // The live database copied as "toko.sqlite" into the folder "live" of `links`, beside an empty
+    // folder "other": a database for the tests that open it by a link.
+    QTemporaryDir links;
+    QString copyForLinks() {
+        for (const char* folder : {"live", "other"})
+            EXPECT_TRUE(QDir().mkpath(links.filePath(folder)));
+        const QString real = links.filePath("live/toko.sqlite");
+        backupDatabase(*db, real);
+        return real;
+    }
+    // A backup whose goods table was remade without its primary key, holding the codes given.
+    QString withGoodsUnkeyed(const QStringList& codes) {
+        const QString path = backupWithOld();
+        Db other(QStringLiteral("goods-unkeyed"));
+        other.open(DbTarget::sqlite(path));
+        other.exec("ALTER TABLE \"MASTERBARANG\" RENAME TO \"lama\"");
+        other.exec("CREATE TABLE \"MASTERBARANG\" AS SELECT * FROM \"lama\"");
+        other.exec("DROP TABLE \"lama\"");
+        for (const QString& code : codes)
+            tk::test::seedRow(other, "MASTERBARANG", {{"Kode", code}, {"Nama", "Barang " + code}});
+        return path;
+    }
     void expectLiveKept(const RestoreResult& r) {
         EXPECT_FALSE(r.restored);
         EXPECT_TRUE(db->isOpen());
@@ -204,6 +226,75 @@ TEST_P(DatabaseFile, ABackupThroughAFuseViewOfTheDatabasesFolderNeverReplacesThe
     EXPECT_EQ(QDir(live.absolutePath()).entryList({".tirtakas-penanda-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+// The database opened by a symbolic link, beside the file or in another folder, with FUSE views of
+// both folders: no name of the file, of its journal files or of the link takes a backup, whichever
+// way the target reaches it, and the file keeps its inode and mode.
+TEST_P(DatabaseFile, ABackupNeverReplacesALiveFileOpenedByALinkWhateverNameOrViewTheTargetTakes) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString liveFolder = links.filePath("live");
+    const QString otherFolder = links.filePath("other");
+    const QString real = copyForLinks();
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::WriteGroup | QFile::ReadOther));
+    tk::test::FuseView liveView(liveFolder);
+    if (!liveView.unavailable().isEmpty())
+        GTEST_SKIP() << liveView.unavailable().toStdString();
+    tk::test::FuseView otherView(otherFolder);
+    ASSERT_EQ(otherView.unavailable(), QString());
+    struct Case {
+        const char* what;
+        QString link;
+        QByteArray linkText;
+        QStringList refused;
+    };
+    const QString alias = liveView.path();
+    const QStringList bothFolders{alias + "/toko.sqlite",      alias + "/toko.sqlite-wal", alias + "/current.sqlite",
+                                  alias + "/current.sqlite-shm",  real,                       real + "-journal",
+                                  liveFolder + "/current.sqlite"};
+    const Case cases[] = {
+        {"a link beside the file", liveFolder + "/current.sqlite", "toko.sqlite", bothFolders},
+        {"a link in another folder", otherFolder + "/current.sqlite", "../live/toko.sqlite",
+         bothFolders + QStringList{otherFolder + "/current.sqlite", otherView.path() + "/current.sqlite",
+                                   otherView.path() + "/current.sqlite-wal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::symlink(c.linkText.constData(), QFile::encodeName(c.link).constData()), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &before), 0);
+        {
+            Db linked(QStringLiteral("linked-live"));
+            linked.open(DbTarget::sqlite(c.link));
+            for (const QString& target : c.refused) {
+                SCOPED_TRACE(target.toStdString());
+                try {
+                    backupDatabase(linked, target);
+                    ADD_FAILURE() << "the backup went onto the live file";
+                } catch (const DatabaseFileError& e) {
+                    EXPECT_TRUE(e.text().contains("database yang sedang dipakai")) << e.text().toStdString();
+                }
+            }
+            struct stat after {};
+            ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+            EXPECT_TRUE(linked.sameFileAsOpened());
+            tk::test::seedRow(linked, "MASTERPELANGGAN", {{"Kode", c.what}, {"Nama", "lewat link"}});
+            // Other names, in either folder or a view of it, are backups like any other.
+            for (const QString& beside : {alias + "/cadangan.mdb", otherView.path() + "/cadangan.mdb"}) {
+                backupDatabase(linked, beside);
+                EXPECT_TRUE(customersOf(beside).contains(c.what));
+            }
+        }
+        EXPECT_TRUE(customersOf(real).contains(c.what));
+        for (const QString& folder : {liveFolder, otherFolder})
+            EXPECT_EQ(QDir(folder).entryList({".tirtakas-penanda-*", "*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+        QFile::remove(c.link);
+    }
+}
+
 TEST_P(DatabaseFile, ABackupWhileAnotherWorkstationWritesHoldsWhatWasCommittedAndAFailedCopyKeepsTheEarlierFile) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";
@@ -278,6 +369,33 @@ TEST_P(DatabaseFile, RestoringAGoodBackupKeepsTheReplacedFileBeside) {
     EXPECT_EQ(customers(), (QStringList{"LIVE", "NEW"}));
 }
 
+// The list indexes are the program's to make: a backup from before them, or one that lost them, is
+// restored, and the indexes are made again.
+TEST_P(DatabaseFile, ABackupWithoutTheListIndexesIsRestoredAndGetsThemBack) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    auto indexes = [](Db& d) {
+        return d.query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix\\_%' ESCAPE '\\'")
+            .first()
+            .text(0)
+            .toInt();
+    };
+    const int made = indexes(*db);
+    ASSERT_GT(made, 0);
+    {
+        Db other(QStringLiteral("no-indexes"));
+        other.open(DbTarget::sqlite(backup));
+        for (const Row& r : other.query("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix\\_%' ESCAPE '\\'"))
+            other.exec("DROP INDEX " + quoteIdentifier(r.text(0)));
+        ASSERT_EQ(indexes(other), 0);
+    }
+    const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(indexes(*db), made);
+}
+
 TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefused) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";
@@ -345,6 +463,13 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
              return path;
          },
          "view \"semua_user\""},
+        // A goods table remade without its key: one later sale would set the stock of both rows.
+        {"a keyed table without its key, a code twice",
+         [&] { return withGoodsUnkeyed({"BK1", "BK2", "BK1"}); },
+         "tabel MASTERBARANG tanpa kunci utama Kode, Kode \"BK1\" tercatat lebih dari sekali"},
+        {"a keyed table without its key",
+         [&] { return withGoodsUnkeyed({"BK1", "BK2"}); },
+         "tabel MASTERBARANG tanpa kunci utama Kode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -463,6 +588,41 @@ TEST_P(DatabaseFile, ADatabaseAnotherConnectionHoldsOpenIsNotReplaced) {
     const RestoreResult r = restoreDatabase(*db, backup, kMoment);
     EXPECT_TRUE(r.text.contains("masih dibuka")) << r.text.toStdString();
     expectLiveKept(r);
+}
+
+// The database opened by a link in another folder: a restore replaces the file the link names, so
+// that the link and the workstations that use the file's own name find the restored data, and a
+// workstation holding the file open is seen beside the file.
+TEST_P(DatabaseFile, ARestoreThroughALinkReplacesTheFileItNamesAndSeesItsOtherHolders) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    const QString liveFolder = links.filePath("live");
+    const QString otherFolder = links.filePath("other");
+    const QString real = copyForLinks();
+    const QString link = otherFolder + "/current.sqlite";
+    ASSERT_EQ(::symlink("../live/toko.sqlite", QFile::encodeName(link).constData()), 0);
+    Db linked(QStringLiteral("linked-live"));
+    linked.open(DbTarget::sqlite(link));
+    {
+        Db holder(QStringLiteral("holder"));  // another workstation, by the file's own name
+        holder.open(DbTarget::sqlite(real));
+        tk::test::rowCount(holder, "MASTERPELANGGAN");
+        const RestoreResult r = restoreDatabase(linked, backup, kMoment);
+        EXPECT_FALSE(r.restored);
+        EXPECT_TRUE(r.text.contains("masih dibuka")) << r.text.toStdString();
+        EXPECT_TRUE(linked.isOpen());
+    }
+    const RestoreResult r = restoreDatabase(linked, backup, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(customersOf(real), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(QFileInfo(r.keptFile).absolutePath(), QFileInfo(liveFolder).canonicalFilePath());
+    EXPECT_EQ(customersOf(r.keptFile), QStringList{"LIVE"});
+    EXPECT_EQ(QDir(otherFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"current.sqlite"});
+    tk::test::seedRow(linked, "MASTERPELANGGAN", {{"Kode", "AFTER"}, {"Nama", "lewat link"}});
+    EXPECT_EQ(customersOf(real), (QStringList{"AFTER", "LIVE", "OLD"}));
 }
 
 TEST_P(DatabaseFile, InTheRollbackJournalModeAnotherHolderIsUnseenAndTheOperatorIsAsked) {
