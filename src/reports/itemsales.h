@@ -58,7 +58,8 @@ Sheet tallySheet(const QVector<TallyRow>& rows);
 // ---------------------------------------------------------------------------------------------
 // Sales of one item
 
-// The item box: "SEMUA" in any case with blanks around lists every item; anything else the trimmed code.
+// The item box: "SEMUA" in any case with blanks around lists every item; anything else the lines of
+// the goods it names (CodeBox).
 struct ItemSalesFilter {
     QDate from, to;
     QString kode;
@@ -82,8 +83,8 @@ struct ItemSalesReport {
 // The sales lines of the period for the item box, in the order the database gives them. Throws DbError.
 ItemSalesReport itemSalesReport(Db& db, const ItemSalesFilter& filter);
 
-// The goods row of the trimmed code: Kode, Nama and Kategori trimmed; three empty texts when none.
-// Throws DbError.
+// The goods row that the code look-up finds (chosenGoods()): Kode, Nama and Kategori trimmed; three
+// empty texts when none. Throws DbError.
 QStringList itemDetails(Db& db, const QString& kode);
 
 // Every column of the chosen sales lines, in table order, no head row; figures as number cells.
