@@ -187,17 +187,19 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         else
             tally.stored = fillTallyInFile(db, kind, tables, q);
 
-        // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
+        // The boxes narrow the rows (the category as the database compares text, the supplier as
+        // CodeBox); the rows are those this tally wrote.
         ListQuery boxes;
         if (!isAllFilter(kategori))
             boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
-        if (isQuantity(kind) && !isAllFilter(suplierKode))
-            boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
+        const CodeBox supplier = isQuantity(kind) ? CodeBox(db, QStringLiteral("MASTERSUPLIER"), suplierKode) : CodeBox();
+        supplier.narrow(boxes, QStringLiteral("SuplierKode"));
         // An SQLite tally has just read every row it wrote: with no box narrowing, those are the rows.
         if (!db.isMySql() && boxes.whereClause().isEmpty())
             tally.listed = tally.stored;
         else
             tally.listed = readScratch(db, tables, boxes);
+        tally.listed.removeIf([&supplier](const TallyRow& r) { return !supplier.keeps(r.suplierKode); });
         tx.commit();
     } catch (const DbError& e) {
         if (e.message() == kCannotEmpty || e.message() == kCannotTally)

@@ -44,8 +44,9 @@ struct ItemTally {
 // transaction: empties it, writes one row per goods row in the order the goods are read (the number
 // of the item's `RatingBarang` rows of the period and the sum of their quantities' leading numbers;
 // the quantity-sold tally also the stock), and reads back the rows that pass the category and the
-// supplier box ("SEMUA" in any case, outer blanks ignored: no condition; otherwise the trimmed text,
-// compared as the database compares text). Two tallies at once never mix their rows: each gives the
+// supplier box ("SEMUA" in any case, outer blanks ignored: no condition; otherwise the category's
+// trimmed text, compared as the database compares text, and the goods of the supplier the box names,
+// CodeBox). Two tallies at once never mix their rows: each gives the
 // rows it wrote. Throws DbError (nothing kept) when the scratch table cannot be emptied or the tally
 // fails.
 ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& to, const QString& kategori,
