@@ -13,12 +13,16 @@ namespace {
 const QString kGoods = QStringLiteral("MASTERBARANG");
 
 // Visits the goods of the two boxes as they are read, in the database's order, each read with
-// `columns` (the supplier box: CodeBox on the supplier code).
+// `columns` (the supplier box: CodeBox on the supplier code, read after them when the box narrows).
 void forEachGoodsOfBoxes(Db& db, const QStringList& columns, const QString& kategoriBox, const QString& suplierBox,
                          const std::function<void(const Row&)>& visit) {
     ListQuery q;
     filterByBox(q, QStringLiteral("Kategori"), kategoriBox);
     const CodeBox supplier(db, QStringLiteral("MASTERSUPLIER"), suplierBox);
+    if (!supplier.narrows()) {
+        db.forEachRow(selectColumns(columns, kGoods) + q.whereClause(), q.params(), visit);
+        return;
+    }
     supplier.narrow(q, QStringLiteral("SuplierKode"));
     const int kode = int(columns.size());
     db.forEachRow(selectColumns(columns + QStringList{QStringLiteral("SuplierKode")}, kGoods) + q.whereClause(), q.params(),
