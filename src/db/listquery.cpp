@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/db.h"
+#include "db/keyedrecords.h"
 
 namespace tk {
 
@@ -80,12 +81,14 @@ QStringList columnValues(Db& db, const QString& table, const QString& column) {
 }
 
 PartyLines partyLines(Db& db, const QString& table, const QString& kode) {
-    const auto r = db.first(QStringLiteral("SELECT \"Nama\", \"Alamat\", \"Telpon\" FROM ") + quotedTable(table) +
-                                QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {kode.trimmed()});
+    const auto r = findByCode(db, selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                                                 QStringLiteral("Telpon")},
+                                                table) +
+                                      QStringLiteral(" WHERE \"Kode\" = ?"),
+                              kode);
     if (!r)
         return {};
-    return {r->text(0), r->text(1), r->text(2)};
+    return {r->text(1), r->text(2), r->text(3)};
 }
 
 QString ListQuery::whereClause() const {

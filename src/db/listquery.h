@@ -51,8 +51,8 @@ class Db;
 // The items of a filter box: every `column` of the table, in the database's order. Throws DbError.
 QStringList columnValues(Db& db, const QString& table, const QString& column);
 
-// The name, address and telephone of a party (`MASTERSALES`, `MASTERPELANGGAN`, `MASTERDOKTER`) by
-// its code (outer blanks ignored); empty texts when no row has it. Throws DbError.
+// The name, address and telephone of a party (`MASTERSALES`, `MASTERPELANGGAN`, `MASTERDOKTER`) that
+// the code look-up (findByCode()) finds for `kode`; empty texts when it finds none. Throws DbError.
 struct PartyLines {
     QString nama, alamat, telpon;
 };

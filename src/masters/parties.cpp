@@ -77,7 +77,8 @@ Rows searchParties(Db& db, PartyKind kind, const QString& keyword) {
 }
 
 std::optional<Row> findParty(Db& db, PartyKind kind, const QString& kode) {
-    return findKeyedRecord(db, partyTable(kind), kode);
+    return findByCode(db, QStringLiteral("SELECT * FROM ") + quotedTable(partyTable(kind)) + QStringLiteral(" WHERE \"Kode\" = ?"),
+                      kode);
 }
 
 SaveResult addParty(Db& db, PartyKind kind, const Party& party) {

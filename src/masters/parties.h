@@ -32,6 +32,7 @@ Rows listParties(Db& db, PartyKind kind);
 // code and text) contain the keyword as typed ("%" and "_" are wildcards), in the database's order.
 // The bank account is not searched.
 Rows searchParties(Db& db, PartyKind kind, const QString& keyword);
+// The party's row that the code look-up (findByCode()) finds for `kode`. Throws DbError.
 std::optional<Row> findParty(Db& db, PartyKind kind, const QString& kode);
 
 // Each in one transaction. An added party's balance is empty. An edit of a supplier or a sales

@@ -210,7 +210,7 @@ std::optional<GoodsItem> findGoodsItem(Db& db, const QString& kode) {
 }
 
 std::optional<Supplier> findSupplier(Db& db, const QString& kode) {
-    const auto row = db.first(QStringLiteral("SELECT * FROM \"MASTERSUPLIER\" WHERE \"Kode\" = ?"), {kode.trimmed()});
+    const auto row = findByCode(db, QStringLiteral("SELECT * FROM \"MASTERSUPLIER\" WHERE \"Kode\" = ?"), kode);
     if (!row)
         return std::nullopt;
     return Supplier{row->text(QStringLiteral("Kode")), row->text(QStringLiteral("Nama")), row->text(QStringLiteral("Alamat")),

@@ -26,7 +26,8 @@ struct GoodsItem {
 };
 std::optional<GoodsItem> findGoodsItem(Db& db, const QString& kode);
 
-// The supplier of a code (trimmed); a column without a value reads as empty text.
+// The supplier that the code look-up (findByCode()) finds for `kode`; a column without a value reads
+// as empty text.
 std::optional<Supplier> findSupplier(Db& db, const QString& kode);
 
 // The goods lookup: every goods row, or those whose code, name and category joined contain the

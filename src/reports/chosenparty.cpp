@@ -1,18 +1,51 @@
 #include "reports/chosenparty.h"
 
-#include "db/listquery.h"
+#include "core/numbers.h"
+#include "db/keyedrecords.h"
 
 namespace tk::reports {
 
+namespace {
+
+std::optional<Row> rowOfCode(Db& db, const QString& table, const QStringList& columns, const QString& kode) {
+    return findByCode(db, selectColumns(columns, table) + QStringLiteral(" WHERE \"Kode\" = ?"), kode);
+}
+
+}  // namespace
+
 ChosenParty chosenParty(Db& db, const QString& table, const QString& boxText) {
-    const auto r = db.first(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
-                                           QStringLiteral("Telpon")},
-                                          table) +
-                                QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {boxText.trimmed()});
+    const auto r = rowOfCode(db, table,
+                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Telpon")},
+                             boxText);
     if (!r)
         return {boxText, QString(), QString(), QString()};
     return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed(), r->text(3).trimmed()};
 }
+
+QStringList chosenGoods(Db& db, const QString& kode) {
+    const auto r = rowOfCode(db, QStringLiteral("MASTERBARANG"),
+                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, kode);
+    if (!r)
+        return {QString(), QString(), QString()};
+    return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed()};
+}
+
+CodeBox::CodeBox(Db& db, const QString& masterTable, const QString& boxText) {
+    if (isAllFilter(boxText))
+        return;
+    if (const auto r = rowOfCode(db, masterTable, {QStringLiteral("Kode")}, boxText)) {
+        code_ = r->text(0);
+        found_ = true;
+    } else {
+        code_ = boxText.trimmed();
+    }
+}
+
+void CodeBox::narrow(ListQuery& query, const QString& column) const {
+    if (code_)
+        query.where(quoteIdentifier(column) + QStringLiteral(" = ?"), {*code_});
+}
+
+bool CodeBox::keeps(const QString& stored) const { return !code_ || found_ || equalCodes(stored, *code_); }
 
 }  // namespace tk::reports

@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/listquery.h"
+#include "reports/chosenparty.h"
 #include "reports/columnpages.h"
 #include "reports/reportframe.h"
 
@@ -20,12 +21,15 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
     ListQuery q;
     filterByDays(q, QStringLiteral("Expired"), from, to);
     filterByBox(q, QStringLiteral("Kategori"), kategori);
-    filterByBox(q, QStringLiteral("SuplierKode"), suplierKode);
+    const CodeBox supplier(db, QStringLiteral("MASTERSUPLIER"), suplierKode);
+    supplier.narrow(q, QStringLiteral("SuplierKode"));
     const Rows rows = db.query(selectColumns(columns, QStringLiteral("MASTERBARANG")) + q.whereClause(), q.params());
     const QLocale english(QLocale::English);
     ExpiryReport report;
     report.rows.reserve(rows.size());
     for (const Row& r : rows) {
+        if (!supplier.keeps(r.text(3)))
+            continue;
         const QDate expired = r.date(5);
         const QString jumlah = r.text(6);
         report.jumlah += reportNumber(jumlah);

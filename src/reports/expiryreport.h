@@ -30,7 +30,7 @@ struct ExpiryReport {
 
 // The goods whose `Expired` lies from midnight of `from` to midnight of `to` (a time of day later on
 // the last day falls outside; goods without an expiry date never match), of the category and the
-// supplier code unless a box says "SEMUA"; in the database's order. Throws DbError.
+// supplier the box names (CodeBox) unless a box says "SEMUA"; in the database's order. Throws DbError.
 ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QString& kategori,
                           const QString& suplierKode);
 

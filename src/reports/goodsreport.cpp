@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/listquery.h"
+#include "reports/chosenparty.h"
 #include "reports/columnpages.h"
 #include "reports/reportframe.h"
 
@@ -11,32 +12,37 @@ namespace {
 
 const QString kGoods = QStringLiteral("MASTERBARANG");
 
-// The read of the goods of the two boxes, in the database's order.
-std::pair<QString, QVariantList> goodsOfBoxesQuery(const QStringList& columns, const QString& kategoriBox,
-                                                   const QString& suplierBox) {
+// Visits the goods of the two boxes as they are read, in the database's order, each read with
+// `columns` (the supplier box: CodeBox on the supplier code, read after them when the box narrows).
+void forEachGoodsOfBoxes(Db& db, const QStringList& columns, const QString& kategoriBox, const QString& suplierBox,
+                         const std::function<void(const Row&)>& visit) {
     ListQuery q;
     filterByBox(q, QStringLiteral("Kategori"), kategoriBox);
-    filterByBox(q, QStringLiteral("SuplierKode"), suplierBox);
-    return {selectColumns(columns, kGoods) + q.whereClause(), q.params()};
-}
-
-Rows goodsOfBoxes(Db& db, const QStringList& columns, const QString& kategoriBox, const QString& suplierBox) {
-    const auto [sql, params] = goodsOfBoxesQuery(columns, kategoriBox, suplierBox);
-    return db.query(sql, params);
+    const CodeBox supplier(db, QStringLiteral("MASTERSUPLIER"), suplierBox);
+    if (!supplier.narrows()) {
+        db.forEachRow(selectColumns(columns, kGoods) + q.whereClause(), q.params(), visit);
+        return;
+    }
+    supplier.narrow(q, QStringLiteral("SuplierKode"));
+    const int kode = int(columns.size());
+    db.forEachRow(selectColumns(columns + QStringList{QStringLiteral("SuplierKode")}, kGoods) + q.whereClause(), q.params(),
+                  [&](const Row& r) {
+                      if (supplier.keeps(r.text(kode)))
+                          visit(r);
+                  });
 }
 
 }  // namespace
 
 GoodsList goodsList(Db& db, const QString& kategoriBox, const QString& suplierBox) {
     enum { Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual };
-    const auto [sql, params] = goodsOfBoxesQuery({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                                  QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"),
-                                                  QStringLiteral("HargaJual")},
-                                                 kategoriBox, suplierBox);
     GoodsList list;
     double nilaiBeli = 0, nilaiJual = 0;
     // The rows are made as they are read: the read itself is not kept.
-    db.forEachRow(sql, params, [&](const Row& r) {
+    forEachGoodsOfBoxes(db,
+                        {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"), QStringLiteral("Jumlah"),
+                         QStringLiteral("Satuan"), QStringLiteral("HargaBeli"), QStringLiteral("HargaJual")},
+                        kategoriBox, suplierBox, [&](const Row& r) {
         auto trimmed = [&r](int c) { return r.text(c).trimmed(); };
         // A missing value leaves its cell empty, and so does a product one of whose factors is missing.
         auto number = [&r](int c) -> std::optional<double> {
@@ -72,17 +78,17 @@ QVector<StockLimitRow> stockLimitList(Db& db, const QString& kategoriBox, const 
     enum { StokMin = 5, Jumlah = 6 };
     QVector<StockLimitRow> list;
     int number = 0;
-    for (const Row& r : goodsOfBoxes(db, columns, kategoriBox, suplierBox)) {
+    forEachGoodsOfBoxes(db, columns, kategoriBox, suplierBox, [&](const Row& r) {
         ++number;
         // A row whose minimum or stock is missing cannot be tested: it is listed.
         const bool untestable = r.value(StokMin).isNull() || r.value(Jumlah).isNull();
         if (!untestable && !(reportNumber(r.text(StokMin)) > reportNumber(r.text(Jumlah))))
-            continue;
+            return;
         StockLimitRow row{number, {}};
         for (int c = 0; c < columns.size(); ++c)
             row.values << r.text(c);
         list.append(row);
-    }
+    });
     return list;
 }
 

@@ -26,8 +26,8 @@ struct GoodsList {
     QString totalNilaiBeli, totalNilaiJual;  // the two label texts; empty for an empty list
 };
 
-// The goods of the category and supplier boxes ("SEMUA": no filter; the supplier box is compared with
-// `SuplierKode`), in the database's order. Throws DbError.
+// The goods of the category and supplier boxes ("SEMUA": no filter; the supplier box: the goods of the
+// supplier it names, CodeBox), in the database's order. Throws DbError.
 GoodsList goodsList(Db& db, const QString& kategoriBox, const QString& suplierBox);
 inline const char kGoodsListTitle[] = "LAPORAN DATA BARANG";
 

@@ -6,6 +6,7 @@
 #include "db/listquery.h"
 #include "print/pagedrows.h"
 #include "print/tabularreport.h"
+#include "reports/chosenparty.h"
 
 #include <QHash>
 #include <QSet>
@@ -186,17 +187,19 @@ ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& t
         else
             tally.stored = fillTallyInFile(db, kind, tables, q);
 
-        // The boxes narrow the rows as the database compares text; the rows are those this tally wrote.
+        // The boxes narrow the rows (the category as the database compares text, the supplier as
+        // CodeBox); the rows are those this tally wrote.
         ListQuery boxes;
         if (!isAllFilter(kategori))
             boxes.where(QStringLiteral("\"Kategori\" = ?"), {kategori.trimmed()});
-        if (isQuantity(kind) && !isAllFilter(suplierKode))
-            boxes.where(QStringLiteral("\"SuplierKode\" = ?"), {suplierKode.trimmed()});
+        const CodeBox supplier = isQuantity(kind) ? CodeBox(db, QStringLiteral("MASTERSUPLIER"), suplierKode) : CodeBox();
+        supplier.narrow(boxes, QStringLiteral("SuplierKode"));
         // An SQLite tally has just read every row it wrote: with no box narrowing, those are the rows.
         if (!db.isMySql() && boxes.whereClause().isEmpty())
             tally.listed = tally.stored;
         else
             tally.listed = readScratch(db, tables, boxes);
+        tally.listed.removeIf([&supplier](const TallyRow& r) { return !supplier.keeps(r.suplierKode); });
         tx.commit();
     } catch (const DbError& e) {
         if (e.message() == kCannotEmpty || e.message() == kCannotTally)
@@ -235,13 +238,17 @@ Sheet tallySheet(const QVector<TallyRow>& rows) {
 
 namespace {
 
-// The conditions of the list and of the export: the period, and the code unless the box says "SEMUA".
-ListQuery itemSalesConditions(const ItemSalesFilter& f) {
+// The conditions of the list and of the export: the period, and the goods of the item box; a line
+// the query gives is listed when `goods` keeps its code.
+struct ItemLines {
     ListQuery q;
-    period(q, f.from, f.to);
-    if (!isAllFilter(f.kode))
-        q.where(QStringLiteral("\"Kode\" = ?"), {f.kode.trimmed()});
-    return q;
+    CodeBox goods;
+};
+ItemLines itemSalesConditions(Db& db, const ItemSalesFilter& f) {
+    ItemLines l{ListQuery(), CodeBox(db, QStringLiteral("MASTERBARANG"), f.kode)};
+    period(l.q, f.from, f.to);
+    l.goods.narrow(l.q, QStringLiteral("Kode"));
+    return l;
 }
 
 }  // namespace
@@ -258,9 +265,11 @@ ItemSalesReport itemSalesReport(Db& db, const ItemSalesFilter& filter) {
                                         QStringLiteral("Nama"),   QStringLiteral("Jumlah"),    QStringLiteral("Satuan"),
                                         QStringLiteral("HargaBeli"), QStringLiteral("Laba"),   QStringLiteral("Diskon"),
                                         QStringLiteral("Total")};
-    const ListQuery q = itemSalesConditions(filter);
+    const ItemLines l = itemSalesConditions(db, filter);
     ItemSalesReport report;
-    for (const Row& r : db.query(selectColumns(columns, kLines) + q.whereClause(), q.params())) {
+    for (const Row& r : db.query(selectColumns(columns, kLines) + l.q.whereClause(), l.q.params())) {
+        if (!l.goods.keeps(r.text(2)))
+            continue;
         ItemSalesRow row;
         row.values = {r.text(0), shortDateTime(r.dateTime(1)), r.text(2), r.text(3), r.text(4), r.text(5),
                       r.text(6), QString(),                r.text(7), r.text(8), QString(), r.text(9)};
@@ -273,13 +282,7 @@ ItemSalesReport itemSalesReport(Db& db, const ItemSalesFilter& filter) {
 }
 
 QStringList itemDetails(Db& db, const QString& kode) {
-    const auto r = db.first(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-                                          QStringLiteral("MASTERBARANG")) +
-                                QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {kode.trimmed()});
-    if (!r)
-        return {QString(), QString(), QString()};
-    return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed()};
+    return chosenGoods(db, kode);
 }
 
 namespace {
@@ -289,10 +292,13 @@ namespace {
 Sheet linesSheet(Db& db, const QString& table, const QSet<QString>& figures, const ItemSalesFilter& filter) {
     const TableDef* def = findTable(table);
     const QStringList columns = def->columnNames();
-    const ListQuery q = itemSalesConditions(filter);
+    const qsizetype kode = columns.indexOf(QStringLiteral("Kode"));
+    const ItemLines l = itemSalesConditions(db, filter);
     Sheet sheet;
     sheet.headerRow = false;
-    for (const Row& r : db.query(selectColumns(columns, table) + q.whereClause(), q.params())) {
+    for (const Row& r : db.query(selectColumns(columns, table) + l.q.whereClause(), l.q.params())) {
+        if (!l.goods.keeps(r.text(int(kode))))
+            continue;
         SheetRow cells;
         cells.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
@@ -339,9 +345,11 @@ ItemPurchaseReport itemPurchaseReport(Db& db, const ItemSalesFilter& filter) {
                            QStringLiteral("Nama"), QStringLiteral("Jumlah")};
     if (hasIsi)
         columns << QStringLiteral("TotalISI");
-    const ListQuery q = itemSalesConditions(filter);
+    const ItemLines l = itemSalesConditions(db, filter);
     ItemPurchaseReport report;
-    for (const Row& r : db.query(selectColumns(columns, kPurchaseLines) + q.whereClause(), q.params())) {
+    for (const Row& r : db.query(selectColumns(columns, kPurchaseLines) + l.q.whereClause(), l.q.params())) {
+        if (!l.goods.keeps(r.text(2)))
+            continue;
         ItemSalesRow row;
         row.values = {r.text(0), shortDateTime(r.dateTime(1)), r.text(2), r.text(3), r.text(4), hasIsi ? r.text(5) : QString()};
         report.totals[0] += leadingNumber(row.values[4]);

@@ -44,8 +44,9 @@ struct ItemTally {
 // transaction: empties it, writes one row per goods row in the order the goods are read (the number
 // of the item's `RatingBarang` rows of the period and the sum of their quantities' leading numbers;
 // the quantity-sold tally also the stock), and reads back the rows that pass the category and the
-// supplier box ("SEMUA" in any case, outer blanks ignored: no condition; otherwise the trimmed text,
-// compared as the database compares text). Two tallies at once never mix their rows: each gives the
+// supplier box ("SEMUA" in any case, outer blanks ignored: no condition; otherwise the category's
+// trimmed text, compared as the database compares text, and the goods of the supplier the box names,
+// CodeBox). Two tallies at once never mix their rows: each gives the
 // rows it wrote. Throws DbError (nothing kept) when the scratch table cannot be emptied or the tally
 // fails.
 ItemTally runItemTally(Db& db, TallyKind kind, const QDate& from, const QDate& to, const QString& kategori,
@@ -58,7 +59,8 @@ Sheet tallySheet(const QVector<TallyRow>& rows);
 // ---------------------------------------------------------------------------------------------
 // Sales of one item
 
-// The item box: "SEMUA" in any case with blanks around lists every item; anything else the trimmed code.
+// The item box: "SEMUA" in any case with blanks around lists every item; anything else the lines of
+// the goods it names (CodeBox).
 struct ItemSalesFilter {
     QDate from, to;
     QString kode;
@@ -82,8 +84,8 @@ struct ItemSalesReport {
 // The sales lines of the period for the item box, in the order the database gives them. Throws DbError.
 ItemSalesReport itemSalesReport(Db& db, const ItemSalesFilter& filter);
 
-// The goods row of the trimmed code: Kode, Nama and Kategori trimmed; three empty texts when none.
-// Throws DbError.
+// The goods row that the code look-up finds (chosenGoods()): Kode, Nama and Kategori trimmed; three
+// empty texts when none. Throws DbError.
 QStringList itemDetails(Db& db, const QString& kode);
 
 // Every column of the chosen sales lines, in table order, no head row; figures as number cells.

@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
+#include "reports/chosenparty.h"
 
 namespace tk::reports {
 
@@ -25,15 +26,18 @@ PurchaseReport purchaseReport(Db& db, const PurchaseReportFilter& f) {
     if (!isAllFilter(f.operatorName))
         q.where(QStringLiteral("\"Operator\" = ?"), {f.operatorName.trimmed()});
     // The empty code stands for the purchases saved without a supplier, whether their code is empty or missing.
+    CodeBox supplier;
     if (f.suplierKode && !isAllFilter(*f.suplierKode)) {
-        const QString kode = f.suplierKode->trimmed();
-        if (kode.isEmpty())
+        if (f.suplierKode->trimmed().isEmpty())
             q.where(QStringLiteral("(\"SuplierKode\" = '' OR \"SuplierKode\" IS NULL)"));
         else
-            q.where(QStringLiteral("\"SuplierKode\" = ?"), {kode});
+            supplier = CodeBox(db, QStringLiteral("MASTERSUPLIER"), *f.suplierKode);
     }
+    supplier.narrow(q, QStringLiteral("SuplierKode"));
     PurchaseReport report;
     for (const Row& r : db.query(selectColumns(columns, kPurchases) + q.whereClause(), q.params())) {
+        if (!supplier.keeps(r.text(4)))
+            continue;
         const QString grand = r.text(6);
         report.grandTotal += leadingNumber(grand);
         report.rows.append({{r.text(0), dayCell(r.value(1)), r.text(2), dayCell(r.value(3)), r.text(4), r.text(5), grand,
@@ -49,11 +53,8 @@ QString supplierPurchaseReportTitle(const QString& tunaiKredit) {
 }
 
 SupplierDetails supplierDetails(Db& db, const QString& boxText) {
-    const auto r = db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = ?"),
-                            {boxText.trimmed()});
-    if (!r)
-        return {boxText, QString(), QString(), QString()};
-    return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed(), r->text(3).trimmed()};
+    const ChosenParty p = chosenParty(db, QStringLiteral("MASTERSUPLIER"), boxText);
+    return {p.kode, p.nama, p.alamat, p.telpon};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,8 +22,8 @@ struct PurchaseReportFilter {
     QDate from, to;                      // both days included
     QString tunaiKredit = QStringLiteral("SEMUA");
     QString operatorName = QStringLiteral("SEMUA");  // "SEMUA" (any case, outer blanks ignored): every operator
-    // The supplier code (outer blanks ignored; "SEMUA": every supplier; the empty text: the purchases saved
-    // without a supplier); none: no supplier condition.
+    // The supplier box (CodeBox: the purchases of the supplier it names; "SEMUA": every supplier; the
+    // empty text, outer blanks ignored: the purchases saved without a supplier); none: no supplier condition.
     std::optional<QString> suplierKode;
 };
 
@@ -43,8 +43,8 @@ QString purchaseReportTitle(const QString& tunaiKredit);
 // "LAPORAN PEMBELIAN PERSUPLIER", "… TUNAI", "… KREDIT"; empty for any other text.
 QString supplierPurchaseReportTitle(const QString& tunaiKredit);
 
-// The supplier details panel for the supplier box's text: the supplier with that code (outer blanks
-// ignored), each value trimmed; when none has it, the box's text unchanged and empty texts.
+// The supplier details panel for the supplier box's text: the supplier that the code look-up finds
+// (chosenParty()), each value trimmed; when it finds none, the box's text unchanged and empty texts.
 struct SupplierDetails {
     QString kode, nama, alamat, telpon;
 };

@@ -23,7 +23,8 @@ QString salesPerCustomerTitle(const QString& tunaiKredit) {
 SalesPerCustomer salesPerCustomer(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
                                   const QString& pelangganKode) {
     // Every column, so that a sale header that carries PPN and the discounts shows them.
-    const ListQuery q = customerSalesConditions(from, to, tunaiKredit, pelangganKode);
+    const CodeBox pelanggan(db, QStringLiteral("MASTERPELANGGAN"), pelangganKode);
+    const ListQuery q = customerSalesConditions(from, to, tunaiKredit, pelanggan);
     const Rows rows = db.query(QStringLiteral("SELECT * FROM ") + quotedTable(QStringLiteral("PenjualanGlobal")) +
                                    q.whereClause(),
                                q.params());
@@ -32,6 +33,8 @@ SalesPerCustomer salesPerCustomer(Db& db, const QDate& from, const QDate& to, co
     SalesPerCustomer report;
     report.rows.reserve(rows.size());
     for (const Row& r : rows) {
+        if (!pelanggan.keeps(r.text(QStringLiteral("PelangganKode"))))
+            continue;
         QStringList v;
         v.reserve(12);
         v << r.text(QStringLiteral("Faktur")) << shortDateTime(r.dateTime(QStringLiteral("Tanggal")))

@@ -37,7 +37,7 @@ struct SalesPerCustomer {
 QString salesPerCustomerTitle(const QString& tunaiKredit);
 
 // The sales of the days `from` to `to` that pass the cash / credit box and the customer box (see
-// customerSalesConditions), in the database's order. The PPN, item discount, invoice discount and
+// customerSalesConditions; CodeBox on `MASTERPELANGGAN`), in the database's order. The PPN, item discount, invoice discount and
 // prescription fee are read from columns of those names when the sale header has them, else empty.
 // Throws DbError.
 SalesPerCustomer salesPerCustomer(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,

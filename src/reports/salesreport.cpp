@@ -93,7 +93,7 @@ QStringList CustomerSalesReport::totalTexts() const {
 }
 
 ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
-                                  const QString& pelangganKode) {
+                                  const CodeBox& pelanggan) {
     ListQuery q;
     filterByDays(q, QStringLiteral("Tanggal"), from, to);
     const QString t = tunaiKredit.trimmed();
@@ -103,7 +103,7 @@ ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QStr
         q.where(QStringLiteral("\"TunaiKredit\" <> ?"), {QStringLiteral("TUNAI")});
     else
         filterByBox(q, QStringLiteral("TunaiKredit"), t);
-    filterByBox(q, QStringLiteral("PelangganKode"), pelangganKode);
+    pelanggan.narrow(q, QStringLiteral("PelangganKode"));
     return q;
 }
 
@@ -113,9 +113,12 @@ CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& 
                                         QStringLiteral("TunaiKredit"), QStringLiteral("JatuhTempo"),
                                         QStringLiteral("GrandTotal"), QStringLiteral("Laba"),
                                         QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama")};
-    const ListQuery q = customerSalesConditions(from, to, tunaiKredit, pelangganKode);
+    const CodeBox pelanggan(db, QStringLiteral("MASTERPELANGGAN"), pelangganKode);
+    const ListQuery q = customerSalesConditions(from, to, tunaiKredit, pelanggan);
     CustomerSalesReport report;
     for (const Row& r : db.query(selectColumns(columns, kSales) + q.whereClause(), q.params())) {
+        if (!pelanggan.keeps(r.text(6)))
+            continue;
         const QString grand = wholeCell(r.value(4));
         const QString laba = wholeCell(r.value(5));
         report.grandTotal += leadingNumber(grand);

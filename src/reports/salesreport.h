@@ -6,6 +6,7 @@
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
+#include "reports/chosenparty.h"
 #include "sales/salelist.h"
 
 #include <QDate>
@@ -67,13 +68,15 @@ struct CustomerSalesReport {
 
 // The conditions of the per-customer sales reports on `PenjualanGlobal`: the days `from` to `to`, each
 // bound at its midnight; the cash / credit box ("TUNAI" the cash sales, "KREDIT" every sale with terms
-// other than "TUNAI", "SEMUA" all, any other text exactly those terms) and the customer box (its code
-// unless it says "SEMUA"; an empty box asks for the sales without a customer). Every value is bound.
+// other than "TUNAI", "SEMUA" all, any other text exactly those terms) and the customer box (the code
+// it asks for; an empty box asks for the sales without a customer). Every value is bound; a sale the
+// query gives is listed when the box keeps its `PelangganKode`.
 ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
-                                  const QString& pelangganKode);
+                                  const CodeBox& pelanggan);
 
 // The sales of the days `from` to `to`: "TUNAI" the cash sales, "KREDIT" every other, any other word
-// exactly that word, "SEMUA" all; the customer box narrows to the code unless it holds "SEMUA".
+// exactly that word, "SEMUA" all; the customer box narrows to the sales of the customer it names
+// (CodeBox on `MASTERPELANGGAN`) unless it holds "SEMUA".
 // Throws DbError.
 CustomerSalesReport customerSalesReport(Db& db, const QDate& from, const QDate& to, const QString& tunaiKredit,
                                         const QString& pelangganKode);

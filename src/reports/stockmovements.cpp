@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
+#include "reports/chosenparty.h"
 #include "reports/periodreport.h"
 
 namespace tk::reports {
@@ -38,9 +39,12 @@ StockMovements stockMovements(Db& db, const StockMovementFilter& f) {
     periodCondition(q, f.from, f.to);
     narrow(q, QStringLiteral("Status"), f.keluarMasuk);
     narrow(q, QStringLiteral("Operator"), f.operatorName);
-    narrow(q, QStringLiteral("Kode"), f.barangKode);
+    const CodeBox goods(db, QStringLiteral("MASTERBARANG"), f.barangKode);
+    goods.narrow(q, QStringLiteral("Kode"));
     StockMovements m;
     for (const Row& r : db.query(selectColumns(columns, QStringLiteral("KeluarMasuk")) + q.whereClause(), q.params())) {
+        if (!goods.keeps(r.text(2)))
+            continue;
         QStringList v;
         v.reserve(11);
         v << r.text(0) << dayCell(r.value(1)) << r.text(2) << r.text(3);
@@ -56,13 +60,8 @@ StockMovements stockMovements(Db& db, const StockMovementFilter& f) {
 }
 
 GoodsLabels goodsLabels(Db& db, const QString& barangKode) {
-    const auto row = db.first(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-                                            QStringLiteral("MASTERBARANG")) +
-                                  QStringLiteral(" WHERE \"Kode\" = ?"),
-                              {barangKode.trimmed()});
-    if (!row)
-        return {};
-    return {row->text(0).trimmed(), row->text(1).trimmed(), row->text(2).trimmed()};
+    const QStringList g = chosenGoods(db, barangKode);
+    return {g[0], g[1], g[2]};
 }
 
 StockPrint stockPrintFor(const QString& keluarMasuk) {

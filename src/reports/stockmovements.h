@@ -35,11 +35,13 @@ struct StockMovements {
     QString keluarText() const;
 };
 
-// The movements of the period that pass the three boxes ("SEMUA" in any case: no filter; any other
-// text, trimmed, compared as the database compares text). No order is asked for. Throws DbError.
+// The movements of the period that pass the three boxes ("SEMUA" in any case: no filter; the direction
+// and operator boxes: their text, trimmed, compared as the database compares text; the goods box: the
+// movements of the goods it names, CodeBox). No order is asked for. Throws DbError.
 StockMovements stockMovements(Db& db, const StockMovementFilter& filter);
 
-// The goods of the goods box: code, name and category, trimmed; all empty when no goods has the code.
+// The goods of the goods box (chosenGoods()): code, name and category, trimmed; all empty when the code
+// look-up finds none.
 struct GoodsLabels {
     QString kode, nama, kategori;
 };

@@ -1,6 +1,7 @@
 #include "reports/supplierstockreport.h"
 
 #include "db/listquery.h"
+#include "reports/chosenparty.h"
 #include "reports/columnpages.h"
 #include "reports/reportframe.h"
 
@@ -10,13 +11,16 @@ QString SupplierStock::totalText() const { return rows.isEmpty() ? QString() : r
 
 SupplierStock supplierStock(Db& db, const QString& suplierKode) {
     static const QStringList columns = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                        QStringLiteral("Jumlah"), QStringLiteral("Satuan")};
+                                        QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("SuplierKode")};
     ListQuery q;
-    filterByBox(q, QStringLiteral("SuplierKode"), suplierKode);
+    const CodeBox supplier(db, QStringLiteral("MASTERSUPLIER"), suplierKode);
+    supplier.narrow(q, QStringLiteral("SuplierKode"));
     const Rows rows = db.query(selectColumns(columns, QStringLiteral("MASTERBARANG")) + q.whereClause(), q.params());
     SupplierStock report;
     report.rows.reserve(rows.size());
     for (const Row& r : rows) {
+        if (!supplier.keeps(r.text(5)))
+            continue;
         const QString jumlah = r.text(3);
         report.jumlah += reportNumber(jumlah);
         report.rows.append({{r.text(0), r.text(1), r.text(2), jumlah, r.text(4)}});

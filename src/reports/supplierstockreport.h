@@ -26,8 +26,8 @@ struct SupplierStock {
     QString totalText() const;  // whole and grouped with ","; empty for an empty list
 };
 
-// The goods whose `SuplierKode` equals the box's text without its outer blanks (an empty box: the
-// goods stored with an empty supplier code), every good for "SEMUA"; in the database's order.
+// The goods of the supplier the box names (CodeBox on `MASTERSUPLIER`; an empty box: the goods stored
+// with an empty supplier code), every good for "SEMUA"; in the database's order.
 // Throws DbError.
 SupplierStock supplierStock(Db& db, const QString& suplierKode);
 
