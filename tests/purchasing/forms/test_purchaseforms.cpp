@@ -324,6 +324,42 @@ TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {
     EXPECT_TRUE(forms.isLoaded("BbBeliTabel"));
 }
 
+// The note reads again, each time it prints, the right that opened the form: the entry's right for a
+// purchase typed here, the list's right for a stored purchase the list shows.
+TEST_P(PurchaseForms, TheNoteReadsTheRightThatOpenedTheFormAgainWhenItPrints) {
+    operatorWith({"PembelianA", "PembelianB"});
+    const auto takeAway = [this](const char* right) {
+        db->exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"%1\" = 'False'").arg(QLatin1String(right)));
+    };
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    enterLine(f, "B01", "2", "100");
+    f->TxtTunai->setText("200");
+    f->CmdSimpan_Click();
+    ASSERT_FALSE(f->CmdSimpan->isEnabled()) << script->last().text.toStdString();
+    takeAway("PembelianA");
+    script->clear();
+    f->CmdCetak->click();  // what F9 does
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_TRUE(prints.all().empty());
+
+    // Shown from the list, the stored purchase prints on the list's right alone, until it goes too.
+    forms.focus("BbBeliTabel");
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 1);
+    list->LIHAT();
+    settle();
+    ASSERT_FALSE(f->CmdSimpan->isEnabled());
+    f->CmdCetak_Click();
+    ASSERT_EQ(prints.all().size(), 1u);
+    takeAway("PembelianB");
+    script->clear();
+    f->CmdCetak_Click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_EQ(prints.all().size(), 1u);
+}
+
 TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
     test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F1"}, {"Tanggal", Db::isoText(QDateTime(QDate::currentDate(), QTime(0, 0)))},
                                            {"TunaiKredit", "TUNAI"}, {"nHari", "0"}, {"DiskonFakturPersen", "10"},
