@@ -257,10 +257,8 @@ TEST_P(FinanceForms, AStoredAmountLongerThanItsBoxIsEditedWholeAndKept) {
     settle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.faktur);
-        int row = 0;
-        while (row < kas->LV1->count() && kas->rows()[row].row.faktur != c.faktur)
-            ++row;
-        ASSERT_LT(row, kas->LV1->count());
+        const int row = rowWith(kas->LV1, 1, c.faktur);
+        ASSERT_GE(row, 0);
         kas->LV1->setCurrentRow(row);
         kas->CmdRubah_Click();
         settle();

@@ -392,6 +392,49 @@ TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
     EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
 }
 
+// A stored purchase's cash and days stand whole in their boxes however many characters the clerk may
+// type there, and its note is printed again with them.
+TEST_P(PurchaseForms, AStoredPurchaseShowsItsFiguresWholeAndReprintsThem) {
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* faktur;
+        const char* terms;
+        const char* hari;
+        const char* tunai;
+        QString printed;  // what the note carries of them
+    };
+    const Case cases[] = {{"F1", "TUNAI", "0", "1234567890", "1,234,567,890"},
+                          {"F2", "1 Minggu", "1000", "0", QLocale().toString(today.addDays(1000), "dd-MMMM-yyyy")}};
+    for (const Case& c : cases) {
+        test::seedRow(*db, "PembelianGlobal", {{"Faktur", c.faktur}, {"Tanggal", Db::isoText(QDateTime(today, QTime(0, 0)))},
+                                               {"TunaiKredit", c.terms}, {"nHari", c.hari}, {"SuplierKode", "S01"},
+                                               {"SuplierNama", "Toko Maju"}, {"GrandTotal", "1234567890"},
+                                               {"Tunai", c.tunai}, {"Operator", "admin"}});
+        test::seedRow(*db, "PembelianDetail", {{"Faktur", c.faktur}, {"Kode", "B01"}, {"Nama", "Sabun"}, {"Jumlah", "1"},
+                                               {"Satuan", "pcs"}, {"HargaBeli", "1234567890"}, {"HargaBersih", "1234567890"},
+                                               {"Total", "1234567890"}, {"HargaJual", "1234567890"}});
+    }
+    forms.focus("BbBeliTabel");
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faktur);
+        const int row = rowWith(list->LV1, 1, c.faktur);
+        ASSERT_GE(row, 0);
+        list->LV1->setCurrentRow(row);
+        list->LIHAT();
+        settle();
+        auto* f = forms.get<BbBeli>("BbBeli");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->TxtHari->text(), c.hari);
+        EXPECT_EQ(f->TxtTunai->text(), c.tunai);
+        const size_t before = prints.all().size();
+        f->CmdCetak_Click();
+        ASSERT_EQ(prints.all().size(), before + 1) << script->last().text.toStdString();
+        EXPECT_TRUE(printed->allLines().join('\n').contains(c.printed)) << printed->allLines().join('\n').toStdString();
+    }
+}
+
 // The print system refuses the note's job: the clerk is told so, with its reason and the PDF the note
 // went to instead, in both layouts.
 TEST_P(PurchaseForms, ANoteThePrintSystemRefusesIsToldWithItsReasonAndThePdf) {
