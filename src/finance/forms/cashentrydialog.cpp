@@ -38,7 +38,9 @@ void CashEntryDialog::wire() {
     connect(CmdKeluar, &QPushButton::clicked, this, [this] { close(); });
 }
 
+// The receipt reads again the right of the command that opened the entry when it prints.
 void CashEntryDialog::openForAdd() {
+    setWindowRight(this, design_.addRight);
     saveAttempt_.newDocument();
     editing_.reset();
     CmdSimpan->show();
@@ -48,6 +50,7 @@ void CashEntryDialog::openForAdd() {
 }
 
 void CashEntryDialog::openForEdit(const finance::CashRow& row) {
+    setWindowRight(this, design_.editRight);
     saveAttempt_.newDocument();
     const finance::CashEntryInput in = finance::entryOf(row);
     TxtTanggal->setDate(in.tanggal);
@@ -163,9 +166,7 @@ void CashEntryDialog::CetakStrukKECIL() {
     r.pengeluaran = TxtPengeluaran->text();
     r.operatorName = OperatorAktif;
     r.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, design_.receiptJob);
-    const bool sent = design_.printReceipt(*printer, r);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, design_.receiptJob, [&](ColumnPrinter& p) { return design_.printReceipt(p, r); });
 }
 
 // However the entry closes ("Keluar", its close box, Escape), its list shows the book as it stands.

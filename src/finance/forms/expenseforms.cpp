@@ -13,6 +13,7 @@
 #include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/typinglimit.h"
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
 #include "users/login.h"
@@ -226,7 +227,7 @@ CdBiayaInput::CdBiayaInput() : CashEntryDialog(expenseEntryDesign()) {
     TxtPemasukan->hide();
     TxtPemasukan->setEnabled(false);
     for (QLineEdit* box : {TxtPemasukan, TxtPengeluaran})
-        box->setMaxLength(10);
+        limitTyping(box, 10);
     f.label(QStringLiteral("Label7"), QStringLiteral("Ukuran font"), {4080, 3480, 855, 255});
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {4080, 3720, 855, 315});
     for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})

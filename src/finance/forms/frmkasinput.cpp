@@ -8,6 +8,7 @@
 #include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/typinglimit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ FrmKasInput::FrmKasInput() : CashEntryDialog(cashEntryDesign()) {
     f.label(QString(), QStringLiteral("Pengeluaran Rp :"), {120, 3460, 1800, 300}, Look().right());
     TxtPengeluaran = f.textBox(QStringLiteral("TxtPengeluaran"), {2040, 3460, 2000, 330});
     for (QLineEdit* box : {TxtPemasukan, TxtPengeluaran}) {
-        box->setMaxLength(10);
+        limitTyping(box, 10);
         box->setEnabled(false);
     }
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {2040, 4200, 1200, 375});

@@ -13,11 +13,13 @@
 #include "purchasing/purchasenote.h"
 #include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
+#include "ui/listform.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/typinglimit.h"
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
@@ -69,7 +71,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     TxtTunaiKredit->addItems({QStringLiteral("TUNAI"), QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
                               QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("Custom")});
     TxtHari = f.textBox(QStringLiteral("TxtHari"), {3540, 960, 600, 360});
-    TxtHari->setMaxLength(3);
+    limitTyping(TxtHari, 3);
     LblHari = f.label(QStringLiteral("LblHari"), QStringLiteral(" Hari"), {4200, 1000, 600, 300});
     LblJatuhTempo = f.label(QStringLiteral("LblJatuhTempo"), QStringLiteral("JATUH TEMPO"), {120, 1380, 1500, 300}, bold);
     TxtJatuhTempo = f.label(QStringLiteral("TxtJatuhTempo"), QStringLiteral("Tunai"), {1680, 1380, 2880, 300}, bold);
@@ -94,7 +96,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
         f.label(QString(), QString::fromUtf8(h.caption), {h.left, top, h.width, 300}, bold);
     TxtKode = f.textBox(QStringLiteral("TxtKode"), {120, top + 300, 2400, 480}, large);
     TxtJumlah = f.textBox(QStringLiteral("TxtJumlah"), {2580, top + 300, 1200, 480}, large);
-    TxtJumlah->setMaxLength(9);
+    limitTyping(TxtJumlah, 9);
     TxtHargaBeli = f.textBox(QStringLiteral("TxtHargaBeli"), {3840, top + 300, 1500, 480}, large);
     TxtNama = f.textBox(QStringLiteral("TxtNama"), {5400, top + 300, 4200, 480}, large);
     TxtSatuan = f.textBox(QStringLiteral("TxtSatuan"), {9660, top + 300, 1200, 480}, large);
@@ -120,7 +122,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     TxtGrandTotal = b.figure(QStringLiteral("TxtGrandTotal"), QString(), {1680, 1080, 2400, 360}, amount);
     LblTunai = b.label(QStringLiteral("LblTunai"), QStringLiteral("Tunai (F7)"), {4440, 240, 1500, 360}, bold);
     TxtTunai = b.textBox(QStringLiteral("TxtTunai"), {6000, 240, 2400, 480}, Look::font(QStringLiteral("MS Sans Serif"), 13.5, true));
-    TxtTunai->setMaxLength(9);
+    limitTyping(TxtTunai, 9);
     LblKembali = b.label(QStringLiteral("LblKembali"), QStringLiteral("Kembali"), {4440, 840, 1500, 360}, bold);
     TxtKembali = b.figure(QStringLiteral("TxtKembali"), QString(), {6000, 840, 2400, 360}, amount);
     LblCukup = b.panel(QStringLiteral("LblCukup"), {8640, 240, 5520, 1080}, QFrame::Box);
@@ -204,6 +206,9 @@ void BbBeli::onLoad() {
 bool BbBeli::posted() const { return !CmdSimpan->isEnabled(); }
 
 void BbBeli::AturTransaksiBaru() {
+    // The note of an entry needs the entry's right, read again when it prints; a stored purchase the
+    // list shows needs the list's.
+    setWindowRight(this, QStringLiteral("PembelianA"));
     saveAttempt_.newDocument();
     TxtStruk->setCurrentText(SettingsStore::GetSetting(kStruk, kUkuran, kBeli, QStringLiteral("Model 1")).trimmed());
     EnableIsian();
@@ -472,9 +477,8 @@ void BbBeli::CmdCetak_Click() {
     n.faktur = TxtFaktur->text();
     n.operatorName = OperatorAktif;
     n.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Pembelian"));
-    const bool sent = printPurchaseNote(*printer, n, noteModel(TxtStruk->currentText()));
-    tellPrintResult(this, sent, printer->destination());
+    const NoteModel model = noteModel(TxtStruk->currentText());
+    printOn(this, QStringLiteral("Pembelian"), [&](ColumnPrinter& p) { return printPurchaseNote(p, n, model); });
 }
 
 void BbBeli::TxtStruk_Click() {
@@ -483,6 +487,7 @@ void BbBeli::TxtStruk_Click() {
 }
 
 void BbBeli::showStored(const StoredPurchase& s) {
+    setWindowRight(this, QStringLiteral("PembelianB"));
     lines_ = s.lines;
     refill();
     if (s.header) {

@@ -15,6 +15,7 @@
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/typinglimit.h"
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
@@ -100,7 +101,7 @@ void CashierScreenBase::build() {
                               QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("1 Bulan"),
                               QStringLiteral("Custom")});
     TxtHari = f.textBox(QStringLiteral("TxtHari"), {3360, 510, 495, 330});
-    TxtHari->setMaxLength(3);
+    limitTyping(TxtHari, 3);
     LblHari = f.label(QStringLiteral("LblHari"), QStringLiteral(" Hari"), {3900, 540, 0, 0});
     LblJatuhTempo = f.label(QStringLiteral("LblJatuhTempo"), QStringLiteral("JATUH TEMPO"), {120, 960, 0, 0});
     TxtJatuhTempo = f.label(QStringLiteral("TxtJatuhTempo"), QStringLiteral("Tunai"), {1560, 960, 2700, 285});
@@ -158,7 +159,7 @@ void CashierScreenBase::build() {
     TxtNama = f.textBox(QStringLiteral("TxtNama"), {3840, 2400, 4215, 500}, bold);
     f.label(QStringLiteral("Label5"), QStringLiteral("Jumlah"), {8040, 2160, 0, 0});
     TxtJumlah = f.textBox(QStringLiteral("TxtJumlah"), {8040, 2400, 1065, 500}, bold);
-    TxtJumlah->setMaxLength(7);
+    limitTyping(TxtJumlah, 7);
     f.label(QStringLiteral("Label25"), QStringLiteral("Satuan"), {9000, 2160, 0, 0});
     TxtSatuan = f.textBox(QStringLiteral("TxtSatuan"), {9000, 2400, 1095, 500}, bold);
     f.label(QStringLiteral("Label1"), QStringLiteral("Harga Jual"), {10080, 2160, 0, 0});
@@ -193,13 +194,13 @@ void CashierScreenBase::build() {
     TxtDiskonRp = b.textBox(QStringLiteral("TxtDiskonRp"), {1560, 540, 1935, 375}, figure.right());
     b.label(QStringLiteral("Label24"), QStringLiteral("Pembulatan"), {120, 1020, 0, 0});
     TxtPembulatan = b.textBox(QStringLiteral("TxtPembulatan"), {1560, 960, 1935, 375}, figure.right());
-    TxtPembulatan->setMaxLength(3);
+    limitTyping(TxtPembulatan, 3);
     b.label(QStringLiteral("Label23"), QStringLiteral("GrandTotal"), {120, 1440, 0, 0});
     TxtGrandTotal = b.figure(QStringLiteral("TxtGrandTotal"), QString(), {1560, 1380, 1935, 375}, figure);
     LblTunai = b.label(QStringLiteral("LblTunai"), QStringLiteral("Tunai (F7)"), {3720, 180, 0, 0});
     TxtTunai = b.textBox(QStringLiteral("TxtTunai"), {3720, 420, 3135, 615},
                          Look::font(QStringLiteral("Verdana"), 20.25, true).right());
-    TxtTunai->setMaxLength(9);
+    limitTyping(TxtTunai, 9);
     LblKembali = b.label(QStringLiteral("LblKembali"), QStringLiteral("Kembali"), {3720, 1140, 0, 0});
     TxtKembali = b.figure(QStringLiteral("TxtKembali"), QString(), {3720, 1380, 3135, 495}, figure);
     TxtReturRp = b.textBox(QStringLiteral("TxtReturRp"), {3720, 1920, 1215, 330}, Look(), QStringLiteral("TxtReturRp"));

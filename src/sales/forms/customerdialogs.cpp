@@ -8,6 +8,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
+#include "ui/listform.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
@@ -160,6 +161,7 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* owner, const QString
     : RecordDialog(owner), CashierScreenLink(this) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Input Data Pelanggan"));
+    setWindowRight(this, QStringLiteral("PenjualanA"));  // its note reads the sales right again when it prints
     setFixedSize(twips(6720), twips(4995));
     Theme::instance().applyBackground(this, Theme::Input);
 
@@ -260,9 +262,8 @@ void CcJualPelangganUmumInput::CetakNota() {
                      TxtKeterangan->toPlainText()};
     note.today = QDate::currentDate();
     note.operatorName = OperatorAktif;
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Nota Pendaftaran Pelanggan"));
-    const bool sent = printouts::printRegistrationNote(*printer, note);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, QStringLiteral("Nota Pendaftaran Pelanggan"),
+            [&](ColumnPrinter& p) { return printouts::printRegistrationNote(p, note); });
 }
 
 void registerCustomerDialogs(const QString& lookup, const QString& entry, const QString& screen) {

@@ -15,6 +15,7 @@
 #include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
+#include "ui/typinglimit.h"
 #include "ui/withdb.h"
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
@@ -76,7 +77,7 @@ CcReturJual::CcReturJual()
                    QStringLiteral("TxtHargaBersih"), QStringLiteral("TxtTotal")},
                   {120, 2160, 6240, 8280, 10320, 12360}, {1935, 3975, 1935, 1935, 1935, 1935},
                   {&TxtKode, &TxtNama, &TxtJumlah, &TxtSatuan, &TxtHargaBersih, &TxtTotal});
-    TxtJumlah->setMaxLength(7);
+    limitTyping(TxtJumlah, 7);
     for (QLineEdit* b : {TxtNama, TxtSatuan, TxtHargaBersih, TxtTotal})
         b->setFocusPolicy(Qt::ClickFocus);
     TxtLabaPerunit = f.textBox(QStringLiteral("TxtLabaPerunit"), {0, 0, 100, 100}, Look(), QStringLiteral("Text1"));
@@ -91,8 +92,8 @@ CcReturJual::CcReturJual()
                      {QStringLiteral("Total"), 2000},
                      {QString(), 0}});
     TxtPiutang = buildFoot(f, tahoma, &LblPiutang);
-    TxtTunai->setMaxLength(9);
-    TxtPiutang->setMaxLength(9);
+    limitTyping(TxtTunai, 9);
+    limitTyping(TxtPiutang, 9);
     f.label(QString(), QStringLiteral("Retur Laba"), {5400, 6300, 1335, 255});
     TxtReturLaba = f.label(QStringLiteral("TxtReturLaba"), QString(), {6840, 6300, 1935, 255});
 

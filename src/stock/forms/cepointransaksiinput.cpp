@@ -9,6 +9,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
+#include "ui/listform.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
@@ -44,6 +45,7 @@ CePoinTransaksiInput* exchangeWindow() {
 CePoinTransaksiInput::CePoinTransaksiInput() {
     setObjectName(kExchange);
     setWindowTitle(QStringLiteral("Tukar Poin Dengan Hadiah"));
+    setWindowRight(this, kExchangeRight);  // its receipt reads the exchange right again when it prints
     setFixedSize(twips(9390), twips(7080));
     Theme::setBackgroundColor(this, QColor(200, 226, 255));
     const FormBuilder f(this, Look::font(kSansSerif, 8.25));
@@ -221,9 +223,7 @@ void CePoinTransaksiInput::CetakStrukKECIL() {
     r.total = TxtPoinKonversiTotal->text();
     r.saldoAkhir = TxtSaldoPoinAkhir->text();
     r.printedAt = QDateTime::currentDateTime();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, QStringLiteral("Tukar Poin"));
-    const bool sent = stock::printExchangeReceipt(*printer, r);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, QStringLiteral("Tukar Poin"), [&](ColumnPrinter& p) { return stock::printExchangeReceipt(p, r); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 //   static QString deleteTitle();                        the title of the question before a removal
 #include "trade/forms/entryhelpers.h"
 #include "trade/forms/returnwindow.h"
+#include "ui/listform.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/withdb.h"
@@ -48,7 +49,8 @@ public:
     void CmdCetak_Click() override { print(); }
 
 protected:
-    using ReturnWindow::ReturnWindow;
+    // The receipt asks for the right of the save, read again when it prints.
+    explicit ReturnFlow(ReturnWindowDesign design) : ReturnWindow(std::move(design)) { setWindowRight(this, Side::right()); }
 
     // The row the entry boxes make of the typed quantity, before it is split over the lines.
     virtual Line entryLine(double jumlah) const = 0;

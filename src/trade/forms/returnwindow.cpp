@@ -162,9 +162,7 @@ void ReturnWindow::printReceipt(ReturnReceipt receipt, const QString& title, int
     receipt.piutang = owed_->text();
     receipt.tunaiVisible = !TxtTunai->isHidden();
     receipt.piutangVisible = !owed_->isHidden();
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    const bool sent = printReturnReceipt(*printer, receipt, pointSize);
-    tellPrintResult(this, sent, printer->destination());
+    printOn(this, title, [&](ColumnPrinter& p) { return printReturnReceipt(p, receipt, pointSize); });
 }
 
 void ReturnWindow::showEvent(QShowEvent* event) {

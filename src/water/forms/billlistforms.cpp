@@ -4,9 +4,10 @@
 
 #include "db/connection.h"
 #include "print/columnprinter.h"
-#include "print/forms/printtarget.h"
 #include "ui/keypreview.h"
+#include "ui/listform.h"
 #include "ui/messages.h"
+#include "ui/printnotice.h"
 #include "ui/rowcolourdelegate.h"
 #include "ui/textcolour.h"
 #include "ui/theme.h"
@@ -90,8 +91,7 @@ void BillListForm::CetakLAPORAN() {
     if (!snapshotOf(snapshot))
         return;
     addToSnapshot(snapshot);
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, printTitle());
-    billingforms::tellPrintResult(this, *printer, printList(*printer, snapshot));
+    printOn(this, printTitle(), [&](ColumnPrinter& printer) { return printList(printer, snapshot); });
 }
 
 void BillListForm::TampilkanPelanggan() {
@@ -115,6 +115,7 @@ void BillListForm::TampilkanPelangganName() {
 
 CcTagihan::CcTagihan() : BillListForm(QStringLiteral("TAGIHAN"), 360, 5280, 480, 6960, 360) {
     setObjectName(QStringLiteral("CcTagihan"));
+    setWindowRight(this, QStringLiteral("Tagihan"));  // its printout reads the ribbon's right again each time
     bills_ = setSource(std::make_unique<TypedListSource<billing::BillListRow>>([](Db& db, const ListFilter& f) {
         billing::BillListFilter filter;
         filter.from = f.from;
@@ -183,6 +184,7 @@ bool CcTagihan::printList(ColumnPrinter& printer, const printouts::BillListSnaps
 
 CcPembayaran::CcPembayaran() : BillListForm(QStringLiteral("DAFTAR PEMBAYARAN"), 30, 3480, 600, 5160, 480) {
     setObjectName(QStringLiteral("CcPembayaran"));
+    setWindowRight(this, QStringLiteral("daftarpembayaran"));  // its printout reads the ribbon's right again each time
     paid_ = setSource(std::make_unique<TypedListSource<billing::PaidBillRow>>(
         [](Db& db, const ListFilter& f) {
             billing::PaidListFilter filter;

@@ -5,6 +5,7 @@
 #include "db/db.h"
 #include "io/settingsstore.h"
 #include "ui/formbuilder.h"
+#include "ui/listform.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
@@ -63,6 +64,7 @@ double valueOf(const QLabel* l) { return billing::typedNumber(l->text()); }
 
 CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
     setObjectName(QStringLiteral("CcMeterInput"));
+    setWindowRight(this, QStringLiteral("inputmeter"));  // its receipt reads the ribbon's right again each time
     setWindowTitle(QStringLiteral("Input Meter"));
     // The form serves a whole series of readings: closing it to reach another form only hides it,
     // and it comes back with the month that was picked.

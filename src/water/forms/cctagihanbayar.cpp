@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "ui/messages.h"
 #include "ui/formbuilder.h"
+#include "ui/listform.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -82,6 +83,7 @@ double valueOf(const QString& text) { return billing::typedNumber(text); }
 
 CcTagihanBayar::CcTagihanBayar(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("CcTagihanBayar"));
+    setWindowRight(this, QStringLiteral("Pembayaran"));  // its note reads the ribbon's right again each time
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(8580), twips(8265));

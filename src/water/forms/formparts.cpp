@@ -1,7 +1,6 @@
 #include "water/forms/formparts.h"
 
 #include "print/columnprinter.h"
-#include "print/forms/printtarget.h"
 #include "ui/printnotice.h"
 #include "water/printouts/billprintout.h"
 #include "ui/withdb.h"
@@ -66,16 +65,11 @@ void onClick(QWidget* widget, std::function<void()> action) {
     });
 }
 
-void tellPrintResult(QWidget* parent, const ColumnPrinter& printer, bool sent) {
-    tk::tellPrintResult(parent, sent, printer.destination());
-}
-
 void printStoredBill(QWidget* parent, const QString& key, const QString& title, BillLayout layout) {
     printouts::BillSnapshot snapshot;
     if (!withDb(parent, [&](Db& db) { snapshot = printouts::readBillSnapshot(db, key); }))
         return;
-    auto printer = PrintTarget::open(PrintTarget::SystemPrinter, title);
-    tellPrintResult(parent, *printer, layout(*printer, snapshot));
+    printOn(parent, title, [&](ColumnPrinter& printer) { return layout(printer, snapshot); });
 }
 
 }  // namespace tk::billingforms

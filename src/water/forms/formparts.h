@@ -50,12 +50,8 @@ void onFocusOut(QWidget* widget, std::function<void()> action);
 // Runs `action` on a click or a double click on `widget`.
 void onClick(QWidget* widget, std::function<void()> action);
 
-// After a printout that `sent` or not: when the output went to a file instead of a printer (no
-// printer installed, or a PDF asked for), tells the operator where; a printout that could not be sent
-// is reported as such.
-void tellPrintResult(QWidget* parent, const ColumnPrinter& printer, bool sent);
-
-// Prints the bill stored under `key`, as read now, through `layout` on the system printer.
+// Prints the bill stored under `key`, as read now, through `layout` on the system printer, while the
+// right of `parent`'s window holds (read again now); the operator is told the outcome.
 using BillLayout = bool (*)(ColumnPrinter&, const printouts::BillSnapshot&);
 void printStoredBill(QWidget* parent, const QString& key, const QString& title, BillLayout layout);
 

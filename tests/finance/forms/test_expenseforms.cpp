@@ -179,6 +179,37 @@ TEST_P(ExpenseForms, AnEntryIsSavedLockedAndPrintedThenEditedAndDeletedTwiceAske
     EXPECT_EQ(list->LV1->count(), 2);
 }
 
+// A stored expense longer than the box's ten typed characters stands whole in the edit, and an edit
+// of the note alone stores it, and its cash-book row, as it was.
+TEST_P(ExpenseForms, AStoredAmountLongerThanItsBoxIsEditedWholeAndKept) {
+    operatorWith({"BiayaB"});
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+    for (const char* table : {"Biaya", "Kas"})
+        test::seedRow(*db, table, {{"Faktur", "B3"}, {"Tanggal", today}, {"Kategori", "Listrik"}, {"Pemasukan", "0"},
+                                   {"Pengeluaran", "12345678.905"}, {"Keterangan", "bayar"}, {"Operator", "Ops"},
+                                   {"PemasukanPengeluaran", "PENGELUARAN"}});
+    auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+    ASSERT_TRUE(list);
+    settle();
+    const int row = rowWith(list->LV1, 1, "B3");
+    ASSERT_GE(row, 0);
+    list->LV1->setCurrentRow(row);
+    list->CmdRubah_Click();
+    settle();
+    auto* input = forms.get<CdBiayaInput>("CdBiayaInput");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->TxtPengeluaran->text(), "12345678.905");
+    input->TxtKeterangan->setPlainText("bayar listrik");
+    input->CmdSimpanEdit_Click();
+    EXPECT_EQ(script->last().text, finance::kExpenseCashSaved);
+    for (const char* table : {"Biaya", "Kas"})
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT \"Pengeluaran\" || '|' || \"Keterangan\" FROM \"%1\" WHERE \"Faktur\" = 'B3'")
+                                 .arg(QLatin1String(table)))
+                      .toString(),
+                  "12345678.905|bayar listrik")
+            << table;
+}
+
 TEST(ExpensePdf, TheListPrintoutReadsBackFromARealPdf) {
     finance::ExpenseListSnapshot s;
     s.header = tk::test::header({"TOKO MAJU", "Jl. Mawar 1", "Telp 0812"});

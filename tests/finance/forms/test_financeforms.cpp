@@ -203,6 +203,101 @@ TEST_P(FinanceForms, CashEntriesAreAddedEditedAndDeletedOnTheSelectedRow) {
     EXPECT_EQ(kas->LV1->count(), 1);
 }
 
+// The entry's receipt reads again the right of the command that opened the entry, add or edit, each
+// time it prints.
+TEST_P(FinanceForms, TheEntryReceiptReadsTheRightThatOpenedTheEntryAgainWhenItPrints) {
+    operatorWith({"KasA", "KasB"});
+    test::seedRow(*db, "Kas", {{"Faktur", "KAS-1"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},
+                               {"Kategori", "Modal"}, {"Pemasukan", "9"}, {"Pengeluaran", "0"}, {"Keterangan", "setoran"},
+                               {"Operator", "Ops"}, {"PemasukanPengeluaran", "PEMASUKAN"}});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    ASSERT_EQ(kas->LV1->count(), 1);
+    size_t printedSoFar = 0;
+    for (const auto& [edit, right] : {std::pair{false, "KasA"}, std::pair{true, "KasB"}}) {
+        SCOPED_TRACE(right);
+        kas->LV1->setCurrentRow(0);
+        edit ? kas->CmdRubah_Click() : kas->CmdTambah_Click();
+        settle();
+        auto* input = forms.get<FrmKasInput>("FrmKasInput");
+        ASSERT_TRUE(input);
+        // The right is taken away while the entry stands open.
+        db->exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"%1\" = 'False'").arg(QLatin1String(right)));
+        script->clear();
+        input->CmdCetak->click();
+        EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+        EXPECT_EQ(prints.all().size(), printedSoFar);
+        db->exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"%1\" = 'True'").arg(QLatin1String(right)));
+        input->CmdCetak->click();
+        EXPECT_EQ(prints.all().size(), ++printedSoFar);
+        input->close();
+        settle();
+    }
+}
+
+// A stored amount longer than the box's ten typed characters stands whole in the edit and is stored
+// again as it was when only the note is changed; what the clerk types stays within ten characters.
+TEST_P(FinanceForms, AStoredAmountLongerThanItsBoxIsEditedWholeAndKept) {
+    operatorWith({"KasB"});
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+    struct Case {
+        const char* faktur;
+        const char* jenis;
+        const char* pemasukan;
+        const char* pengeluaran;
+    };
+    const Case cases[] = {{"KAS-1", "PEMASUKAN", "12345678901", "0"}, {"KAS-2", "PENGELUARAN", "0", "1203702.825"}};
+    for (const Case& c : cases)
+        test::seedRow(*db, "Kas", {{"Faktur", c.faktur}, {"Tanggal", today}, {"Kategori", "Lain"}, {"Pemasukan", c.pemasukan},
+                                   {"Pengeluaran", c.pengeluaran}, {"Keterangan", "awal"}, {"Operator", "Ops"},
+                                   {"PemasukanPengeluaran", c.jenis}});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faktur);
+        const int row = rowWith(kas->LV1, 1, c.faktur);
+        ASSERT_GE(row, 0);
+        kas->LV1->setCurrentRow(row);
+        kas->CmdRubah_Click();
+        settle();
+        auto* input = forms.get<FrmKasInput>("FrmKasInput");
+        ASSERT_TRUE(input);
+        QLineEdit* amount = QString(c.jenis) == "PEMASUKAN" ? input->TxtPemasukan : input->TxtPengeluaran;
+        const QString stored = QString(c.jenis) == "PEMASUKAN" ? c.pemasukan : c.pengeluaran;
+        EXPECT_EQ(amount->text(), stored);
+        // A digit more is not taken; the figure is the clerk's to shorten.
+        amount->setFocus();
+        amount->end(false);
+        QTest::keyClick(amount, Qt::Key_5);
+        EXPECT_EQ(amount->text(), stored);
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        EXPECT_EQ(amount->text(), stored.chopped(1));
+        QTest::keyClick(amount, stored.back().toLatin1());
+        EXPECT_EQ(amount->text(), stored);
+        input->TxtKeterangan->setPlainText("catatan baru");
+        input->CmdSimpanEdit_Click();
+        EXPECT_EQ(script->last().text, finance::kCashSaved);
+        input->close();
+        settle();
+        const auto r = db->first("SELECT \"Pemasukan\", \"Pengeluaran\", \"Keterangan\" FROM \"Kas\" WHERE \"Faktur\" = ?",
+                                 {QString(c.faktur)});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->text("Pemasukan") + "|" + r->text("Pengeluaran") + "|" + r->text("Keterangan"),
+                  QString("%1|%2|catatan baru").arg(c.pemasukan, c.pengeluaran));
+    }
+    // A new entry's box takes no more than ten typed characters.
+    db->exec("UPDATE \"MASTERUSER\" SET \"KasA\" = 'True'");
+    kas->CmdTambah_Click();
+    settle();
+    auto* input = forms.get<FrmKasInput>("FrmKasInput");
+    ASSERT_TRUE(input);
+    pick(input->TxtPemasukanPengeluaran, "PEMASUKAN");
+    QTest::keyClicks(input->TxtPemasukan, "12345678901");
+    EXPECT_EQ(input->TxtPemasukan->text(), "1234567890");
+}
+
 TEST_P(FinanceForms, AfterTheCategoryDialogTheCategoryBoxListsTheEntrysOwnKind) {
     test::seedRow(*db, "KasKategori1", {{"Nilai", "Modal"}});
     test::seedRow(*db, "KasKategori2", {{"Nilai", "Listrik"}});

@@ -6,6 +6,7 @@
 #include "ui/childform.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
+#include "ui/listview.h"
 #include "ui/messages.h"
 #include "users/rights.h"
 
@@ -84,6 +85,13 @@ protected:
             road << QApplication::focusWidget();
         }
         return road;
+    }
+    // The first row of `list` whose cell in `column` reads `text`; -1 when none does.
+    static int rowWith(const ListView* list, int column, const QString& text) {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->text(row, column) == text)
+                return row;
+        return -1;
     }
     // Picks an item from a combo's list as a click does.
     static void pick(QComboBox* box, const QString& item) {

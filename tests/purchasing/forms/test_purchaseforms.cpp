@@ -324,6 +324,42 @@ TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {
     EXPECT_TRUE(forms.isLoaded("BbBeliTabel"));
 }
 
+// The note reads again, each time it prints, the right that opened the form: the entry's right for a
+// purchase typed here, the list's right for a stored purchase the list shows.
+TEST_P(PurchaseForms, TheNoteReadsTheRightThatOpenedTheFormAgainWhenItPrints) {
+    operatorWith({"PembelianA", "PembelianB"});
+    const auto takeAway = [this](const char* right) {
+        db->exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"%1\" = 'False'").arg(QLatin1String(right)));
+    };
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    enterLine(f, "B01", "2", "100");
+    f->TxtTunai->setText("200");
+    f->CmdSimpan_Click();
+    ASSERT_FALSE(f->CmdSimpan->isEnabled()) << script->last().text.toStdString();
+    takeAway("PembelianA");
+    script->clear();
+    f->CmdCetak->click();  // what F9 does
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_TRUE(prints.all().empty());
+
+    // Shown from the list, the stored purchase prints on the list's right alone, until it goes too.
+    forms.focus("BbBeliTabel");
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 1);
+    list->LIHAT();
+    settle();
+    ASSERT_FALSE(f->CmdSimpan->isEnabled());
+    f->CmdCetak_Click();
+    ASSERT_EQ(prints.all().size(), 1u);
+    takeAway("PembelianB");
+    script->clear();
+    f->CmdCetak_Click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_EQ(prints.all().size(), 1u);
+}
+
 TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
     test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F1"}, {"Tanggal", Db::isoText(QDateTime(QDate::currentDate(), QTime(0, 0)))},
                                            {"TunaiKredit", "TUNAI"}, {"nHari", "0"}, {"DiskonFakturPersen", "10"},
@@ -354,6 +390,49 @@ TEST_P(PurchaseForms, TheListShowsAStoredPurchaseReadOnlyAndReprintsIt) {
     ASSERT_TRUE(printed);
     EXPECT_TRUE(printed->allLines().join('\n').contains("F1-"));
     EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 1);
+}
+
+// A stored purchase's cash and days stand whole in their boxes however many characters the clerk may
+// type there, and its note is printed again with them.
+TEST_P(PurchaseForms, AStoredPurchaseShowsItsFiguresWholeAndReprintsThem) {
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* faktur;
+        const char* terms;
+        const char* hari;
+        const char* tunai;
+        QString printed;  // what the note carries of them
+    };
+    const Case cases[] = {{"F1", "TUNAI", "0", "1234567890", "1,234,567,890"},
+                          {"F2", "1 Minggu", "1000", "0", QLocale().toString(today.addDays(1000), "dd-MMMM-yyyy")}};
+    for (const Case& c : cases) {
+        test::seedRow(*db, "PembelianGlobal", {{"Faktur", c.faktur}, {"Tanggal", Db::isoText(QDateTime(today, QTime(0, 0)))},
+                                               {"TunaiKredit", c.terms}, {"nHari", c.hari}, {"SuplierKode", "S01"},
+                                               {"SuplierNama", "Toko Maju"}, {"GrandTotal", "1234567890"},
+                                               {"Tunai", c.tunai}, {"Operator", "admin"}});
+        test::seedRow(*db, "PembelianDetail", {{"Faktur", c.faktur}, {"Kode", "B01"}, {"Nama", "Sabun"}, {"Jumlah", "1"},
+                                               {"Satuan", "pcs"}, {"HargaBeli", "1234567890"}, {"HargaBersih", "1234567890"},
+                                               {"Total", "1234567890"}, {"HargaJual", "1234567890"}});
+    }
+    forms.focus("BbBeliTabel");
+    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    ASSERT_TRUE(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faktur);
+        const int row = rowWith(list->LV1, 1, c.faktur);
+        ASSERT_GE(row, 0);
+        list->LV1->setCurrentRow(row);
+        list->LIHAT();
+        settle();
+        auto* f = forms.get<BbBeli>("BbBeli");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->TxtHari->text(), c.hari);
+        EXPECT_EQ(f->TxtTunai->text(), c.tunai);
+        const size_t before = prints.all().size();
+        f->CmdCetak_Click();
+        ASSERT_EQ(prints.all().size(), before + 1) << script->last().text.toStdString();
+        EXPECT_TRUE(printed->allLines().join('\n').contains(c.printed)) << printed->allLines().join('\n').toStdString();
+    }
 }
 
 // The print system refuses the note's job: the clerk is told so, with its reason and the PDF the note

@@ -181,6 +181,27 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
     EXPECT_EQ(list->TxtTotalMengurangiHutang->text(), "600");
 }
 
+TEST_P(PurchaseReturnForms, TheNoteReadsTheReturnRightAgainWhenItPrints) {
+    operatorWith({"PembelianC"});
+    forms.focus("BbReturBeli");
+    settle();
+    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_TRUE(r);
+    r->TxtFaktur->setText("F1");
+    enter(r, "B01", "2");
+    r->CmdNoReturAuto->click();
+    ASSERT_EQ(r->LV1->count(), 1);
+    // The right is taken away while the window stands open.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PembelianC\" = 'False'");
+    script->clear();
+    r->CmdCetak_Click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_FALSE(printed);
+    db->exec("UPDATE \"MASTERUSER\" SET \"PembelianC\" = 'True'");
+    r->CmdCetak_Click();
+    EXPECT_TRUE(printed);
+}
+
 TEST_P(PurchaseReturnForms, ACodeOnTwoLinesIsListedFromEachAtItsPricePaid) {
     // F3 has B01 twice: 2 at 100, then 3 at 130, less 10 %.
     Purchase p;

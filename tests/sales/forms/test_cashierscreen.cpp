@@ -91,7 +91,11 @@ TEST_P(CashierScreenA, LineEntrySplitsQuantityAndCode) {
         {"ABC", "ABC", "1"},     {"3*ABC", "ABC", "3"}, {"3 * ABC", "ABC", "3"}, {"0.5*ABC", "ABC", "0.5"},
         {"2,5*ABC", "ABC", "2"}, {"*ABC", "", ""},      {"0*ABC", "", ""},       {"x*ABC", "", ""},
         {"-2*ABC", "", ""},      {"2*3*ABC", "3*ABC", "2"}, {"NOL", "", ""},
+        // A quantity longer than the seven characters the clerk may type in the quantity box is a
+        // line at that quantity; one whose line comes to 0 is no line, as goods at price 0.
+        {"0.0000009*MAHAL", "MAHAL", "0.0000009"}, {"0.00000001*ABC", "", ""},
     };
+    goods("MAHAL", "Genset", "unit", "10", "900000", "1000000");
     for (const EntryCase& c : cases) {
         s->AturTransaksiBaru();
         scan(s, c.entry);
@@ -649,6 +653,57 @@ TEST_P(CashierScreenA, HeldSalesAreListedSearchedRecalledAndDeleted) {
     EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal", "\"Faktur\" = ?", {mine}), 0);
     EXPECT_EQ(rowCount(*db, "PendingPenjualanDetail", "\"Faktur\" = ?", {mine}), 0);
     EXPECT_EQ(dlg->LV1->count(), 0);  // back to the operator's own
+}
+
+// A recalled sale's days, rounding and cash stand whole in their boxes however many characters the
+// cashier may type there, and the sale is saved with them.
+TEST_P(CashierScreenA, ARecalledSaleShowsItsFiguresWholeAndIsSavedWithThem) {
+    operatorWith({"PenjualanA"});
+    seedRow(*db, "Pengaturan", {{"Jenis", "PembulatanPenjualan"}, {"Nilai01", "5000"}});
+    goods("MAHAL", "Genset", "unit", "5000", "900000", "1000001");
+    customer("C1", "Budi", "0", "0");
+    CcJual* s = open();
+    struct Case {
+        const char* terms;
+        const char* hari;
+        bool cash;
+    };
+    for (const Case& c : {Case{"TUNAI", "0", true}, Case{"KREDIT", "1000", false}}) {
+        SCOPED_TRACE(c.terms);
+        sales::Sale held;
+        held.header.tanggal = QDate::currentDate();
+        held.header.tunaiKredit = c.terms;
+        held.header.nHari = c.hari;
+        held.header.pelanggan = {"C1", "Budi", "Jl. Mawar", "0812"};
+        held.lines.append(sales::makeLine({"MAHAL", "Genset", "unit", "", 900000, 1000001}, 1234, 0));
+        sales::SaleCalculator calc;
+        calc.setRoundingUnit(5000);
+        calc.setLines(held.lines);
+        held.header.totals = calc.totals();
+        ASSERT_EQ(held.header.totals.pembulatan, 3766);
+        held.header.tunai = c.cash ? held.header.totals.grandTotal : 0;
+        const QString code = sales::holdSale(*db, held, "Ops", QDateTime::currentDateTime().addSecs(-60));
+        s->AturTransaksiBaru();
+        ASSERT_TRUE(s->recallHeldSale(code));
+        EXPECT_EQ(s->TxtPembulatan->text(), "3766");
+        EXPECT_EQ(s->TxtHari->text(), c.hari);
+        if (c.cash) {
+            EXPECT_EQ(s->TxtTunai->text(), "1234005000");
+        }
+        script->clear();
+        key(s, Qt::Key_F8);
+        ASSERT_FALSE(s->CmdSimpan->isEnabled()) << script->last().text.toStdString();
+        const auto stored = db->first("SELECT \"nHari\", \"Pembulatan\", \"Tunai\" FROM \"PenjualanGlobal\" WHERE \"TunaiKredit\" = ?",
+                                      {QString(c.terms)});
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->text("nHari") + "|" + stored->text("Pembulatan") + "|" + stored->text("Tunai"),
+                  QString("%1|3766|%2").arg(c.hari, c.cash ? "1234005000" : "0"));
+    }
+    // What the cashier types stays within the boxes' own lengths.
+    s->AturTransaksiBaru();
+    scan(s, "ABC");
+    QTest::keyClicks(s->TxtTunai, "12345678901");
+    EXPECT_EQ(s->TxtTunai->text(), "123456789");
 }
 
 TEST_P(CashierScreenA, AHeldSaleAnotherWorkstationTookFirstIsNotRecalledTwice) {

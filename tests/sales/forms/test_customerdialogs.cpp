@@ -360,6 +360,24 @@ TEST_P(CustomerDialogs, QuickEntrySaveNeedsTheSalesRight) {
     EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN"), 1);
 }
 
+TEST_P(CustomerDialogs, TheRegistrationNoteReadsTheSalesRightAgainWhenItPrints) {
+    operatorWith({"PenjualanA"});
+    auto* d = openEntry();
+    d->TxtKode->setText("PLG0001");
+    d->TxtNama->setText("Budi");
+    d->CmdSimpan->click();
+    ASSERT_TRUE(d->CmdCetak->isEnabled());
+    // The right is taken away while the saved customer stands in the dialog.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'False'");
+    script->clear();
+    d->CmdCetak->click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_TRUE(printouts.empty());
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanA\" = 'True'");
+    d->CmdCetak->click();
+    EXPECT_EQ(printouts.size(), 1u);
+}
+
 TEST_P(CustomerDialogs, CetakPrintsTheRegistrationNote) {
     seedRow(*db, "Pengaturan", {{"Jenis", "Header"}, {"Nilai01", "APOTEK SEHAT"}, {"Nilai02", ""}, {"Nilai03", "Telp 123"}});
     operatorWith({"PenjualanA"});

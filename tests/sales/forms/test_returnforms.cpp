@@ -52,13 +52,17 @@ protected:
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
     // A sale of B01 on two lines, 2 and 3 at 1,000.
     QString saleOnTwoLines(const QString& terms) {
+        return saleOf(terms, {sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 2, 0),
+                              sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 3, 0)});
+    }
+    // A sale to C1 of these lines; a cash sale is paid its total.
+    QString saleOf(const QString& terms, const QVector<sales::SaleLine>& lines) {
         sales::Sale s;
         s.header.tanggal = QDate::currentDate();
         s.header.tunaiKredit = terms;
         s.header.nHari = "7";
         s.header.pelanggan = {"C1", "Budi", "Jl. Mawar", ""};
-        s.lines = {sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 2, 0),
-                   sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 3, 0)};
+        s.lines = lines;
         sales::SaleCalculator calc;
         calc.setLines(s.lines);
         s.header.totals = calc.totals();
@@ -129,6 +133,47 @@ TEST_P(SalesReturnForms, AReturnIsTakenFromTheSaleSavedPrintedAndListed) {
     auto* list = forms.get<CcReturJualTabel>("CcReturJualTabel");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->LV1->count(), 1);
+}
+
+TEST_P(SalesReturnForms, TheReceiptReadsTheReturnRightAgainWhenItPrints) {
+    operatorWith({"PenjualanC"});
+    CcReturJual* r = openReturn(faktur);
+    ASSERT_TRUE(r);
+    enter(r, "B01", "1");
+    r->CmdNoReturAuto->click();
+    ASSERT_EQ(r->LV1->count(), 1);
+    // The right is taken away while the window stands open.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanC\" = 'False'");
+    script->clear();
+    r->CmdCetak_Click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_TRUE(recordings.empty());
+    db->exec("UPDATE \"MASTERUSER\" SET \"PenjualanC\" = 'True'");
+    r->CmdCetak_Click();
+    EXPECT_EQ(recordings.size(), 1u);
+}
+
+// The return's value and the cash preset from it stand whole in their boxes, however long, and are
+// stored as shown.
+TEST_P(SalesReturnForms, AReturnOfAMilliardOrMoreIsPresetWholeAndSaved) {
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", "MAHAL"}, {"Nama", "Genset"}, {"Satuan", "unit"}, {"HargaBeli", "900000000"},
+                                        {"HargaJual", "1234567890"}, {"Jumlah", "2"}});
+    const QString sale = saleOf("TUNAI", {sales::makeLine({"MAHAL", "Genset", "unit", "", 900000000, 1234567890}, 1, 0)});
+    CcReturJual* r = openReturn(sale);
+    ASSERT_TRUE(r);
+    enter(r, "MAHAL", "1");
+    ASSERT_EQ(r->LV1->count(), 1);
+    EXPECT_EQ(r->TxtSubTotal->text(), "1234567890");
+    EXPECT_EQ(r->TxtTunai->text(), "1234567890");
+    r->CmdNoReturAuto->click();
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR") << script->last().text.toStdString();
+    EXPECT_FALSE(r->CmdSimpan->isEnabled());
+    EXPECT_EQ(cell("SELECT \"TotalDibayar\" FROM \"ReturJualGlobal\""), "1234567890");
+    // What the clerk types stays within the box's nine characters.
+    r->CmdBaru_Click();
+    QTest::keyClicks(r->TxtTunai, "12345678901");
+    EXPECT_EQ(r->TxtTunai->text(), "123456789");
 }
 
 TEST_P(SalesReturnForms, ALongerCodeOfTheSaleCanBeTypedAfterAShorterOne) {

@@ -138,6 +138,31 @@ TEST_P(PointsForms, AnExchangeOfOnePointMoreIsRefusedAndOfTheBalanceSaved) {
     EXPECT_TRUE(lines.contains(test::at({{1, "Saldo poin anda saat ini"}, {30, ":"}, {35, "0 poin"}})));
 }
 
+TEST_P(PointsForms, TheExchangeReceiptReadsTheExchangeRightAgainWhenItPrints) {
+    operatorWith({"PoinTransaksi"});
+    auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
+    ASSERT_TRUE(points);
+    settle();
+    points->CmdTukarPoin->click();
+    settle();
+    auto* x = dynamic_cast<CePoinTransaksiInput*>(forms.loaded("CePoinTransaksiInput"));
+    ASSERT_TRUE(x);
+    x->TxtPelangganKode->setText("P001");
+    x->TxtPoinHadiahKode->setText("H02");
+    x->IsiKolomBelanja();
+    x->CmdSimpan_Click();
+    ASSERT_EQ(script->last().text, stock::kExchangeSaved);
+    // The right is taken away while the saved exchange stands in the window.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PoinTransaksi\" = 'False'");
+    script->clear();
+    x->CmdCetak->click();
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    EXPECT_FALSE(printed);
+    db->exec("UPDATE \"MASTERUSER\" SET \"PoinTransaksi\" = 'True'");
+    x->CmdCetak->click();
+    EXPECT_TRUE(printed);
+}
+
 TEST_P(PointsForms, TheWindowHoldsItsCustomersAndMovementsInTwoCaptionedFrames) {
     operatorWith({"PoinTransaksi"});
     auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));

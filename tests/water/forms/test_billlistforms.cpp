@@ -308,6 +308,30 @@ TEST_P(BillLists, PrintedListsShowWhatTheListShows) {
     EXPECT_TRUE(lines.join('\n').contains("02-03-2024"));
 }
 
+// Each list's printout reads the right that opened the list again when it prints.
+TEST_P(BillLists, EachPrintedListReadsItsRightAgainWhenItPrints) {
+    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Tagihan\", \"daftarpembayaran\", \"pengaturan\") "
+                    "VALUES ('kasir', 'True', 'True', 'False')");
+    OperatorAktif = "kasir";
+    BillListForm* lists[] = {openList<CcTagihan>("CcTagihan", QDate(2024, 3, 1), QDate(2024, 3, 31)),
+                             openList<CcPembayaran>("CcPembayaran", QDate(2024, 3, 1), QDate(2024, 3, 31))};
+    size_t printed = 0;
+    for (const auto& [list, right] : {std::pair{lists[0], "Tagihan"}, std::pair{lists[1], "daftarpembayaran"}}) {
+        SCOPED_TRACE(right);
+        ASSERT_TRUE(list);
+        ASSERT_GT(list->LV1->count(), 0);
+        Db::main().exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"%1\" = 'False'").arg(QLatin1String(right)));
+        script->clear();
+        list->CmdCetak->click();
+        EXPECT_EQ(texts(Msg::Kind::Warning),
+                  QStringList{"Operator yang sedang login tidak berwenang menjalankan perintah ini     "});
+        EXPECT_EQ(printouts.size(), printed);
+        Db::main().exec(QStringLiteral("UPDATE \"MASTERUSER\" SET \"%1\" = 'True'").arg(QLatin1String(right)));
+        list->CmdCetak->click();
+        EXPECT_EQ(printouts.size(), ++printed);
+    }
+}
+
 TK_BOTH_ENGINES(BillLists);
 
 }  // namespace

@@ -126,6 +126,23 @@ TEST_P(PaymentForm, Refusals) {
     EXPECT_EQ(statusOf("2024050012"), "Belum Lunas");
 }
 
+TEST_P(PaymentForm, TheNoteReadsThePaymentRightAgainWhenItPrints) {
+    Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Pembayaran\", \"pengaturan\") VALUES ('kasir', 'True', 'False')");
+    OperatorAktif = "kasir";
+    QTest::keyClicks(form->TxtPelangganKode, "0012");
+    type(form->TxtPembayaran, "46000");
+    form->CmdSimpan->click();
+    ASSERT_TRUE(form->paid());
+    Db::main().exec("UPDATE \"MASTERUSER\" SET \"Pembayaran\" = 'False'");  // taken away while the paid bill stands
+    form->CmdCetak->click();
+    EXPECT_EQ(texts(Msg::Kind::Warning),
+              QStringList{"Operator yang sedang login tidak berwenang menjalankan perintah ini     "});
+    EXPECT_TRUE(printouts.empty());
+    Db::main().exec("UPDATE \"MASTERUSER\" SET \"Pembayaran\" = 'True'");
+    form->CmdCetak->click();
+    EXPECT_EQ(printouts.size(), 1u);
+}
+
 TEST_P(PaymentForm, SaveChecksTheRightWhenItRuns) {
     Db::main().exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"Pembayaran\", \"pengaturan\") VALUES ('kasir', 'True', 'False')");
     OperatorAktif = "kasir";
