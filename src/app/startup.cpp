@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -88,11 +87,9 @@ void BacaDatabaseIni() {
 
 void SimpanDatabaseIni() {
     // Written whole or not at all: a power cut never leaves half a path behind.
-    QSaveFile ini(programFolder() + QStringLiteral("/database.ini"));
-    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    ini.write(LokasiDatabase.toUtf8() + '\n');
-    ini.commit();
+    const QString ini = programFolder() + QStringLiteral("/database.ini");
+    if (const QString failed = replaceFile(ini, LokasiDatabase.toUtf8() + '\n'); !failed.isEmpty())
+        throw UserFileError(QStringLiteral("Lokasi database tidak dapat disimpan"), ini + QStringLiteral(": ") + failed);
 }
 
 void BacaSettingServer() {
@@ -104,9 +101,10 @@ void BacaSettingServer() {
 }
 
 void SimpanServer() {
-    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLSERVER"), ServerMySQL);
-    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLPORT"), PortMySQL);
-    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLUSER"), UserMySQL);
+    SettingsStore::SaveSettings(KodeSetting, kServer,
+                                {{QStringLiteral("MySQLSERVER"), ServerMySQL},
+                                 {QStringLiteral("MySQLPORT"), PortMySQL},
+                                 {QStringLiteral("MySQLUSER"), UserMySQL}});
     saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL);
 }
 

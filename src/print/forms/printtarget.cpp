@@ -34,11 +34,46 @@ PrintTarget::Spooler& spooler() {
     return s;
 }
 
-// The refused jobs by the PDF that kept their printout.
-QMutex refusalsLock;
-QHash<QString, QString>& refusals() {
-    static QHash<QString, QString> r;
-    return r;
+// What became of the printouts that went to a PDF instead of paper, by the PDF's path: the print
+// system's refusal of the job, and why the PDF could not be saved.
+struct PdfOutcome {
+    QString refusal;
+    QString unsaved;
+};
+QMutex outcomesLock;
+QHash<QString, PdfOutcome>& outcomes() {
+    static QHash<QString, PdfOutcome> o;
+    return o;
+}
+
+void forgetOutcome(const QString& path) {
+    QMutexLocker lock(&outcomesLock);
+    outcomes().remove(path);
+}
+
+void keepOutcome(const QString& path, const PdfOutcome& outcome) {
+    QMutexLocker lock(&outcomesLock);
+    outcomes().insert(path, outcome);
+}
+
+PdfOutcome outcomeOf(const QString& path) {
+    QMutexLocker lock(&outcomesLock);
+    return outcomes().value(path);
+}
+
+// Whether the file holds a whole PDF: its header, and the end-of-file mark that is written last.
+bool isWholePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || file.read(5) != "%PDF-")
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 1024);
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+}
+
+// Why the PDF at `path` was not written whole, as the file system gives it.
+QString pdfFailure(const QString& path) {
+    const QString reason = writeRefusal(QFileInfo(path).absolutePath());
+    return reason.isEmpty() ? QStringLiteral("file tidak tertulis lengkap") : reason;
 }
 
 // Writes the contents of `from` into the existing file `to` (which keeps its mode); false on failure.
@@ -92,6 +127,7 @@ public:
         } else if (printer_->outputFormat() == QPrinter::PdfFormat) {
             if (destination_.isEmpty())
                 destination_ = PrintTarget::fallbackPdfPath(title_);
+            forgetOutcome(destination_);
             printer_->setOutputFileName(destination_);
             const QFileInfo info(printer_->outputFileName());
             if (info.fileName().isEmpty() || !QDir().mkpath(info.absolutePath()))
@@ -154,10 +190,21 @@ public:
     void newPage() override { printer_->newPage(); }
 
     bool end() override {
-        if (!painter_.isActive() || !painter_.end())
+        if (!painter_.isActive())
             return false;
-        if (queue_.isEmpty())
-            return true;
+        const bool ended = painter_.end();
+        if (queue_.isEmpty()) {
+            if (ended && isWholePdf(destination_))
+                return true;
+            // Not the printout: what was left goes, and the clerk is told why.
+            const QString reason = pdfFailure(destination_);
+            QFile::remove(destination_);
+            keepOutcome(destination_, {QString(), reason});
+            return false;
+        }
+        // A spool file that the temporary folder could not hold whole is no job to hand on.
+        if (!ended || !isWholePdf(spool_))
+            return false;
         const PrintTarget::Job job{queue_, spool_, title_, printer_->pageLayout().pageSize().key()};
         const QString refusal = spooler() ? spooler()(job) : cupsSpool(job);
         if (refusal.isEmpty()) {
@@ -167,16 +214,16 @@ public:
         }
         // Refused: the printout is kept as a PDF in the documents folder, which the clerk is told of.
         destination_ = PrintTarget::fallbackPdfPath(title_);
-        const bool kept = copyInto(spool_, destination_);
+        const bool kept = copyInto(spool_, destination_) && isWholePdf(destination_);
         QFile::remove(spool_);
         spool_.clear();
         if (!kept) {
+            const QString reason = pdfFailure(destination_);
             QFile::remove(destination_);
-            destination_.clear();
+            keepOutcome(destination_, {refusal, reason});
             return false;
         }
-        QMutexLocker lock(&refusalsLock);
-        refusals().insert(destination_, refusal);
+        keepOutcome(destination_, {refusal, QString()});
         return true;
     }
 
@@ -272,10 +319,9 @@ void PrintTarget::setFactory(Factory f) { factory() = std::move(f); }
 
 void PrintTarget::setSpooler(Spooler s) { spooler() = std::move(s); }
 
-QString PrintTarget::refusalOf(const QString& path) {
-    QMutexLocker lock(&refusalsLock);
-    return refusals().value(path);
-}
+QString PrintTarget::refusalOf(const QString& path) { return outcomeOf(path).refusal; }
+
+QString PrintTarget::saveFailureOf(const QString& path) { return outcomeOf(path).unsaved; }
 
 QString PrintTarget::fallbackPdfPath(const QString& title) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -290,8 +336,7 @@ QString PrintTarget::fallbackPdfPath(const QString& title) {
         // Reserve the name, so that a second printout at the same moment takes the next one; the
         // printout (names and amounts of customers) is readable by its owner only.
         if (createOwnerOnlyFile(candidate)) {
-            QMutexLocker lock(&refusalsLock);
-            refusals().remove(candidate);  // of an earlier printout of this name, gone since
+            forgetOutcome(candidate);  // of an earlier printout of this name, gone since
             return candidate;
         }
         const QFileInfo taken(candidate);
