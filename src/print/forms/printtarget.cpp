@@ -125,16 +125,20 @@ public:
             }
             printer_->setOutputFileName(spool_);
         } else if (printer_->outputFormat() == QPrinter::PdfFormat) {
-            if (destination_.isEmpty())
+            toFile_ = true;
+            reserved_ = destination_.isEmpty();
+            if (reserved_)
                 destination_ = PrintTarget::fallbackPdfPath(title_);
             forgetOutcome(destination_);
             printer_->setOutputFileName(destination_);
             const QFileInfo info(printer_->outputFileName());
             if (info.fileName().isEmpty() || !QDir().mkpath(info.absolutePath()))
-                return false;
+                return unsaved(QString(), reserved_);
         }
-        if (!printer_->isValid() || !painter_.begin(printer_.get()))
-            return false;
+        if (!printer_->isValid() || !painter_.begin(printer_.get())) {
+            // Only the empty file reserved for the printout goes; a file the caller named stays.
+            return toFile_ ? unsaved(QString(), reserved_) : false;
+        }
         const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
         pageHeight_ = page.height() > 0 ? page.height() : 1.0;
         return true;
@@ -196,11 +200,7 @@ public:
         if (queue_.isEmpty()) {
             if (ended && isWholePdf(destination_))
                 return true;
-            // Not the printout: what was left goes, and the clerk is told why.
-            const QString reason = pdfFailure(destination_);
-            QFile::remove(destination_);
-            keepOutcome(destination_, {QString(), reason});
-            return false;
+            return unsaved(QString(), true);  // not the printout: what was left goes
         }
         // A spool file that the temporary folder could not hold whole is no job to hand on.
         if (!ended || !isWholePdf(spool_))
@@ -217,12 +217,8 @@ public:
         const bool kept = copyInto(spool_, destination_) && isWholePdf(destination_);
         QFile::remove(spool_);
         spool_.clear();
-        if (!kept) {
-            const QString reason = pdfFailure(destination_);
-            QFile::remove(destination_);
-            keepOutcome(destination_, {refusal, reason});
-            return false;
-        }
+        if (!kept)
+            return unsaved(refusal, true);
         keepOutcome(destination_, {refusal, QString()});
         return true;
     }
@@ -230,6 +226,16 @@ public:
     QString destination() const override { return destination_; }
 
 private:
+    // The PDF at destination() could not be saved: why is kept for the clerk (saveFailureOf), with the
+    // print system's refusal of the job, if any; the file goes when `remove`. Always false.
+    bool unsaved(const QString& refusal, bool remove) {
+        const QString reason = pdfFailure(destination_);
+        if (remove)
+            QFile::remove(destination_);
+        keepOutcome(destination_, {refusal, reason});
+        return false;
+    }
+
     // The character width that the printouts count their columns in: the font's average. A face
     // that stands in for a narrow Windows face (Liberation Sans for "Microsoft Sans Serif") counts
     // in the average of that face's own font file, the letters and the blank weighted by their
@@ -254,6 +260,8 @@ private:
     QString title_;
     QString queue_;
     QString spool_;
+    bool toFile_ = false;    // the printout goes to the PDF at destination_
+    bool reserved_ = false;  // destination_ is the file reserved for it in the documents folder
     double pageHeight_ = 1.0;
 };
 

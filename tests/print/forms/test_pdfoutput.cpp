@@ -106,6 +106,7 @@ TEST(PdfOutput, AnUnwritablePathPrintsNothingAndSaysSo) {
     printer->print(1, "a");
     EXPECT_FALSE(printer->usable());
     EXPECT_FALSE(printer->endDoc());
+    EXPECT_EQ(PrintTarget::saveFailureOf(dir.filePath("file/x.pdf")), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
 }
 
 // A home folder of the test's own, so that the documents folder is a fresh one.
