@@ -49,8 +49,9 @@ public:
     static QString refusalOf(const QString& path);
 
     // Why the printout that was to be kept in the PDF `path` could not be saved there (the disk is
-    // full …): the file did not hold a whole PDF afterwards and was removed, and the printer's
-    // endDoc() gave false. Empty when no printout of that file failed so.
+    // full …): the file or its folder could not be made, or the file did not hold a whole PDF
+    // afterwards and was removed; the printer's endDoc() gave false. Empty when no printout of that
+    // file failed so.
     static QString saveFailureOf(const QString& path);
 };
 
