@@ -16,6 +16,9 @@
 #include <QTextStream>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,11 +104,24 @@ void BacaSettingServer() {
 }
 
 void SimpanServer() {
-    SettingsStore::SaveSettings(KodeSetting, kServer,
-                                {{QStringLiteral("MySQLSERVER"), ServerMySQL},
-                                 {QStringLiteral("MySQLPORT"), PortMySQL},
-                                 {QStringLiteral("MySQLUSER"), UserMySQL}});
-    saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL);
+    // A value that cannot be stored does not keep the others from being stored; the first failure is
+    // told once all were tried.
+    std::optional<UserFileError> failed;
+    auto store = [&failed](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const UserFileError& e) {
+            if (!failed)
+                failed = e;
+        }
+    };
+    for (const auto& [key, value] : {std::pair{QStringLiteral("MySQLSERVER"), &ServerMySQL},
+                                     std::pair{QStringLiteral("MySQLPORT"), &PortMySQL},
+                                     std::pair{QStringLiteral("MySQLUSER"), &UserMySQL}})
+        store([&] { SettingsStore::SaveSetting(KodeSetting, kServer, key, *value); });
+    store([] { saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL); });
+    if (failed)
+        throw *failed;
 }
 
 Road KoneksiAccess() {

@@ -26,8 +26,9 @@ void AturVariabelAplikasi();
 void BacaDatabaseIni();
 void SimpanDatabaseIni();
 
-// The server account from the settings store (defaults localhost, 3306, root, empty) and back; saving
-// throws UserFileError when the settings file could not be written.
+// The server account from the settings store (defaults localhost, 3306, root, empty) and back. Saving
+// stores each value it can; it throws UserFileError, after trying them all, when one could not be
+// written.
 void BacaSettingServer();
 void SimpanServer();
 

@@ -178,10 +178,11 @@ void FrmLokasiDatabase::CmdOk_Click() {
         restartProgram();
         return;
     }
-    // The location is in use for this session even when database.ini cannot keep it; the clerk is told.
-    withFiles(this, [] { SimpanDatabaseIni(); });
     showLogin();
     hide();
+    // The location is in use for this session even when database.ini cannot keep it; the clerk is
+    // told over the login.
+    withFiles(reg().loaded(QStringLiteral("frmLogin")), [] { SimpanDatabaseIni(); });
     deleteLater();
 }
 
