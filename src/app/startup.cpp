@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,11 +90,9 @@ void BacaDatabaseIni() {
 
 void SimpanDatabaseIni() {
     // Written whole or not at all: a power cut never leaves half a path behind.
-    QSaveFile ini(programFolder() + QStringLiteral("/database.ini"));
-    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    ini.write(LokasiDatabase.toUtf8() + '\n');
-    ini.commit();
+    const QString ini = programFolder() + QStringLiteral("/database.ini");
+    if (const QString failed = replaceFile(ini, LokasiDatabase.toUtf8() + '\n'); !failed.isEmpty())
+        throw UserFileError(QStringLiteral("Lokasi database tidak dapat disimpan"), ini + QStringLiteral(": ") + failed);
 }
 
 void BacaSettingServer() {
@@ -104,10 +104,24 @@ void BacaSettingServer() {
 }
 
 void SimpanServer() {
-    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLSERVER"), ServerMySQL);
-    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLPORT"), PortMySQL);
-    SettingsStore::SaveSetting(KodeSetting, kServer, QStringLiteral("MySQLUSER"), UserMySQL);
-    saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL);
+    // A value that cannot be stored does not keep the others from being stored; the first failure is
+    // told once all were tried.
+    std::optional<UserFileError> failed;
+    auto store = [&failed](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const UserFileError& e) {
+            if (!failed)
+                failed = e;
+        }
+    };
+    for (const auto& [key, value] : {std::pair{QStringLiteral("MySQLSERVER"), &ServerMySQL},
+                                     std::pair{QStringLiteral("MySQLPORT"), &PortMySQL},
+                                     std::pair{QStringLiteral("MySQLUSER"), &UserMySQL}})
+        store([&] { SettingsStore::SaveSetting(KodeSetting, kServer, key, *value); });
+    store([] { saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL); });
+    if (failed)
+        throw *failed;
 }
 
 Road KoneksiAccess() {

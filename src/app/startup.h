@@ -20,11 +20,15 @@ namespace tk {
 // (application KodeSetting, section "SERVER", key "JenisDatabase", default "access").
 void AturVariabelAplikasi();
 
-// database.ini: its last non-blank line, trimmed, is the database file's path.
+// database.ini: its last non-blank line, trimmed, is the database file's path. Saving writes it whole
+// or leaves the old file; it throws UserFileError, with the file system's reason, when the file does
+// not hold the path afterwards.
 void BacaDatabaseIni();
 void SimpanDatabaseIni();
 
-// The server account from the settings store (defaults localhost, 3306, root, empty) and back.
+// The server account from the settings store (defaults localhost, 3306, root, empty) and back. Saving
+// stores each value it can; it throws UserFileError, after trying them all, when one could not be
+// written.
 void BacaSettingServer();
 void SimpanServer();
 

@@ -1,8 +1,9 @@
 #include "backoffice/wallpaper.h"
 
+#include "io/userfiles.h"
+
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace tk::backoffice {
 
@@ -18,9 +19,8 @@ QString changeWallpaper(const QString& source, const QString& folder) {
     if (reader.read().isNull())
         throw WallpaperError(failed, QStringLiteral("file %1 bukan gambar yang dapat dibaca").arg(source));
     const QString target = folder + QStringLiteral("/wallpaper.jpg");
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw WallpaperError(failed, target + QStringLiteral(": ") + out.errorString());
+    if (const QString reason = replaceFile(target, bytes); !reason.isEmpty())
+        throw WallpaperError(failed, target + QStringLiteral(": ") + reason);
     return target;
 }
 

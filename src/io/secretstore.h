@@ -8,6 +8,7 @@ namespace tk {
 
 QString readProtectedSetting(const QString& app, const QString& section, const QString& key,
                              const QString& defaultValue = QString());
+// Throws UserFileError when the settings file could not be written (SettingsStore::SaveSetting).
 void saveProtectedSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
 // Tests and machines without a desktop session switch the keyring off.

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <xlsxwriter.h>
@@ -177,7 +178,10 @@ void writeInto(const QString& path, const Sheet& sheet) {
     const lxw_error error = workbook_close(wb);
     if (error != LXW_NO_ERROR) {
         QFile::remove(path);
-        throw UserFileError(kCannotWrite, path + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
+        // The library names only its own step; the file system says why (a full disk …).
+        const QString why = writeRefusal(QFileInfo(path).absolutePath());
+        throw UserFileError(kCannotWrite, path + QStringLiteral(": ") + (why.isEmpty() ? QString() : why + QStringLiteral(" (")) +
+                                              QString::fromUtf8(lxw_strerror(error)) + (why.isEmpty() ? QString() : QStringLiteral(")")));
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,6 +97,39 @@ QString newUserFile(const QString& stem, const QString& extension, const QDateTi
             break;
     }
     throw UserFileError(QStringLiteral("File tidak dapat dibuat di ") + folder, errorText(error));
+}
+
+QString writeRefusal(const QString& folder, qint64 bytes) {
+    QByteArray scratch = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".tirtakas-XXXXXX")));
+    const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errorText(errno);
+    const QByteArray block(4096, '\0');
+    int error = 0;
+    for (qint64 left = bytes; left > 0 && !error;) {
+        const ssize_t n = ::write(fd, block.constData(), size_t(std::min<qint64>(left, block.size())));
+        if (n > 0)
+            left -= n;
+        else if (n == 0)
+            error = EIO;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    ::unlink(scratch.constData());
+    return error ? errorText(error) : QString();
+}
+
+QString replaceFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    // The buffer is flushed before the commit: a commit that has to write it itself takes a write
+    // that failed there (a full disk) for done and puts the short file in place of the old one.
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit())
+        return QString();
+    return out.errorString();
 }
 
 bool openWithDefaultProgram(const QString& path) {

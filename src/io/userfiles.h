@@ -32,6 +32,15 @@ QString newUserFile(const QString& stem, const QString& extension, const QDateTi
 // made, with the reason in `reason`.
 bool createOwnerOnlyFile(const QString& path, QString* reason = nullptr);
 
+// Why the file system refuses to write `bytes` into a new file in `folder`: no space left on its disk,
+// a quota used up, no right to write there. Found by writing a scratch file there, removed again;
+// empty when such a write goes through (then the system names no reason).
+QString writeRefusal(const QString& folder, qint64 bytes = 64 * 1024);
+
+// Writes `bytes` as the whole new content of the file at `path`: the file is replaced only once all of
+// them are on its disk, and keeps what it held otherwise. Empty when done, else the file system's reason.
+QString replaceFile(const QString& path, const QByteArray& bytes);
+
 // A file that cannot be made, written or read: the operator's message and the reason.
 class UserFileError : public Failure {
 public:

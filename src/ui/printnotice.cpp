@@ -19,16 +19,24 @@ bool askToPrint(QWidget* parent, const QString& question, const QString& title, 
 }
 
 void tellPrintResult(QWidget* parent, bool sent, const QString& destination) {
+    const QString refusal = destination.isEmpty() ? QString() : PrintTarget::refusalOf(destination);
+    const QString refused =
+        refusal.isEmpty() ? QString()
+                          : QStringLiteral("Printer menolak pekerjaan cetak, tidak ada yang tercetak (%1).\r\n").arg(refusal);
     if (!sent) {
-        Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));
+        const QString unsaved = destination.isEmpty() ? QString() : PrintTarget::saveFailureOf(destination);
+        if (unsaved.isEmpty())
+            Msg::error(parent, QStringLiteral("Tidak dapat mencetak: printer tidak dapat digunakan."));
+        else
+            Msg::error(parent, refused + QStringLiteral("Hasil cetak tidak dapat disimpan sebagai file PDF (%1):\r\n").arg(unsaved) +
+                                   destination);
         return;
     }
     if (destination.isEmpty())
         return;
     const QString saved = QStringLiteral("Hasil cetak disimpan sebagai file PDF:\r\n") + destination;
-    if (const QString refusal = PrintTarget::refusalOf(destination); !refusal.isEmpty()) {
-        Msg::warning(parent, QStringLiteral("Printer menolak pekerjaan cetak, tidak ada yang tercetak (%1).\r\n").arg(refusal) +
-                                 saved);
+    if (!refused.isEmpty()) {
+        Msg::warning(parent, refused + saved);
         return;
     }
     Msg::info(parent, saved, QString(), Msg::Icon::Information);

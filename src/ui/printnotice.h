@@ -30,7 +30,8 @@ void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, P
 
 // A printout that could not be sent is reported as such; one that went to a file instead of a
 // printer (no printer installed, a PDF asked for, or a job the print system refused, whose reason
-// is told) names the file; one on paper says nothing.
+// is told) names the file; one whose PDF could not be saved (the disk is full …) says so, with the
+// reason and the file it was to be; one on paper says nothing.
 void tellPrintResult(QWidget* parent, bool sent, const QString& destination);
 
 }  // namespace tk

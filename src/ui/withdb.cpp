@@ -1,6 +1,7 @@
 #include "ui/withdb.h"
 
 #include "db/db.h"
+#include "io/userfiles.h"
 #include "ui/messages.h"
 
 #include <QAbstractItemView>
@@ -21,6 +22,16 @@ bool withDb(QWidget* parent, const std::function<void(Db&)>& work) {
         work(Db::main());
         return true;
     } catch (const Failure& e) {
+        Msg::error(parent, e.text());
+        return false;
+    }
+}
+
+bool withFiles(QWidget* parent, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const UserFileError& e) {
         Msg::error(parent, e.text());
         return false;
     }

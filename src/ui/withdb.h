@@ -15,6 +15,10 @@ class Db;
 // (UserFileError) shows its text over `parent` and gives false.
 bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
 
+// Runs `work` that writes the program's own files (its settings); a failure to write them
+// (UserFileError) shows its text over `parent` and gives false, so that nothing is told saved.
+bool withFiles(QWidget* parent, const std::function<void()>& work);
+
 // What the clerk has entered in `window`: the texts of its boxes, choices and dates and the cells of its
 // lists, in the order of its children. A save made again after a cut one compares it (CarriedAttempt)
 // to tell whether the screen changed since.

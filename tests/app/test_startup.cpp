@@ -6,6 +6,8 @@
 #include "io/foldermarker.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
+#include "io/userfiles.h"
+#include "support/fulldisk.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -15,8 +17,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -243,6 +247,52 @@ TEST_F(Startup, ServerAccountIsKeptInTheSettingsStore) {
     EXPECT_EQ(QFileInfo(SettingsStore::filePath("TKS-01")).permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
+}
+
+// On a full disk the database location and the server account are refused with the reason, and what
+// the files held before is what the next start reads.
+TEST_F(Startup, TheLocationAndTheServerAccountOnAFullDiskAreRefusedAndTheOldOnesStay) {
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    disk.makeRoom();
+    setProgramFolder(disk.path());
+    SettingsStore::setRoot(disk.filePath("config"));
+    LokasiDatabase = "/data/toko.sqlite";
+    SimpanDatabaseIni();
+    ServerMySQL = "db.kantor";
+    PortMySQL = "3307";
+    UserMySQL = "kasir";
+    PasswordMySQL = "rahasia";
+    SimpanServer();
+    disk.fill();
+
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const struct {
+        const char* what;
+        std::function<void()> save;
+        const char* message;
+    } cases[] = {
+        {"location", [] { LokasiDatabase = "/data/baru.sqlite"; SimpanDatabaseIni(); }, "Lokasi database tidak dapat disimpan"},
+        {"account", [] { ServerMySQL = "db.cabang"; PasswordMySQL = "baru"; SimpanServer(); }, "Pengaturan tidak dapat disimpan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.save();
+            ADD_FAILURE() << "told saved on a full disk";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_TRUE(e.reason().contains(full)) << e.reason().toStdString();
+        }
+    }
+    BacaDatabaseIni();
+    EXPECT_EQ(LokasiDatabase, "/data/toko.sqlite");
+    BacaSettingServer();
+    EXPECT_EQ(ServerMySQL, "db.kantor");
+    EXPECT_EQ(PasswordMySQL, "rahasia");
+    setProgramFolder(dir.path());
+    SettingsStore::setRoot(dir.filePath("config"));
 }
 
 class ServerRoad : public Startup {

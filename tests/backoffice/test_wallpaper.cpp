@@ -1,6 +1,7 @@
 // The desktop picture: only a readable picture replaces it, saved whole; anything else leaves the
 // earlier picture as it was.
 #include "backoffice/wallpaper.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,4 +43,28 @@ TEST(Wallpaper, APictureOfAnyTypeIsSavedWholeAsTheWallpaperAndAnythingElseChange
     EXPECT_THROW(changeWallpaper(tmp.filePath("hilang.jpg"), folder), WallpaperError);
     EXPECT_THROW(changeWallpaper(png, tmp.filePath("tidak-ada")), WallpaperError);
     EXPECT_EQ(bytesOf(folder + "/wallpaper.jpg"), bytesOf(png));
+}
+
+// A disk too full for the new picture keeps the earlier one whole, and says why.
+TEST(Wallpaper, AFullDiskKeepsTheEarlierPicture) {
+    tk::test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    QTemporaryDir tmp;
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString first = tmp.filePath("merah.png"), second = tmp.filePath("biru.png");
+    ASSERT_TRUE(image.save(first, "PNG"));
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(second, "PNG"));
+    disk.makeRoom();
+    changeWallpaper(first, disk.path());
+    disk.fill();
+    try {
+        changeWallpaper(second, disk.path());
+        ADD_FAILURE() << "told changed on a full disk";
+    } catch (const WallpaperError& e) {
+        EXPECT_TRUE(e.reason().contains("No space left on device")) << e.text().toStdString();
+    }
+    EXPECT_EQ(bytesOf(disk.filePath("wallpaper.jpg")), bytesOf(first));
 }

@@ -1,11 +1,17 @@
 #include "io/settingsstore.h"
+#include "io/userfiles.h"
+#include "support/fulldisk.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -133,3 +139,57 @@ TEST(SettingsRoot, DefaultsToTheUsersConfigFolder) {
 }
 
 }  // namespace
+
+// On a full disk no setting is told saved that the file does not hold: the store refuses with the
+// file system's reason, and the file keeps what it held.
+TEST(SettingsOnAFullDisk, AWriteTheDiskCannotHoldIsRefusedWithItsReasonAndChangesNothing) {
+    tk::test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    const QString oldRoot = SettingsStore::root();
+    SettingsStore::setRoot(disk.filePath("tirtakas"));
+    struct Restore {
+        QString root;
+        ~Restore() { SettingsStore::setRoot(root); }
+    } restore{oldRoot};
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    auto refused = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const tk::UserFileError& e) {
+            EXPECT_EQ(e.message(), "Pengaturan tidak dapat disimpan");
+            EXPECT_TRUE(e.reason().contains(full)) << e.reason().toStdString();
+            return true;
+        }
+        return false;
+    };
+
+    // A first setting on a full disk: nothing is kept, not even an empty section.
+    EXPECT_TRUE(refused([] { SettingsStore::SaveSetting("CashDrawer", "CashDrawer", "Port", "/dev/usb/lp0"); }));
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port", "NO"), "NO");
+
+    disk.makeRoom();
+    SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/ttyS0"}, {"Kode", "27,112,0,25,250"}});
+    disk.fill();
+    // Every write of a full disk is refused whole: a save of several keys, one key, a removal.
+    EXPECT_TRUE(refused([] {
+        SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/usb/lp0"}, {"Kode", "27,112,0,50,250"}});
+    }));
+    EXPECT_TRUE(refused([] { SettingsStore::SaveSetting("CashDrawer", "CashDrawer", "Kode", "1"); }));
+    EXPECT_TRUE(refused([] { SettingsStore::DeleteSetting("CashDrawer", "CashDrawer", "Port"); }));
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "/dev/ttyS0");
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Kode"), "27,112,0,25,250");
+
+    // With room again, a later save writes only its own value, never one that was refused; the
+    // refused write goes through when made again.
+    disk.makeRoom();
+    SettingsStore::SaveSetting("CashDrawer", "CashDrawer", "Catatan", "laci kasir A");
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "/dev/ttyS0");
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Kode"), "27,112,0,25,250");
+    QFile written(SettingsStore::filePath("CashDrawer"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("lp0"));
+    SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/usb/lp0"}, {"Kode", "27,112,0,50,250"}});
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "/dev/usb/lp0");
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Kode"), "27,112,0,50,250");
+}

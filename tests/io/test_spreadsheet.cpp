@@ -3,6 +3,7 @@
 #include "io/spreadsheetreader.h"
 #include "io/spreadsheetwriter.h"
 #include "io/userfiles.h"
+#include "support/fulldisk.h"
 #include "support/workbookparts.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -520,3 +524,23 @@ TEST(LegacyWorkbooks, ADamagedXlsIsRefusedWholeOrReadWholeNeverInPart) {
 }
 
 }  // namespace
+
+// A documents folder on a full disk: the export is refused with the file system's reason, and leaves
+// no file.
+TEST_F(Spreadsheets, AFullDiskIsToldAsTheReasonAndLeavesNoFile) {
+    tk::test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    setDocumentsFolder(disk.filePath("Dokumen"));
+    Sheet sheet;
+    sheet.header = {"Kode"};
+    sheet.rows.append({"BRG1"});
+    try {
+        saveSpreadsheet("Barang", sheet);
+        FAIL() << "saved on a full disk";
+    } catch (const UserFileError& e) {
+        EXPECT_EQ(e.message(), "File Excel tidak dapat disimpan");
+        EXPECT_TRUE(e.reason().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << e.reason().toStdString();
+    }
+    EXPECT_EQ(QDir(disk.filePath("Dokumen")).entryList(QDir::Files), QStringList());
+}

@@ -481,8 +481,12 @@ void FrmPengaturan::MenyimpanRubahTanggalHarga() {
 void FrmPengaturan::MenyimpanCashDrawer() {
     if (!rightHeld(this, QStringLiteral("pengaturan")))
         return;
-    SettingsStore::SaveSetting(kDrawerApp, kDrawerApp, QStringLiteral("Port"), TxtPort->text().trimmed());
-    SettingsStore::SaveSetting(kDrawerApp, kDrawerApp, QStringLiteral("Kode"), TxtKodeLaci->text().trimmed());
+    if (!withFiles(this, [this] {
+            SettingsStore::SaveSettings(kDrawerApp, kDrawerApp,
+                                        {{QStringLiteral("Port"), TxtPort->text().trimmed()},
+                                         {QStringLiteral("Kode"), TxtKodeLaci->text().trimmed()}});
+        }))
+        return;
     Msg::info(this, QStringLiteral("Pengaturan Cash Drawer berhasil disimpan     "), QString(), Msg::Icon::Information);
 }
 

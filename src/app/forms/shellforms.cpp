@@ -180,7 +180,9 @@ void FrmLokasiDatabase::CmdOk_Click() {
     }
     showLogin();
     hide();
-    SimpanDatabaseIni();
+    // The location is in use for this session even when database.ini cannot keep it; the clerk is
+    // told over the login.
+    withFiles(reg().loaded(QStringLiteral("frmLogin")), [] { SimpanDatabaseIni(); });
     deleteLater();
 }
 
@@ -263,7 +265,8 @@ void FrmLokasiServer::CmdOk_Click() {
     UserMySQL = TxtDatabaseUser->text();
     PasswordMySQL = TxtDatabasePassword->text();
     const Road road = KoneksiMySQL();
-    SimpanServer();
+    // The account is in use for this session even when the settings cannot keep it; the clerk is told.
+    withFiles(this, [] { SimpanServer(); });
     reg().unload(QStringLiteral("FrmLokasiServer"));
     showRoad(static_cast<int>(road));
 }

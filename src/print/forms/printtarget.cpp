@@ -34,11 +34,46 @@ PrintTarget::Spooler& spooler() {
     return s;
 }
 
-// The refused jobs by the PDF that kept their printout.
-QMutex refusalsLock;
-QHash<QString, QString>& refusals() {
-    static QHash<QString, QString> r;
-    return r;
+// What became of the printouts that went to a PDF instead of paper, by the PDF's path: the print
+// system's refusal of the job, and why the PDF could not be saved.
+struct PdfOutcome {
+    QString refusal;
+    QString unsaved;
+};
+QMutex outcomesLock;
+QHash<QString, PdfOutcome>& outcomes() {
+    static QHash<QString, PdfOutcome> o;
+    return o;
+}
+
+void forgetOutcome(const QString& path) {
+    QMutexLocker lock(&outcomesLock);
+    outcomes().remove(path);
+}
+
+void keepOutcome(const QString& path, const PdfOutcome& outcome) {
+    QMutexLocker lock(&outcomesLock);
+    outcomes().insert(path, outcome);
+}
+
+PdfOutcome outcomeOf(const QString& path) {
+    QMutexLocker lock(&outcomesLock);
+    return outcomes().value(path);
+}
+
+// Whether the file holds a whole PDF: its header, and the end-of-file mark that is written last.
+bool isWholePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || file.read(5) != "%PDF-")
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 1024);
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+}
+
+// Why the PDF at `path` was not written whole, as the file system gives it.
+QString pdfFailure(const QString& path) {
+    const QString reason = writeRefusal(QFileInfo(path).absolutePath());
+    return reason.isEmpty() ? QStringLiteral("file tidak tertulis lengkap") : reason;
 }
 
 // Writes the contents of `from` into the existing file `to` (which keeps its mode); false on failure.
@@ -90,15 +125,20 @@ public:
             }
             printer_->setOutputFileName(spool_);
         } else if (printer_->outputFormat() == QPrinter::PdfFormat) {
-            if (destination_.isEmpty())
+            toFile_ = true;
+            reserved_ = destination_.isEmpty();
+            if (reserved_)
                 destination_ = PrintTarget::fallbackPdfPath(title_);
+            forgetOutcome(destination_);
             printer_->setOutputFileName(destination_);
             const QFileInfo info(printer_->outputFileName());
             if (info.fileName().isEmpty() || !QDir().mkpath(info.absolutePath()))
-                return false;
+                return unsaved(QString(), reserved_);
         }
-        if (!printer_->isValid() || !painter_.begin(printer_.get()))
-            return false;
+        if (!printer_->isValid() || !painter_.begin(printer_.get())) {
+            // Only the empty file reserved for the printout goes; a file the caller named stays.
+            return toFile_ ? unsaved(QString(), reserved_) : false;
+        }
         const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
         pageHeight_ = page.height() > 0 ? page.height() : 1.0;
         return true;
@@ -154,10 +194,17 @@ public:
     void newPage() override { printer_->newPage(); }
 
     bool end() override {
-        if (!painter_.isActive() || !painter_.end())
+        if (!painter_.isActive())
             return false;
-        if (queue_.isEmpty())
-            return true;
+        const bool ended = painter_.end();
+        if (queue_.isEmpty()) {
+            if (ended && isWholePdf(destination_))
+                return true;
+            return unsaved(QString(), true);  // not the printout: what was left goes
+        }
+        // A spool file that the temporary folder could not hold whole is no job to hand on.
+        if (!ended || !isWholePdf(spool_))
+            return false;
         const PrintTarget::Job job{queue_, spool_, title_, printer_->pageLayout().pageSize().key()};
         const QString refusal = spooler() ? spooler()(job) : cupsSpool(job);
         if (refusal.isEmpty()) {
@@ -167,22 +214,28 @@ public:
         }
         // Refused: the printout is kept as a PDF in the documents folder, which the clerk is told of.
         destination_ = PrintTarget::fallbackPdfPath(title_);
-        const bool kept = copyInto(spool_, destination_);
+        const bool kept = copyInto(spool_, destination_) && isWholePdf(destination_);
         QFile::remove(spool_);
         spool_.clear();
-        if (!kept) {
-            QFile::remove(destination_);
-            destination_.clear();
-            return false;
-        }
-        QMutexLocker lock(&refusalsLock);
-        refusals().insert(destination_, refusal);
+        if (!kept)
+            return unsaved(refusal, true);
+        keepOutcome(destination_, {refusal, QString()});
         return true;
     }
 
     QString destination() const override { return destination_; }
 
 private:
+    // The PDF at destination() could not be saved: why is kept for the clerk (saveFailureOf), with the
+    // print system's refusal of the job, if any; the file goes when `remove`. Always false.
+    bool unsaved(const QString& refusal, bool remove) {
+        const QString reason = pdfFailure(destination_);
+        if (remove)
+            QFile::remove(destination_);
+        keepOutcome(destination_, {refusal, reason});
+        return false;
+    }
+
     // The character width that the printouts count their columns in: the font's average. A face
     // that stands in for a narrow Windows face (Liberation Sans for "Microsoft Sans Serif") counts
     // in the average of that face's own font file, the letters and the blank weighted by their
@@ -207,6 +260,8 @@ private:
     QString title_;
     QString queue_;
     QString spool_;
+    bool toFile_ = false;    // the printout goes to the PDF at destination_
+    bool reserved_ = false;  // destination_ is the file reserved for it in the documents folder
     double pageHeight_ = 1.0;
 };
 
@@ -272,10 +327,9 @@ void PrintTarget::setFactory(Factory f) { factory() = std::move(f); }
 
 void PrintTarget::setSpooler(Spooler s) { spooler() = std::move(s); }
 
-QString PrintTarget::refusalOf(const QString& path) {
-    QMutexLocker lock(&refusalsLock);
-    return refusals().value(path);
-}
+QString PrintTarget::refusalOf(const QString& path) { return outcomeOf(path).refusal; }
+
+QString PrintTarget::saveFailureOf(const QString& path) { return outcomeOf(path).unsaved; }
 
 QString PrintTarget::fallbackPdfPath(const QString& title) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -290,8 +344,7 @@ QString PrintTarget::fallbackPdfPath(const QString& title) {
         // Reserve the name, so that a second printout at the same moment takes the next one; the
         // printout (names and amounts of customers) is readable by its owner only.
         if (createOwnerOnlyFile(candidate)) {
-            QMutexLocker lock(&refusalsLock);
-            refusals().remove(candidate);  // of an earlier printout of this name, gone since
+            forgetOutcome(candidate);  // of an earlier printout of this name, gone since
             return candidate;
         }
         const QFileInfo taken(candidate);

@@ -47,9 +47,16 @@ public:
     // The print system's reason for refusing the job whose printout was kept in the PDF `path`
     // instead; empty when no job of that file was refused.
     static QString refusalOf(const QString& path);
+
+    // Why the printout that was to be kept in the PDF `path` could not be saved there (the disk is
+    // full …): the file or its folder could not be made, or the file did not hold a whole PDF
+    // afterwards and was removed; the printer's endDoc() gave false. Empty when no printout of that
+    // file failed so.
+    static QString saveFailureOf(const QString& path);
 };
 
-// A surface over QPrinter (system printer or PDF) that draws with QPainter.
+// A surface over QPrinter (system printer or PDF) that draws with QPainter. A printout counts as done
+// only when its file holds a whole PDF; one that does not is removed (saveFailureOf gives why).
 std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const QString& title, const QString& path);
 
 // The surface of a printout for the system printer `printer`, on its page layout and resolution: the

@@ -482,7 +482,7 @@ void BbBeli::CmdCetak_Click() {
 }
 
 void BbBeli::TxtStruk_Click() {
-    SettingsStore::SaveSetting(kStruk, kUkuran, kBeli, TxtStruk->currentText().toUpper().trimmed());
+    withFiles(this, [this] { SettingsStore::SaveSetting(kStruk, kUkuran, kBeli, TxtStruk->currentText().toUpper().trimmed()); });
     CmdCetak->setFocus();
 }
 

@@ -282,7 +282,7 @@ void CashierScreenBase::build() {
     connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this](const QString& t) { onTermChanged(t); });
     connect(TxtHari, &QLineEdit::textChanged, this, [this] { onHariChanged(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] {
-        storeReceiptWord(TxtStruk->currentText());
+        withFiles(this, [this] { storeReceiptWord(TxtStruk->currentText()); });
         CmdCetak->setFocus();
     });
 

@@ -103,8 +103,10 @@ void ReturnWindow::wire() {
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
     connect(CmdBaru, &QPushButton::clicked, this, [this] { CmdBaru_Click(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] {
-        SettingsStore::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), design_.sizeKey,
-                                   TxtStruk->currentText().trimmed().toUpper());
+        withFiles(this, [this] {
+            SettingsStore::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), design_.sizeKey,
+                                       TxtStruk->currentText().trimmed().toUpper());
+        });
         CmdCetak->setFocus();
     });
     LV1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -401,8 +401,10 @@ void CcMeterInput::TxtMeterBaru_Enter() {
 }
 
 void CcMeterInput::OpsiCetak_Click() {
-    SettingsStore::SaveSetting(QString::fromLatin1(kOpsiApp), QString::fromLatin1(kOpsiSection),
-                               QString::fromLatin1(kOpsiKey), OpsiCetak->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    withFiles(this, [this] {
+        SettingsStore::SaveSetting(QString::fromLatin1(kOpsiApp), QString::fromLatin1(kOpsiSection),
+                                   QString::fromLatin1(kOpsiKey), OpsiCetak->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 }
 
 void CcMeterInput::CmdSimpan_Click() { SimpanMasterTagihan(); }

@@ -7,6 +7,7 @@
 #include "db/pengaturan.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
+#include "support/fulldisk.h"
 #include "support/maindb.h"
 #include "support/operatorseed.h"
 #include "ui/childform.h"
@@ -275,6 +276,32 @@ TEST_P(SettingsForms, RoundingPermissionsAndTheCashDrawer) {
     EXPECT_TRUE(form->ChkRubahTanggalHarga[0]->isChecked());
     EXPECT_FALSE(form->ChkRubahTanggalHarga[1]->isChecked());
     EXPECT_EQ(form->TxtPort->text(), "/dev/usb/lp0");
+}
+
+// On a full settings folder the drawer's settings are told not saved, with the reason, and the window
+// opened again shows what the file still holds.
+TEST_P(SettingsForms, TheCashDrawerOnAFullDiskIsToldNotSaved) {
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    SettingsStore::setRoot(disk.filePath("config"));
+    Msg::Script script;
+    FrmPengaturan* form = open();
+    ASSERT_NE(form, nullptr);
+    form->TxtPort->setText("/dev/usb/lp0");
+    form->TxtKodeLaci->setText("27,112,0,50,250");
+    form->CmdSimpanLaci->click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script.last().text.startsWith("Pengaturan tidak dapat disimpan")) << script.last().text.toStdString();
+    EXPECT_TRUE(script.last().text.contains("No space left on device")) << script.last().text.toStdString();
+
+    form->CmdKeluar->click();
+    QCoreApplication::processEvents();
+    form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TxtPort->text(), "NO");
+    EXPECT_EQ(form->TxtKodeLaci->text(), "27,112,0,25,250");
 }
 
 TEST_P(SettingsForms, OperatorPageAddsEditsAndDeletes) {

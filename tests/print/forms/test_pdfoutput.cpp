@@ -1,6 +1,7 @@
 // The column printer on real PDF output: the text is read back with pdftotext.
 #include "print/forms/printtarget.h"
 #include "support/pdftext.h"
+#include "support/fulldisk.h"
 #include "support/privatecups.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include <sys/stat.h>
@@ -103,6 +106,7 @@ TEST(PdfOutput, AnUnwritablePathPrintsNothingAndSaysSo) {
     printer->print(1, "a");
     EXPECT_FALSE(printer->usable());
     EXPECT_FALSE(printer->endDoc());
+    EXPECT_EQ(PrintTarget::saveFailureOf(dir.filePath("file/x.pdf")), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
 }
 
 // A home folder of the test's own, so that the documents folder is a fresh one.
@@ -218,6 +222,68 @@ TEST_F(DocumentsFolder, AJobTheQueueTakesLeavesNoFileAndOneItRefusesIsKeptAsANam
     if (later->destination() == kept) {
         EXPECT_EQ(PrintTarget::refusalOf(kept), QString());
     }
+}
+
+// A home folder on a small disk that is full, so that the documents folder (and, where a test sets
+// it, the temporary folder) cannot take a printout.
+class FullDocumentsFolder : public ::testing::Test {
+protected:
+    test::FullDisk disk;
+    std::optional<test::ScopedEnv> home, config;
+    QString documents;
+    void SetUp() override {
+        if (!disk.unavailable().isEmpty())
+            GTEST_SKIP() << disk.unavailable().toStdString();
+        home.emplace("HOME", QFile::encodeName(disk.path()));
+        config.emplace("XDG_CONFIG_HOME", QFile::encodeName(disk.filePath(".config")));
+        documents = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath();
+        ASSERT_TRUE(documents.startsWith(disk.path())) << documents.toStdString();
+    }
+    void TearDown() override { PrintTarget::setSpooler({}); }
+    QStringList documentFiles() const { return QDir(documents).entryList(QDir::Files); }
+};
+
+TEST_F(FullDocumentsFolder, APdfTheDiskCannotHoldIsNotTakenForAPrintoutAndLeavesNoFile) {
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Struk");
+    printSample(*pdf);
+    EXPECT_FALSE(pdf->endDoc());
+    const QString where = pdf->destination();
+    EXPECT_EQ(QFileInfo(where).absolutePath(), documents);
+    EXPECT_EQ(PrintTarget::saveFailureOf(where), full);
+    EXPECT_EQ(documentFiles(), QStringList());
+
+    // A job the print system refuses cannot be kept either: both are told, and nothing stays.
+    PrintTarget::setSpooler([](const PrintTarget::Job&) { return QStringLiteral("Destination \"Kasir\" is not accepting jobs."); });
+    auto refused = queuePrinter("Kasir", "Struk");
+    printSample(*refused);
+    EXPECT_FALSE(refused->endDoc());
+    EXPECT_EQ(PrintTarget::refusalOf(refused->destination()), "Destination \"Kasir\" is not accepting jobs.");
+    EXPECT_EQ(PrintTarget::saveFailureOf(refused->destination()), full);
+    EXPECT_EQ(documentFiles(), QStringList());
+
+    // A temporary folder that cannot hold the job hands the print system no part of one.
+    int handed = 0;
+    PrintTarget::setSpooler([&](const PrintTarget::Job&) {
+        ++handed;
+        return QString();
+    });
+    {
+        test::ScopedEnv tmp("TMPDIR", QFile::encodeName(disk.path()));
+        auto job = queuePrinter("Kasir", "Struk");
+        printSample(*job);
+        EXPECT_FALSE(job->endDoc());
+    }
+    EXPECT_EQ(handed, 0);
+    EXPECT_EQ(QDir(disk.path()).entryList({"tirtakas-cetak-*"}, QDir::Files | QDir::Hidden), QStringList());
+
+    // Once there is room, the same printout is a whole PDF and nothing of the failure sticks to it.
+    disk.makeRoom();
+    auto again = PrintTarget::open(PrintTarget::PdfFile, "Struk", where);
+    printSample(*again);
+    EXPECT_TRUE(again->endDoc());
+    EXPECT_EQ(pdfPages(where).size(), 2);
+    EXPECT_EQ(PrintTarget::saveFailureOf(where), QString());
 }
 
 // The print system of the test's own (its queue "Kasir" the default). Skips the test when cupsd

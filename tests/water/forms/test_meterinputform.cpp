@@ -3,6 +3,7 @@
 #include "billingformsfixture.h"
 
 #include "io/settingsstore.h"
+#include "support/fulldisk.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -276,6 +277,25 @@ TEST_P(MeterInputForm, AFailedWriteStoresNothingAndSaysSoOnce) {
     EXPECT_EQ(billCount(), 0);                      // the bill went back with the meter
     EXPECT_EQ(meterOf("0012"), "100");
     EXPECT_EQ(form->TxtMeterBaru->text(), "127");   // the entry stays for another try
+}
+
+// On a full settings folder the print option is told not kept, and the window opened again shows the
+// choice the file still holds.
+TEST_P(MeterInputForm, APrintOptionTheDiskCannotKeepIsToldAndTheStoredChoiceStays) {
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    SettingsStore::setRoot(disk.filePath("config"));
+    script->clear();
+    QTest::mouseClick(form->OpsiCetak, Qt::LeftButton);
+    ASSERT_EQ(texts(Msg::Kind::Error).size(), 1);
+    EXPECT_TRUE(texts(Msg::Kind::Error)[0].startsWith("Pengaturan tidak dapat disimpan")) << texts(Msg::Kind::Error)[0].toStdString();
+    EXPECT_TRUE(texts(Msg::Kind::Error)[0].contains("No space left on device")) << texts(Msg::Kind::Error)[0].toStdString();
+    FormRegistry::instance().unload("CcMeterInput");
+    settle();
+    form = open<CcMeterInput>("CcMeterInput");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->OpsiCetak->isChecked());
 }
 
 TEST_P(MeterInputForm, PrintOptionIsKeptAndPrintsTheStoredBill) {

@@ -1,0 +1,54 @@
+#include "support/fulldisk.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace tk::test {
+
+namespace {
+
+const char* const kFiller = "isi-penuh";
+
+}  // namespace
+
+FullDisk::FullDisk() {
+    const QByteArray at = QFile::encodeName(mount_.path());
+    if (::mount("tmpfs", at.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") != 0) {
+        unavailable_ = QStringLiteral("a small tmpfs cannot be mounted here (%1): the full-disk case needs root")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    mounted_ = true;
+    fill();
+}
+
+void FullDisk::fill() {
+    const int fd = ::open(QFile::encodeName(filePath(QString::fromLatin1(kFiller))).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        unavailable_ = QStringLiteral("the tmpfs takes no file");
+        return;
+    }
+    const QByteArray block(4096, 'x');
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error != ENOSPC)
+        unavailable_ = QStringLiteral("the tmpfs did not fill: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+FullDisk::~FullDisk() {
+    if (mounted_)
+        ::umount2(QFile::encodeName(mount_.path()).constData(), MNT_DETACH);
+}
+
+void FullDisk::makeRoom() { QFile::remove(filePath(QString::fromLatin1(kFiller))); }
+
+}  // namespace tk::test
