@@ -385,7 +385,7 @@ void Db::connect(const DbTarget& target) {
         // A server that stops answering (a dropped network sends no reset) fails the statement as a
         // lost session within the limits instead of freezing the window.
         const ServerLimits& limits = serverLimits();
-        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8"),
+        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(limits.connectSeconds),
                             QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(limits.readSeconds),
                             QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(limits.writeSeconds)};
         if (!target.socket.isEmpty())
@@ -421,8 +421,20 @@ bool Db::needsReopen() const {
 void Db::reopenLostSession() {
     ++reopens_;
     const DbTarget target = target_;
+    const SessionOnServer lost = session_;
     dropConnection();
     open(target);
+    // The lost session may still be there on the server (a network that went silent sends no
+    // close): it ends now, and whatever it held with it, instead of when the server gives up on it.
+    if (endingLost_)
+        return;
+    endingLost_ = true;
+    try {
+        killSession(lost);
+    } catch (const DbError&) {
+        // It ends with the server's idle limit in any case.
+    }
+    endingLost_ = false;
 }
 
 namespace {
@@ -455,18 +467,30 @@ qint64 Db::serverStart() {
     return uptime && now.isValid() ? now.toLongLong() - uptime->value(1).toLongLong() : 0;
 }
 
-bool Db::endSession(const SessionOnServer& cut) {
+Db::SessionEnd Db::killSession(const SessionOnServer& cut) {
     // A session whose server start is not known is left alone (after a restart its id may be
     // another workstation's).
     if (target_.engine != Engine::MySql || !cut.known() || cut.serverStart == 0)
-        return true;
+        return SessionEnd::Over;
     // Started again since: every session of before is gone, and the id may be another's now.
     if (!sameServerStart(serverStart(), cut.serverStart))
-        return true;
+        return SessionEnd::Over;
     if (cut.id == session_.id)
-        return false;  // not a session of before: this one
+        return SessionEnd::ThisOne;
     // Unknown id (1094): it has ended already.
     tryExec(QStringLiteral("KILL ") + QString::number(cut.id));
+    return SessionEnd::Killed;
+}
+
+bool Db::endSession(const SessionOnServer& cut) {
+    switch (killSession(cut)) {
+    case SessionEnd::Over:
+        return true;
+    case SessionEnd::ThisOne:
+        return false;  // not a session of before: this one
+    case SessionEnd::Killed:
+        break;
+    }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -496,6 +520,7 @@ void Db::prepareSession() {
         // A row another workstation holds is waited for seconds, not the server's 50 (twice, with the
         // posting's second try), on a window that cannot be used meanwhile.
         exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 10"));
+        exec(QStringLiteral("SET SESSION wait_timeout = %1").arg(serverLimits().idleSeconds));
         // Noted for a look-up after a cut: which session this is, on which run of the server.
         const auto row = first(QStringLiteral("SELECT CONNECTION_ID()"));
         session_ = {row ? row->value(0).toLongLong() : 0, serverStart()};
@@ -764,7 +789,7 @@ void Db::finish(bool commit) {
     rollbackOnly_ = false;
     if (commit && marked) {
         tryExec(QStringLiteral("ROLLBACK"));
-        releaseLocks();
+        forgetLocks();
         throw DbError(QStringLiteral("Transaksi dibatalkan"), QStringLiteral("sebagian posting gagal atau ditolak"));
     }
     if (commit && !sameFileAsOpened()) {
@@ -780,7 +805,7 @@ void Db::finish(bool commit) {
             exec(QStringLiteral("COMMIT"));
         } catch (const DbError& e) {
             tryExec(QStringLiteral("ROLLBACK"));
-            releaseLocks();
+            forgetLocks();
             // The COMMIT went out and its answer was lost with the session: it may have landed.
             if (e.sessionGone())
                 throw CommitCut(QStringLiteral("Koneksi ke server database terputus saat menyimpan"), e.reason(),
@@ -788,13 +813,13 @@ void Db::finish(bool commit) {
             throw;
         } catch (...) {
             tryExec(QStringLiteral("ROLLBACK"));
-            releaseLocks();
+            forgetLocks();
             throw;
         }
     } else {
         tryExec(QStringLiteral("ROLLBACK"));
     }
-    releaseLocks();
+    forgetLocks();
 }
 
 void Db::failOnReplacedFile() {
@@ -805,7 +830,7 @@ void Db::failOnReplacedFile() {
         ~Done() { flag = false; }
     } done{leavingReplacedFile_};
     tryExec(QStringLiteral("ROLLBACK"));
-    releaseLocks();
+    forgetLocks();
     // The write-ahead log beside the path still holds this file's last commits; SQLite keeps it
     // when the file has moved, and whoever opens the new file next would apply it there. Its frames
     // go into the file they belong to and the log is emptied.
@@ -840,26 +865,23 @@ void Db::lockForTransaction(const QString& name) {
         throw DbError(QStringLiteral("Penomoran harus berjalan di dalam transaksi"), name);
     if (target_.engine != Engine::MySql || heldLocks_.contains(name))
         return;
-    const QString lockName = (target_.database + u'.' + name).left(64);
-    const QVariant got = scalar(QStringLiteral("SELECT GET_LOCK(?, 60)"), {lockName});
-    if (got.toInt() != 1)
-        throw DbError(QStringLiteral("Penomoran sedang dipakai workstation lain, coba lagi"), name);
-    heldLocks_ << lockName;
+    // The lock row is made on first use and locked in one statement (an existing row is locked as it
+    // stands); it is a row lock of the transaction, so its COMMIT or ROLLBACK on the server ends it,
+    // also when this workstation is never heard from again.
+    try {
+        exec(QStringLiteral("INSERT INTO ") + quoteIdentifier(kPostingLockTable) +
+                 QStringLiteral(" (\"Name\") VALUES (?) ON DUPLICATE KEY UPDATE \"Name\" = \"Name\""),
+             {name.left(kPostingLockNameLength)});
+    } catch (const DbError& e) {
+        if (e.lockWaitTimeout())
+            throw DbError(QStringLiteral("Penomoran sedang dipakai workstation lain"), kNumberingBusyReason, e.code());
+        throw;
+    }
+    heldLocks_ << name;
 }
 
-void Db::releaseLocks() {
-    // A lost session took its locks with it.
-    if (needsReopen()) {
-        heldLocks_.clear();
-        return;
-    }
-    for (const QString& lock : std::as_const(heldLocks_)) {
-        try {
-            scalar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {lock});
-        } catch (const DbError&) {
-            // The lock ends with the session in any case.
-        }
-    }
+void Db::forgetLocks() {
+    // Row locks: the transaction's end on the server has let them go.
     heldLocks_.clear();
 }
 
