@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -339,6 +340,8 @@ void Db::open(const DbTarget& target) {
         try {
             prepareSession();
             keepOpen_ = target.engine == Engine::MySql;
+            if (keepOpen_)
+                endLostSession();
             return;
         } catch (const DbError& e) {
             dropConnection();
@@ -421,20 +424,23 @@ bool Db::needsReopen() const {
 void Db::reopenLostSession() {
     ++reopens_;
     const DbTarget target = target_;
-    const SessionOnServer lost = session_;
     dropConnection();
     open(target);
+}
+
+void Db::endLostSession() {
+    // Noted when it was lost, and kept while the server could not be reached again.
+    const SessionOnServer lost = std::exchange(lostSession_, SessionOnServer{});
+    const DbTarget on = std::exchange(lostOn_, DbTarget{});
+    if (!lost.known() || on.host != target_.host || on.port != target_.port || on.socket != target_.socket)
+        return;
     // The lost session may still be there on the server (a network that went silent sends no
     // close): it ends now, and whatever it held with it, instead of when the server gives up on it.
-    if (endingLost_)
-        return;
-    endingLost_ = true;
     try {
         killSession(lost);
     } catch (const DbError&) {
         // It ends with the server's idle limit in any case.
     }
-    endingLost_ = false;
 }
 
 namespace {
@@ -647,6 +653,10 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
             throw;
         // Left to be reopened by the next statement; a read runs once more on a new session now.
         sessionLost_ = true;
+        if (session_.known()) {
+            lostSession_ = session_;
+            lostOn_ = target_;
+        }
         if (inTransaction() || !rerunnable(sql))
             throw;
         direct.reset();

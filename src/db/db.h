@@ -273,6 +273,8 @@ private:
     // (the server started again since, or its start is not known) or it is the one open now.
     enum class SessionEnd { Over, ThisOne, Killed };
     SessionEnd killSession(const SessionOnServer& cut);
+    // MySQL, on a session just opened: ends the session that was found lost before it (killSession).
+    void endLostSession();
     void prepareSession();
     // MySQL: the moment the server started, in seconds since the epoch (0 when it cannot be told).
     qint64 serverStart();
@@ -303,7 +305,9 @@ private:
     // MySQL: a statement found the session gone; the next statement outside a transaction reopens.
     bool sessionLost_ = false;
     int reopens_ = 0;  // sessions opened again since the connection was made
-    bool endingLost_ = false;  // a lost session is being ended from its successor
+    // MySQL: the last session found lost and the target it was on, until a new session has ended it.
+    SessionOnServer lostSession_;
+    DbTarget lostOn_;
     SessionOnServer session_;
     int transactionDepth_ = 0;
     QStringList heldLocks_;
