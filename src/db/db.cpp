@@ -884,7 +884,7 @@ void Db::lockForTransaction(const QString& name) {
              {name.left(kPostingLockNameLength)});
     } catch (const DbError& e) {
         if (e.lockWaitTimeout())
-            throw DbError(QStringLiteral("Penomoran sedang dipakai workstation lain"), kNumberingBusyReason, e.code());
+            throw DbError(QStringLiteral("Transaksi tidak dapat dilanjutkan"), kNumberingBusyReason, e.code());
         throw;
     }
     heldLocks_ << name;

@@ -70,9 +70,6 @@ std::optional<Row> attemptRow(Db& db, const QString& headerTable, const QString&
                     {key});
 }
 
-// Whether the header row of the attempt is stored: looked up on a new session (which the server may
-// take a moment to give after a restart) once the cut session is over, so that a COMMIT still running
-// there is never read as one that did not land.
 // Runs `look` on the server a few times with pauses while it fails, as a server that has just
 // started again refuses sessions for a moment; gives nothing when it never answered. A try that
 // waited its whole connect limit met a network or server that answers nothing: trying again would
@@ -95,6 +92,9 @@ std::optional<T> askServer(const std::function<T()>& look) {
     return std::nullopt;
 }
 
+// Whether the header row of the attempt is stored: looked up on a new session (which the server may
+// take a moment to give after a restart) once the cut session is over, so that a COMMIT still running
+// there is never read as one that did not land.
 Landed lookUpAttempt(Db& db, const QString& headerTable, const QString& key, const SessionOnServer& cut) {
     const std::optional<Landed> landed = askServer<Landed>([&] {
         if (!db.endSession(cut) || headerTable.isEmpty())
