@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -339,6 +340,8 @@ void Db::open(const DbTarget& target) {
         try {
             prepareSession();
             keepOpen_ = target.engine == Engine::MySql;
+            if (keepOpen_)
+                endLostSession();
             return;
         } catch (const DbError& e) {
             dropConnection();
@@ -385,7 +388,7 @@ void Db::connect(const DbTarget& target) {
         // A server that stops answering (a dropped network sends no reset) fails the statement as a
         // lost session within the limits instead of freezing the window.
         const ServerLimits& limits = serverLimits();
-        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8"),
+        QStringList options{QStringLiteral("CLIENT_FOUND_ROWS=1"), QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(limits.connectSeconds),
                             QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(limits.readSeconds),
                             QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(limits.writeSeconds)};
         if (!target.socket.isEmpty())
@@ -425,6 +428,21 @@ void Db::reopenLostSession() {
     open(target);
 }
 
+void Db::endLostSession() {
+    // Noted when it was lost, and kept while the server could not be reached again.
+    const SessionOnServer lost = std::exchange(lostSession_, SessionOnServer{});
+    const DbTarget on = std::exchange(lostOn_, DbTarget{});
+    if (!lost.known() || on.host != target_.host || on.port != target_.port || on.socket != target_.socket)
+        return;
+    // The lost session may still be there on the server (a network that went silent sends no
+    // close): it ends now, and whatever it held with it, instead of when the server gives up on it.
+    try {
+        killSession(lost);
+    } catch (const DbError&) {
+        // It ends with the server's idle limit in any case.
+    }
+}
+
 namespace {
 std::function<void(Db&)>& beforeCommitHook() {
     static std::function<void(Db&)> hook;
@@ -455,18 +473,30 @@ qint64 Db::serverStart() {
     return uptime && now.isValid() ? now.toLongLong() - uptime->value(1).toLongLong() : 0;
 }
 
-bool Db::endSession(const SessionOnServer& cut) {
+Db::SessionEnd Db::killSession(const SessionOnServer& cut) {
     // A session whose server start is not known is left alone (after a restart its id may be
     // another workstation's).
     if (target_.engine != Engine::MySql || !cut.known() || cut.serverStart == 0)
-        return true;
+        return SessionEnd::Over;
     // Started again since: every session of before is gone, and the id may be another's now.
     if (!sameServerStart(serverStart(), cut.serverStart))
-        return true;
+        return SessionEnd::Over;
     if (cut.id == session_.id)
-        return false;  // not a session of before: this one
+        return SessionEnd::ThisOne;
     // Unknown id (1094): it has ended already.
     tryExec(QStringLiteral("KILL ") + QString::number(cut.id));
+    return SessionEnd::Killed;
+}
+
+bool Db::endSession(const SessionOnServer& cut) {
+    switch (killSession(cut)) {
+    case SessionEnd::Over:
+        return true;
+    case SessionEnd::ThisOne:
+        return false;  // not a session of before: this one
+    case SessionEnd::Killed:
+        break;
+    }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -496,6 +526,7 @@ void Db::prepareSession() {
         // A row another workstation holds is waited for seconds, not the server's 50 (twice, with the
         // posting's second try), on a window that cannot be used meanwhile.
         exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 10"));
+        exec(QStringLiteral("SET SESSION wait_timeout = %1").arg(serverLimits().idleSeconds));
         // Noted for a look-up after a cut: which session this is, on which run of the server.
         const auto row = first(QStringLiteral("SELECT CONNECTION_ID()"));
         session_ = {row ? row->value(0).toLongLong() : 0, serverStart()};
@@ -622,6 +653,10 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
             throw;
         // Left to be reopened by the next statement; a read runs once more on a new session now.
         sessionLost_ = true;
+        if (session_.known()) {
+            lostSession_ = session_;
+            lostOn_ = target_;
+        }
         if (inTransaction() || !rerunnable(sql))
             throw;
         direct.reset();
@@ -764,7 +799,7 @@ void Db::finish(bool commit) {
     rollbackOnly_ = false;
     if (commit && marked) {
         tryExec(QStringLiteral("ROLLBACK"));
-        releaseLocks();
+        forgetLocks();
         throw DbError(QStringLiteral("Transaksi dibatalkan"), QStringLiteral("sebagian posting gagal atau ditolak"));
     }
     if (commit && !sameFileAsOpened()) {
@@ -780,7 +815,7 @@ void Db::finish(bool commit) {
             exec(QStringLiteral("COMMIT"));
         } catch (const DbError& e) {
             tryExec(QStringLiteral("ROLLBACK"));
-            releaseLocks();
+            forgetLocks();
             // The COMMIT went out and its answer was lost with the session: it may have landed.
             if (e.sessionGone())
                 throw CommitCut(QStringLiteral("Koneksi ke server database terputus saat menyimpan"), e.reason(),
@@ -788,13 +823,13 @@ void Db::finish(bool commit) {
             throw;
         } catch (...) {
             tryExec(QStringLiteral("ROLLBACK"));
-            releaseLocks();
+            forgetLocks();
             throw;
         }
     } else {
         tryExec(QStringLiteral("ROLLBACK"));
     }
-    releaseLocks();
+    forgetLocks();
 }
 
 void Db::failOnReplacedFile() {
@@ -805,7 +840,7 @@ void Db::failOnReplacedFile() {
         ~Done() { flag = false; }
     } done{leavingReplacedFile_};
     tryExec(QStringLiteral("ROLLBACK"));
-    releaseLocks();
+    forgetLocks();
     // The write-ahead log beside the path still holds this file's last commits; SQLite keeps it
     // when the file has moved, and whoever opens the new file next would apply it there. Its frames
     // go into the file they belong to and the log is emptied.
@@ -840,26 +875,23 @@ void Db::lockForTransaction(const QString& name) {
         throw DbError(QStringLiteral("Penomoran harus berjalan di dalam transaksi"), name);
     if (target_.engine != Engine::MySql || heldLocks_.contains(name))
         return;
-    const QString lockName = (target_.database + u'.' + name).left(64);
-    const QVariant got = scalar(QStringLiteral("SELECT GET_LOCK(?, 60)"), {lockName});
-    if (got.toInt() != 1)
-        throw DbError(QStringLiteral("Penomoran sedang dipakai workstation lain, coba lagi"), name);
-    heldLocks_ << lockName;
+    // The lock row is made on first use and locked in one statement (an existing row is locked as it
+    // stands); it is a row lock of the transaction, so its COMMIT or ROLLBACK on the server ends it,
+    // also when this workstation is never heard from again.
+    try {
+        exec(QStringLiteral("INSERT INTO ") + quoteIdentifier(kPostingLockTable) +
+                 QStringLiteral(" (\"Name\") VALUES (?) ON DUPLICATE KEY UPDATE \"Name\" = \"Name\""),
+             {name.left(kPostingLockNameLength)});
+    } catch (const DbError& e) {
+        if (e.lockWaitTimeout())
+            throw DbError(QStringLiteral("Transaksi tidak dapat dilanjutkan"), kNumberingBusyReason, e.code());
+        throw;
+    }
+    heldLocks_ << name;
 }
 
-void Db::releaseLocks() {
-    // A lost session took its locks with it.
-    if (needsReopen()) {
-        heldLocks_.clear();
-        return;
-    }
-    for (const QString& lock : std::as_const(heldLocks_)) {
-        try {
-            scalar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {lock});
-        } catch (const DbError&) {
-            // The lock ends with the session in any case.
-        }
-    }
+void Db::forgetLocks() {
+    // Row locks: the transaction's end on the server has let them go.
     heldLocks_.clear();
 }
 

@@ -43,6 +43,14 @@ struct DbTarget {
     static DbTarget sqlite(const QString& path, bool create = false);
 };
 
+// The table of the rows that postings lock to take their numbers one at a time (MySQL), and how long a
+// lock's name may be there.
+inline const QString kPostingLockTable = QStringLiteral("PostingLock");
+constexpr int kPostingLockNameLength = 250;
+// The reason a posting is refused with when another workstation held its numbering lock too long.
+inline const QString kNumberingBusyReason =
+    QStringLiteral("Penomoran sedang dipakai workstation lain. Tidak ada yang disimpan, silakan coba lagi");
+
 // A failed database operation. `what()` holds the Indonesian message with the database's reason.
 class DbError : public Failure {
 public:
@@ -91,7 +99,13 @@ private:
 struct ServerLimits {
     int readSeconds = 120;  // above the longest single statement a window runs
     int writeSeconds = 30;
+    int connectSeconds = 8;
     int settleMs = 15000;   // how long a look-up after a cut waits for the cut session to be over
+    // How long the server keeps a session that sends nothing (its wait_timeout): a workstation cut
+    // off the network lets go of its transaction and its locks after this. Far above any pause the
+    // program makes between two statements of a transaction; an idle window's next statement runs
+    // on a new session.
+    int idleSeconds = 180;
 };
 
 // One fetched row. Fields are found by column name without regard to case, or by position; a
@@ -197,8 +211,10 @@ public:
     bool tryExec(const QString& sql, QString* error = nullptr);
 
     bool inTransaction() const { return transactionDepth_ > 0; }
-    // Serialises a counter between connections for the rest of the current transaction
-    // (MySQL: a named lock released when the transaction ends; SQLite: BEGIN IMMEDIATE already does).
+    // Serialises a counter between connections for the rest of the current transaction (MySQL: the
+    // row of `name` in the lock table, locked until the transaction ends; SQLite: BEGIN IMMEDIATE
+    // already does). A row held elsewhere is waited for as any row lock is, then refused with
+    // kNumberingBusyReason as the reason and the lock-wait code.
     void lockForTransaction(const QString& name);
 
     QSqlDatabase handle() const;
@@ -252,7 +268,13 @@ public:
 private:
     void begin();
     void finish(bool commit);
-    void releaseLocks();
+    void forgetLocks();
+    // MySQL: sends KILL for `cut`, a session this connection had before, unless it is over already
+    // (the server started again since, or its start is not known) or it is the one open now.
+    enum class SessionEnd { Over, ThisOne, Killed };
+    SessionEnd killSession(const SessionOnServer& cut);
+    // MySQL, on a session just opened: ends the session that was found lost before it (killSession).
+    void endLostSession();
     void prepareSession();
     // MySQL: the moment the server started, in seconds since the epoch (0 when it cannot be told).
     qint64 serverStart();
@@ -283,6 +305,9 @@ private:
     // MySQL: a statement found the session gone; the next statement outside a transaction reopens.
     bool sessionLost_ = false;
     int reopens_ = 0;  // sessions opened again since the connection was made
+    // MySQL: the last session found lost and the target it was on, until a new session has ended it.
+    SessionOnServer lostSession_;
+    DbTarget lostOn_;
     SessionOnServer session_;
     int transactionDepth_ = 0;
     QStringList heldLocks_;

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QUuid>
 
@@ -69,23 +70,38 @@ std::optional<Row> attemptRow(Db& db, const QString& headerTable, const QString&
                     {key});
 }
 
+// Runs `look` on the server a few times with pauses while it fails, as a server that has just
+// started again refuses sessions for a moment; gives nothing when it never answered. A try that
+// waited its whole connect limit met a network or server that answers nothing: trying again would
+// only keep the clerk waiting as long once more.
+template <class T>
+std::optional<T> askServer(const std::function<T()>& look) {
+    const qint64 silentMs = 750LL * Db::serverLimits().connectSeconds;
+    for (int tries = 0; tries < 3; ++tries) {
+        if (tries > 0)
+            QThread::msleep(1000 * tries);
+        QElapsedTimer took;
+        took.start();
+        try {
+            return look();
+        } catch (const DbError&) {
+            if (took.elapsed() >= silentMs)
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether the header row of the attempt is stored: looked up on a new session (which the server may
 // take a moment to give after a restart) once the cut session is over, so that a COMMIT still running
 // there is never read as one that did not land.
 Landed lookUpAttempt(Db& db, const QString& headerTable, const QString& key, const SessionOnServer& cut) {
-    for (int tries = 0; tries < 3; ++tries) {
-        if (tries > 0)
-            QThread::msleep(1000 * tries);
-        try {
-            if (!db.endSession(cut))
-                return Landed::Unknown;
-            if (headerTable.isEmpty())
-                return Landed::Unknown;
-            return attemptRow(db, headerTable, key, false) ? Landed::Yes : Landed::No;
-        } catch (const DbError&) {
-        }
-    }
-    return Landed::Unknown;
+    const std::optional<Landed> landed = askServer<Landed>([&] {
+        if (!db.endSession(cut) || headerTable.isEmpty())
+            return Landed::Unknown;
+        return attemptRow(db, headerTable, key, false) ? Landed::Yes : Landed::No;
+    });
+    return landed.value_or(Landed::Unknown);
 }
 
 const QString kNotStored = QStringLiteral("; data tidak tersimpan, silakan ulangi");
@@ -102,15 +118,7 @@ DbError cutSaveFailure(const QString& failureMessage, const CommitCut& cut, bool
 }
 
 bool cutSessionOver(Db& db, const SessionOnServer& cut) {
-    for (int tries = 0; tries < 3; ++tries) {
-        if (tries > 0)
-            QThread::msleep(1000 * tries);
-        try {
-            return db.endSession(cut);
-        } catch (const DbError&) {
-        }
-    }
-    return false;
+    return askServer<bool>([&] { return db.endSession(cut); }).value_or(false);
 }
 
 CarriedAttempt::CarriedAttempt(SaveAttempt& attempt, const QString& content) { carried() = {&attempt, content}; }
@@ -195,9 +203,12 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
                     ++lockWaits;
                     continue;
                 }
+                // A numbering lock is told as such, never by its inner name.
                 throw DbError(failureMessage,
-                              QStringLiteral("Barang, saldo atau hutang/piutang yang sama sedang dipakai workstation "
-                                             "lain. Tidak ada yang disimpan, silakan coba lagi"),
+                              e.reason() == kNumberingBusyReason
+                                  ? kNumberingBusyReason
+                                  : QStringLiteral("Barang, saldo atau hutang/piutang yang sama sedang dipakai "
+                                                   "workstation lain. Tidak ada yang disimpan, silakan coba lagi"),
                               e.code());
             }
             throw DbError(failureMessage, reasonOf(e), e.code());

@@ -201,6 +201,15 @@ SchemaReport ensureSchema(Db& db) {
     if (!db.isMySql())
         batch.emplace(db);
     SchemaReport report = Tabel::BuatTabel(db);
+    // The rows postings lock to take their numbers one at a time on a server (Db::lockForTransaction).
+    if (db.isMySql()) {
+        QString error;
+        if (!db.tryExec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + quoteIdentifier(kPostingLockTable) +
+                            QStringLiteral(" (\"Name\" VARCHAR(%1) NOT NULL, PRIMARY KEY (\"Name\"))").arg(kPostingLockNameLength) +
+                            tableOptions(db.engine()),
+                        &error))
+            report.errors << kPostingLockTable + QStringLiteral(": ") + error;
+    }
     const SchemaReport columns = Tabel::TambahKolom(db);
     if (batch)
         batch->commit();

@@ -191,12 +191,6 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
     PostedPayment posted;
     posted.tunai = tunai;
     const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), kBayar, [&]() -> PostingOutcome {
-        // Payments draw their numbers one at a time, so that no two keep the same one.
-        db.lockForTransaction(QStringLiteral("BayarPiutang"));
-        posted.nomor = p.nomor;
-        for (int n = 2; paymentNumberTaken(db, posted.nomor); ++n)
-            posted.nomor = p.nomor + u'-' + QString::number(n);
-
         const QString faktur = p.faktur.trimmed();
         DebtChange change;
         change.raisePaid = tunai;
@@ -215,6 +209,13 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
         posted.sisaBefore = debt.sisa + tunai;
         posted.sisaAfter = debt.sisa;
         posted.settled = debt.sisa <= 0;
+
+        // Payments draw their numbers one at a time, so that no two keep the same one; the debt's
+        // row is locked first, as every posting that changes it does.
+        db.lockForTransaction(QStringLiteral("BayarPiutang"));
+        posted.nomor = p.nomor;
+        for (int n = 2; paymentNumberTaken(db, posted.nomor); ++n)
+            posted.nomor = p.nomor + u'-' + QString::number(n);
 
         const QDateTime tanggal(p.tanggal, QTime(0, 0));
         CashEntry kas;

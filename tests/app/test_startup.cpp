@@ -321,7 +321,10 @@ protected:
 TEST_F(ServerRoad, CreatesTheDatabaseAndItsTablesThenLogin) {
     EXPECT_EQ(KoneksiMySQL(), Road::Login);
     EXPECT_TRUE(Db::main().isMySql());
-    EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 48);
+    // The catalogue's tables, and the one of the rows postings lock to draw their numbers.
+    EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 49);
+    EXPECT_TRUE(Db::main().first("SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                 {kPostingLockTable}));
     // A second run changes nothing and still leads to the login.
     Db::main().close();
     EXPECT_EQ(KoneksiMySQL(), Road::Login);

@@ -218,6 +218,13 @@ protected:
         look.open(server->target(name));
         return look.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedTable(table) + QStringLiteral(" WHERE ") + where).toInt();
     }
+    // Every wait on the server (for an answer, a write, a new session) ends after `seconds`.
+    static ServerLimits shortLimits(int seconds) {
+        ServerLimits limits;
+        limits.readSeconds = limits.writeSeconds = limits.connectSeconds = seconds;
+        Db::setServerLimits(limits);
+        return limits;
+    }
     static void addCategory(Db& db, const QString& name) {
         db.exec(QStringLiteral("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)"), {name});
     }
@@ -638,4 +645,88 @@ TEST_F(ServerFaults, AMasterRecordWhoseCommitWasCutIsToldWhatBecameOfIt) {
     }
     Db::setBeforeCommitHook({});
     server->start();
+}
+
+TEST_F(ServerFaults, AWorkstationBackAfterACutEndsItsLostSessionAtOnceAndLetsItsRowsGo) {
+    Db other(QStringLiteral("faults-other"));
+    waitOneSecondForCustomerA(other, server->target(name));
+    test::CutRelay relay(server->port());
+    shortLimits(2);
+    Db db(QStringLiteral("faults-cut"));
+    db.open(server->target(name, relay.port()));
+    const qint64 lost = db.session().id;
+    // The network drops everything in the middle of a posting that holds a row and a number: the
+    // server keeps the session, and what it holds, for as long as it waits for it.
+    EXPECT_THROW(runPosting(db, QStringLiteral("Transaksi gagal disimpan"), [&]() -> PostingOutcome {
+                     db.exec(kUpdateA, {QStringLiteral("cut")});
+                     db.lockForTransaction(QStringLiteral("FakturPenjualan"));
+                     relay.cutNext(test::CutRelay::Cut::Stall);
+                     db.exec(QStringLiteral("DO 1"));
+                     return std::nullopt;
+                 }),
+                 DbError);
+    // A use while the network is still silent fails; the next one, on a network that works again,
+    // ends the lost session there and then.
+    relay.setSilent(true);
+    EXPECT_THROW(db.scalar(QStringLiteral("SELECT 1")), DbError);
+    relay.setSilent(false);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    EXPECT_NE(db.session().id, lost);
+    for (int i = 0; i < 40 && other.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"),
+                                           {lost}).toInt() > 0;
+         ++i)
+        QThread::msleep(50);
+    EXPECT_NO_THROW(other.exec(kUpdateA, {QStringLiteral("other")}));
+    Db::Transaction t(other);
+    EXPECT_NO_THROW(other.lockForTransaction(QStringLiteral("FakturPenjualan")));
+    t.commit();
+    EXPECT_EQ(count(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("\"Nama\" = 'other'")), 1);
+}
+
+TEST_F(ServerFaults, ASessionTheServerDroppedAfterItsIdleBoundLeavesTheNextPostingToANewSession) {
+    ServerLimits limits;
+    limits.idleSeconds = 2;
+    Db::setServerLimits(limits);
+    Db db(QStringLiteral("faults-idle"));
+    db.open(server->target(name));
+    // The server lets a session go that is silent past the bound, not after its default 8 hours.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT @@SESSION.wait_timeout")).toInt(), 2);
+    const qint64 first = db.session().id;
+    QThread::sleep(4);
+    EXPECT_NO_THROW(runPosting(db, QStringLiteral("Data KAS gagal disimpan"), QStringLiteral("Kas"), [&]() -> PostingOutcome {
+        db.exec(QStringLiteral("INSERT INTO \"Kas\" (\"Faktur\", \"PostingKey\") VALUES ('K1', ?)"), {postingKey()});
+        return std::nullopt;
+    }));
+    EXPECT_NE(db.session().id, first);
+    EXPECT_EQ(count(QStringLiteral("Kas")), 1);
+}
+
+TEST_F(ServerFaults, ASaveOnANetworkThatWentSilentIsAnsweredWithinTheReadAndOneConnectLimit) {
+    test::CutRelay relay(server->port());
+    const ServerLimits limits = shortLimits(3);
+    Db db(QStringLiteral("faults-silent"));
+    db.open(server->target(name, relay.port()));
+    // From the COMMIT on, nothing the workstation sends is answered, on its session or on new ones.
+    Db::setBeforeCommitHook([&](Db& d) {
+        if (&d == &db)
+            relay.setSilent(true);
+    });
+    QString told;
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        runPosting(db, QStringLiteral("Data KAS gagal disimpan"), QStringLiteral("Kas"), [&]() -> PostingOutcome {
+            db.exec(QStringLiteral("INSERT INTO \"Kas\" (\"Faktur\", \"PostingKey\") VALUES ('K1', ?)"), {postingKey()});
+            return std::nullopt;
+        });
+        ADD_FAILURE() << "a save that no server answered was reported as stored";
+    } catch (const DbError& e) {
+        told = e.text();
+    }
+    const qint64 took = waited.elapsed();
+    Db::setBeforeCommitHook({});
+    relay.setDown(true);
+    EXPECT_TRUE(told.startsWith(kInDoubtHeadline)) << told.toStdString();
+    // The read limit, then one session that never answers: not three of them with pauses between.
+    EXPECT_LT(took, (limits.readSeconds + limits.connectSeconds + 4) * 1000) << took;
 }

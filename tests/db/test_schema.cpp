@@ -88,6 +88,9 @@ TEST_P(Schema, NewDatabaseGetsEveryTableWithExactlyItsColumns) {
     QStringList expected;
     for (const TableDef& t : catalogue())
         expected << t.name;
+    // A server also keeps the rows that postings lock to draw their numbers one at a time.
+    if (db->isMySql())
+        expected << kPostingLockTable;
     expected.sort();
     EXPECT_EQ(storedTables(*db), expected);  // canonical spelling, on MySQL too
     for (const TableDef& t : catalogue())
@@ -154,7 +157,7 @@ TEST(MySqlSchema, TablesAreInnoDbWithCaseInsensitiveUtf8mb4AndRealKeys) {
     ensureSchema(*db);
     const Rows rows = db->query("SELECT TABLE_NAME, ENGINE, TABLE_COLLATION FROM information_schema.TABLES "
                                 "WHERE TABLE_SCHEMA = DATABASE()");
-    ASSERT_EQ(rows.size(), 48);
+    ASSERT_EQ(rows.size(), 49);  // the catalogue's tables and the posting locks
     for (const Row& r : rows) {
         EXPECT_EQ(r.text("ENGINE"), "InnoDB") << r.text(0).toStdString();
         EXPECT_EQ(r.text("TABLE_COLLATION"), "utf8mb4_general_ci") << r.text(0).toStdString();

@@ -43,6 +43,9 @@ CutRelay::~CutRelay() {
 void CutRelay::serve() {
     char buf[65536];
     while (!stop_) {
+        if (silent_)
+            for (Pair& p : pairs_)
+                p.stalled = true;
         std::vector<pollfd> fds{{listen_, POLLIN, 0}};
         for (const Pair& p : pairs_) {
             // A stalled pair is not read: what each side sends stays in the sockets.
@@ -65,6 +68,7 @@ void CutRelay::serve() {
                     p.stalled = true;  // the statement goes nowhere, and nothing else will
                 else {
                     ::write(p.server, buf, n);
+                    p.stalled = cut == Cut::StallAfterServer;
                     p.cutting = p.cutting || cut == Cut::AfterAnswer || cut == Cut::AfterAnswerThenDown;
                     p.downAfterCut = p.downAfterCut || cut == Cut::AfterAnswerThenDown;
                     closed = cut == Cut::WhileServerWorks;
@@ -94,7 +98,7 @@ void CutRelay::serve() {
             a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             a.sin_port = htons(serverPort_);
             if (!down_ && ::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
-                pairs_.push_back({client, server});
+                pairs_.push_back({client, server, false, false, silent_.load()});
             else
                 closeBoth(client, server);
         }

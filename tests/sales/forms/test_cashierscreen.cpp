@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -958,6 +959,29 @@ protected:
 TK_BOTH_ENGINES(CashierScreenARelayed);
 
 }  // namespace
+
+TEST_P(CashierScreenA, AScreenLeftIdlePastTheServersBoundSavesItsNextSaleWithoutAMessage) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server's idle bound";
+    struct Bound {
+        ~Bound() { Db::setServerLimits({}); }
+    } bound;
+    ServerLimits limits;
+    limits.idleSeconds = 2;
+    Db::setServerLimits(limits);
+    Db::main().close();
+    BukaKoneksi();
+    CcJual* s = open();
+    scan(s, "ABC");
+    type(s->TxtTunai, "5000");
+    // The clerk leaves the screen alone past the bound: the server lets the session go meanwhile.
+    QThread::sleep(limits.idleSeconds + 2);
+    script->clear();
+    key(s, Qt::Key_F8);
+    EXPECT_TRUE(script->shown().isEmpty()) << script->last().text.toStdString();
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    EXPECT_EQ(stock("ABC"), "9");
+}
 
 TEST_P(CashierScreenARelayed, F8AgainAfterASaveInDoubtNeverStoresTheSaleTwice) {
     operatorWith({"PenjualanA"});
