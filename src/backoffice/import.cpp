@@ -186,9 +186,9 @@ double importedNumber(const QString& text) {
     return leadingNumber(packed);
 }
 
-ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows) {
+ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows, int recordedRows) {
     ImportList out = importListOf(kind, [&](const ReadRowVisitor& visit) { visitRows(cells, visit); });
-    out.sheetRows = int(cells.size());
+    out.sheetRows = std::max(int(cells.size()), recordedRows);
     out.declaredRows = declaredRows;
     return out;
 }
@@ -207,15 +207,18 @@ int importSheetIndex(const QString& path, const QString& sheet) {
 
 }  // namespace
 
-SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows) {
-    return readSpreadsheet(path, importSheetIndex(path, sheet), declaredRows);
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows, int* recordedRows) {
+    return readSpreadsheet(path, importSheetIndex(path, sheet), declaredRows, recordedRows);
 }
 
 ImportList readImportList(ImportKind kind, const QString& path, const QString& sheet) {
     const int index = importSheetIndex(path, sheet);
     int declared = -1;
-    ImportList out = importListOf(kind, [&](const ReadRowVisitor& visit) { readSpreadsheetRows(path, index, visit, &declared); });
+    int recorded = 0;
+    ImportList out = importListOf(
+        kind, [&](const ReadRowVisitor& visit) { readSpreadsheetRows(path, index, visit, &declared, &recorded); });
     out.declaredRows = declared;
+    out.sheetRows = std::max(out.sheetRows, recorded);
     return out;
 }
 

@@ -71,16 +71,20 @@ struct ImportList {
     // Beside rows: why a field of the row cannot be taken ("Nama: teks berisi karakter NUL"), or
     // empty when every field can.
     QVector<QString> faults;
-    int sheetRows = 0;      // the sheet's rows read, headings included
+    // The sheet's rows up to the last that holds any cell (a formula whatever its result, a blank
+    // cell the reader reads), headings included.
+    int sheetRows = 0;
     int declaredRows = -1;  // the rows the sheet declares, headings included; -1 when it declares none
 };
-ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows = -1);
+// `recordedRows` as readSpreadsheet() gives them; the rows of `cells` when fewer.
+ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows = -1, int recordedRows = 0);
 // The rows of importList().
 QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells);
 
-// The cells of the sheet named `sheet` among the file's own sheets; `declaredRows` as for
-// readSpreadsheet(). Throws UserFileError when the file cannot be read or holds no such sheet.
-SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows = nullptr);
+// The cells of the sheet named `sheet` among the file's own sheets; `declaredRows` and `recordedRows`
+// as for readSpreadsheet(). Throws UserFileError when the file cannot be read or holds no such sheet.
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows = nullptr,
+                           int* recordedRows = nullptr);
 // The import list of the sheet named `sheet` of the file, read row by row: what it keeps grows with
 // the member's cells that hold a value. Throws UserFileError as readImportSheet().
 ImportList readImportList(ImportKind kind, const QString& path, const QString& sheet);
