@@ -235,6 +235,22 @@ TEST_P(Import, TheEndMessageSaysHowManyRowsTheSheetDeclaredAndHowManyWereRead) {
     EXPECT_EQ(declared, 3);
     const ImportOutcome all = importRows(*db, ImportKind::Barang, importList(ImportKind::Barang, whole, declared));
     EXPECT_FALSE(importEndMessage(ImportKind::Barang, all).contains("Lembar")) << importEndMessage(ImportKind::Barang, all).toStdString();
+
+    // tests/fixtures/filled.xls: a template filled down to its tenth row with formulas that give an
+    // empty text and a formatted blank cell holds the rows it declares, on the whole-sheet road and
+    // the row-by-row road alike; its two goods are stored.
+    int recorded = 0;
+    const SheetCells filled = readImportSheet(fixtureFile("filled.xls"), "Barang", &declared, &recorded);
+    EXPECT_EQ(declared, 10);
+    EXPECT_EQ(recorded, 10);
+    const ImportList streamed = readImportList(ImportKind::Barang, fixtureFile("filled.xls"), "Barang");
+    EXPECT_EQ(streamed.declaredRows, 10);
+    EXPECT_EQ(streamed.sheetRows, 10);
+    for (const ImportList& list : {importList(ImportKind::Barang, filled, declared, recorded), streamed}) {
+        empty("MASTERBARANG");
+        const ImportOutcome sound = importRows(*db, ImportKind::Barang, list);
+        EXPECT_EQ(importEndMessage(ImportKind::Barang, sound), "Imported    \n\nTersimpan: 2 baris\nDitolak: 0 baris");
+    }
 }
 
 TEST(ImportValues, NumbersIgnoreBlanksAndStopAtTheFirstOtherCharacter) {
