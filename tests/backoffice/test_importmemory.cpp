@@ -321,15 +321,17 @@ TEST(ImportMemory, SheetsAtTheRowBoundAreMeasured) {
         QByteArray headings;
         QByteArray (*row)(int);
         int stored;
+        long listedBoundMb;  // peaks the wizard reached before the list was kept in one block
+        long importedBoundMb;
     };
     const QVector<Case> cases = {
         {"rows of three numbers",
          "<c t=\"inlineStr\"><is><t>Kode</t></is></c><c t=\"inlineStr\"><is><t>HargaBeli</t></is></c>"
          "<c t=\"inlineStr\"><is><t>HargaJual</t></is></c>",
-         [](int) { return QByteArray("<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row>"); }, 1},
+         [](int) { return QByteArray("<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row>"); }, 1, 529, 603},
         {"rows of unique codes", "<c t=\"inlineStr\"><is><t>Kode</t></is></c>",
          [](int i) { return "<row><c t=\"inlineStr\"><is><t>K" + QByteArray::number(i).rightJustified(7, '0') + "</t></is></c></row>"; },
-         kRows},
+         kRows, 490, 490},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -344,6 +346,8 @@ TEST(ImportMemory, SheetsAtTheRowBoundAreMeasured) {
         EXPECT_EQ(listed.said, QStringLiteral("rows %1 of 1 sheets").arg(kRows));
         const Reading imported = readApart(path, QStringLiteral("Sheet1"), true);
         EXPECT_EQ(imported.said, QStringLiteral("rows %1 stored %2 of 1 sheets").arg(kRows).arg(c.stored));
+        EXPECT_LT(listed.peakKb, c.listedBoundMb * 1024);
+        EXPECT_LT(imported.peakKb, c.importedBoundMb * 1024);
         std::printf("  %s, %lld bytes: peak %ld MB listed, %ld MB imported\n", c.what, static_cast<long long>(sheet.size()),
                     listed.peakKb / 1024, imported.peakKb / 1024);
         RecordProperty(std::string(c.what) + " listed_kb", std::to_string(listed.peakKb));
