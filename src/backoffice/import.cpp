@@ -131,12 +131,23 @@ QStringView ImportRows::rowText(qsizetype row) const {
     return QStringView(text_).mid(from, ends_[row] - from);
 }
 
+namespace {
+// The first character of a field kept apart from the row's text.
+constexpr QChar kKeptApart(0xFFFF);
+}  // namespace
+
+QString ImportRows::field(QStringView text) const {
+    if (!text.startsWith(kKeptApart))
+        return text.toString();
+    return longs_.value(text.mid(1).toLongLong());
+}
+
 QStringList ImportRows::at(qsizetype row) const {
     QStringList out;
     const QStringView text = rowText(row);
     qsizetype from = 0;
     for (qsizetype end = text.indexOf(QChar(u'\0')); end >= 0; end = text.indexOf(QChar(u'\0'), from)) {
-        out.append(text.mid(from, end - from).toString());
+        out.append(field(text.mid(from, end - from)));
         from = end + 1;
     }
     return out;
@@ -151,12 +162,23 @@ QString ImportRows::cell(qsizetype row, int field) const {
             return QString();
     }
     const qsizetype end = text.indexOf(QChar(u'\0'), from);
-    return end < 0 ? QString() : text.mid(from, end - from).toString();
+    return end < 0 ? QString() : this->field(text.mid(from, end - from));
 }
 
 void ImportRows::append(const QStringList& fields) {
     for (const QString& field : fields) {
-        text_ += field;
+        if (field.size() > kLongText || field.startsWith(kKeptApart)) {
+            qsizetype at = longAt_.value(field.constData(), -1);
+            if (at < 0 || longs_[at].size() != field.size()) {
+                at = longs_.size();
+                longs_.append(field);  // shares the field's characters, which keep its place in longAt_
+                longAt_.insert(longs_.last().constData(), at);
+            }
+            text_ += kKeptApart;
+            text_ += QString::number(at);
+        } else {
+            text_ += field;
+        }
         text_ += QChar(u'\0');
     }
     ends_.append(text_.size());

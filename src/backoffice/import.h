@@ -8,6 +8,7 @@
 #include "io/spreadsheetwriter.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,7 +72,8 @@ double importedNumber(const QString& text);
 // are left out.
 // The rows of an import list, each the texts of the member's fields. The texts of all rows lie one
 // after another in one string, so that a list of a million rows holds a few large blocks instead of
-// a string per cell.
+// a string per cell; a long text (kLongText) is kept as its string, once for all the fields that
+// share it (the cells that name one shared text).
 class ImportRows {
 public:
     ImportRows() = default;
@@ -86,13 +88,17 @@ public:
     // Adds a row; none of its fields may hold U+0000.
     void append(const QStringList& fields);
     QVector<QStringList> toList() const;
-    bool operator==(const ImportRows& other) const { return text_ == other.text_ && ends_ == other.ends_; }
+    bool operator==(const ImportRows& other) const { return toList() == other.toList(); }
 
 private:
     QStringView rowText(qsizetype row) const;
-    // The fields of each row end at U+0000, which no cell's text holds (textCell() refuses it).
+    QString field(QStringView text) const;
+    // The fields of each row end at U+0000, which no cell's text holds (textCell() refuses it). A
+    // field kept in longs_ is U+FFFF and its number there.
     QString text_;
     QVector<qsizetype> ends_;  // where each row ends in text_
+    QVector<QString> longs_;
+    QHash<const QChar*, qsizetype> longAt_;  // a kept string's characters -> its number in longs_
 };
 
 struct ImportList {

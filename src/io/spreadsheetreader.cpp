@@ -293,8 +293,8 @@ void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, 
 
 // The shared texts of a workbook by their number, kept as their UTF-8 bytes one after the other:
 // each costs its bytes and the place where it ends, never a string of its own. A text is made a
-// string the first time a cell names it, and the cells that name it again share that one string; a
-// text that cannot be taken is kept as its fault.
+// string when a cell names it; a long one (kLongText) the first time, and the cells that name it
+// again share that one string. A text that cannot be taken is kept as its fault.
 class SharedStrings {
 public:
     void append(const QVariant& item) {
@@ -312,7 +312,8 @@ public:
             return *made;
         const quint32 from = i == 0 ? 0 : ends_[size_t(i - 1)];
         const QString text = QString::fromUtf8(bytes_.constData() + from, qsizetype(ends_[size_t(i)] - from));
-        made_.insert(i, text);
+        if (text.size() > kLongText)
+            made_.insert(i, text);
         return text;
     }
 

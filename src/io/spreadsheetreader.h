@@ -34,6 +34,9 @@ using SheetCells = QVector<QVector<QVariant>>;
 
 // The most characters a cell's text holds (a spreadsheet's own limit).
 constexpr int kMaxCellText = 32767;
+// A text longer than this is kept once, and the cells that name it (a shared text) share that one
+// string: a copy per cell would cost more than the keeping.
+constexpr int kLongText = 256;
 // The most bytes one part of a workbook may unpack to.
 constexpr quint64 kMaxWorkbookPartBytes = 64ull << 20;
 
