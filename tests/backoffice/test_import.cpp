@@ -220,6 +220,16 @@ TEST_P(Import, CellsThatCannotBeTakenRefuseTheirRowAndFormulasStoreTheirResults)
 }
 
 // tests/fixtures/ended.xls declares 1,001 rows and holds 301, as when its last records were lost.
+// Rows given as texts: one whose field holds a NUL is refused as a sheet's cell holding one is.
+TEST_P(Import, AGivenRowWithANulIsRefusedWithItsReason) {
+    const ImportOutcome outcome = importRows(*db, ImportKind::Etiket, {{"E1", QString("a") + QChar(u'\0') + "b"}, {"E2", "Dua"}});
+    EXPECT_EQ(outcome.stored, 1);
+    ASSERT_EQ(outcome.refused.size(), 1);
+    EXPECT_EQ(outcome.refused[0].kode, "E1");
+    EXPECT_EQ(outcome.refused[0].reason, "Nama: teks berisi karakter NUL");
+    EXPECT_EQ(stored("MASTERETIKET", "E2", "Nama"), "Dua");
+}
+
 TEST_P(Import, TheEndMessageSaysHowManyRowsTheSheetDeclaredAndHowManyWereRead) {
     int declared = 0;
     const SheetCells cells = readImportSheet(fixtureFile("ended.xls"), "Barang", &declared);
@@ -265,6 +275,26 @@ TEST(ImportValues, NumbersIgnoreBlanksAndStopAtTheFirstOtherCharacter) {
     EXPECT_EQ(cellText(QVariant(true)), "True");
     EXPECT_EQ(cellText(QVariant()), "");
     EXPECT_EQ(cellText(QVariant(QString(" 007 "))), " 007 ");
+}
+
+// A list keeps every field as it was given: short and long texts, one long text in many rows, a text
+// that begins with the character the list marks its kept texts with, and empty fields.
+TEST(ImportValues, ListRowsGiveBackEveryFieldAsItWasGiven) {
+    const QString longText(kMaxCellText, u'n');
+    const QVector<QStringList> given = {
+        {"K1", longText, QString(QChar(0xFFFF)) + "0", ""},
+        {"K2", longText, "", QString(300, u'd')},
+        {"", "", "", ""},
+        {"K4 ", QString(QChar(0xFFFF)), longText.left(kLongText), "Ä 😀"},
+    };
+    ImportRows rows;
+    for (const QStringList& row : given)
+        rows.append(row);
+    ASSERT_EQ(rows.size(), given.size());
+    EXPECT_EQ(rows.toList(), given);
+    for (int r = 0; r < given.size(); ++r)
+        for (int f = 0; f < 5; ++f)
+            EXPECT_EQ(rows.cell(r, f), given[r].value(f)) << r << " " << f;
 }
 
 TEST(ImportValues, ListRowsFindTheirColumnsByNameAndLeaveOutRowsWithoutValues) {
