@@ -38,10 +38,10 @@ const QVector<ImportDesign>& designs() {
                    text(QStringLiteral("Satuan"), trimmed, QStringLiteral("satuan")),
                    text(QStringLiteral("HargaBeli"), number), text(QStringLiteral("HargaJual"), number),
                    text(QStringLiteral("Jumlah"), number)},
-                  QStringLiteral("Imported    ")});
+                  QStringLiteral("Imported    "), false});
         d.append({ImportKind::Suplier, QStringLiteral("FfImportSuplier"), QStringLiteral("IMPORT DATA SUPLIER"),
                   QStringLiteral("MASTERSUPLIER"), QStringLiteral("SuplierA"), QStringLiteral("Template Suplier"),
-                  partyFields(), QStringLiteral("Imported  ")});
+                  partyFields(), QStringLiteral("Imported  "), true});
         d.append({ImportKind::Pelanggan, QStringLiteral("FfImportPelanggan"), QStringLiteral("IMPORT DATA PELANGGAN"),
                   QStringLiteral("MASTERPELANGGAN"), QStringLiteral("PelangganA"), QStringLiteral("Template Pelanggan"),
                   {text(QStringLiteral("Kode")), text(QStringLiteral("Nama")), text(QStringLiteral("Alamat")),
@@ -49,19 +49,19 @@ const QVector<ImportDesign>& designs() {
                    text(QStringLiteral("DiskonPerFaktur")),
                    text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan")),
                    text(QStringLiteral("RatingTransaksi"), number), text(QStringLiteral("RatingAkumulasi"), number)},
-                  QStringLiteral("Imported     ")});
+                  QStringLiteral("Imported     "), true});
         d.append({ImportKind::Dokter, QStringLiteral("FfImportDokter"), QStringLiteral("IMPORT DATA DOKTER"),
                   QStringLiteral("MASTERDOKTER"), QStringLiteral("DokterA"), QStringLiteral("Template Dokter"),
-                  partyFields(), QStringLiteral("Imported  ")});
+                  partyFields(), QStringLiteral("Imported  "), true});
         ImportField labelText = text(QStringLiteral("Nama"));
         labelText.listHeading = QStringLiteral("Nama atau isi etiket");
         labelText.widthTwips = 7500;
         d.append({ImportKind::Etiket, QStringLiteral("FfImportEtiket"), QStringLiteral("IMPORT DATA ETIKET"),
                   QStringLiteral("MASTERETIKET"), QStringLiteral("EtiketA"), QStringLiteral("Template Etiket"),
-                  {text(QStringLiteral("Kode")), labelText}, QStringLiteral("Imported  ")});
+                  {text(QStringLiteral("Kode")), labelText}, QStringLiteral("Imported  "), true});
         d.append({ImportKind::Sales, QStringLiteral("FfImportSales"), QStringLiteral("IMPORT DATA SALES"),
                   QStringLiteral("MASTERSALES"), QStringLiteral("SalesA"), QStringLiteral("Template Sales"),
-                  partyFields(), QStringLiteral("Imported  ")});
+                  partyFields(), QStringLiteral("Imported  "), true});
         return d;
     }();
     return all;
@@ -120,6 +120,77 @@ QString storedValue(const ImportField& field, const QString& cell) {
 }
 
 }  // namespace
+
+ImportRows::ImportRows(const QVector<QStringList>& rows) {
+    for (const QStringList& row : rows)
+        append(row);
+}
+
+QStringView ImportRows::rowText(qsizetype row) const {
+    const qsizetype from = row == 0 ? 0 : ends_[row - 1];
+    return QStringView(text_).mid(from, ends_[row] - from);
+}
+
+namespace {
+// The first character of a field kept apart from the row's text.
+constexpr QChar kKeptApart(0xFFFF);
+}  // namespace
+
+QString ImportRows::field(QStringView text) const {
+    if (!text.startsWith(kKeptApart))
+        return text.toString();
+    return longs_.value(text.mid(1).toLongLong());
+}
+
+QStringList ImportRows::at(qsizetype row) const {
+    QStringList out;
+    const QStringView text = rowText(row);
+    qsizetype from = 0;
+    for (qsizetype end = text.indexOf(QChar(u'\0')); end >= 0; end = text.indexOf(QChar(u'\0'), from)) {
+        out.append(field(text.mid(from, end - from)));
+        from = end + 1;
+    }
+    return out;
+}
+
+QString ImportRows::cell(qsizetype row, int field) const {
+    const QStringView text = rowText(row);
+    qsizetype from = 0;
+    for (int f = 0; f < field; ++f) {
+        from = text.indexOf(QChar(u'\0'), from) + 1;
+        if (from == 0)
+            return QString();
+    }
+    const qsizetype end = text.indexOf(QChar(u'\0'), from);
+    return end < 0 ? QString() : this->field(text.mid(from, end - from));
+}
+
+void ImportRows::append(const QStringList& fields) {
+    for (const QString& field : fields) {
+        if (field.size() > kLongText || field.startsWith(kKeptApart)) {
+            qsizetype at = longAt_.value(field.constData(), -1);
+            if (at < 0 || longs_[at].size() != field.size()) {
+                at = longs_.size();
+                longs_.append(field);  // shares the field's characters, which keep its place in longAt_
+                longAt_.insert(longs_.last().constData(), at);
+            }
+            text_ += kKeptApart;
+            text_ += QString::number(at);
+        } else {
+            text_ += field;
+        }
+        text_ += QChar(u'\0');
+    }
+    ends_.append(text_.size());
+}
+
+QVector<QStringList> ImportRows::toList() const {
+    QVector<QStringList> out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(at(i));
+    return out;
+}
 
 const ImportDesign& importDesign(ImportKind kind) {
     // Every kind is named here, so a kind added without its design stops the build; the design is
@@ -186,14 +257,14 @@ double importedNumber(const QString& text) {
     return leadingNumber(packed);
 }
 
-ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows) {
+ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows, int recordedRows) {
     ImportList out = importListOf(kind, [&](const ReadRowVisitor& visit) { visitRows(cells, visit); });
-    out.sheetRows = int(cells.size());
+    out.sheetRows = std::max(int(cells.size()), recordedRows);
     out.declaredRows = declaredRows;
     return out;
 }
 
-QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) { return importList(kind, cells).rows; }
+QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells) { return importList(kind, cells).rows.toList(); }
 
 namespace {
 
@@ -207,26 +278,42 @@ int importSheetIndex(const QString& path, const QString& sheet) {
 
 }  // namespace
 
-SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows) {
-    return readSpreadsheet(path, importSheetIndex(path, sheet), declaredRows);
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows, int* recordedRows) {
+    return readSpreadsheet(path, importSheetIndex(path, sheet), declaredRows, recordedRows);
 }
 
 ImportList readImportList(ImportKind kind, const QString& path, const QString& sheet) {
     const int index = importSheetIndex(path, sheet);
     int declared = -1;
-    ImportList out = importListOf(kind, [&](const ReadRowVisitor& visit) { readSpreadsheetRows(path, index, visit, &declared); });
+    int recorded = 0;
+    ImportList out = importListOf(
+        kind, [&](const ReadRowVisitor& visit) { readSpreadsheetRows(path, index, visit, &declared, &recorded); });
     out.declaredRows = declared;
+    out.sheetRows = std::max(out.sheetRows, recorded);
     return out;
 }
 
 ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows) {
+    // A field whose text holds a NUL refuses its row, as a sheet's cell holding one does.
+    const ImportDesign& d = importDesign(kind);
     ImportList list;
-    list.rows = rows;
+    for (QStringList row : rows) {
+        QString fault;
+        for (int f = 0; f < row.size(); ++f) {
+            if (!row[f].contains(QChar(u'\0')))
+                continue;
+            if (fault.isEmpty())
+                fault = d.fields.value(f).heading + QStringLiteral(": ") + cellFault(textCell(row[f]));
+            row[f].clear();
+        }
+        list.rows.append(row);
+        list.faults.append(fault);
+    }
     return importRows(db, kind, list);
 }
 
-ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list) {
-    const QVector<QStringList>& rows = list.rows;
+ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const ImportProgress& progress) {
+    const ImportRows& rows = list.rows;
     const ImportDesign& d = importDesign(kind);
     const TableDef* table = findTable(d.table);
     ImportOutcome outcome;
@@ -237,7 +324,7 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list) {
         QString refusal;
         for (int f = 0; f < d.fields.size(); ++f) {
             const ImportField& field = d.fields[f];
-            const QString value = storedValue(field, rows[i].value(f));
+            const QString value = storedValue(field, rows.cell(i, f));
             const ColumnDef* column = table ? table->column(field.column) : nullptr;
             if (refusal.isEmpty() && column && column->type == ColumnType::Text && value.toUcs4().size() > kTextLength)
                 refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextLength);
@@ -261,6 +348,8 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list) {
             ++outcome.stored;
         else
             outcome.refused.append({i + 1, kode, refusal});
+        if (progress)
+            progress(i + 1, int(rows.size()));
     }
     return outcome;
 }

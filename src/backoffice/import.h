@@ -8,10 +8,13 @@
 #include "io/spreadsheetwriter.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 namespace tk {
 
@@ -42,6 +45,7 @@ struct ImportDesign {
     QString stem;        // the template file's name stem
     QVector<ImportField> fields;
     QString endMessage;  // "Imported    "
+    bool busyImport;     // whether the pointer is the hourglass while the rows are stored
 };
 
 const ImportDesign& importDesign(ImportKind kind);
@@ -66,21 +70,56 @@ double importedNumber(const QString& text);
 // The list of a sheet: the member's fields of every row after the first, found by the names in the
 // first row; a field the sheet lacks is empty in every row. Rows that hold no value in any column
 // are left out.
+// The rows of an import list, each the texts of the member's fields. The texts of all rows lie one
+// after another in one string, so that a list of a million rows holds a few large blocks instead of
+// a string per cell; a long text (kLongText) is kept as its string, once for all the fields that
+// share it (the cells that name one shared text).
+class ImportRows {
+public:
+    ImportRows() = default;
+    ImportRows(const QVector<QStringList>& rows);  // NOLINT: a list of rows is rows
+    qsizetype size() const { return ends_.size(); }
+    bool isEmpty() const { return ends_.isEmpty(); }
+    // The fields of row `row`.
+    QStringList at(qsizetype row) const;
+    QStringList operator[](qsizetype row) const { return at(row); }
+    // Field `field` of row `row`; empty past the row's fields.
+    QString cell(qsizetype row, int field) const;
+    // Adds a row; none of its fields may hold U+0000.
+    void append(const QStringList& fields);
+    QVector<QStringList> toList() const;
+    bool operator==(const ImportRows& other) const { return toList() == other.toList(); }
+
+private:
+    QStringView rowText(qsizetype row) const;
+    QString field(QStringView text) const;
+    // The fields of each row end at U+0000, which no cell's text holds (textCell() refuses it). A
+    // field kept in longs_ is U+FFFF and its number there.
+    QString text_;
+    QVector<qsizetype> ends_;  // where each row ends in text_
+    QVector<QString> longs_;
+    QHash<const QChar*, qsizetype> longAt_;  // a kept string's characters -> its number in longs_
+};
+
 struct ImportList {
-    QVector<QStringList> rows;
+    ImportRows rows;
     // Beside rows: why a field of the row cannot be taken ("Nama: teks berisi karakter NUL"), or
     // empty when every field can.
     QVector<QString> faults;
-    int sheetRows = 0;      // the sheet's rows read, headings included
+    // The sheet's rows up to the last that holds any cell (a formula whatever its result, a blank
+    // cell the reader reads), headings included.
+    int sheetRows = 0;
     int declaredRows = -1;  // the rows the sheet declares, headings included; -1 when it declares none
 };
-ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows = -1);
+// `recordedRows` as readSpreadsheet() gives them; the rows of `cells` when fewer.
+ImportList importList(ImportKind kind, const SheetCells& cells, int declaredRows = -1, int recordedRows = 0);
 // The rows of importList().
 QVector<QStringList> importListRows(ImportKind kind, const SheetCells& cells);
 
-// The cells of the sheet named `sheet` among the file's own sheets; `declaredRows` as for
-// readSpreadsheet(). Throws UserFileError when the file cannot be read or holds no such sheet.
-SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows = nullptr);
+// The cells of the sheet named `sheet` among the file's own sheets; `declaredRows` and `recordedRows`
+// as for readSpreadsheet(). Throws UserFileError when the file cannot be read or holds no such sheet.
+SheetCells readImportSheet(const QString& path, const QString& sheet, int* declaredRows = nullptr,
+                           int* recordedRows = nullptr);
 // The import list of the sheet named `sheet` of the file, read row by row: what it keeps grows with
 // the member's cells that hold a value. Throws UserFileError as readImportSheet().
 ImportList readImportList(ImportKind kind, const QString& path, const QString& sheet);
@@ -104,8 +143,11 @@ struct ImportOutcome {
 // the rows after it.
 ImportOutcome importRows(Db& db, ImportKind kind, const QVector<QStringList>& rows);
 // As above for the rows of a list; a row with a field that cannot be taken is refused with that
-// reason, and the outcome carries the sheet's counts of rows.
-ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list);
+// reason, and the outcome carries the sheet's counts of rows. `progress`, when given, is told the
+// rows done and the rows of the list after each row, once it is stored or refused (no transaction
+// is open then).
+using ImportProgress = std::function<void(int done, int total)>;
+ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const ImportProgress& progress = {});
 
 // The member's end message followed by the stored and refused counts, the rows the sheet declared
 // and the rows read where these differ (the sheet may have been cut by damage), and the refused

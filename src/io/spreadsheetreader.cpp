@@ -291,28 +291,37 @@ void walk(QXmlStreamReader& xml, std::initializer_list<QStringView> containers, 
     }
 }
 
-// The shared texts of a workbook by their number: each costs its text and one empty text entry
-// (never a copy of the list to grow it); a text that cannot be taken is kept as its fault.
+// The shared texts of a workbook by their number, kept as their UTF-8 bytes one after the other:
+// each costs its bytes and the place where it ends, never a string of its own. A text is made a
+// string when a cell names it; a long one (kLongText) the first time, and the cells that name it
+// again share that one string. A text that cannot be taken is kept as its fault.
 class SharedStrings {
 public:
     void append(const QVariant& item) {
-        if (item.typeId() == QMetaType::QString) {
-            texts_.push_back(item.toString());
-            return;
-        }
-        faults_.insert(qsizetype(texts_.size()), item);
-        texts_.emplace_back();
+        if (item.typeId() == QMetaType::QString)
+            bytes_ += item.toString().toUtf8();
+        else
+            faults_.insert(size(), item);
+        ends_.push_back(quint32(bytes_.size()));
     }
-    qsizetype size() const { return qsizetype(texts_.size()); }
+    qsizetype size() const { return qsizetype(ends_.size()); }
     QVariant at(qsizetype i) const {
         if (const auto fault = faults_.constFind(i); fault != faults_.cend())
             return *fault;
-        return texts_[size_t(i)];
+        if (const auto made = made_.constFind(i); made != made_.cend())
+            return *made;
+        const quint32 from = i == 0 ? 0 : ends_[size_t(i - 1)];
+        const QString text = QString::fromUtf8(bytes_.constData() + from, qsizetype(ends_[size_t(i)] - from));
+        if (text.size() > kLongText)
+            made_.insert(i, text);
+        return text;
     }
 
 private:
-    std::deque<QString> texts_;
+    QByteArray bytes_;
+    std::deque<quint32> ends_;  // a part unpacks to less than 4 GB, and its texts to no more
     QHash<qsizetype, QVariant> faults_;
+    mutable QHash<qsizetype, QString> made_;
 };
 
 SharedStrings readSharedStrings(PartDevice& device, const QString& path, const QString& part) {
@@ -371,74 +380,100 @@ struct Workbook {
     bool date1904 = false;
 };
 
-// The number shape of each cell format of the style sheet.
-QVector<NumberShape> readStyles(const QByteArray& bytes, const QString& path, const QString& part) {
-    QHash<int, QString> codes;
-    QVector<int> formats;
-    QXmlStreamReader xml(bytes);
+// The number shapes of the cell formats of a style sheet: one shape per cell format, and of the
+// number formats only those whose code shows a number otherwise than their built-in format would.
+struct Styles {
+    std::vector<quint8> shapes;  // NumberShape, by cell format
+    bool date1904 = false;
+    NumberShape shape(int style) const {
+        return style >= 0 && size_t(style) < shapes.size() ? NumberShape(shapes[size_t(style)]) : NumberShape::Number;
+    }
+};
+
+void readStyles(PartDevice& device, const QString& path, const QString& part, Styles* styles) {
+    QHash<int, NumberShape> own;  // number format id -> its shape, where it is not the built-in one
+    QXmlStreamReader xml(&device);
     walk(xml, {u"styleSheet", u"numFmts", u"cellXfs"}, [&] {
         const auto a = xml.attributes();
-        if (xml.name() == u"numFmt")
-            codes.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
-        else if (xml.name() == u"xf")
-            formats.append(a.value(QLatin1String("numFmtId")).toInt());
-        else if (xml.name() == u"cellStyleXfs")
+        if (xml.name() == u"numFmt") {
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            const NumberShape shape = numberShapeOf(id, a.value(QLatin1String("formatCode")).toString());
+            if (shape == numberShapeOf(id, QString()))
+                own.remove(id);
+            else
+                own.insert(id, shape);
+        } else if (xml.name() == u"xf") {
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            styles->shapes.push_back(quint8(own.value(id, numberShapeOf(id, QString()))));
+        } else if (xml.name() == u"cellStyleXfs") {
             xml.skipCurrentElement();  // the styles' own formats, not the cells'
+        }
     }, path);
-    checkXml(xml, path, part);
-    QVector<NumberShape> shapes;
-    for (int id : formats)
-        shapes.append(numberShapeOf(id, codes.value(id)));
-    return shapes;
+    checkPart(xml, device, path, part);
 }
 
+// The workbook's sheets, and the parts of its shared texts and styles. The sheets are read first, so
+// that of the relationships only those the sheets name are kept.
 Workbook readWorkbook(void* zip, const QString& path) {
     Workbook wb;
-    QHash<QString, QString> targets;  // relationship id -> part
-    QString sharedStrings;
-    QByteArray rels;
-    if (readPart(zip, path, QStringLiteral("xl/_rels/workbook.xml.rels"), &rels)) {
-        QXmlStreamReader xml(rels);
+    QStringList ids;  // beside names
+    {
+        const QString part = QStringLiteral("xl/workbook.xml");
+        const auto device = openPart(zip, path, part);
+        if (!device)
+            fail(path, QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
+        QXmlStreamReader xml(device.get());
+        walk(xml, {u"workbook", u"sheets"}, [&] {
+            if (xml.name() == u"workbookPr") {
+                const QStringView v = xml.attributes().value(QLatin1String("date1904"));
+                wb.date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
+                return;
+            }
+            if (xml.name() != u"sheet")
+                return;
+            if (wb.names.size() == kMaxSheets)
+                fail(path, tooManySheets());
+            QString id;
+            for (const QXmlStreamAttribute& at : xml.attributes())
+                if (at.name() == u"id" && at.namespaceUri().endsWith(u"/relationships"))
+                    id = at.value().toString();
+            wb.names.append(xml.attributes().value(QLatin1String("name")).toString());
+            ids.append(id);
+        }, path);
+        checkPart(xml, *device, path, part);
+    }
+    QHash<QString, QString> targets;  // relationship id -> part, of the ids the sheets name
+    for (const QString& id : std::as_const(ids))
+        targets.insert(id, QString());
+    const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
+    if (const auto device = openPart(zip, path, relsPart)) {
+        QXmlStreamReader xml(device.get());
         walk(xml, {u"Relationships"}, [&] {
             if (xml.name() != u"Relationship")
                 return;
             const auto a = xml.attributes();
+            const QStringView type = a.value(QLatin1String("Type"));
+            const bool strings = type.endsWith(u"/sharedStrings");
+            const bool styles = type.endsWith(u"/styles");
+            const auto target = targets.find(a.value(QLatin1String("Id")).toString());
+            if (!strings && !styles && target == targets.end())
+                return;
             const QString part = resolveTarget(QStringLiteral("xl"), a.value(QLatin1String("Target")).toString());
-            targets.insert(a.value(QLatin1String("Id")).toString(), part);
-            if (a.value(QLatin1String("Type")).endsWith(u"/sharedStrings"))
-                sharedStrings = part;
-            if (a.value(QLatin1String("Type")).endsWith(u"/styles"))
+            if (target != targets.end())
+                *target = part;
+            if (strings)
+                wb.sharedStrings = part;
+            if (styles)
                 wb.styles = part;
         }, path);
-        checkXml(xml, path, QStringLiteral("xl/_rels/workbook.xml.rels"));
+        checkPart(xml, *device, path, relsPart);
     }
-
-    const QByteArray bytes = requirePart(zip, path, QStringLiteral("xl/workbook.xml"));
-    QXmlStreamReader xml(bytes);
-    walk(xml, {u"workbook", u"sheets"}, [&] {
-        if (xml.name() == u"workbookPr") {
-            const QStringView v = xml.attributes().value(QLatin1String("date1904"));
-            wb.date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
-            return;
-        }
-        if (xml.name() != u"sheet")
-            return;
-        QString id;
-        for (const QXmlStreamAttribute& at : xml.attributes())
-            if (at.name() == u"id" && at.namespaceUri().endsWith(u"/relationships"))
-                id = at.value().toString();
-        wb.names.append(xml.attributes().value(QLatin1String("name")).toString());
-        wb.sheetParts.append(targets.value(id, QStringLiteral("xl/worksheets/sheet%1.xml").arg(wb.names.size())));
-    }, path);
-    checkXml(xml, path, QStringLiteral("xl/workbook.xml"));
-    wb.sharedStrings = sharedStrings;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const QString part = targets.value(ids[i]);
+        wb.sheetParts.append(part.isEmpty() ? QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1) : part);
+    }
     return wb;
 }
-
-struct Styles {
-    QVector<NumberShape> shapes;  // by cell format
-    bool date1904 = false;
-};
 
 // An empty text holds no value, as an empty cell.
 bool emptyText(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty(); }
@@ -500,14 +535,16 @@ QVariant readCellValue(QXmlStreamReader& xml, const SharedStrings& strings, cons
         fail(path, QStringLiteral("angka sel tidak terbaca: ") + v.left(40));
     if (!std::isfinite(d))
         return QVariant::fromValue(CellFault{QStringLiteral("nilai sel tidak terbaca")});
-    return shapedNumber(d, styles.shapes.value(style, NumberShape::Number), styles.date1904);
+    return shapedNumber(d, styles.shape(style), styles.date1904);
 }
 
 // Hands each row that holds a value to `visit` as the sheet is read. A cell names its place ("C12");
 // one without follows the cell before it, a row without follows the row before it. Rows go by
 // their numbers: one that goes back (which no spreadsheet program writes) is a damaged sheet.
-void readRows(PartDevice& device, const SharedStrings& strings, const Styles& styles, const QString& path,
-              const QString& part, const ReadRowVisitor& visit) {
+// Gives the rows up to the last that holds a cell element, whether or not it holds a value.
+int readRows(PartDevice& device, const SharedStrings& strings, const Styles& styles, const QString& path,
+             const QString& part, const ReadRowVisitor& visit) {
+    int recorded = 0;
     ReadRow current;
     current.row = -1;
     int lastHanded = -1;
@@ -561,6 +598,7 @@ void readRows(PartDevice& device, const SharedStrings& strings, const Styles& st
                 fail(path, QStringLiteral("terlalu banyak kolom"));
             row = refRow;
             column = refColumn;
+            recorded = std::max(recorded, row + 1);
             QVariant value = readCellValue(xml, strings, styles, path, 4);
             if (value.isNull())
                 continue;
@@ -575,9 +613,12 @@ void readRows(PartDevice& device, const SharedStrings& strings, const Styles& st
     }, path);
     checkPart(xml, device, path, part);
     hand();
+    return recorded;
 }
 
 }  // namespace
+
+QString tooManySheets() { return QStringLiteral("terlalu banyak lembar (paling banyak %1)").arg(kMaxSheets); }
 
 QString cellFault(const QVariant& cell) {
     return cell.typeId() == qMetaTypeId<CellFault>() ? cell.value<CellFault>().reason : QString();
@@ -679,11 +720,14 @@ void visitRows(const SheetCells& cells, const ReadRowVisitor& visit) {
     }
 }
 
-void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& visit, int* declaredRows) {
+void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& visit, int* declaredRows,
+                         int* recordedRows) {
     if (declaredRows)
         *declaredRows = -1;
+    if (recordedRows)
+        *recordedRows = 0;
     if (isLegacyWorkbook(path)) {
-        visitRows(readLegacySheet(path, index, declaredRows), visit);
+        visitRows(readLegacySheet(path, index, declaredRows, recordedRows), visit);
         return;
     }
     Zip zip = openZip(path);
@@ -696,23 +740,23 @@ void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& v
         strings = readSharedStrings(*device, path, sst);
     Styles styles;
     styles.date1904 = wb.date1904;
-    QByteArray bytes;
     const QString stylePart = wb.styles.isEmpty() ? QStringLiteral("xl/styles.xml") : wb.styles;
-    if (readPart(zip.get(), path, stylePart, &bytes))
-        styles.shapes = readStyles(bytes, path, stylePart);
-    bytes = QByteArray();
+    if (const auto device = openPart(zip.get(), path, stylePart))
+        readStyles(*device, path, stylePart, &styles);
     const QString part = wb.sheetParts[index];
     const auto device = openPart(zip.get(), path, part);
     if (!device)
         fail(path, QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
-    readRows(*device, strings, styles, path, part, visit);
+    const int recorded = readRows(*device, strings, styles, path, part, visit);
+    if (recordedRows)
+        *recordedRows = recorded;
 }
 
-SheetCells readSpreadsheet(const QString& path, int index, int* declaredRows) {
+SheetCells readSpreadsheet(const QString& path, int index, int* declaredRows, int* recordedRows) {
     if (declaredRows)
         *declaredRows = -1;
     if (isLegacyWorkbook(path))
-        return readLegacySheet(path, index, declaredRows);
+        return readLegacySheet(path, index, declaredRows, recordedRows);
     SheetCells rows;
     qint64 cells = 0;
     readSpreadsheetRows(path, index, [&](const ReadRow& row) {
@@ -726,7 +770,7 @@ SheetCells readSpreadsheet(const QString& path, int index, int* declaredRows) {
         cellsOfRow.resize(width);
         for (const auto& [column, value] : row.cells)
             cellsOfRow[column] = value;
-    });
+    }, nullptr, recordedRows);
     return rows;
 }
 

@@ -34,8 +34,16 @@ using SheetCells = QVector<QVector<QVariant>>;
 
 // The most characters a cell's text holds (a spreadsheet's own limit).
 constexpr int kMaxCellText = 32767;
+// A text longer than this is kept once, and the cells that name it (a shared text) share that one
+// string: a copy per cell would cost more than the keeping.
+constexpr int kLongText = 256;
 // The most bytes one part of a workbook may unpack to.
 constexpr quint64 kMaxWorkbookPartBytes = 64ull << 20;
+
+// The most sheets a workbook may name, as an Excel 97-2003 workbook counts them; one that names more
+// is refused with tooManySheets().
+constexpr int kMaxSheets = 65535;
+QString tooManySheets();
 
 // The reason of a CellFault cell; empty for any other cell.
 QString cellFault(const QVariant& cell);
@@ -64,14 +72,18 @@ struct ReadRow {
 using ReadRowVisitor = std::function<void(const ReadRow& row)>;
 // The rows of the sheet at `index` that hold a value, in the order of their numbers, each handed to
 // `visit` as it is read: what the reader keeps grows with the cells that hold a value (and the shared
-// texts), never with empty cells or runs of them. `declaredRows` as for readSpreadsheet().
-void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& visit, int* declaredRows = nullptr);
+// texts), never with empty cells or runs of them. `declaredRows` and `recordedRows` as for
+// readSpreadsheet().
+void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& visit, int* declaredRows = nullptr,
+                         int* recordedRows = nullptr);
 // Hands the rows of `cells` that hold a value to `visit`, as readSpreadsheetRows() does.
 void visitRows(const SheetCells& cells, const ReadRowVisitor& visit);
 // The cells of the sheet at `index` in the workbook's order (the first by default). `declaredRows`,
 // when given, gets the number of rows the sheet says it holds (its dimension, header included), or
-// -1 when it says none; fewer rows read than declared may be a sheet cut by damage.
-SheetCells readSpreadsheet(const QString& path, int index = 0, int* declaredRows = nullptr);
+// -1 when it says none. `recordedRows`, when given, gets the rows up to the last that holds any cell
+// of the file's own (a formula whatever its result, an empty text, a blank cell the reader reads),
+// header included: fewer of these than declared may be a sheet cut by damage.
+SheetCells readSpreadsheet(const QString& path, int index = 0, int* declaredRows = nullptr, int* recordedRows = nullptr);
 // The bytes of one part of an .xlsx workbook ("xl/styles.xml").
 QByteArray readSpreadsheetPart(const QString& path, const QString& part);
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <freexl.h>
 
@@ -16,6 +17,8 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace tk {
 
@@ -46,9 +49,11 @@ constexpr int kTimeoutMs = 120'000;
 //
 // Records: 'N' a sheet name (u32 length, UTF-8 bytes); 'S' the rows the sheet declares (u32);
 // 'I' a number cell, 'T' a text cell, 'B' a truth value, 'F' a cell that cannot be taken (u32 row,
-// u16 column, then a double, u32 length and UTF-8 bytes, a u8, or the reason as a text); 'E' a
-// failure (i32 reason code, u32 row, u16 column); 'X' a failure with its reason as a text; 'D' the
-// end.
+// u16 column, then a double, u32 length and UTF-8 bytes, a u8, or the reason as a text); 'Z' a
+// shared text, before the first cell that names it (u32 number, u8 1 when it cannot be taken, then
+// the text or the reason); 'R' a cell naming a shared text (u32 row, u16 column, u32 number); 'L'
+// the rows up to the last that holds a cell record (u32); 'E' a failure (i32 reason code, u32 row,
+// u16 column); 'X' a failure with its reason as a text; 'D' the end.
 enum Failures : int {
     kOpenFailed = 1,  // followed by the library's code in the row field
     kObfuscated,
@@ -60,6 +65,7 @@ enum Failures : int {
     kImplausibleSize,
     kUnreadableCell,
     kUnknownCell,
+    kTooManySheets,
 };
 
 class ChildWriter {
@@ -126,14 +132,31 @@ void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
                 out.text(name);
             }
         } else {
-            readBiff8Sheet(
+            std::vector<bool> sent;  // the shared texts written so far
+            const quint32 recorded = readBiff8Sheet(
                 stream, index,
                 [&](quint32 rows, quint16) {
                     out.value('S');
                     out.value(rows);
                 },
-                [&](quint32 r, quint16 c, const QVariant& v) {
+                [&](quint32 r, quint16 c, const QVariant& v, qint64 shared) {
                     const QString fault = cellFault(v);
+                    if (shared >= 0) {
+                        if (size_t(shared) >= sent.size())
+                            sent.resize(size_t(shared) + 1);
+                        if (!sent[size_t(shared)]) {
+                            sent[size_t(shared)] = true;
+                            out.value('Z');
+                            out.value(quint32(shared));
+                            out.value(quint8(!fault.isEmpty()));
+                            out.text(fault.isEmpty() ? v.toString() : fault);
+                        }
+                        out.value('R');
+                        out.value(r);
+                        out.value(c);
+                        out.value(quint32(shared));
+                        return;
+                    }
                     const char kind = !fault.isEmpty()                  ? 'F'
                                       : v.typeId() == QMetaType::Double ? 'I'
                                       : v.typeId() == QMetaType::Bool   ? 'B'
@@ -148,6 +171,8 @@ void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
                     else
                         out.text(kind == 'F' ? fault : v.toString());
                 });
+            out.value('L');
+            out.value(recorded);
         }
         out.value('D');
     } catch (const XlsDamage& d) {
@@ -198,8 +223,12 @@ void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
             out.failure(kNoSheetCount);
             _exit(0);
         }
+        if (count > unsigned(kMaxSheets)) {
+            out.failure(kTooManySheets);
+            _exit(0);
+        }
         if (index < 0) {
-            for (unsigned i = 0; i < count && i < 0xFFFF; ++i) {
+            for (unsigned i = 0; i < count; ++i) {
                 const char* name = nullptr;
                 if (freexl_get_worksheet_name(h, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name) {
                     out.failure(kNoSheetName, i);
@@ -227,6 +256,7 @@ void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
                 out.failure(kImplausibleSize);
                 _exit(0);
             }
+            quint32 recorded = 0;
             for (unsigned r = 0; r < rows; ++r) {
                 for (unsigned short c = 0; c < columns; ++c) {
                     FreeXL_CellValue cell{};
@@ -234,6 +264,8 @@ void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
                         out.failure(kUnreadableCell, r, c);
                         _exit(0);
                     }
+                    if (cell.type != FREEXL_CELL_NULL)
+                        recorded = quint32(r) + 1;
                     switch (cell.type) {
                     case FREEXL_CELL_NULL:
                         break;
@@ -260,6 +292,8 @@ void childReadRecords(ChildWriter& out, const QByteArray& stream, int index) {
                     }
                 }
             }
+            out.value('L');
+            out.value(recorded);
         }
         out.value('D');
     }
@@ -387,6 +421,8 @@ public:
             fail(path_, QStringLiteral("ukuran lembar tidak masuk akal"));
         case kUnreadableCell:
             fail(path_, QStringLiteral("sel ") + where + QStringLiteral(" tidak terbaca"));
+        case kTooManySheets:
+            fail(path_, tooManySheets());
         default:
             fail(path_, QStringLiteral("jenis sel ") + where + QStringLiteral(" tidak dikenal"));
         }
@@ -431,34 +467,53 @@ QStringList legacySheetNames(const QString& path) {
     return names;
 }
 
-SheetCells readLegacySheet(const QString& path, int index, int* declaredRows) {
+SheetCells readLegacySheet(const QString& path, int index, int* declaredRows, int* recordedRows) {
     checkFile(path);
     if (index < 0)
         fail(path, QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
     const QByteArray data = runChild(path, index);
     Records in(data, path);
     SheetCells cells;
+    QHash<quint32, QVariant> shared;  // the shared texts by their number, one value for all their cells
     int declared = -1;
+    int recorded = 0;
     for (char kind = in.next(); kind != 'D'; kind = in.next()) {
         if (kind == 'S') {
             declared = int(std::min<quint32>(in.value<quint32>(), kMaxRows));
             continue;
         }
-        if (kind != 'I' && kind != 'T' && kind != 'B' && kind != 'F')
+        if (kind == 'L') {
+            recorded = int(std::min<quint32>(in.value<quint32>(), kMaxRows));
+            continue;
+        }
+        if (kind == 'Z') {
+            const quint32 number = in.value<quint32>();
+            const bool fault = in.value<quint8>() != 0;
+            const QString text = in.text();
+            shared.insert(number, fault ? QVariant::fromValue(CellFault{text}) : textCell(text));
+            continue;
+        }
+        if (kind != 'I' && kind != 'T' && kind != 'B' && kind != 'F' && kind != 'R')
             fail(path, QStringLiteral("file rusak"));
         const quint32 r = in.value<quint32>();
         const quint16 c = in.value<quint16>();
         if (r >= kMaxRows || c >= kMaxColumns)
             fail(path, QStringLiteral("file rusak"));
         QVariant value;
-        if (kind == 'I')
+        if (kind == 'I') {
             value = in.value<double>();
-        else if (kind == 'B')
+        } else if (kind == 'B') {
             value = in.value<quint8>() != 0;
-        else if (kind == 'F')
+        } else if (kind == 'F') {
             value = QVariant::fromValue(CellFault{in.text()});
-        else
+        } else if (kind == 'R') {
+            const auto text = shared.constFind(in.value<quint32>());
+            if (text == shared.cend())
+                fail(path, QStringLiteral("file rusak"));
+            value = *text;
+        } else {
             value = textCell(in.text());
+        }
         if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
             continue;  // an empty text holds no value, as an empty cell
         if (int(r) >= cells.size())
@@ -470,6 +525,8 @@ SheetCells readLegacySheet(const QString& path, int index, int* declaredRows) {
     }
     if (declaredRows)
         *declaredRows = declared;
+    if (recordedRows)
+        *recordedRows = std::max(recorded, int(cells.size()));
     return cells;
 }
 

@@ -13,6 +13,6 @@ bool isLegacyWorkbook(const QString& path);
 // As spreadsheetSheetNames() and readSpreadsheet() for an .xls file. Throw UserFileError when the
 // file cannot be read or does not hold together.
 QStringList legacySheetNames(const QString& path);
-SheetCells readLegacySheet(const QString& path, int index, int* declaredRows = nullptr);
+SheetCells readLegacySheet(const QString& path, int index, int* declaredRows = nullptr, int* recordedRows = nullptr);
 
 }  // namespace tk

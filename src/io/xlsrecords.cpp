@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -28,11 +29,13 @@ enum Record : quint16 {
     kContinue = 0x003C,
     kBoundSheet = 0x0085,
     kMulRk = 0x00BD,
+    kMulBlank = 0x00BE,
     kRString = 0x00D6,
     kXf = 0x00E0,
     kSst = 0x00FC,
     kLabelSst = 0x00FD,
     kDimension = 0x0200,
+    kBlank = 0x0201,
     kNumber = 0x0203,
     kLabel = 0x0204,
     kBoolErr = 0x0205,
@@ -340,6 +343,8 @@ Globals readGlobals(const QByteArray& stream) {
             r.add(d + 6, n - 6);
             const QString name = r.text(1);
             if (quint8(d[5]) == 0) {  // a worksheet, not a chart or macro sheet
+                if (g.names.size() == kMaxSheets)
+                    damaged(tooManySheets());
                 g.names.append(name);
                 g.offsets.append(u32(d));
             }
@@ -404,8 +409,8 @@ bool isBiff8Stream(const QByteArray& stream) {
 
 QStringList biff8SheetNames(const QByteArray& stream) { return readGlobals(stream).names; }
 
-void readBiff8Sheet(const QByteArray& stream, int index, const std::function<void(quint32, quint16)>& dimension,
-                    const std::function<void(quint32, quint16, const QVariant&)>& cell) {
+quint32 readBiff8Sheet(const QByteArray& stream, int index, const std::function<void(quint32, quint16)>& dimension,
+                       const Biff8Cell& cell) {
     const Globals g = readGlobals(stream);
     if (index < 0 || index >= g.names.size())
         damaged(QStringLiteral("lembar ke-%1 tidak ada").arg(index + 1));
@@ -426,14 +431,16 @@ void readBiff8Sheet(const QByteArray& stream, int index, const std::function<voi
         const int id = g.xfFormats[xf];
         return shapedNumber(value, numberShapeOf(id, g.formats.value(id)), g.date1904);
     };
+    quint32 recorded = 0;
     auto within = [&](quint32 r, quint32 c) {
+        recorded = std::max(recorded, r + 1);
         if (r >= rows || c >= columns)
             damaged(QStringLiteral("sel baris %1 kolom %2 di luar ukuran lembar (%3 baris, %4 kolom)")
                         .arg(r + 1).arg(c + 1).arg(rows).arg(columns));
     };
-    auto put = [&](quint32 r, quint32 c, const QVariant& value) {
+    auto put = [&](quint32 r, quint32 c, const QVariant& value, qint64 shared = -1) {
         within(r, c);
-        cell(r, quint16(c), value);
+        cell(r, quint16(c), value, shared);
     };
     // A formula whose result is a text keeps it in the STRING record after it.
     bool pending = false;
@@ -499,9 +506,15 @@ void readBiff8Sheet(const QByteArray& stream, int index, const std::function<voi
             const quint32 at = u32(d + 6);
             if (at >= quint32(g.strings.size()))
                 damaged(QStringLiteral("teks sel baris %1 kolom %2 tidak ada di daftar teks").arg(u16(d) + 1).arg(u16(d + 2) + 1));
-            put(u16(d), u16(d + 2), g.strings[int(at)]);
+            put(u16(d), u16(d + 2), g.strings[int(at)], at);
             break;
         }
+        case kBlank:
+        case kMulBlank:
+            // Cells that hold a format only: no value, but cells the sheet has.
+            requireSize(n, 6);
+            recorded = std::max(recorded, quint32(u16(d)) + 1);
+            break;
         case kBoolErr: {
             requireSize(n, 8);
             const quint8 value = quint8(d[6]);
@@ -558,6 +571,7 @@ void readBiff8Sheet(const QByteArray& stream, int index, const std::function<voi
         }
     }
     noStoredValue();
+    return recorded;
 }
 
 }  // namespace tk

@@ -22,9 +22,13 @@ QByteArray xlsWorkbookStream(const QByteArray& file);
 bool isBiff8Stream(const QByteArray& stream);
 // The names of the worksheets, in the workbook's order.
 QStringList biff8SheetNames(const QByteArray& stream);
+// A cell of a sheet: its row, its column, its value as SheetCells holds it, and the number of the
+// shared text it names (-1 for any other cell): the cells that name one shared text get one value.
+using Biff8Cell = std::function<void(quint32 row, quint16 column, const QVariant& value, qint64 sharedText)>;
 // Reads the worksheet at `index`: `dimension` once with the rows and columns the sheet declares
-// (when it declares them), then `cell` for every cell that holds a value, as SheetCells holds it.
-void readBiff8Sheet(const QByteArray& stream, int index, const std::function<void(quint32, quint16)>& dimension,
-                    const std::function<void(quint32, quint16, const QVariant&)>& cell);
+// (when it declares them), then `cell` for every cell that holds a value. Gives the rows up to the
+// last that holds any cell record (a blank cell or a formula whatever its result included).
+quint32 readBiff8Sheet(const QByteArray& stream, int index, const std::function<void(quint32, quint16)>& dimension,
+                       const Biff8Cell& cell);
 
 }  // namespace tk

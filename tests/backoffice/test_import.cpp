@@ -220,6 +220,16 @@ TEST_P(Import, CellsThatCannotBeTakenRefuseTheirRowAndFormulasStoreTheirResults)
 }
 
 // tests/fixtures/ended.xls declares 1,001 rows and holds 301, as when its last records were lost.
+// Rows given as texts: one whose field holds a NUL is refused as a sheet's cell holding one is.
+TEST_P(Import, AGivenRowWithANulIsRefusedWithItsReason) {
+    const ImportOutcome outcome = importRows(*db, ImportKind::Etiket, {{"E1", QString("a") + QChar(u'\0') + "b"}, {"E2", "Dua"}});
+    EXPECT_EQ(outcome.stored, 1);
+    ASSERT_EQ(outcome.refused.size(), 1);
+    EXPECT_EQ(outcome.refused[0].kode, "E1");
+    EXPECT_EQ(outcome.refused[0].reason, "Nama: teks berisi karakter NUL");
+    EXPECT_EQ(stored("MASTERETIKET", "E2", "Nama"), "Dua");
+}
+
 TEST_P(Import, TheEndMessageSaysHowManyRowsTheSheetDeclaredAndHowManyWereRead) {
     int declared = 0;
     const SheetCells cells = readImportSheet(fixtureFile("ended.xls"), "Barang", &declared);
@@ -235,6 +245,22 @@ TEST_P(Import, TheEndMessageSaysHowManyRowsTheSheetDeclaredAndHowManyWereRead) {
     EXPECT_EQ(declared, 3);
     const ImportOutcome all = importRows(*db, ImportKind::Barang, importList(ImportKind::Barang, whole, declared));
     EXPECT_FALSE(importEndMessage(ImportKind::Barang, all).contains("Lembar")) << importEndMessage(ImportKind::Barang, all).toStdString();
+
+    // tests/fixtures/filled.xls: a template filled down to its tenth row with formulas that give an
+    // empty text and a formatted blank cell holds the rows it declares, on the whole-sheet road and
+    // the row-by-row road alike; its two goods are stored.
+    int recorded = 0;
+    const SheetCells filled = readImportSheet(fixtureFile("filled.xls"), "Barang", &declared, &recorded);
+    EXPECT_EQ(declared, 10);
+    EXPECT_EQ(recorded, 10);
+    const ImportList streamed = readImportList(ImportKind::Barang, fixtureFile("filled.xls"), "Barang");
+    EXPECT_EQ(streamed.declaredRows, 10);
+    EXPECT_EQ(streamed.sheetRows, 10);
+    for (const ImportList& list : {importList(ImportKind::Barang, filled, declared, recorded), streamed}) {
+        empty("MASTERBARANG");
+        const ImportOutcome sound = importRows(*db, ImportKind::Barang, list);
+        EXPECT_EQ(importEndMessage(ImportKind::Barang, sound), "Imported    \n\nTersimpan: 2 baris\nDitolak: 0 baris");
+    }
 }
 
 TEST(ImportValues, NumbersIgnoreBlanksAndStopAtTheFirstOtherCharacter) {
@@ -249,6 +275,26 @@ TEST(ImportValues, NumbersIgnoreBlanksAndStopAtTheFirstOtherCharacter) {
     EXPECT_EQ(cellText(QVariant(true)), "True");
     EXPECT_EQ(cellText(QVariant()), "");
     EXPECT_EQ(cellText(QVariant(QString(" 007 "))), " 007 ");
+}
+
+// A list keeps every field as it was given: short and long texts, one long text in many rows, a text
+// that begins with the character the list marks its kept texts with, and empty fields.
+TEST(ImportValues, ListRowsGiveBackEveryFieldAsItWasGiven) {
+    const QString longText(kMaxCellText, u'n');
+    const QVector<QStringList> given = {
+        {"K1", longText, QString(QChar(0xFFFF)) + "0", ""},
+        {"K2", longText, "", QString(300, u'd')},
+        {"", "", "", ""},
+        {"K4 ", QString(QChar(0xFFFF)), longText.left(kLongText), "Ä 😀"},
+    };
+    ImportRows rows;
+    for (const QStringList& row : given)
+        rows.append(row);
+    ASSERT_EQ(rows.size(), given.size());
+    EXPECT_EQ(rows.toList(), given);
+    for (int r = 0; r < given.size(); ++r)
+        for (int f = 0; f < 5; ++f)
+            EXPECT_EQ(rows.cell(r, f), given[r].value(f)) << r << " " << f;
 }
 
 TEST(ImportValues, ListRowsFindTheirColumnsByNameAndLeaveOutRowsWithoutValues) {

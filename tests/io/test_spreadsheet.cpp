@@ -2,6 +2,7 @@
 // reader takes workbooks that other programs write.
 #include "io/spreadsheetreader.h"
 #include "io/spreadsheetwriter.h"
+#include "io/xlsrecords.h"
 #include "io/userfiles.h"
 #include "support/fulldisk.h"
 #include "support/workbookparts.h"
@@ -543,4 +544,60 @@ TEST_F(Spreadsheets, AFullDiskIsToldAsTheReasonAndLeavesNoFile) {
         EXPECT_TRUE(e.reason().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << e.reason().toStdString();
     }
     EXPECT_EQ(QDir(disk.filePath("Dokumen")).entryList(QDir::Files), QStringList());
+}
+
+// Cell formats take their number format's shape, a workbook's own code for a built-in number format
+// included (the last code given for a number wins); shared texts keep every character, and the
+// cells that name one text read it alike; the rows of a sheet reach its last cell, a formatted blank
+// or an empty formula result included.
+TEST_F(Spreadsheets, NumberFormatsSharedTextsAndTheLastCellAreTakenAsTheWorkbookGivesThem) {
+    const QByteArray styles = R"(<?xml version="1.0"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts count="4">
+<numFmt numFmtId="164" formatCode="0.00"/><numFmt numFmtId="164" formatCode="dd/mm/yyyy"/>
+<numFmt numFmtId="14" formatCode="0.0"/><numFmt numFmtId="165" formatCode="hh:mm"/><numFmt numFmtId="166" formatCode="yyyy"/><numFmt numFmtId="166" formatCode="#,##0"/>
+</numFmts><cellStyleXfs><xf numFmtId="14"/></cellStyleXfs>
+<cellXfs><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/><xf numFmtId="22"/><xf numFmtId="165"/><xf numFmtId="166"/></cellXfs></styleSheet>)";
+    const QByteArray strings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<si><t>Kopi Ä 日本 😀</t></si><si/><si><t>K1</t></si></sst>)";
+    QByteArray sheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+    for (int s = 0; s < 7; ++s)
+        sheet += "<c s=\"" + QByteArray::number(s) + "\"><v>46387.5</v></c>";
+    sheet += R"(</row><row r="2"><c t="s"><v>0</v></c><c t="s"><v>2</v></c><c t="s"><v>0</v></c><c t="s"><v>1</v></c></row>
+<row r="7"><c r="B7" t="str"><f>""</f><v></v></c></row><row r="9"><c r="C9" s="2"/></row></sheetData></worksheet>)";
+    auto parts = tk::test::oneSheetWorkbookParts(sheet, strings);
+    parts.append({"xl/styles.xml", styles});
+    const QString path = tmp.filePath("formats.xlsx");
+    writeZip(path, parts);
+    int declared = 0;
+    int recorded = 0;
+    const SheetCells cells = readSpreadsheet(path, 0, &declared, &recorded);
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0], (QVector<QVariant>{46387.5, "2026-12-31", 46387.5, "2026-12-31 12:00:00", "12:00:00", 46387.5, 46387.5}));
+    EXPECT_EQ(cells[1], (QVector<QVariant>{"Kopi Ä 日本 😀", "K1", "Kopi Ä 日本 😀"}));
+    EXPECT_EQ(recorded, 9);
+    EXPECT_EQ(declared, -1);
+}
+
+// An .xls workbook naming more worksheets than the most it may is refused by the bound; one naming
+// that many is listed.
+TEST(XlsRecords, AWorkbookOfMoreWorksheetsThanTheBoundIsRefusedByTheBound) {
+    for (const int sheets : {65535, 65536}) {
+        SCOPED_TRACE(sheets);
+        QByteArray stream;
+        auto record = [&](quint16 type, const QByteArray& data) {
+            stream.append(char(type & 0xFF)).append(char(type >> 8));
+            stream.append(char(data.size() & 0xFF)).append(char(data.size() >> 8)).append(data);
+        };
+        record(0x0809, QByteArray("\x00\x06\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16));
+        for (int i = 0; i < sheets; ++i)
+            record(0x0085, QByteArray("\x00\x00\x00\x00\x00\x00\x01\x00S", 9));  // offset, visible worksheet, "S"
+        record(0x000A, QByteArray());
+        try {
+            EXPECT_EQ(biff8SheetNames(stream).size(), sheets);
+            EXPECT_EQ(sheets, 65535);
+        } catch (const XlsDamage& d) {
+            EXPECT_EQ(sheets, 65536);
+            EXPECT_EQ(d.reason, "terlalu banyak lembar (paling banyak 65535)");
+        }
+    }
 }

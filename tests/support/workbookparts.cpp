@@ -20,7 +20,7 @@ void writeZip(const QString& path, const QVector<QPair<QString, QByteArray>>& pa
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
 
-void writeOneSheetWorkbook(const QString& path, const QByteArray& sheet, const QByteArray& sharedStrings) {
+QVector<QPair<QString, QByteArray>> oneSheetWorkbookParts(const QByteArray& sheet, const QByteArray& sharedStrings) {
     const QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
 <sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>)";
@@ -35,7 +35,11 @@ void writeOneSheetWorkbook(const QString& path, const QByteArray& sheet, const Q
                                               {"xl/worksheets/sheet1.xml", sheet}};
     if (!sharedStrings.isEmpty())
         parts.append({"xl/sharedStrings.xml", sharedStrings});
-    writeZip(path, parts);
+    return parts;
+}
+
+void writeOneSheetWorkbook(const QString& path, const QByteArray& sheet, const QByteArray& sharedStrings) {
+    writeZip(path, oneSheetWorkbookParts(sheet, sharedStrings));
 }
 
 }  // namespace tk::test

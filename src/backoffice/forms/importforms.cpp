@@ -13,14 +13,19 @@
 #include "users/rights.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 
 #include <functional>
+#include <optional>
 
 namespace tk {
 
@@ -52,6 +57,40 @@ bool withFile(QWidget* parent, const std::function<void()>& work) {
         return false;
     }
 }
+
+// Takes no click, key or wheel of any of the program's windows while the object lives: the events
+// that come meanwhile are dropped, not kept for later.
+class InputShut : public QObject {
+public:
+    InputShut() { qApp->installEventFilter(this); }
+    ~InputShut() override { qApp->removeEventFilter(this); }
+    InputShut(const InputShut&) = delete;
+    InputShut& operator=(const InputShut&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// How often a running import paints its window.
+constexpr qint64 kPaintEveryMs = 100;
 
 }  // namespace
 
@@ -104,6 +143,11 @@ FfImport::FfImport(ImportKind kind) : kind_(kind) {
     CmdProses = f.button(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), {5160, 7400, 2415, 375},
                          buttonLook());
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {12800, 7400, 1095, 375}, buttonLook());
+    PrgImport = new QProgressBar(this);
+    PrgImport->setObjectName(QStringLiteral("PrgImport"));
+    PrgImport->setFormat(QStringLiteral("%v dari %m baris"));
+    placeTwips(PrgImport, 7800, 7400, 4800, 375);
+    PrgImport->hide();
 
     connect(CmdTemplate, &QPushButton::clicked, this, [this] { TEMPLATE(); });
     connect(CmdCari, &QPushButton::clicked, this, [this] { CmdCari_Click(); });
@@ -133,6 +177,7 @@ void FfImport::resizeEvent(QResizeEvent* event) {
         placeTwips(LV1, 480, 2400, W - 1100, H - 3500);
     CmdKeluar->move(twips(W - 1600), twips(H - 1000));
     CmdProses->move(CmdProses->x(), twips(H - 1000));
+    PrgImport->move(PrgImport->x(), twips(H - 1000));
     Txt4->move(Txt4->x(), twips(H - 1100));
     Label10->move(Label10->x(), twips(H - 1100));
     ChildForm::resizeEvent(event);
@@ -200,7 +245,7 @@ void FfImport::ShowExcelFields() {
     if (withFile(this, [&] {
             list_ = readImportList(kind_, openFile_, sheet);
         }))
-        LV1->setRows(list_.rows);
+        LV1->setRows(list_.rows.size(), [this](qsizetype i) { return list_.rows.at(i); });
 }
 
 bool FfImport::mayImport() {
@@ -217,7 +262,7 @@ bool FfImport::mayImport() {
 }
 
 void FfImport::IMPORT() {
-    if (!mayImport())
+    if (importing_ || !mayImport())
         return;
     if (!Msg::question(this, QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "),
                        QStringLiteral("Konfirmasi"), Msg::Icon::Question, Msg::Button::No))
@@ -225,12 +270,42 @@ void FfImport::IMPORT() {
     ImportOutcome outcome;
     bool done = false;
     {
-        BusyPointer busy;
+        importing_ = true;
+        const auto over = qScopeGuard([this] {
+            PrgImport->hide();
+            importing_ = false;
+        });
+        std::optional<BusyPointer> busy;
+        if (importDesign(kind_).busyImport)
+            busy.emplace();
+        const InputShut shut;
         const ImportList list = list_;
-        done = withDb(this, [&](Db& db) { outcome = importRows(db, kind_, list); });
+        PrgImport->setRange(0, int(list.rows.size()));
+        PrgImport->setValue(0);
+        PrgImport->show();
+        QElapsedTimer sincePaint;
+        sincePaint.start();
+        done = withDb(this, [&](Db& db) {
+            outcome = importRows(db, kind_, list, [&](int rows, int total) {
+                if (rows > 1 && rows < total && sincePaint.elapsed() < kPaintEveryMs)
+                    return;
+                PrgImport->setValue(rows);
+                QCoreApplication::processEvents();
+                sincePaint.restart();
+            });
+        });
     }
     if (done)
         Msg::info(this, importEndMessage(kind_, outcome), QStringLiteral("Status Import"), Msg::Icon::Information);
+}
+
+void FfImport::closeEvent(QCloseEvent* event) {
+    // The wizard stays while its rows are stored.
+    if (importing_) {
+        event->ignore();
+        return;
+    }
+    ChildForm::closeEvent(event);
 }
 
 void registerImportForms() {

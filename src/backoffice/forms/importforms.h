@@ -11,6 +11,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 namespace tk {
@@ -46,6 +47,8 @@ public:
     ListView* LV1;
     QPushButton* CmdProses;
     QPushButton* CmdKeluar;
+    // How far a running import has come: the rows done of the list's rows; hidden otherwise.
+    QProgressBar* PrgImport;
 
     void Header();
     void TEMPLATE();
@@ -56,16 +59,21 @@ public:
     bool cmdNext_Click();
     void TampilkanDaftarSheet();
     void ShowExcelFields();
+    // Step 5. While the rows are stored the window shows how far it has come and is painted, and no
+    // click or key of the program's windows is taken (none can start a second import or close the
+    // wizard); the pointer is the member's.
     void IMPORT();
+    bool importing() const { return importing_; }
 
     // The file the wizard reads, once it was opened; empty before.
     QString openFile() const { return openFile_; }
     // The rows the list shows, as the import stores them.
-    const QVector<QStringList>& listRows() const { return list_.rows; }
+    const ImportRows& listRows() const { return list_.rows; }
 
 protected:
     void onLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Opens the file: its sheet names are read, and it becomes the file the sheets come from.
@@ -77,6 +85,7 @@ private:
     QStringList sheets_;
     ImportList list_;
     QLabel* background_ = nullptr;
+    bool importing_ = false;
 };
 
 // Registers the six wizards under their form names (FfImport1, FfImportSuplier, FfImportPelanggan,

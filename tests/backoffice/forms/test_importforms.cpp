@@ -11,6 +11,7 @@
 #include "ui/listview.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -18,7 +19,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 using namespace tk;
 using tk::test::fixtureFile;
@@ -203,6 +208,15 @@ TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefus
         << script->last().text.toStdString();
     EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 305);
 
+    // A template filled down past its rows with formulas that give an empty text is sound.
+    chooseFile(w, fixtureFile("filled.xls"));
+    pick(w->cmbSheets, "Barang");
+    EXPECT_EQ(w->LV1->count(), 2);
+    script->answerQuestion(true);
+    w->CmdProses->click();
+    EXPECT_EQ(script->last().text, "Imported    \n\nTersimpan: 2 baris\nDitolak: 0 baris");
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 307);
+
     // A sheet whose end record was damaged is refused whole: nothing is listed, nothing stored.
     QFile good(fixtureFile("rows.xls"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
@@ -227,7 +241,56 @@ TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefus
     script->answerQuestion(true);
     w->CmdProses->click();
     EXPECT_EQ(script->last().text, "Imported    \n\nTersimpan: 0 baris\nDitolak: 0 baris");
-    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 305);
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 307);
+}
+
+// While its rows are stored, the wizard shows the rows done of the list's rows, and neither its
+// buttons nor its close box take a click; the goods wizard leaves the pointer as it is, the others
+// show the hourglass. The end is told as ever.
+TEST_P(ImportForms, ALongImportShowsHowFarItHasComeAndTakesNoClickUntilItEnds) {
+    for (const auto& [form, hourglass] : {std::pair{"FfImport1", false}, std::pair{"FfImportEtiket", true}}) {
+        SCOPED_TRACE(form);
+        QPointer<FfImport> w = open(form);
+        ASSERT_TRUE(w);
+        chooseFile(w, fixtureFile("rows.xls"));
+        pick(w->cmbSheets, "Barang");
+        ASSERT_EQ(w->LV1->count(), 1000);
+        EXPECT_FALSE(w->PrgImport->isVisible());
+        script->clear();
+        script->answerQuestion(true);
+        QString shown;
+        bool busy = false;
+        qsizetype said = -1;
+        QTimer::singleShot(0, w, [&] {
+            // Inside the import, once its first row is stored.
+            shown = w->PrgImport->isVisible() ? w->PrgImport->text() : QString();
+            busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+            QTest::mouseClick(w->CmdKeluar, Qt::LeftButton);
+            QTest::keyClick(w->CmdProses, Qt::Key_Space);
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                sub->close();
+            w->close();
+            said = script->shown().size();
+        });
+        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        EXPECT_EQ(shown, "1 dari 1000 baris");
+        EXPECT_EQ(busy, hourglass);
+        EXPECT_EQ(said, 1);  // the question alone: no second import began
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->importing());
+        EXPECT_FALSE(w->PrgImport->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_EQ(script->shown().size(), 2);
+        EXPECT_EQ(script->last().title, "Status Import");
+        EXPECT_TRUE(script->last().text.endsWith("\n\nTersimpan: 1000 baris\nDitolak: 0 baris")) << script->last().text.toStdString();
+        EXPECT_EQ(rowCount(*db, hourglass ? "MASTERETIKET" : "MASTERBARANG"), 1000);
+        // Once it has ended, the wizard closes as ever.
+        w->CmdKeluar->click();
+        settle();
+        EXPECT_FALSE(w);
+    }
 }
 
 TEST_P(ImportForms, EachWizardOpensByItsNameWithItsTitleAndColumns) {
