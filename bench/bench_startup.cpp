@@ -66,8 +66,9 @@ void SchemaPasses(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         const SchemaReport r = ensureSchema(db);
-        benchmark::DoNotOptimize(r.columnsAdded);
         bench::record(state, bench::key("schema-passes", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        if (r.columnsAdded || r.indexesCreated || r.rowsMarked)
+            qFatal("the passes changed a database that needed nothing");
     }
 }
 
@@ -112,8 +113,13 @@ void SchemaPassesBare(benchmark::State& state) {
             QSqlQuery q(h);
             q.setForwardOnly(true);
             sqlOrDie(q, s);
-            while (q.next())
+            bool any = false;
+            while (q.next()) {
                 benchmark::DoNotOptimize(q.value(0));
+                any = true;
+            }
+            if (any && &s == &sql.last())
+                qFatal("unmarked kept rows found in a cash book whose kept rows are all marked");
         }
         bench::record(state, bench::key("schema-passes", engine, "bare"), t.nsecsElapsed() / 1e9);
     }
