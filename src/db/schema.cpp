@@ -173,6 +173,8 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
             continue;
         marked += db.exec(update + QStringLiteral(" AND ") + unmarkedWithNote() + QStringLiteral(" AND ") + exactNote(db),
                           params << note);
+        if (r.text(1).trimmed().isEmpty())
+            continue;  // no document's number: no returns to go with it
         if (t.sales)
             saleNumbers.insert(r.text(1).trimmed(), r.text(1));
         if (t.purchases)

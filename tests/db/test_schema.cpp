@@ -168,6 +168,7 @@ TEST_P(Schema, RowsThatCancellationsKeptAreMarkedAtEveryStart) {
         {"Kas", "K4", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note.toLower()}}, false},
         {"Kas", "K5", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note + " "}}, false},
         {"Kas", "K6", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", "Penjualan"}}, false},
+        {"Kas", "", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note}}, true},  // no number: no returns go
         {"Hutang", "H1", {{"HutangAwal", "3000"}, {"HutangDibayar", "1000"}, {"Hutang", "0"}, {"Status", "Lunas"}, {"Keterangan", note}}, true},
         {"Hutang", "H2", {{"HutangAwal", "3000"}, {"Hutang", "500"}, {"Keterangan", note}}, false},
         {"Hutang", "H3", {{"HutangAwal", "3000"}, {"Hutang", "0"}, {"Keterangan", ""}}, false},  // paid in full
@@ -180,6 +181,7 @@ TEST_P(Schema, RowsThatCancellationsKeptAreMarkedAtEveryStart) {
         {"ReturJualGlobal", "P1 ", {{"NoRetur", "RJ1"}}, true},
         {"ReturJualGlobal", "K1", {{"NoRetur", "RJ2"}}, true},
         {"ReturJualGlobal", "K3", {{"NoRetur", "RJ3"}}, false},
+        {"ReturJualGlobal", "", {{"NoRetur", "RJ4"}}, false},
     };
     for (const Kept& r : rows) {
         ColumnValues values = r.values;
@@ -192,7 +194,7 @@ TEST_P(Schema, RowsThatCancellationsKeptAreMarkedAtEveryStart) {
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     const SchemaReport report = ensureSchema(*db);
-    EXPECT_EQ(report.rowsMarked, 8);
+    EXPECT_EQ(report.rowsMarked, 9);
     EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join("\n").toStdString();
     for (const Kept& r : rows) {
         const QString key = QString(r.table).startsWith("Retur") ? "NoRetur" : "Faktur";
