@@ -155,24 +155,33 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
     Db::Transaction marking(db);
     const QString at = Db::isoText(now);
     QHash<QString, QString> saleNumbers, purchaseNumbers;  // numbers whose kept rows were marked now, trimmed -> stored
+    // Only a row that holds nothing any more; a row with the note and an amount was written so by hand
+    // and stands as it is. The rows are marked by their amounts' texts, a few statements for any number
+    // of rows.
+    QSet<QString> emptied;  // table's place and amount texts, as marked
     int marked = 0;
     for (const Row& r : found) {
-        const KeptRowTable& t = tables.at(r.value(0).toInt());
-        // Only a row that holds nothing any more; a row with the note and an amount was written so
-        // by hand and stands as it is.
+        const int place = r.value(0).toInt();
+        const KeptRowTable& t = tables.at(place);
         bool empty = true;
-        QVariantList params = {at, r.text(1)};
-        QString update = QStringLiteral("UPDATE ") + quoteIdentifier(t.table) + QStringLiteral(" SET ") + cancelledColumn() +
-                         QStringLiteral(" = ? WHERE COALESCE(\"Faktur\", '') = ?");
+        QString texts = QString::number(place);
         for (int a = 0; a < t.amounts.size(); ++a) {
             empty = empty && r.number(a + 2) == 0;
-            update += QStringLiteral(" AND COALESCE(") + quoteIdentifier(t.amounts[a]) + QStringLiteral(", '') = ?");
-            params << r.text(a + 2);
+            texts += u'\n' + r.text(a + 2);
         }
         if (!empty)
             continue;
-        marked += db.exec(update + QStringLiteral(" AND ") + unmarkedWithNote() + QStringLiteral(" AND ") + exactNote(db),
-                          params << note);
+        if (!emptied.contains(texts)) {
+            emptied.insert(texts);
+            QString update = QStringLiteral("UPDATE ") + quoteIdentifier(t.table) + QStringLiteral(" SET ") + cancelledColumn() +
+                             QStringLiteral(" = ? WHERE ") + unmarkedWithNote() + QStringLiteral(" AND ") + exactNote(db);
+            QVariantList params = {at, note};
+            for (int a = 0; a < t.amounts.size(); ++a) {
+                update += QStringLiteral(" AND COALESCE(") + quoteIdentifier(t.amounts[a]) + QStringLiteral(", '') = ?");
+                params << r.text(a + 2);
+            }
+            marked += db.exec(update, params);
+        }
         if (r.text(1).trimmed().isEmpty())
             continue;  // no document's number: no returns to go with it
         if (t.sales)
@@ -185,8 +194,15 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
     // returns cannot be told from the older document's (each workstation stamps them with its own
     // clock) and stay as they are.
     const auto markReturns = [&](const DocumentSide& side, const QHash<QString, QString>& numbers) {
+        if (numbers.isEmpty())
+            return;
+        QSet<QString> withReturns;
+        for (const Row& r : db.query(QStringLiteral("SELECT DISTINCT TRIM(\"Faktur\") FROM ") + quoteIdentifier(side.returns) +
+                                     QStringLiteral(" WHERE ") + cancelledColumn() + QStringLiteral(" IS NULL")))
+            withReturns.insert(r.text(0).toLower());
         for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
-            if (db.first(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(side.header) +
+            if (!withReturns.contains(it.key().toLower()) ||
+                db.first(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(side.header) +
                              QStringLiteral(" WHERE \"Faktur\" IN (?, ?)"),
                          {it.key(), it.value()}))
                 continue;
