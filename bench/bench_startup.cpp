@@ -1,6 +1,7 @@
 // Start-up schema passes on an existing database, and 10,000 sale-number draws, each beside the
 // same work in bare SQL on the same engine.
 #include "benchdb.h"
+#include "db/catalogue.h"
 #include "db/counters.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,41 @@ void sqlOrDie(QSqlQuery& q, const QString& sql) {
         qFatal("%s", qPrintable(sql));
 }
 
-// The passes on a database that already holds every table and column.
+constexpr int kCashRows = 100000;
+constexpr int kCancelledRows = 500;  // of them, rows that cancellations kept (and marked)
+
+// A cash book of some years: sales' and expenses' rows, and the rows that cancellations kept, each
+// marked with its cancellation's moment.
+void fillCashBook(Db& db) {
+    QSqlDatabase h = db.handle();
+    QSqlQuery q(h);
+    sqlOrDie(q, db.isMySql() ? "START TRANSACTION" : "BEGIN IMMEDIATE");
+    constexpr int kBatch = 1000;
+    QString sql = "INSERT INTO \"Kas\" (\"Faktur\", \"Tanggal\", \"Pemasukan\", \"Pengeluaran\", \"Keterangan\", \"CancelledAt\") VALUES ";
+    for (int i = 0; i < kBatch; ++i)
+        sql += QString(i ? ", " : "") + "(?, ?, ?, ?, ?, ?)";
+    if (!q.prepare(sql))
+        qFatal("%s", qPrintable(sql));
+    const QDate first(2010, 1, 1);
+    for (int start = 0; start < kCashRows; start += kBatch) {
+        for (int i = start; i < start + kBatch; ++i) {
+            const bool kept = i % (kCashRows / kCancelledRows) == 0;
+            const bool expense = i % 7 == 0;
+            const QString day = Db::isoText(first.addDays(i / 50));
+            q.addBindValue(QStringLiteral("F%1").arg(i, 10, 10, QLatin1Char('0')));
+            q.addBindValue(day);
+            q.addBindValue(kept || expense ? "0" : QString::number(1000 + i % 5000));
+            q.addBindValue(!kept && expense ? QString::number(500 + i % 3000) : "0");
+            q.addBindValue(kept ? cancelledRowNote() : expense ? "Pembelian" : "Penjualan");
+            q.addBindValue(kept ? QVariant(day) : QVariant(QMetaType(QMetaType::QString)));
+        }
+        if (!q.exec())
+            qFatal("cash book rows");
+    }
+    sqlOrDie(q, "COMMIT");
+}
+
+// The passes on a database that already holds every table and column, and a cash book of 100,000 rows.
 void SchemaPasses(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -25,16 +60,20 @@ void SchemaPasses(benchmark::State& state) {
     Db db(QStringLiteral("schema"));
     db.open(bench::freshDatabase(engine, QStringLiteral("bench_schema")));
     ensureSchema(db);
+    fillCashBook(db);
+    ensureSchema(db);
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         const SchemaReport r = ensureSchema(db);
-        benchmark::DoNotOptimize(r.columnsAdded);
         bench::record(state, bench::key("schema-passes", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
+        if (r.columnsAdded || r.indexesCreated || r.rowsMarked)
+            qFatal("the passes changed a database that needed nothing");
     }
 }
 
-// The same reads in bare SQL: the list of tables, of columns and of indexes.
+// The same reads in bare SQL: the list of tables, of columns and of indexes, and of the rows that
+// cancellations kept and nothing marks yet.
 void SchemaPassesBare(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -42,9 +81,11 @@ void SchemaPassesBare(benchmark::State& state) {
     Db db(QStringLiteral("schema-bare"));
     db.open(bench::freshDatabase(engine, QStringLiteral("bench_schema_bare")));
     ensureSchema(db);
+    fillCashBook(db);
+    ensureSchema(db);
     QSqlDatabase h = db.handle();
     const bool my = engine == Engine::MySql;
-    const QStringList sql = my ? QStringList{
+    QStringList sql = my ? QStringList{
         "SELECT @@lower_case_table_names",
         "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()",
         "SELECT @@lower_case_table_names",
@@ -56,6 +97,15 @@ void SchemaPassesBare(benchmark::State& state) {
         "SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'",
         "SELECT name FROM sqlite_master WHERE type = 'index'",
         "COMMIT"};
+    // The rows that cancellations kept and nothing marks yet, found through their index.
+    const QString note = "'" + cancelledRowNote() + "'";
+    const QString exact = my ? "CAST(\"Keterangan\" AS BINARY) = CAST(" + note + " AS BINARY)"
+                             : "\"Keterangan\" = " + note + " COLLATE BINARY";
+    QStringList kept;
+    for (const char* table : {"\"Kas\"", "\"Piutang\"", "\"Hutang\""})
+        kept << QString("SELECT COALESCE(\"Faktur\", '') FROM ") + table + " WHERE \"CancelledAt\" IS NULL AND \"Keterangan\" = " +
+                    note + " AND " + exact;
+    sql << kept.join(" UNION ");
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -63,8 +113,13 @@ void SchemaPassesBare(benchmark::State& state) {
             QSqlQuery q(h);
             q.setForwardOnly(true);
             sqlOrDie(q, s);
-            while (q.next())
+            bool any = false;
+            while (q.next()) {
                 benchmark::DoNotOptimize(q.value(0));
+                any = true;
+            }
+            if (any && &s == &sql.last())
+                qFatal("unmarked kept rows found in a cash book whose kept rows are all marked");
         }
         bench::record(state, bench::key("schema-passes", engine, "bare"), t.nsecsElapsed() / 1e9);
     }

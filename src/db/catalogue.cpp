@@ -49,6 +49,11 @@ const QStringList& programColumns() {
     return columns;
 }
 
+const QString& cancelledRowNote() {
+    static const QString note = QStringLiteral("Transaksi dibatalkan (dihapus)");
+    return note;
+}
+
 const TableDef* findTable(const QString& name) {
     static const QHash<QString, const TableDef*> byName = [] {
         QHash<QString, const TableDef*> h;

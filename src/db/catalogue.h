@@ -48,6 +48,9 @@ QString tooLongText(const QString& caption);
 // (`PostingKey`) and the moment a cancellation kept a row (`CancelledAt`). Whole-table exports leave
 // them out.
 const QStringList& programColumns();
+// The note a cancellation writes on the cash-book row and the receivable or payable it keeps under the
+// cancelled document's number.
+const QString& cancelledRowNote();
 
 // The table of that name, matched without regard to case; nullptr when the catalogue has none.
 const TableDef* findTable(const QString& name);

@@ -2,9 +2,11 @@
 
 #include "db/catalogue.h"
 
+#include <QDateTime>
 #include <QHash>
-#include <optional>
 #include <QSet>
+
+#include <optional>
 
 namespace tk {
 
@@ -76,7 +78,145 @@ void grantToSettingsHolders(Db& db, const QString& column, SchemaReport& report)
         report.errors << QStringLiteral("MASTERUSER.") + column + QStringLiteral(": ") + error;
 }
 
+// The tables whose rows a cancellation keeps under its document's number, with the amounts it leaves
+// at 0 there, and whose documents (a sale, a purchase) such a row belongs to.
+struct KeptRowTable {
+    QString table;
+    QStringList amounts;
+    bool sales, purchases;
+};
+
+const QList<KeptRowTable>& keptRowTables() {
+    static const QList<KeptRowTable> tables = {
+        {QStringLiteral("Kas"), {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran")}, true, true},
+        {QStringLiteral("Piutang"), {QStringLiteral("Piutang")}, true, false},
+        {QStringLiteral("Hutang"), {QStringLiteral("Hutang")}, false, true},
+    };
+    return tables;
+}
+
+struct DocumentSide {
+    QString header, returns;
+};
+const DocumentSide kSales{QStringLiteral("PenjualanGlobal"), QStringLiteral("ReturJualGlobal")};
+const DocumentSide kPurchases{QStringLiteral("PembelianGlobal"), QStringLiteral("ReturBeliGlobal")};
+
+QString cancelledColumn() { return quoteIdentifier(QStringLiteral("CancelledAt")); }
+
+// The rows of a table that still answer to their number and carry the cancellation's note: the
+// condition, with the note as a literal, so that the kept-row index below serves it on both engines.
+QString unmarkedWithNote() {
+    QString note = cancelledRowNote();
+    note.replace(u'\'', QStringLiteral("''"));
+    return cancelledColumn() + QStringLiteral(" IS NULL AND \"Keterangan\" = '") + note + u'\'';
+}
+
+// An index that holds exactly the rows the marking below looks for, so that a file with nothing
+// left to mark is not read through at every start: partial on SQLite, on the mark and the note's start
+// on MySQL (which has no partial index).
+QString keptRowIndexSql(Engine engine, const QString& table, const QString& name) {
+    const QString head = QStringLiteral("CREATE INDEX ") + quoteIdentifier(name) + QStringLiteral(" ON ") + quoteIdentifier(table);
+    if (engine == Engine::Sqlite)
+        return head + QStringLiteral(" (\"Faktur\") WHERE ") + unmarkedWithNote();
+    return head + QStringLiteral(" (") + cancelledColumn() + QStringLiteral(", \"Keterangan\"(40))");
+}
+
+QString keptRowIndexName(const QString& table) { return (QStringLiteral("ix_") + table + QStringLiteral("_kept")).toLower(); }
+
+// The note compared exactly: case and trailing blanks count on both engines.
+QString exactNote(const Db& db) {
+    return db.isMySql() ? QStringLiteral("CAST(\"Keterangan\" AS BINARY) = CAST(? AS BINARY)")
+                        : QStringLiteral("\"Keterangan\" = ? COLLATE BINARY");
+}
+
 }  // namespace
+
+int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
+    const QString& note = cancelledRowNote();
+    // Every table's candidates in one read (a start with nothing left to mark costs one query), each
+    // row as its table's place in the list, the number and the amounts.
+    QStringList selects;
+    QVariantList notes;
+    const QList<KeptRowTable>& tables = keptRowTables();
+    for (int i = 0; i < tables.size(); ++i) {
+        QString select = QStringLiteral("SELECT %1, COALESCE(\"Faktur\", '')").arg(i);
+        for (int a = 0; a < 2; ++a)
+            select += a < tables[i].amounts.size()
+                          ? QStringLiteral(", COALESCE(") + quoteIdentifier(tables[i].amounts[a]) + QStringLiteral(", '')")
+                          : QStringLiteral(", ''");
+        selects << select + QStringLiteral(" FROM ") + quoteIdentifier(tables[i].table) + QStringLiteral(" WHERE ") +
+                       unmarkedWithNote() + QStringLiteral(" AND ") + exactNote(db);
+        notes << note;
+    }
+    const Rows found = db.query(selects.join(QStringLiteral(" UNION ")), notes);
+    if (found.isEmpty())
+        return 0;
+
+    Db::Transaction marking(db);
+    const QString at = Db::isoText(now);
+    QHash<QString, QString> saleNumbers, purchaseNumbers;  // numbers whose kept rows were marked now, trimmed -> stored
+    // Only a row that holds nothing any more; a row with the note and an amount was written so by hand
+    // and stands as it is. The rows are marked by their amounts' texts, a few statements for any number
+    // of rows.
+    QSet<QString> emptied;  // table's place and amount texts, as marked
+    int marked = 0;
+    for (const Row& r : found) {
+        const int place = r.value(0).toInt();
+        const KeptRowTable& t = tables.at(place);
+        bool empty = true;
+        QString texts = QString::number(place);
+        for (int a = 0; a < t.amounts.size(); ++a) {
+            empty = empty && r.number(a + 2) == 0;
+            texts += u'\n' + r.text(a + 2);
+        }
+        if (!empty)
+            continue;
+        if (!emptied.contains(texts)) {
+            emptied.insert(texts);
+            QString update = QStringLiteral("UPDATE ") + quoteIdentifier(t.table) + QStringLiteral(" SET ") + cancelledColumn() +
+                             QStringLiteral(" = ? WHERE ") + unmarkedWithNote() + QStringLiteral(" AND ") + exactNote(db);
+            QVariantList params = {at, note};
+            for (int a = 0; a < t.amounts.size(); ++a) {
+                update += QStringLiteral(" AND COALESCE(") + quoteIdentifier(t.amounts[a]) + QStringLiteral(", '') = ?");
+                params << r.text(a + 2);
+            }
+            marked += db.exec(update, params);
+        }
+        if (r.text(1).trimmed().isEmpty())
+            continue;  // no document's number: no returns to go with it
+        if (t.sales)
+            saleNumbers.insert(r.text(1).trimmed(), r.text(1));
+        if (t.purchases)
+            purchaseNumbers.insert(r.text(1).trimmed(), r.text(1));
+    }
+    // The returns of a document that is gone belong to it and go with it, so that a document entered
+    // later under the number does not count them as its own. Where a document of the number stands, its
+    // returns cannot be told from the older document's (each workstation stamps them with its own
+    // clock) and stay as they are.
+    const auto markReturns = [&](const DocumentSide& side, const QHash<QString, QString>& numbers) {
+        if (numbers.isEmpty())
+            return;
+        QSet<QString> withReturns;
+        for (const Row& r : db.query(QStringLiteral("SELECT DISTINCT TRIM(\"Faktur\") FROM ") + quoteIdentifier(side.returns) +
+                                     QStringLiteral(" WHERE ") + cancelledColumn() + QStringLiteral(" IS NULL")))
+            withReturns.insert(r.text(0).toLower());
+        for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
+            if (!withReturns.contains(it.key().toLower()) ||
+                db.first(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(side.header) +
+                             QStringLiteral(" WHERE \"Faktur\" IN (?, ?)"),
+                         {it.key(), it.value()}))
+                continue;
+            marked += db.exec(QStringLiteral("UPDATE ") + quoteIdentifier(side.returns) + QStringLiteral(" SET ") +
+                                  cancelledColumn() + QStringLiteral(" = ? WHERE TRIM(\"Faktur\") = ? AND ") + cancelledColumn() +
+                                  QStringLiteral(" IS NULL"),
+                              {at, it.key()});
+        }
+    };
+    markReturns(kSales, saleNumbers);
+    markReturns(kPurchases, purchaseNumbers);
+    marking.commit();
+    return marked;
+}
 
 QString columnSql(Engine engine, const QString& table, const QString& column) {
     const TableDef* t = findTable(table);
@@ -181,6 +321,16 @@ SchemaReport TambahKolom(Db& db) {
                 report.warnings << ixName + QStringLiteral(": ") + error;
         }
     }
+    for (const KeptRowTable& t : keptRowTables()) {
+        const QString ixName = keptRowIndexName(t.table);
+        if (indexes.contains(ixName))
+            continue;
+        QString error;
+        if (db.tryExec(keptRowIndexSql(db.engine(), t.table, ixName), &error))
+            ++report.indexesCreated;
+        else
+            report.warnings << ixName + QStringLiteral(": ") + error;
+    }
     return report;
 }
 
@@ -213,6 +363,15 @@ SchemaReport ensureSchema(Db& db) {
     const SchemaReport columns = Tabel::TambahKolom(db);
     if (batch)
         batch->commit();
+    // Rows that an older version's cancellations kept are marked at every start, so that a file an older
+    // version wrote to since is mended too. A failure leaves them for the next start.
+    if (columns.ok()) {
+        try {
+            report.rowsMarked = markRowsKeptByCancellations(db, QDateTime::currentDateTime());
+        } catch (const DbError& e) {
+            report.warnings << QStringLiteral("CancelledAt: ") + e.reason();
+        }
+    }
     report.columnsAdded = columns.columnsAdded;
     report.indexesCreated = columns.indexesCreated;
     report.errors << columns.errors;

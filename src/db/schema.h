@@ -9,6 +9,7 @@ struct SchemaReport {
     int tablesCreated = 0;
     int columnsAdded = 0;
     int indexesCreated = 0;
+    int rowsMarked = 0;    // rows found kept by a cancellation and marked so
     QStringList errors;    // statements that failed, with the database's reason
     QStringList warnings;  // indexes that could not be made (they change no result)
     bool ok() const { return errors.isEmpty(); }
@@ -23,6 +24,13 @@ SchemaReport BuatTabel(Db& db);
 // Column pass: each missing column is appended in catalogue order; the declared indexes follow.
 SchemaReport TambahKolom(Db& db);
 }  // namespace Tabel
+
+// Marks with `now` (in `CancelledAt`) every row that a cancellation kept under its document's number
+// and that no mark says so yet: a `Kas` row with the cancellation's note and both amounts 0, a `Piutang`
+// or `Hutang` row with the note and nothing remaining, and the returns of such a number whose document
+// no longer stands. Returns the number of rows marked. Writes in a transaction of its own (or the
+// caller's); a file with nothing to mark is read once and not written.
+int markRowsKeptByCancellations(Db& db, const QDateTime& now);
 
 // Whether the database holds at least one of the catalogue's tables (a database of this system).
 bool hasCatalogueTables(Db& db);

@@ -127,7 +127,9 @@ ReceivableList searchOpenReceivables(Db& db, const QDate& from, const QDate& to,
 }
 
 std::optional<ReceivableRow> findReceivable(Db& db, const QString& faktur) {
-    const Rows rows = db.query(selectOf(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
+    const Rows rows = db.query(selectOf(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
+                                   quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
+                               {faktur});
     if (rows.isEmpty())
         return std::nullopt;
     return receivablesOf({rows.first()}).first();

@@ -61,7 +61,7 @@ ReceivableList openReceivables(Db& db, const ReceivableFilter& filter);
 // joined contain the keyword, of every customer, in the database's order. Throws DbError.
 ReceivableList searchOpenReceivables(Db& db, const QDate& from, const QDate& to, const QString& keyword);
 
-// The first receivable of the invoice number, or none. Throws DbError.
+// The first receivable of the invoice number that no cancellation kept, or none. Throws DbError.
 std::optional<ReceivableRow> findReceivable(Db& db, const QString& faktur);
 
 // A customer's name, address and telephone by the code without outer blanks; none when no row has it.

@@ -1,6 +1,7 @@
 #include "trade/documentcancel.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/posting.h"
 #include "stock/stockledger.h"
 
@@ -9,10 +10,6 @@
 #include <algorithm>
 
 namespace tk {
-
-namespace {
-const QString kCancelledNote = QStringLiteral("Transaksi dibatalkan (dihapus)");
-}  // namespace
 
 DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
                                     const QString& operatorName, const QDateTime& now) {
@@ -98,7 +95,7 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             kas.pemasukan = 0;
             kas.pengeluaran = 0;
             (doc.cashColumn == QLatin1String("Pemasukan") ? kas.pemasukan : kas.pengeluaran) = result.incomeKept;
-            kas.keterangan = kCancelledNote;
+            kas.keterangan = cancelledRowNote();
             result.cashRowFound = finance::changeCashEntry(
                 db, faktur, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")}, now);
         }
@@ -107,7 +104,7 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             finance::DebtChange zero;
             zero.rowParty = party;
             zero.setRemaining = 0;
-            zero.replaceNote = kCancelledNote;
+            zero.replaceNote = cancelledRowNote();
             zero.balanceChange = -before.sisa;
             zero.cancelledAt = now;
             finance::changeDebt(db, doc.debt, faktur, zero);

@@ -8,6 +8,7 @@
 #include "io/settingsstore.h"
 #include "io/userfiles.h"
 #include "support/fulldisk.h"
+#include "support/olderfile.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -328,6 +329,27 @@ TEST_F(ServerRoad, CreatesTheDatabaseAndItsTablesThenLogin) {
     // A second run changes nothing and still leads to the login.
     Db::main().close();
     EXPECT_EQ(KoneksiMySQL(), Road::Login);
+}
+
+// A database that an older version wrote, whose cancellation left its payable unmarked: the server
+// road marks it, on a database without the mark's column as on one with it empty.
+TEST_F(ServerRoad, MarksTheRowsAnOlderVersionsCancellationsKept) {
+    for (const test::OlderFile kind : {test::OlderFile::WithoutMarkColumn, test::OlderFile::MarkColumnUnfilled}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ASSERT_EQ(KoneksiMySQL(), Road::Login);
+        Db& d = Db::main();
+        d.exec("DELETE FROM \"Hutang\"");
+        d.exec("INSERT INTO \"Hutang\" (\"Faktur\", \"HutangAwal\", \"Hutang\", \"Status\", \"Keterangan\") VALUES "
+               "('INV-1', '3000', '0', 'Lunas', 'Transaksi dibatalkan (dihapus)'), ('INV-1', '3000', '3000', 'Belum lunas', '')");
+        test::makeOlderFile(d, kind);
+        d.close();
+        EXPECT_EQ(KoneksiMySQL(), Road::Login);
+        EXPECT_EQ(Db::main().scalar("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'INV-1' AND \"CancelledAt\" IS NULL")
+                      .toString(),
+                  "3000");
+        EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM \"Hutang\" WHERE \"CancelledAt\" IS NULL").toInt(), 1);
+        Db::main().close();
+    }
 }
 
 TEST_F(ServerRoad, RefusedAccountOrUnusableDatabaseLeadsToTheServerForm) {

@@ -1,6 +1,7 @@
 // The schema passes on both engines: a new database, a second start, a database that lacks columns.
 #include "db/catalogue.h"
 #include "db/schema.h"
+#include "support/fixtures.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -149,6 +150,73 @@ TEST_P(Schema, KeysAndTextCompareWithoutCaseAndMemoStaysText) {
     db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('Pipa')");
     db->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('Pipa')");
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 2);
+}
+
+// A start marks the rows that an older version's cancellations kept (the note, nothing left in the
+// amounts) and the returns of the documents they belonged to when those are gone; rows a clerk wrote
+// with the note and an amount, other notes, and rows already marked stay as they are.
+TEST_P(Schema, RowsThatCancellationsKeptAreMarkedAtEveryStart) {
+    ensureSchema(*db);
+    const QString note = "Transaksi dibatalkan (dihapus)";
+    const QString earlier = "2014-07-01 08:00:00";
+    struct Kept {
+        const char* table;
+        const char* faktur;
+        ColumnValues values;
+        bool marked;
+    } rows[] = {
+        {"Kas", "K1", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note}}, true},
+        {"Kas", "K2", {{"Pemasukan", ""}, {"Keterangan", note}}, true},                    // empty reads as 0
+        {"Kas", "K3", {{"Pemasukan", "1000"}, {"Pengeluaran", "0"}, {"Keterangan", note}}, false},  // a clerk's edit
+        {"Kas", "K4", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note.toLower()}}, false},
+        {"Kas", "K5", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note + " "}}, false},
+        {"Kas", "K6", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", "Penjualan"}}, false},
+        {"Kas", "", {{"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note}}, true},  // no number: no returns go
+        {"Hutang", "H1", {{"HutangAwal", "3000"}, {"HutangDibayar", "1000"}, {"Hutang", "0"}, {"Status", "Lunas"}, {"Keterangan", note}}, true},
+        {"Hutang", "H2", {{"HutangAwal", "3000"}, {"Hutang", "500"}, {"Keterangan", note}}, false},
+        {"Hutang", "H3", {{"HutangAwal", "3000"}, {"Hutang", "0"}, {"Keterangan", ""}}, false},  // paid in full
+        {"Hutang", "H9", {{"HutangAwal", "3000"}, {"Hutang", "0"}, {"Keterangan", note}}, true},
+        {"Piutang", "P1", {{"PiutangAwal", "2000"}, {"Piutang", "0.00"}, {"Status", "Lunas"}, {"Keterangan", note}}, true},
+        // Returns: of gone documents whose kept rows are marked now, of one that stands again, of one
+        // whose kept row a clerk changed.
+        {"ReturBeliGlobal", "H1", {{"NoRetur", "RB1"}}, true},
+        {"ReturBeliGlobal", "H9", {{"NoRetur", "RB2"}}, false},
+        {"ReturJualGlobal", "P1 ", {{"NoRetur", "RJ1"}}, true},
+        {"ReturJualGlobal", "K1", {{"NoRetur", "RJ2"}}, true},
+        {"ReturJualGlobal", "K3", {{"NoRetur", "RJ3"}}, false},
+        {"ReturJualGlobal", "", {{"NoRetur", "RJ4"}}, false},
+    };
+    for (const Kept& r : rows) {
+        ColumnValues values = r.values;
+        values.append(qMakePair(QString("Faktur"), QVariant(r.faktur)));
+        test::seedRow(*db, r.table, values);
+    }
+    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "H9"}, {"SuplierKode", "S01"}});
+    // Marked by a cancellation of this version: its moment stays.
+    test::seedRow(*db, "Kas", {{"Faktur", "K7"}, {"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", note}, {"CancelledAt", earlier}});
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const SchemaReport report = ensureSchema(*db);
+    EXPECT_EQ(report.rowsMarked, 9);
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join("\n").toStdString();
+    for (const Kept& r : rows) {
+        const QString key = QString(r.table).startsWith("Retur") ? "NoRetur" : "Faktur";
+        const QString value = QString(r.table).startsWith("Retur") ? r.values.first().second.toString() : QString(r.faktur);
+        const auto row = db->first("SELECT \"CancelledAt\" FROM " + quoteIdentifier(r.table) + " WHERE " + quoteIdentifier(key) + " = ?",
+                                   {value});
+        ASSERT_TRUE(row) << value.toStdString();
+        const QDateTime at = row->dateTime(0);
+        EXPECT_EQ(at.isValid(), r.marked) << r.table << " " << value.toStdString();
+        if (r.marked) {
+            EXPECT_GE(at, before.addMSecs(-before.time().msec())) << value.toStdString();
+        }
+    }
+    EXPECT_EQ(db->first("SELECT \"CancelledAt\" FROM \"Kas\" WHERE \"Faktur\" = 'K7'")->text(0), earlier);
+
+    // Once nothing is left to mark, a start changes nothing.
+    const SchemaReport again = ensureSchema(*db);
+    EXPECT_EQ(again.rowsMarked, 0);
+    EXPECT_EQ(again.indexesCreated, 0);
 }
 
 TEST(MySqlSchema, TablesAreInnoDbWithCaseInsensitiveUtf8mb4AndRealKeys) {

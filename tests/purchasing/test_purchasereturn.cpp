@@ -11,6 +11,7 @@
 #include "sales/returnreceipt.h"
 #include "finance/payablepayment.h"
 #include "finance/payables.h"
+#include "postedpurchase.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
 
@@ -110,26 +111,10 @@ protected:
         seedRow(*db, "MASTERBARANG", {{"Kode", kode}, {"Nama", "Barang " + kode}, {"Satuan", "pcs"}, {"HargaBeli", cost},
                                       {"HargaJual", "150"}, {"Jumlah", stock}});
     }
-    struct Bought {
-        const char* kode;
-        double jumlah, harga;
-    };
     // Posts a purchase as the purchase form does.
-    void buy(const QString& faktur, const QString& terms, std::initializer_list<Bought> items, double diskonPersen = 0) {
-        Purchase p;
-        p.header.diskonPersen = diskonPersen;
-        p.header.faktur = faktur;
-        p.header.tanggal = QDate(2014, 7, 18);
-        p.header.tunaiKredit = terms;
-        p.header.nHari = "7";
-        p.header.suplierKode = "S01";
-        p.header.suplier = *findSupplier(*db, "S01");
-        for (const Bought& b : items) {
-            const auto g = findGoodsItem(*db, b.kode);
-            const CostFigures f = costFigures(g->state, b.jumlah, b.harga);
-            p.lines.append(makeLine(b.kode, g->nama, g->satuan, b.jumlah, b.harga, f, f.hargaJualBaru));
-        }
-        p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
+    void buy(const QString& faktur, const QString& terms, std::initializer_list<tk::test::BoughtItem> items,
+             double diskonPersen = 0) {
+        const Purchase p = tk::test::purchaseOf(*db, faktur, terms, items, diskonPersen);
         ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime(p.header.tanggal, QTime(9, 0))).refusal);
     }
     // The return of the listed quantities as the window builds it from the loaded purchase.
@@ -252,7 +237,7 @@ TEST_P(PurchaseReturnTest, AReturnGetsBackWhatWasPaidAndThePurchaseNoMore) {
     // the grand total (half to even), the last one what is left of it.
     struct Case {
         const char* what;
-        std::vector<Bought> items;
+        std::vector<tk::test::BoughtItem> items;
         double diskonPersen;
         const char* olderRows;       // "price": HargaBersih emptied, as rows written before it was kept
         QString earlierReturns;      // ReturRp of returns posted before the rule, or empty

@@ -10,6 +10,7 @@
 #include "db/schema.h"
 #include "io/secretstore.h"
 #include "io/settingsstore.h"
+#include "support/olderfile.h"
 #include "support/testdb.h"
 #include "ui/formregistry.h"
 #include "ui/icons.h"
@@ -113,6 +114,32 @@ TEST_F(Shell, LocationFormRoads) {
     QFile ini(dir.filePath("database.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll().trimmed(), path.toUtf8());
+}
+
+// A file that an older version wrote, whose cancellation left its cash-book row unmarked: the start-up
+// road marks it before anyone logs in, on a file without the mark's column as on one with it empty.
+TEST_F(Shell, TheStartUpRoadMarksTheRowsAnOlderVersionsCancellationsKept) {
+    for (const test::OlderFile kind : {test::OlderFile::WithoutMarkColumn, test::OlderFile::MarkColumnUnfilled}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QString path = newDatabase(QStringLiteral("lama%1.sqlite").arg(static_cast<int>(kind)));
+        {
+            Db d("older");
+            d.open(DbTarget::sqlite(path));
+            d.exec("INSERT INTO \"Kas\" (\"Faktur\", \"Pemasukan\", \"Pengeluaran\", \"Keterangan\") VALUES "
+                   "('PJL1', '0', '0', 'Transaksi dibatalkan (dihapus)'), ('PJL1', '2000', '0', 'Penjualan')");
+            test::makeOlderFile(d, kind);
+        }
+        LokasiDatabase = path;
+        SimpanDatabaseIni();
+        Db::main().close();
+        showRoad(static_cast<int>(KoneksiAccess()));
+        ASSERT_NE(loaded("FrmUtama"), nullptr);  // the first run: no operator yet
+        EXPECT_EQ(Db::main().scalar("SELECT \"Pemasukan\" FROM \"Kas\" WHERE \"Faktur\" = 'PJL1' AND \"CancelledAt\" IS NULL")
+                      .toString(),
+                  "2000");
+        EXPECT_EQ(Db::main().scalar("SELECT COUNT(*) FROM \"Kas\" WHERE \"CancelledAt\" IS NULL").toInt(), 1);
+        FormRegistry::instance().unload("FrmUtama");
+    }
 }
 
 TEST_F(Shell, LoginThenMainWindowWithTheRightsButtonsThenExit) {

@@ -16,6 +16,7 @@
 #include "sales/returnreceipt.h"
 #include "finance/payablepayment.h"
 #include "io/settingsstore.h"
+#include "support/olderfile.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
@@ -69,6 +70,16 @@ protected:
         QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
     }
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
+    // The payables list, holding one payable, and the payment dialog opened on it from there.
+    void openPaymentOfTheOnlyPayable(DdHutang*& list, DdHutangBayar*& pay) {
+        list = qobject_cast<DdHutang*>(forms.focus("DdHutang"));
+        settle();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->LV1->count(), 1);
+        list->LV1->setCurrentRow(0);
+        list->CmdBayar->click();
+        pay = qobject_cast<DdHutangBayar*>(forms.loaded("DdHutangBayar"));
+    }
     QTemporaryDir settingsDir;
     tk::test::RecordedPrints prints{66};
     RecordingSurface*& printed = prints.last;  // the latest printout
@@ -296,13 +307,9 @@ TEST_P(PurchaseReturnForms, TheListOpensTheDetailAndCancelsAPurchase) {
 TEST_P(PurchaseReturnForms, APurchaseEnteredAgainIsPaidOnItsOwnPayable) {
     ASSERT_TRUE(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal.isEmpty());
     buy("F1", "1 Minggu", 5, 120);
-    auto* list = qobject_cast<DdHutang*>(forms.focus("DdHutang"));
-    settle();
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->LV1->count(), 1);
-    list->LV1->setCurrentRow(0);
-    list->CmdBayar->click();
-    auto* pay = qobject_cast<DdHutangBayar*>(forms.loaded("DdHutangBayar"));
+    DdHutang* list = nullptr;
+    DdHutangBayar* pay = nullptr;
+    openPaymentOfTheOnlyPayable(list, pay);
     ASSERT_TRUE(pay);
     EXPECT_EQ(pay->TxtFaktur->text(), "F1");
     EXPECT_EQ(pay->TxtHutangAwal->text(), "600");
@@ -317,6 +324,27 @@ TEST_P(PurchaseReturnForms, APurchaseEnteredAgainIsPaidOnItsOwnPayable) {
     payables.sort();
     EXPECT_EQ(payables, (QStringList{"600|600|0|Lunas", "600||0|Lunas"}));
     EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\""), "0");
+}
+
+// A file an older version wrote, its cancellation's payable unmarked though the mark's column is there:
+// once the program has started on it, the payment dialog of the purchase entered again shows and pays
+// its own payable.
+TEST_P(PurchaseReturnForms, OnAnOlderFileThePaymentDialogShowsAndPaysThePayableOfThePurchaseEnteredAgain) {
+    ASSERT_TRUE(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal.isEmpty());
+    buy("F1", "1 Minggu", 5, 120);
+    test::makeOlderFile(*db, test::OlderFile::MarkColumnUnfilled);
+    ensureSchema(*db);
+    DdHutang* list = nullptr;
+    DdHutangBayar* pay = nullptr;
+    openPaymentOfTheOnlyPayable(list, pay);
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->TxtHutang->text(), "600");
+    pay->TxtTunai->setText("200");
+    pay->CmdSimpan->click();
+    ASSERT_TRUE(pay->saved()) << script->last().text.toStdString();
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(cell("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"CancelledAt\" IS NULL"), "400");
+    EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\""), "400");
 }
 
 // The cancellation window tells why it cancels nothing: a payable that received a payment, and a

@@ -1,0 +1,108 @@
+// A file written before cancellations marked the rows they keep, holding a sale number twice (typed
+// by hand or restored with its counter): once the program has started on it, the sale under the
+// number is paid, returned and cancelled on its own rows.
+#include "finance/receivables.h"
+#include "sales/salecancel.h"
+#include "sales/saleposting.h"
+#include "sales/salesreturn.h"
+#include "support/fixtures.h"
+#include "support/olderfile.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+using namespace tk::sales;
+using tk::test::rowCount;
+using tk::test::seedRow;
+
+namespace {
+
+class SaleKeptRowsOfOlderFiles : public test::OlderFileTest {
+protected:
+    void SetUp() override {
+        OlderFileTest::SetUp();
+        seedRow(*db, "MASTERBARANG", {{"Kode", "G1"}, {"Nama", "Barang G1"}, {"Satuan", "pcs"}, {"Jumlah", "20"}});
+        seedRow(*db, "MASTERPELANGGAN", {{"Kode", "P1"}, {"Nama", "Toko Melati"}, {"SaldoPiutang", "0"}});
+    }
+    // A sale of `jumlah` units of G1 at 1,000 made at `at`, as the cashier screen posts it.
+    QString sell(const QString& terms, double jumlah, const QTime& at) {
+        Sale s;
+        s.header.tanggal = QDate(2014, 7, 18);
+        s.header.tunaiKredit = terms;
+        s.header.nHari = "7";
+        if (!isCash(terms))
+            s.header.pelanggan = {"P1", "Toko Melati", "", ""};
+        s.lines = {makeLine({"G1", "Barang G1", "pcs", "", 600, 1000}, jumlah, 0)};
+        SaleCalculator calc;
+        calc.setLines(s.lines);
+        calc.setTunai(isCash(terms) ? calc.totals().grandTotal : 0);
+        s.header.totals = calc.totals();
+        s.header.tunai = calc.tunai();
+        return postSale(*db, s, "admin", QDateTime(s.header.tanggal, at)).faktur;
+    }
+    void cancel(const QString& faktur) {
+        const DocumentCancellation c = cancelSale(*db, faktur, "admin", QDateTime(QDate(2014, 7, 18), QTime(12, 0)));
+        ASSERT_TRUE(c.refusal.isEmpty()) << c.refusal.toStdString();
+        ASSERT_EQ(c.headersDeleted, 1);
+    }
+    QStringList receivables(const QString& faktur) { return debtRows("Piutang", faktur); }
+    double saldo() { return db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'P1'").toDouble(); }
+    double listed() { return finance::openReceivables(*db, {QDate(2014, 7, 1), QDate(2014, 7, 31)}).totalSisa; }
+};
+TK_OLDER_FILES(SaleKeptRowsOfOlderFiles);
+
+}  // namespace
+
+TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelledOnItsOwnRows) {
+    // Under the older version: three sales cancelled; the day's counter then restored to before them.
+    const QString k = sell("1 Minggu", 3, QTime(9, 0));
+    const QString l = sell("1 Minggu", 3, QTime(9, 1));
+    const QString c = sell("TUNAI", 2, QTime(9, 2));
+    for (const QString& f : {k, l, c})
+        cancel(f);
+    db->exec("DELETE FROM \"FakturPenjualan\"");
+    ASSERT_EQ(sell("1 Minggu", 3, QTime(9, 0)), k);
+    makeOlder();
+    EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|3000|Belum lunas"}));
+
+    restart();
+    ASSERT_EQ(sell("1 Minggu", 3, QTime(9, 1)), l);
+    ASSERT_EQ(sell("TUNAI", 2, QTime(9, 2)), c);
+    EXPECT_EQ(saldo(), 6000);
+    EXPECT_EQ(listed(), 6000);
+
+    // The payment form and the return window read the live receivable.
+    const auto shown = finance::findReceivable(*db, k);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->sisa, 3000);
+    const auto sold = loadReturnInvoice(*db, k);
+    ASSERT_TRUE(sold);
+    EXPECT_EQ(sold->piutangSisa, 3000);
+
+    // A return of 1 unit taken off that receivable.
+    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
+    valueReturnLines(*sold, lines);
+    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 20), lines, 0, returnValue(lines)}, "kasir",
+                                          QDateTime(QDate(2014, 7, 20), QTime(10, 0)));
+    ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned)) << std::get<ReturnRefusal>(returned).message.toStdString();
+
+    // A payment of 1,000 lowers the live receivable, as the list and the balance show.
+    const auto paid = finance::postReceivablePayment(*db, {"BP-1", k, QDate(2014, 7, 21), "P1", "Toko Melati", "1000", 2000},
+                                                     "kasir");
+    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid)) << std::get<Refusal>(paid).text.toStdString();
+    EXPECT_EQ(receivables(k), (QStringList{"2000|1000|Belum lunas", "3000|0|Lunas"}));
+    EXPECT_EQ(saldo(), 4000);
+    EXPECT_EQ(listed(), 4000);
+
+    // Cancelling the credit sale stored again zeroes its own receivable and takes it off the balance.
+    cancel(l);
+    EXPECT_EQ(receivables(l), (QStringList{"3000|0|Lunas", "3000|0|Lunas"}));
+    EXPECT_EQ(saldo(), 1000);
+    EXPECT_EQ(listed(), 1000);
+    // Cancelling the cash sale stored again takes its own income out of the cash book.
+    EXPECT_EQ(cashOf(c), 2000);
+    cancel(c);
+    EXPECT_EQ(cashOf(c), 0);
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ? AND \"CancelledAt\" IS NOT NULL", {c}), 2);
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "18");
+}
