@@ -664,14 +664,18 @@ TEST_P(PurchaseForms, APickFromAnEmptyLookupDoesWhatEachLookupGives) {
     ASSERT_EQ(f->TxtNama->text(), "Sabun");
     QTest::mouseDClick(f->TxtKode, Qt::LeftButton);  // the look-up, also for a known code
     settle();
-    auto* goods = forms.get<BbBeliBarang>("BbBeliBarang");
-    ASSERT_TRUE(goods);
-    goods->TxtCari->setText("tidak ada");
-    QTest::keyClick(goods->TxtCari, Qt::Key_Return);
-    ASSERT_EQ(goods->LV1->count(), 0);
-    goods->CmdPilih->click();
-    settle();
-    EXPECT_FALSE(forms.isLoaded("BbBeliBarang"));
+    // Searches the open look-up `name` for what no row holds and picks.
+    auto pickNothing = [&](const char* name) {
+        auto* lookup = dynamic_cast<LookupDialog*>(forms.loaded(name));
+        ASSERT_TRUE(lookup);
+        lookup->TxtCari->setText("tidak ada");
+        QTest::keyClick(lookup->TxtCari, Qt::Key_Return);
+        ASSERT_EQ(lookup->LV1->count(), 0);
+        lookup->CmdPilih->click();
+        settle();
+        EXPECT_FALSE(forms.isLoaded(name));
+    };
+    pickNothing("BbBeliBarang");
     EXPECT_TRUE(f->TxtKode->text().isEmpty()) << f->TxtKode->text().toStdString();
     EXPECT_TRUE(f->TxtNama->text().isEmpty()) << f->TxtNama->text().toStdString();
 
@@ -679,14 +683,7 @@ TEST_P(PurchaseForms, APickFromAnEmptyLookupDoesWhatEachLookupGives) {
     const QString name = f->TxtSuplierNama->text();
     QTest::keyClick(f->TxtSuplierKode, Qt::Key_Return);
     settle();
-    auto* suppliers = forms.get<BbBeliSuplier>("BbBeliSuplier");
-    ASSERT_TRUE(suppliers);
-    suppliers->TxtCari->setText("tidak ada");
-    QTest::keyClick(suppliers->TxtCari, Qt::Key_Return);
-    ASSERT_EQ(suppliers->LV1->count(), 0);
-    suppliers->CmdPilih->click();
-    settle();
-    EXPECT_FALSE(forms.isLoaded("BbBeliSuplier"));
+    pickNothing("BbBeliSuplier");
     EXPECT_EQ(f->TxtSuplierKode->text(), "S01");
     EXPECT_EQ(f->TxtSuplierNama->text(), name);
     EXPECT_TRUE(f->isEnabled());
