@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include <cstdlib>
 #include <functional>
@@ -75,14 +74,23 @@ void BacaDatabaseIni() {
         ::close(fd);
         return;
     }
-    QFile ini;
-    if (!ini.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+    // The file holds one path: one longer than this bound is no database.ini of the program's (a
+    // file filled by mistake, a sparse file of gigabytes), and is not read into memory.
+    constexpr qint64 kBound = 64 * 1024;
+    if (st.st_size > kBound) {
         ::close(fd);
         return;
     }
-    QTextStream in(&ini);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    QFile ini;
+    if (!ini.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
+    const QByteArray bytes = ini.read(kBound + 1);  // the file may have grown since fstat()
+    if (bytes.size() > kBound)
+        return;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (!line.isEmpty())
             LokasiDatabase = line;
     }

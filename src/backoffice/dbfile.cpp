@@ -350,11 +350,54 @@ QString unfinishedJournalReason(const QString& path) {
     return QString();
 }
 
-QString keptName(const QString& live, const QDateTime& moment) {
+// The name of the copy a restore keeps of the file it replaces; the `n`th name of that moment gets
+// "-n" before the suffix.
+QString keptName(const QString& live, const QDateTime& moment, int n) {
     const QFileInfo info(live);
     const QString suffix = info.completeSuffix().isEmpty() ? QString() : QStringLiteral(".") + info.completeSuffix();
     return info.absolutePath() + QStringLiteral("/") + info.baseName() + QStringLiteral("-sebelum-restore-") +
-           nowStamp(moment) + suffix;
+           nowStamp(moment) + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
+}
+
+// Renames `from` to `to` unless a file of that name exists (errno EEXIST then). A file system that
+// cannot rename so takes a hard link and drops the old name; one without hard links (a share of
+// another system) a look first.
+int renameWithoutReplacing(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    if (::link(source.constData(), target.constData()) == 0)
+        return ::unlink(source.constData());
+    if (errno == EEXIST)
+        return -1;
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(source.constData(), target.constData());
+}
+
+// Moves the live file aside under the first kept name of `moment` that no file has: a kept copy is
+// never replaced, also by a second restore within the same second. The name taken, or empty with
+// the reason.
+QString moveAside(const QString& live, const QDateTime& moment, QString* reason) {
+    for (int n = 1; n <= 1000; ++n) {
+        const QString kept = keptName(live, moment, n);
+        if (renameWithoutReplacing(live, kept) == 0) {
+            flushToDisk(QFileInfo(kept).absolutePath());
+            return kept;
+        }
+        if (errno != EEXIST) {
+            *reason = QString::fromLocal8Bit(std::strerror(errno));
+            return QString();
+        }
+    }
+    *reason = QString::fromLocal8Bit(std::strerror(EEXIST));
+    return QString();
 }
 
 // The checks a database must pass on a connection of the system: integrity and every table.
@@ -524,8 +567,8 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
 
     // 3. The live file aside, the copy in its place, with the live file's permissions.
     takePermissionsOf(scratch, live);
-    const QString kept = keptName(live, moment);
-    if (!replaceFile(live, kept, &reason)) {
+    const QString kept = moveAside(live, moment, &reason);
+    if (kept.isEmpty()) {
         dropScratch();
         reopenLive();
         return refused(QStringLiteral("database tidak dapat dipindahkan: ") + reason);

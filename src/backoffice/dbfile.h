@@ -72,7 +72,9 @@ QString othersClosedQuestion();
 //     log or journal beside it) is not replaced;
 //  3. the copy takes the permissions of the live file (the file itself where the database's path is a
 //     link, which goes on naming it), the live file is renamed aside
-//     ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>") and the copy takes its name;
+//     ("<name>-sebelum-restore-yyyyMMdd-HHmmss<.ext>"; a name already taken, by a restore within
+//     the same second, gets "-2", "-3" … before the extension: a kept copy is never replaced) and
+//     the copy takes its name;
 //  4. the connection is opened again, checked, and the schema completed.
 // On any failure after step 3 the replaced file is put back and opened again. The connection is open
 // on return whatever happened (unless putting the old file back failed, which the text says).

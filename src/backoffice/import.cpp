@@ -326,7 +326,7 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
             const ImportField& field = d.fields[f];
             const QString value = storedValue(field, rows.cell(i, f));
             const ColumnDef* column = table ? table->column(field.column) : nullptr;
-            if (refusal.isEmpty() && column && column->type == ColumnType::Text && value.toUcs4().size() > kTextLength)
+            if (refusal.isEmpty() && column && column->type == ColumnType::Text && characterCount(value) > kTextLength)
                 refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextLength);
             values.append({field.column, value});
         }

@@ -244,6 +244,22 @@ bool equalCodes(const QString& a, const QString& b) {
     return true;
 }
 
+qsizetype characterCount(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    return count;
+}
+
+QString leftCharacters(const QString& text, qsizetype n) {
+    qsizetype i = 0;
+    for (qsizetype taken = 0; i < text.size() && taken < n; ++taken, ++i)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    return text.left(i);
+}
+
 bool exactFigure(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
 
 QString figureProblem(const QVector<NamedFigure>& figures) {

@@ -50,6 +50,12 @@ bool sameWord(const QString& a, const QString& b);
 // every other character exactly, as the database file compares its keys (outer blanks count).
 bool equalCodes(const QString& a, const QString& b);
 
+// The characters of a text as the server's utf8mb4 columns count them: a letter outside the first
+// plane (an emoji) is one character, not its two UTF-16 halves.
+qsizetype characterCount(const QString& text);
+// The first `n` characters of a text, counted so; never half of one.
+QString leftCharacters(const QString& text, qsizetype n);
+
 // A figure that a posting may store: finite and below 10^15 in size. Figures are stored as text of at
 // most 15 significant digits: beyond 10^15 a whole number is no longer kept exactly, and a product
 // may overflow to infinity (which stores as 0).

@@ -1,5 +1,7 @@
 #include "db/catalogue.h"
 
+#include "core/numbers.h"
+
 #include <QHash>
 
 namespace tk {
@@ -33,7 +35,7 @@ QStringList TableDef::columnNames() const {
 }
 
 bool fitsColumn(const QString& table, const QString& column, const QString& text) {
-    if (text.size() <= kTextColumnLength)
+    if (characterCount(text) <= kTextColumnLength)
         return true;
     const TableDef* t = findTable(table);
     const ColumnDef* c = t ? t->column(column) : nullptr;

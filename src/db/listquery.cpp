@@ -1,5 +1,6 @@
 #include "db/listquery.h"
 
+#include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/db.h"
 #include "db/keyedrecords.h"
@@ -28,7 +29,7 @@ QString searchKeywordTooLongText() { return tooLongText(QStringLiteral("Kata kun
 QString likePattern(const QString& keyword) {
     // Longer keywords than any text column holds are refused before the query: SQLite answers a very
     // long pattern with an error of its own.
-    if (keyword.size() > kTextColumnLength)
+    if (characterCount(keyword) > kTextColumnLength)
         throw DbError(searchKeywordTooLongText());
     // SQLite's LIKE ends the pattern at a NUL and would find nearly every row: such a keyword finds
     // none, on both engines (a pattern of no value matches nothing).

@@ -194,7 +194,7 @@ std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, 
     e.tanggal = QDateTime(in.tanggal, QTime(0, 0));
     e.pemasukanPengeluaran = in.jenis.trimmed();
     e.kategori = in.kategori.trimmed();
-    e.keterangan = in.keterangan.left(250);
+    e.keterangan = leftCharacters(in.keterangan, kTextColumnLength);
     e.pemasukan = leadingNumber(in.pemasukan);
     e.pengeluaran = leadingNumber(in.pengeluaran);
     e.operatorName = operatorName;
@@ -246,7 +246,7 @@ QStringList categoryNames(Db& db, const QString& table) {
 
 bool addCategoryName(Db& db, const QString& tableName, const QString& name) {
     const QString nilai = name.trimmed();
-    if (nilai.isEmpty() || nilai.size() > 250)
+    if (nilai.isEmpty() || characterCount(nilai) > kTextColumnLength)
         return false;
     bool added = false;
     runPosting(db, QStringLiteral("Kategori gagal disimpan"), [&]() -> PostingOutcome {

@@ -87,7 +87,7 @@ std::optional<CashEntryRefusal> saveExpense(Db& db, const CashEntryInput& in, co
     e.tanggal = QDateTime(in.tanggal, QTime(0, 0));
     e.pemasukanPengeluaran = in.jenis.trimmed();
     e.kategori = in.kategori.trimmed();
-    e.keterangan = in.keterangan.left(250);
+    e.keterangan = leftCharacters(in.keterangan, kTextColumnLength);
     e.pemasukan = leadingNumber(in.pemasukan);
     e.pengeluaran = leadingNumber(in.pengeluaran);
     e.operatorName = operatorName;

@@ -540,7 +540,8 @@ QVariant readCellValue(QXmlStreamReader& xml, const SharedStrings& strings, cons
 
 // Hands each row that holds a value to `visit` as the sheet is read. A cell names its place ("C12");
 // one without follows the cell before it, a row without follows the row before it. Rows go by
-// their numbers: one that goes back (which no spreadsheet program writes) is a damaged sheet.
+// their numbers: one that goes back or comes again (which no spreadsheet program writes) is a
+// damaged sheet, never merged into the row of that number before it.
 // Gives the rows up to the last that holds a cell element, whether or not it holds a value.
 int readRows(PartDevice& device, const SharedStrings& strings, const Styles& styles, const QString& path,
              const QString& part, const ReadRowVisitor& visit) {
@@ -576,6 +577,7 @@ int readRows(PartDevice& device, const SharedStrings& strings, const Styles& sty
     walk(xml, {u"worksheet", u"sheetData"}, [&] {
         if (xml.name() != u"row")
             return;
+        hand();  // a row ends with its element: the same number again is a row of its own
         bool ok = false;
         const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
         row = ok && r >= 1 && r <= kMaxRows ? r - 1 : row + 1;

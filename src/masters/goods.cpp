@@ -151,7 +151,7 @@ PostingOutcome addPickValue(Db& db, PickList list, const QString& value) {
     const QString v = value.trimmed();
     if (v.isEmpty())
         return Refusal{list == PickList::Satuan ? QStringLiteral("Masukkan satuan ") : QStringLiteral("Masukkan kategori")};
-    if (v.size() > kTextColumnLength)
+    if (characterCount(v) > kTextColumnLength)
         return Refusal{tooLongText(list == PickList::Satuan ? QStringLiteral("Satuan") : QStringLiteral("Kategori"))};
     const QString t = pickTable(list);
     return runPosting(db, QStringLiteral("Data tidak dapat disimpan"), [&]() -> PostingOutcome {

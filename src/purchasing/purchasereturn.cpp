@@ -167,6 +167,11 @@ double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseRet
     return remaining;
 }
 
+const BoughtLine* firstDrawnLine(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode) {
+    const int line = ::tk::firstDrawnLine(invoice.heldLines(), quantitiesOf(listed), kode);
+    return line < 0 ? nullptr : &invoice.lines[line];
+}
+
 QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
                                 double jumlah) {
     return ::tk::drawFromLines(invoice.heldLines(), quantitiesOf(listed), kode, jumlah);

@@ -88,6 +88,9 @@ double purchaseReturnValue(const QVector<PurchaseReturnLine>& lines);
 // already take back.
 double remainingQuantity(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode);
 
+// The purchase line a new entry of the code draws on first (trade's firstDrawnLine); none without
+// a line of the code.
+const BoughtLine* firstDrawnLine(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode);
 // Where a returned quantity of a code comes from (trade's drawFromLines over the purchase's lines).
 QVector<LineDraw> drawFromLines(const BoughtInvoice& invoice, const QVector<PurchaseReturnLine>& listed, const QString& kode,
                                 double jumlah);

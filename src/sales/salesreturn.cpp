@@ -230,6 +230,11 @@ double returnProfit(const QVector<ReturnLine>& lines) {
     return profit;
 }
 
+const SoldLine* firstDrawnLine(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode) {
+    const int line = ::tk::firstDrawnLine(invoice.heldLines(), quantitiesOf(listed), kode);
+    return line < 0 ? nullptr : &invoice.lines[line];
+}
+
 double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode) {
     double remaining = invoice.held(kode);
     for (const ReturnLine& l : listed)

@@ -98,6 +98,10 @@ void valueReturnLines(const ReturnInvoice& invoice, QVector<ReturnLine>& lines);
 double returnValue(const QVector<ReturnLine>& lines);
 double returnProfit(const QVector<ReturnLine>& lines);
 
+// The sale line a new entry of the code draws on first (trade's firstDrawnLine); none without a line
+// of the code.
+const SoldLine* firstDrawnLine(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode);
+
 // What is still returnable of the code on the invoice (on all its lines), less what the listed lines
 // of the same code already take back.
 double remainingQuantity(const ReturnInvoice& invoice, const QVector<ReturnLine>& listed, const QString& kode);

@@ -85,6 +85,11 @@ int firstLineOf(const QVector<HeldLine>& doc, const QString& kode) {
 }
 }  // namespace
 
+int firstDrawnLine(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed, const QString& kode) {
+    const QVector<LineDraw> draws = drawFromLines(doc, listed, kode, heldOf(doc, kode));
+    return draws.isEmpty() ? firstLineOf(doc, kode) : draws.first().line;
+}
+
 QVector<DrawnRow> splitByLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed) {
     QVector<DrawnRow> rows;
     for (int i = 0; i < listed.size(); ++i) {

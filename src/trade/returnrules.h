@@ -57,6 +57,11 @@ struct LineDraw {
 QVector<LineDraw> drawFromLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed, const QString& kode,
                                 double jumlah);
 
+// The line a new entry of the code draws on first: the first line of the code that still holds a
+// quantity after what the listed rows of the code drew; the code's first line when none holds one
+// any more; -1 when the document has no line of the code.
+int firstDrawnLine(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed, const QString& kode);
+
 // The listed rows as one row per line drawn: row `row` of `listed` takes `jumlah` from line `line`. A
 // row that the lines of its code cannot cover stays whole (`line` its first line, -1 without one), so
 // the checks still see it.

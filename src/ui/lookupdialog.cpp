@@ -85,9 +85,14 @@ void LookupDialog::LakukanPencarian() {
 }
 
 void LookupDialog::choose(int row) {
-    if (row < 0 || row >= LV1->count())
+    const bool none = row < 0 || row >= LV1->count();
+    if (none && emptyPick_ == EmptyPick::Stays)
         return;
-    const QString code = LV1->text(row, codeColumn());
+    if (none && emptyPick_ == EmptyPick::Closes) {
+        close();
+        return;
+    }
+    const QString code = none ? QString() : LV1->text(row, codeColumn());
     if (target_)
         target_->setText(code);
     // The procedure may open or close forms; this dialog closes after it all the same.

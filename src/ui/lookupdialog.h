@@ -55,8 +55,8 @@ public:
 
     virtual void IsiLV1();
     virtual void LakukanPencarian();
-    // Writes column codeColumn() of the row into the target, calls the procedure and closes.
-    // Nothing happens for an empty list or a row outside it.
+    // Writes column codeColumn() of the row into the target, calls the procedure and closes. For an
+    // empty list or a row outside it the lookup does what setEmptyPick() says.
     void choose(int row);
     void CmdPilih_Click() { choose(LV1->currentRow()); }
 
@@ -68,6 +68,11 @@ protected:
     virtual int codeColumn() const { return 1; }
     // Whether a search hands the focus to the list (most lookups) or leaves it in the search box.
     void setSearchKeepsFocus(bool keeps) { searchKeepsFocus_ = keeps; }
+    // What a pick without a line does: nothing (the lookup stays open), write an empty code and go
+    // on as a pick (the target's procedure runs on the empty box, then the lookup closes), or write
+    // nothing and close.
+    enum class EmptyPick { Stays, WritesEmpty, Closes };
+    void setEmptyPick(EmptyPick pick) { emptyPick_ = pick; }
 
     // Where a lookup drawn as its own form places its controls, in twips. An empty hint place makes
     // no hint label; `labelUnderList`: the list covers the "Cari" label.
@@ -87,6 +92,7 @@ private:
     QPointer<QLineEdit> target_;
     std::function<void()> procedure_;
     bool searchKeepsFocus_ = false;
+    EmptyPick emptyPick_ = EmptyPick::Stays;
 };
 
 }  // namespace tk

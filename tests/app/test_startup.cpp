@@ -129,6 +129,16 @@ TEST_F(Startup, ADatabaseIniThatIsNoPlainFileIsTakenAsMissing) {
         {"a folder", [&] { return QDir().mkdir(ini); }},
         {"a FIFO no program writes", [&] { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
         {"a device that never ends", [&] { return QFile::link("/dev/zero", ini); }},
+        // The good path as its last line, after more than 64 KiB of blanks: a file this long is no
+        // database.ini of the program's, whatever it holds.
+        {"a file over 64 KiB", [&] {
+             QFile f(ini);
+             return f.open(QIODevice::WriteOnly) && f.write(QByteArray(64 * 1024, ' ') + "\n" + path.toUtf8() + "\n") > 0;
+         }},
+        {"a sparse file of 4 GB", [&] {
+             QFile f(ini);
+             return f.open(QIODevice::WriteOnly) && f.resize(qint64(4) << 30);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,10 +162,17 @@ TEST_F(Startup, ADatabaseIniThatIsNoPlainFileIsTakenAsMissing) {
         EXPECT_TRUE(LokasiDatabase.isEmpty()) << LokasiDatabase.toStdString();
         EXPECT_FALSE(Db::main().isOpen());
     }
-    // A plain file again: the database opens.
+    // A plain file again: the database opens, also when the path ends a file of just 64 KiB.
     QFile::remove(ini);
     writeIni(path.toUtf8() + "\n");
     EXPECT_EQ(KoneksiAccess(), Road::Login);
+    QFile::remove(ini);
+    const QByteArray line = path.toUtf8() + "\r\n";
+    writeIni(QByteArray(64 * 1024 - line.size(), '\n') + line);
+    LokasiDatabase.clear();
+    Db::main().close();
+    EXPECT_EQ(KoneksiAccess(), Road::Login);
+    EXPECT_EQ(LokasiDatabase, path);
 }
 
 // A program of this computer that makes a backup's marker beside the database named by

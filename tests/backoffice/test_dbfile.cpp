@@ -396,6 +396,26 @@ TEST_P(DatabaseFile, ABackupWithoutTheListIndexesIsRestoredAndGetsThemBack) {
     EXPECT_EQ(indexes(*db), made);
 }
 
+TEST_P(DatabaseFile, RestoresWithinOneSecondKeepEveryFileTheyReplaced) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    customer("NEW");
+    const RestoreResult first = restoreDatabase(*db, backup, kMoment);
+    ASSERT_TRUE(first.restored) << first.text.toStdString();
+    customer("SECOND");
+    const RestoreResult second = restoreDatabase(*db, backup, kMoment);
+    ASSERT_TRUE(second.restored) << second.text.toStdString();
+    const QString base = QFileInfo(livePath()).baseName() + "-sebelum-restore-20260309-101500";
+    const QString suffix = "." + QFileInfo(livePath()).completeSuffix();
+    EXPECT_EQ(QFileInfo(first.keptFile).fileName(), base + suffix);
+    EXPECT_EQ(QFileInfo(second.keptFile).fileName(), base + "-2" + suffix);
+    // Each kept file holds the database its restore replaced.
+    EXPECT_EQ(customersOf(first.keptFile), (QStringList{"LIVE", "NEW"}));
+    EXPECT_EQ(customersOf(second.keptFile), (QStringList{"LIVE", "OLD", "SECOND"}));
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+}
+
 TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefused) {
     if (!sqlite())
         GTEST_SKIP() << "the database file road";

@@ -1,6 +1,7 @@
 // The cash book list's filter table, search, totals, the typed cash entry with its checks, add and
 // edit of the listed row, deleting the listed row among rows of one number, and the categories.
 #include "finance/cashbook.h"
+#include "db/listquery.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,33 @@ TEST_P(CashBookTest, AddAndEditTheListedRow) {
     const auto gone = saveCashEntry(*db, edit, "SARI", &*second);
     ASSERT_TRUE(gone);
     EXPECT_EQ(gone->text, kCashEditGone);
+}
+
+// 250 characters are 250 whatever the letters: an emoji is one character, as the server's columns
+// count it, in every rule of the text columns and in the search keyword.
+TEST_P(CashBookTest, TheTextRulesCountEmojiAsOneCharacterAndNeverCutOneInHalf) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    auto times = [&](int n) { return emoji.repeated(n); };
+    CashEntryInput in{QDate(2024, 3, 15), times(250), "PEMASUKAN", times(250), times(260), "1000", ""};
+    ASSERT_FALSE(saveCashEntry(*db, in, "ADM"));
+    const Row added = *db->first("SELECT * FROM \"Kas\" WHERE \"Pemasukan\" = '1000'");
+    EXPECT_EQ(added.text("Faktur"), times(250));
+    EXPECT_EQ(added.text("Kategori"), times(250));
+    EXPECT_EQ(added.text("Keterangan"), times(250));  // the note cut to 250 whole characters
+    in.faktur = times(251);
+    const auto refused = saveCashEntry(*db, in, "ADM");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "Faktur Kas paling panjang 250 huruf ");
+    EXPECT_TRUE(addCashCategory(*db, CashKind::Income, times(250)));
+    EXPECT_FALSE(addCashCategory(*db, CashKind::Expense, times(251)));
+    EXPECT_EQ(cashCategories(*db, CashKind::Income), QStringList{times(250)});
+    // A keyword of 126 emoji is a search; one of 251 is refused before the query.
+    EXPECT_NO_THROW(likePattern(times(126)));
+    EXPECT_NO_THROW(likePattern(times(250)));
+    EXPECT_THROW(likePattern(times(251)), DbError);
+    // Half an emoji stays a character of its own.
+    EXPECT_EQ(characterCount(emoji.left(1) + u'a'), 2);
+    EXPECT_EQ(leftCharacters(u'a' + emoji + emoji, 2), u'a' + emoji);
 }
 
 TEST_P(CashBookTest, DeleteRemovesTheListedRowOnly) {

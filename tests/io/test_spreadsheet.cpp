@@ -338,6 +338,45 @@ TEST_F(Spreadsheets, ReaderRefusesWhatIsNoWorkbook) {
     }
 }
 
+TEST_F(Spreadsheets, ASheetWhoseRowsGoBackOrComeAgainIsRefusedWhole) {
+    const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+    auto cell = [](const char* ref, const char* text) {
+        return QByteArray("<c r=\"") + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    };
+    struct Case {
+        const char* what;
+        QByteArray rows;
+    };
+    const Case cases[] = {
+        {"a row that goes back", "<row r=\"3\">" + cell("A3", "B3") + "</row><row r=\"2\">" + cell("A2", "B2") + "</row>"},
+        {"a row number twice", "<row r=\"2\">" + cell("A2", "B2") + "</row><row r=\"2\">" + cell("A2", "B2b") + "</row>"},
+        {"a row number twice with other columns",
+         "<row r=\"2\">" + cell("A2", "B2") + "</row><row r=\"2\">" + cell("B2", "Sabun") + "</row>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = tmp.filePath("rows.xlsx");
+        QFile::remove(path);
+        writeZip(path, {{"xl/workbook.xml", workbook},
+                        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + c.rows + "</sheetData></worksheet>"}});
+        try {
+            readSpreadsheet(path);
+            ADD_FAILURE() << "the sheet was read";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
+            EXPECT_EQ(e.reason(), path + ": urutan baris rusak");
+        }
+    }
+    // Rows in order, one of them without its number, read whole.
+    const QString path = tmp.filePath("rows.xlsx");
+    QFile::remove(path);
+    writeZip(path, {{"xl/workbook.xml", workbook},
+                    {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\">" + cell("A1", "Kode") +
+                                                     "</row><row><c t=\"inlineStr\"><is><t>B2</t></is></c></row><row r=\"4\">" +
+                                                     cell("A4", "B4") + "</row></sheetData></worksheet>"}});
+    EXPECT_EQ(readSpreadsheet(path), (SheetCells{{"Kode"}, {"B2"}, {}, {"B4"}}));
+}
+
 QString fixture(const QString& name) {
     return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../fixtures/" + name));
 }

@@ -537,6 +537,7 @@ BbBeliBarang::BbBeliBarang(QWidget* owner) : LookupDialog(QStringLiteral("PILIH 
                                 .search = {4080, 4560, 3015, 420}, .pick = {7920, 4560, 2415, 375},
                                 .close = {10560, 4560, 1215, 375}, .hint = {120, 4680, 3975, 255},
                                 .labelUnderList = true});
+    setEmptyPick(EmptyPick::WritesEmpty);  // the code box emptied, its goods shown (none)
 }
 
 QList<ListColumn> BbBeliBarang::columns() const {
@@ -550,6 +551,7 @@ QStringList BbBeliBarang::cells(const Row& row) const { return purchaseGoodsCell
 
 BbBeliSuplier::BbBeliSuplier(QWidget* owner) : LookupDialog(QString(), owner) {
     setObjectName(QStringLiteral("BbBeliSuplier"));
+    setEmptyPick(EmptyPick::Closes);  // the supplier box keeps its code
     placeControls(8520, 4575, {.list = {120, 120, 8175, 3855}, .label = {120, 4080, 615, 375},
                                .search = {720, 4080, 3735, 420}, .pick = {4560, 4080, 2415, 375},
                                .close = {7200, 4080, 1215, 375}});

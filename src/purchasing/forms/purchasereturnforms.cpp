@@ -127,7 +127,8 @@ void BbReturBeli::AturFaktur() {
 void BbReturBeli::TampilkanDataPembelian() { findInvoice(); }
 
 void BbReturBeli::TampilkanDataBarang(bool typed) {
-    const BoughtLine* l = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
+    // The figures of the line the entry draws on first, after the rows already listed.
+    const BoughtLine* l = invoice_ ? firstDrawnLine(*invoice_, lines_, TxtKode->text()) : nullptr;
     TxtNama->setText(l ? l->nama : QString());
     TxtJumlah->clear();
     TxtSatuan->setText(l ? l->satuan : QString());

@@ -140,7 +140,8 @@ void CcReturJual::AturFaktur() {
 void CcReturJual::TampilkanDataPENJUALAN() { findInvoice(); }
 
 void CcReturJual::TampilkanDataBarang(bool typed) {
-    const sales::SoldLine* l = invoice_ ? invoice_->line(TxtKode->text()) : nullptr;
+    // The figures of the line the entry draws on first, after the rows already listed.
+    const sales::SoldLine* l = invoice_ ? sales::firstDrawnLine(*invoice_, lines_, TxtKode->text()) : nullptr;
     TxtNama->setText(l ? l->nama : QString());
     TxtJumlah->clear();
     TxtSatuan->setText(l ? l->satuan : QString());

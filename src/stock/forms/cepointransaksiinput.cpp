@@ -278,18 +278,20 @@ void PointsPicker::LakukanPencarian() {
 }
 
 void PointsPicker::pick() {
-    if (LV1->isEmpty())
-        return;
+    // Without a line (an empty list) nothing is written: the customer box keeps its code, and the
+    // gift of the code already in the gift box is shown.
+    const bool none = LV1->isEmpty();
     const QString kode = LV1->selectedText(1);
     CePoinTransaksiInput* exchange = exchangeWindow();
     if (kind_ == Kind::Customer) {
-        if (exchange)
+        if (exchange && !none)
             exchange->TxtPelangganKode->setText(kode);
         close();
         return;
     }
     if (exchange) {
-        exchange->TxtPoinHadiahKode->setText(kode);
+        if (!none)
+            exchange->TxtPoinHadiahKode->setText(kode);
         exchange->TampilkanPoinHadiah();
     }
     hide();

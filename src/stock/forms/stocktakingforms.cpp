@@ -341,6 +341,7 @@ DjStokOpnameInputBarang::DjStokOpnameInputBarang(QWidget* owner) : LookupDialog(
                                 .search = {4080, 4560, 3015, 420}, .pick = {7920, 4560, 2415, 375},
                                 .close = {10560, 4560, 1215, 375}, .hint = {120, 4680, 3975, 255},
                                 .labelUnderList = true});
+    setEmptyPick(EmptyPick::WritesEmpty);  // the code box emptied, its goods shown (none)
 }
 
 QList<ListColumn> DjStokOpnameInputBarang::columns() const {

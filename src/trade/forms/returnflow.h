@@ -84,6 +84,7 @@ protected:
             showLines();
         }
         invoice_ = inv;
+        invoiceRefused_ = refused;
         const QStringList party = inv ? Side::party(*inv) : QStringList();
         for (int i = 0; i < 4; ++i)
             party_[i]->setText(party.value(i));
@@ -181,8 +182,13 @@ protected:
         LV1->setRows(rows);
     }
 
+    // The window's checks; a number the window refused when it was typed (two stored purchases share
+    // it) is refused again for that reason, not as a number without lines.
     std::optional<ReturnRefusal> formRefusal() const {
-        return checkReturnForm(number_->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty());
+        auto r = checkReturnForm(number_->text(), TxtFaktur->text(), !LVa->isEmpty(), !lines_.isEmpty());
+        if (r && r->focus == ReturnField::Faktur && !invoice_ && invoiceRefused_ && !TxtFaktur->text().trimmed().isEmpty())
+            return invoiceRefused_;
+        return r;
     }
 
     // The save: the window's checks, the right, the posting. A refusal names the box to fix; one that
@@ -227,6 +233,7 @@ protected:
     }
 
     std::optional<Invoice> invoice_;
+    std::optional<ReturnRefusal> invoiceRefused_;  // why the number of the box gives no invoice
     QVector<Line> lines_;
 };
 

@@ -655,6 +655,40 @@ TEST_P(PurchaseForms, TheLookupsAreUsedFromTheKeyboard) {
     EXPECT_EQ(f->TxtSuplierKode->text(), "S01");
 }
 
+// A pick from a look-up that found nothing: the goods look-up empties the code box and shows no
+// goods, the supplier look-up leaves the supplier box as it was; both close.
+TEST_P(PurchaseForms, APickFromAnEmptyLookupDoesWhatEachLookupGives) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtKode->setText("B01");
+    ASSERT_EQ(f->TxtNama->text(), "Sabun");
+    QTest::mouseDClick(f->TxtKode, Qt::LeftButton);  // the look-up, also for a known code
+    settle();
+    // Searches the open look-up `name` for what no row holds and picks.
+    auto pickNothing = [&](const char* name) {
+        auto* lookup = dynamic_cast<LookupDialog*>(forms.loaded(name));
+        ASSERT_TRUE(lookup);
+        lookup->TxtCari->setText("tidak ada");
+        QTest::keyClick(lookup->TxtCari, Qt::Key_Return);
+        ASSERT_EQ(lookup->LV1->count(), 0);
+        lookup->CmdPilih->click();
+        settle();
+        EXPECT_FALSE(forms.isLoaded(name));
+    };
+    pickNothing("BbBeliBarang");
+    EXPECT_TRUE(f->TxtKode->text().isEmpty()) << f->TxtKode->text().toStdString();
+    EXPECT_TRUE(f->TxtNama->text().isEmpty()) << f->TxtNama->text().toStdString();
+
+    f->TxtSuplierKode->setText("S01");
+    const QString name = f->TxtSuplierNama->text();
+    QTest::keyClick(f->TxtSuplierKode, Qt::Key_Return);
+    settle();
+    pickNothing("BbBeliSuplier");
+    EXPECT_EQ(f->TxtSuplierKode->text(), "S01");
+    EXPECT_EQ(f->TxtSuplierNama->text(), name);
+    EXPECT_TRUE(f->isEnabled());
+}
+
 TEST_P(PurchaseForms, FiguresNoStoredTextCanHoldAreRefusedBeforePosting) {
     const struct {
         const char* jumlah;

@@ -237,6 +237,18 @@ TEST_P(PurchaseReturnForms, ACodeOnTwoLinesIsListedFromEachAtItsPricePaid) {
     r->TxtFaktur->setText("F3");
     enter(r, "B01", "6");
     EXPECT_EQ(script->last().text, "Jumlah melebihi          \r\njumlah = 5 pcs");
+    // The price box shows the price of the line an entry draws on first: the first line, then, once
+    // the listed rows took all it holds, the second.
+    r->TxtKode->setText("B01");
+    EXPECT_EQ(r->TxtHargaBersih->text(), "100");
+    enter(r, "B01", "2");
+    r->TxtKode->clear();
+    r->TxtKode->setText("B01");
+    EXPECT_EQ(r->TxtHargaBersih->text(), "130");
+    r->LV1->setCurrentRow(0);
+    r->LV1->setFocus();
+    QTest::keyClick(r->LV1, Qt::Key_Delete);
+    ASSERT_EQ(r->LV1->count(), 0);
     enter(r, "B01", "4");
     ASSERT_EQ(r->LV1->count(), 2);
     // 2 × 100 and 2 × 130, each less 10 %.
@@ -409,6 +421,17 @@ TEST_P(PurchaseReturnForms, ANumberTwoStoredPurchasesShareIsRefusedWhenItIsFound
     EXPECT_EQ(r->focusWidget(), r->TxtFaktur);
     enter(r, "B01", "1");
     EXPECT_EQ(r->LV1->count(), 0);
+    // The save and the print give the same reason, not a number without lines.
+    const QString refusal = script->shown().front().text;
+    r->TxtFakturReturBeli->setText("RTB-F2");
+    for (Qt::Key key : {Qt::Key_F8, Qt::Key_F9}) {
+        script->clear();
+        QTest::keyClick(r->TxtKode, key);
+        ASSERT_EQ(script->shown().size(), 1);
+        EXPECT_EQ(script->last().text, refusal);
+        EXPECT_EQ(r->focusWidget(), r->TxtFaktur);
+    }
+    EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal"), 0);
     // A number of one purchase is found as before.
     script->clear();
     r->TxtFaktur->setText("F1");

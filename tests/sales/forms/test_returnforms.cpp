@@ -50,10 +50,10 @@ protected:
         QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
     }
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
-    // A sale of B01 on two lines, 2 and 3 at 1,000.
-    QString saleOnTwoLines(const QString& terms) {
+    // A sale of B01 on two lines, 2 and 3 at 1,000 (the second at `secondPrice` where given).
+    QString saleOnTwoLines(const QString& terms, double secondPrice = 1000) {
         return saleOf(terms, {sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 2, 0),
-                              sales::makeLine({"B01", "Sabun", "pcs", "", 800, 1000}, 3, 0)});
+                              sales::makeLine({"B01", "Sabun", "pcs", "", 800, secondPrice}, 3, 0)});
     }
     // A sale to C1 of these lines; a cash sale is paid its total.
     QString saleOf(const QString& terms, const QVector<sales::SaleLine>& lines) {
@@ -371,6 +371,25 @@ TEST_P(SalesReturnForms, AReceivablePaidWhileTheReturnWasTypedIsRefusedWithWhatR
     EXPECT_EQ(script->last().title, "RETUR");
     EXPECT_EQ(cell("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = '" + sale + "'"), "0");
     EXPECT_EQ(cell("SELECT \"Pengeluaran\" FROM \"Kas\" WHERE \"Faktur\" = 'RTJ-P'"), "1000");
+}
+
+// The price box and the profit per unit beside it show the line an entry draws on first: the first
+// line of the code, then the second once the listed rows took all the first holds.
+TEST_P(SalesReturnForms, ThePriceBoxShowsTheLineTheEntryDrawsOnFirst) {
+    auto* r = openReturn(saleOnTwoLines("TUNAI", 1200));
+    ASSERT_TRUE(r);
+    r->TxtKode->setText("B01");
+    EXPECT_EQ(QStringList({r->TxtHargaBersih->text(), r->TxtLabaPerunit->text()}), QStringList({"1000", "200"}));
+    enter(r, "B01", "1");
+    r->TxtKode->clear();
+    r->TxtKode->setText("B01");
+    EXPECT_EQ(QStringList({r->TxtHargaBersih->text(), r->TxtLabaPerunit->text()}), QStringList({"1000", "200"}));
+    enter(r, "B01", "1");
+    r->TxtKode->clear();
+    r->TxtKode->setText("B01");
+    EXPECT_EQ(QStringList({r->TxtHargaBersih->text(), r->TxtLabaPerunit->text()}), QStringList({"1200", "400"}));
+    r->TxtJumlah->setText("2");
+    EXPECT_EQ(r->TxtTotal->text(), "2400");
 }
 
 TEST_P(SalesReturnForms, AnEntryStaysOneEntryWhenAnotherRowIsRemovedAndMovesTheStockOnce) {

@@ -7,6 +7,7 @@
 #include "stock/forms/cepointransaksi.h"
 #include "stock/forms/cepointransaksiinput.h"
 #include "stock/forms/pointsforms.h"
+#include "stock/forms/pointsparts.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
@@ -161,6 +162,43 @@ TEST_P(PointsForms, TheExchangeReceiptReadsTheExchangeRightAgainWhenItPrints) {
     db->exec("UPDATE \"MASTERUSER\" SET \"PoinTransaksi\" = 'True'");
     x->CmdCetak->click();
     EXPECT_TRUE(printed);
+}
+
+// A pick from a list that found nothing writes nothing: the customer box keeps its code, and the
+// gift picker shows the gift of the code already in its box.
+TEST_P(PointsForms, APickFromAnEmptyPickerWritesNothingAndLeavesThePicker) {
+    operatorWith({"PoinTransaksi"});
+    auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
+    ASSERT_TRUE(points);
+    settle();
+    points->CmdTukarPoin->click();
+    settle();
+    auto* x = dynamic_cast<CePoinTransaksiInput*>(forms.loaded("CePoinTransaksiInput"));
+    ASSERT_TRUE(x);
+    // Opens the picker of `opener`, searches for what no row holds and picks.
+    auto pickNothing = [&](QPushButton* opener, const QString& name) {
+        opener->click();
+        settle();
+        auto* picker = dynamic_cast<PointsPicker*>(forms.loaded(name));
+        ASSERT_TRUE(picker && picker->isVisible());
+        picker->TxtCari->setText("tidak ada");
+        picker->LakukanPencarian();
+        ASSERT_EQ(picker->LV1->count(), 0);
+        picker->pick();
+        settle();
+    };
+    x->TxtPelangganKode->setText("P001");
+    pickNothing(x->CmdPelanggan, pointsparts::kCustomerPicker);
+    EXPECT_FALSE(forms.isLoaded(pointsparts::kCustomerPicker));
+    EXPECT_EQ(x->TxtPelangganKode->text(), "P001");
+    EXPECT_EQ(x->TxtPelangganSaldoPoin->text(), "100 poin");
+
+    x->TxtPoinHadiahKode->setText("H01");
+    x->TxtPoinHadiahNama->setText("diubah");
+    pickNothing(x->CmdPoinHadiahKode, pointsparts::kGiftPicker);
+    EXPECT_FALSE(forms.loaded(pointsparts::kGiftPicker)->isVisible());
+    EXPECT_EQ(x->TxtPoinHadiahKode->text(), "H01");
+    EXPECT_EQ(x->TxtPoinHadiahNama->text(), "Tas Ransel");
 }
 
 TEST_P(PointsForms, TheWindowHoldsItsCustomersAndMovementsInTwoCaptionedFrames) {

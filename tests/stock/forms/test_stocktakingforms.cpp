@@ -222,6 +222,31 @@ TEST_P(StockTakingForms, ACountNoFigureCanHoldIsRefusedBeforePosting) {
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = '12'").toString(), "10");
 }
 
+// A pick from a list that found nothing empties the code box, which then shows no goods, and closes.
+TEST_P(StockTakingForms, APickFromAnEmptyPickerEmptiesTheCodeBoxAndCloses) {
+    operatorWith({"StokOpnameA"});
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    l->CmdTambah->click();
+    settle();
+    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    ASSERT_TRUE(in);
+    in->TxtKode->setText("123");
+    ASSERT_EQ(in->TxtNama->text(), "Odol");
+    in->CmdKodeBarang_Click();
+    settle();
+    auto* picker = forms.get<DjStokOpnameInputBarang>("DjStokOpnameInputBarang");
+    ASSERT_TRUE(picker && picker->isVisible());
+    picker->TxtCari->setText("tidak ada");
+    QTest::keyClick(picker->TxtCari, Qt::Key_Return);
+    ASSERT_EQ(picker->LV1->count(), 0);
+    picker->CmdPilih->click();
+    settle();
+    EXPECT_FALSE(forms.isLoaded("DjStokOpnameInputBarang"));
+    EXPECT_TRUE(in->TxtKode->text().isEmpty());
+    EXPECT_TRUE(in->TxtNama->text().isEmpty());
+}
+
 TEST_P(StockTakingForms, ThePickerStandsAsDrawnAndTabsThroughItsControls) {
     operatorWith({"StokOpnameA"});
     DjStokOpname* l = list();
