@@ -126,9 +126,11 @@ QString direction(double oldCost, double newCost) {
 double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QString& fakturAsTyped, const QDateTime& now) {
     // The row stays locked from this read until the posting ends, so the stock and cost the average
     // is worked out from are the ones it is written over.
-    const auto row = db.first(QStringLiteral("SELECT \"HargaBeli\", \"HargaJual\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ? LIMIT 1") +
-                                  forUpdate(db),
-                              {l.kode});
+    // Only the goods of exactly the line's code, as the screen found them.
+    const std::optional<QString> kode = storedCodeRow(db, QStringLiteral("MASTERBARANG"), l.kode);
+    const auto row = kode ? db.first(QStringLiteral("SELECT \"HargaBeli\", \"HargaJual\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ? LIMIT 1"),
+                                     {*kode})
+                          : std::nullopt;
     stock::Movement m;
     m.faktur = h.faktur;
     m.tanggal = h.tanggal;
@@ -150,7 +152,7 @@ double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QStrin
     const double price = roundHalfEven(l.hargaJual, 0);
     if (row)
         db.exec(QStringLiteral("UPDATE \"MASTERBARANG\" SET \"HargaBeli\" = ?, \"HargaJual\" = ? WHERE \"Kode\" = ?"),
-                {plainNumber(cost), plainNumber(price), l.kode});
+                {plainNumber(cost), plainNumber(price), *kode});
 
     PriceChange p;
     p.faktur = fakturAsTyped;

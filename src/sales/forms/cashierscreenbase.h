@@ -247,6 +247,7 @@ private:
     sales::SaleCalculator calc_;
     sales::SalePermissions perms_;
     sales::SaleParty pelanggan_, sales_, dokter_;
+    QString pelangganKetik_;  // the customer box's text that pelanggan_ was looked up for
     QString diskonPerUnit_, diskonPerFaktur_;
 };
 
