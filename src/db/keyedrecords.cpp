@@ -184,9 +184,10 @@ CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode) {
     const QString table = tableOf(select);
     if (table.isEmpty())
         return found;
-    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table)))
+    db.forEachRow(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table), {}, [&](const Row& r) {
         if (const QString stored = r.text(0); equalCodes(stored.trimmed(), code))
             found.candidates.append(stored);
+    });
     if (found.candidates.size() == 1)
         found.row = exactRow(db, select, found.candidates.first());
     return found;
