@@ -594,13 +594,14 @@ void CashierScreenBase::focusEntry() { TxtKode->setFocus(); }
 
 void CashierScreenBase::TampilkanPelanggan() {
     pelangganKetik_ = TxtPelangganKode->text();
+    pelangganKandidat_.clear();
     pelanggan_ = SaleParty{pelangganKetik_.trimmed(), {}, {}, {}};
     diskonPerUnit_.clear();
     diskonPerFaktur_.clear();
     std::optional<SaleCustomer> c;
     // The text as it stands: a code picked from the list comes with its blanks.
     if (!pelangganKetik_.trimmed().isEmpty())
-        withDb(this, [&](Db& db) { c = saleCustomer(db, pelangganKetik_); });
+        withDb(this, [&](Db& db) { c = saleCustomer(db, pelangganKetik_, &pelangganKandidat_); });
     if (c) {
         pelanggan_.kode = c->party.kode;
         pelanggan_.nama = c->party.nama;
