@@ -261,7 +261,11 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
     h.tunaiKredit = in.tunaiKredit.trimmed();
     h.nHari = in.nHari.trimmed();
     h.jatuhTempo = midnight(dueDate(in.tanggal, in.nHari));
-    h.suplierKode = in.suplierKode.trimmed();
+    // The supplier the typed code finds by the code rule, by its code as stored (blanks included); a
+    // code that finds none is kept without its outer blanks and raises no one's balance.
+    const std::optional<Row> supplier =
+        lookUpCode(db, QStringLiteral("SELECT \"Kode\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = ?"), in.suplierKode).row;
+    h.suplierKode = supplier ? supplier->text(0) : in.suplierKode.trimmed();
     h.suplierNama = in.suplier.nama.trimmed();
     h.diskonPersen = totals.diskonPersen;
     h.grandTotal = totals.grandTotal;

@@ -6,6 +6,7 @@
 #include "db/keyedrecords.h"
 #include "finance/payablepayment.h"
 #include "finance/receivables.h"
+#include "purchasing/purchaseposting.h"
 #include "sales/salecancel.h"
 #include "sales/salelookups.h"
 #include "sales/saleposting.h"
@@ -182,6 +183,28 @@ TEST_P(CodeWrites, ACodeStoredWithBlanksIsFoundAndWhatFollowsWritesByIt) {
     EXPECT_EQ(masters("P01 "), "7|2500|4|6100|10|1000");
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "18");
     EXPECT_EQ(masters(" P02"), "5|1000|2|100|10|1000");
+
+    // A credit purchase from the supplier typed without its blanks: the payable keeps " P02", and
+    // the supplier's balance rises.
+    purchasing::Purchase buy;
+    buy.header.faktur = "INV-9";
+    buy.header.tanggal = QDate(2014, 7, 18);
+    buy.header.tunaiKredit = "1 Minggu";
+    buy.header.nHari = "7";
+    buy.header.suplierKode = "p02";
+    buy.header.suplier = {" P02", "Toko", "", ""};
+    purchasing::PurchaseLine bought;
+    bought.kode = "G1";
+    bought.nama = "Sabun";
+    bought.satuan = "pcs";
+    bought.jumlah = 2;
+    bought.hargaBeli = 500;
+    bought.hargaJual = 1000;
+    bought.total = 1000;
+    buy.lines = {bought};
+    ASSERT_FALSE(purchasing::postPurchase(*db, buy, "kasir", QDateTime(QDate(2014, 7, 18), QTime(11, 0))).refusal);
+    EXPECT_EQ(db->scalar("SELECT \"SuplierKode\" FROM \"Hutang\" WHERE \"Faktur\" = 'INV-9'").toString(), " P02");
+    EXPECT_EQ(masters(" P02"), "5|1000|2|100|10|2000");
 
     // Two stored codes equal without their blanks: the code typed bare finds neither and offers both.
     party("Q1 ");
