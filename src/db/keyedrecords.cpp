@@ -197,6 +197,12 @@ std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode
     return lookUpCode(db, select, kode).row;
 }
 
+QString storedCodeFor(Db& db, const QString& table, const QString& typed) {
+    const std::optional<Row> row =
+        findByCode(db, QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), typed);
+    return row ? row->text(0) : typed.trimmed();
+}
+
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {
     QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
     QVariantList params{kode};

@@ -40,6 +40,9 @@ struct CodeLookup {
 CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode);
 // lookUpCode()'s row.
 std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode);
+// The code, as stored, of the row of `table` that a typed code finds by lookUpCode(); the typed code
+// without its outer blanks when it finds none. A posting given a code as typed writes by this.
+QString storedCodeFor(Db& db, const QString& table, const QString& typed);
 // The code of a stored row that the database's key holds equal to `kode` (other than the row whose
 // code is `except`, when given); empty when none does. Throws DbError.
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());

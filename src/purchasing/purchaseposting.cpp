@@ -246,11 +246,15 @@ QStringList purchaseSupplierCells(const Row& r) {
     return {r.text(QStringLiteral("Kode")), r.text(QStringLiteral("Nama")), r.text(QStringLiteral("Alamat"))};
 }
 
-PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& operatorName, const QDateTime& now) {
+PostedPurchase postPurchase(Db& db, const Purchase& typedPurchase, const QString& operatorName, const QDateTime& now) {
     PostedPurchase posted;
-    posted.refusal = checkPurchase(purchase);
+    posted.refusal = checkPurchase(typedPurchase);
     if (posted.refusal)
         return posted;
+    // The lines keep, and the stock moves by, the goods' codes as stored (blanks included).
+    Purchase purchase = typedPurchase;
+    for (PurchaseLine& l : purchase.lines)
+        l.kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), l.kode);
     const PurchaseHeader& in = purchase.header;
     const PurchaseTotals totals = purchase.totals();
     const bool cash = isCash(in.tunaiKredit);
@@ -263,9 +267,7 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
     h.jatuhTempo = midnight(dueDate(in.tanggal, in.nHari));
     // The supplier the typed code finds by the code rule, by its code as stored (blanks included); a
     // code that finds none is kept without its outer blanks and raises no one's balance.
-    const std::optional<Row> supplier =
-        lookUpCode(db, QStringLiteral("SELECT \"Kode\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = ?"), in.suplierKode).row;
-    h.suplierKode = supplier ? supplier->text(0) : in.suplierKode.trimmed();
+    h.suplierKode = storedCodeFor(db, QStringLiteral("MASTERSUPLIER"), in.suplierKode);
     h.suplierNama = in.suplier.nama.trimmed();
     h.diskonPersen = totals.diskonPersen;
     h.grandTotal = totals.grandTotal;

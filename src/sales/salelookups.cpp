@@ -26,7 +26,7 @@ std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {
     if (!row)
         return std::nullopt;
     EntryGoods e;
-    e.goods.kode = row->text(QStringLiteral("Kode")).trimmed();
+    e.goods.kode = row->text(QStringLiteral("Kode"));  // as stored: the sale moves the stock of that row
     e.goods.nama = row->text(QStringLiteral("Nama")).trimmed();
     e.goods.satuan = row->text(QStringLiteral("Satuan")).trimmed();
     e.goods.deskripsi = row->text(QStringLiteral("Deskripsi"));

@@ -12,6 +12,7 @@
 #include "sales/saleposting.h"
 #include "sales/salesreturn.h"
 #include "stock/points.h"
+#include "stock/stocktaking.h"
 #include "support/fixtures.h"
 #include "water/billing/billposting.h"
 
@@ -205,6 +206,25 @@ TEST_P(CodeWrites, ACodeStoredWithBlanksIsFoundAndWhatFollowsWritesByIt) {
     ASSERT_FALSE(purchasing::postPurchase(*db, buy, "kasir", QDateTime(QDate(2014, 7, 18), QTime(11, 0))).refusal);
     EXPECT_EQ(db->scalar("SELECT \"SuplierKode\" FROM \"Hutang\" WHERE \"Faktur\" = 'INV-9'").toString(), " P02");
     EXPECT_EQ(masters(" P02"), "5|1000|2|100|10|2000");
+
+    // Goods stored with a blank before their code: the sale entry, a purchase line and a stock count,
+    // each typed without it, move the stock of " G9" and keep its code as stored.
+    seedRow(*db, "MASTERBARANG", {{"Kode", " G9"}, {"Nama", "Gula"}, {"Satuan", "kg"}, {"Jumlah", "10"}});
+    const auto g9 = sales::entryGoods(*db, "g9");
+    ASSERT_TRUE(g9);
+    EXPECT_EQ(g9->goods.kode, " G9");
+    const QString stockOfG9 = "SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ' G9'";
+    bought.kode = "G9";
+    buy.header.faktur = "INV-10";
+    buy.header.tunaiKredit = "TUNAI";
+    buy.header.tunai = 1000;
+    buy.lines = {bought};
+    ASSERT_FALSE(purchasing::postPurchase(*db, buy, "kasir", QDateTime(QDate(2014, 7, 18), QTime(11, 5))).refusal);
+    EXPECT_EQ(db->scalar(stockOfG9).toString(), "12");
+    EXPECT_EQ(db->scalar("SELECT \"Kode\" FROM \"PembelianDetail\" WHERE \"Faktur\" = 'INV-10'").toString(), " G9");
+    stock::StockCount count{"G9", "Gula", "kg", 0, 12, 7, "Rusak", QDate(2014, 7, 21), "kasir", QDateTime(QDate(2014, 7, 21), QTime(8, 0))};
+    EXPECT_FALSE(stock::postStockCount(*db, count, nullptr).refusal);
+    EXPECT_EQ(db->scalar(stockOfG9).toString(), "7");
 
     // Two stored codes equal without their blanks: the code typed bare finds neither and offers both.
     party("Q1 ");
