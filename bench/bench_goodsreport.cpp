@@ -2,9 +2,13 @@
 // value totals made, for all goods and for one category. Beside each, run by run, the bare side runs
 // the same SQL and makes the same cells and totals by hand. The report's window is timed in
 // bench_shopwindows ("goods-report-all").
+// On the same table, the look-up of a code typed without the blanks a sheet's import stored around it
+// (" BRGX01 " typed "brgx01"): both key probes find nothing, so every stored code is compared
+// without its outer blanks; the bare side runs the same statements and compares by hand.
 #include "barelists.h"
 #include "benchdb.h"
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "reports/goodsreport.h"
 
 #include <QElapsedTimer>
@@ -49,6 +53,8 @@ void prepare(Engine engine) {
         if (!q.exec())
             qFatal("insert failed");
     }
+    db.exec(QStringLiteral("INSERT INTO \"MASTERBARANG\" (\"Kode\", \"Nama\", \"Kategori\", \"Satuan\", \"Jumlah\") "
+                           "VALUES (' BRGX01 ', 'Barang impor', 'Kategori 99', 'pcs', '1')"));
     tr.commit();
     made[int(engine)] = target;
 }
@@ -75,6 +81,56 @@ void run(benchmark::State& state, const char* path, bool one) {
                      [one] { return bench::bareGoodsReport(one ? category(true) : QString()).rows; });
 }
 
+const QString kScanTyped = QStringLiteral("brgx01");
+const QString kGoodsByCode = QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?");
+
+QVector<QStringList> foundCells(const std::optional<Row>& r) {
+    if (!r)
+        return {};
+    return {{QStringLiteral("1"), r->text(QStringLiteral("Kode")), r->text(QStringLiteral("Nama"))}};
+}
+
+// The bare side: the two key probes, the read of every code, the compare by hand, the row's read.
+QVector<QStringList> bareScan() {
+    const auto upper = [](const QString& t) {
+        QString u = t;
+        for (QChar& c : u)
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - u'a' + u'A');
+        return u;
+    };
+    const auto run = [](const QString& sql, const QVariantList& params = {}) {
+        return bench::queryOrDie(Db::main().handle(), sql, params, true);
+    };
+    const QString typed = upper(kScanTyped);
+    for (const QString& probe : {kScanTyped, kScanTyped.trimmed()}) {
+        QSqlQuery q = run(kGoodsByCode, {probe});
+        while (q.next())
+            if (upper(q.value(QStringLiteral("Kode")).toString()) == typed)
+                qFatal("a key probe found the code");
+    }
+    QStringList found;
+    QSqlQuery all = run(QStringLiteral("SELECT \"Kode\" FROM \"MASTERBARANG\""));
+    while (all.next())
+        if (const QString k = all.value(0).toString(); upper(k.trimmed()) == typed)
+            found << k;
+    if (found.size() != 1)
+        return {};
+    QSqlQuery row = run(kGoodsByCode, {found.first()});
+    if (!row.next())
+        return {};
+    return {{row.value(QStringLiteral("Kode")).toString(), row.value(QStringLiteral("Nama")).toString()}};
+}
+
+void Scan(benchmark::State& state) {
+    const Engine engine = static_cast<Engine>(state.range(0));
+    if (skipWithoutServer(state, engine))
+        return;
+    prepare(engine);
+    bench::alternate(state, "goods-code-blankfree", engine, [] { return foundCells(findByCode(Db::main(), kGoodsByCode, kScanTyped)); },
+                     bareScan);
+}
+
 void All(benchmark::State& state) { run(state, "goods-report-rows", false); }
 void Category(benchmark::State& state) { run(state, "goods-report-category", true); }
 
@@ -82,7 +138,8 @@ void Category(benchmark::State& state) { run(state, "goods-report-category", tru
 
 #define GOODS_REPORT_CASES(engine)                                                                            \
     BENCHMARK(All)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);          \
-    BENCHMARK(Category)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+    BENCHMARK(Category)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);      \
+    BENCHMARK(Scan)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 GOODS_REPORT_CASES(Engine::Sqlite)
 GOODS_REPORT_CASES(Engine::MySql)
@@ -91,7 +148,7 @@ int main(int argc, char** argv) {
     using bench::Figure;
     std::vector<Figure> figures;
     for (Engine e : {Engine::Sqlite, Engine::MySql}) {
-        for (const char* path : {"goods-report-rows", "goods-report-category"}) {
+        for (const char* path : {"goods-report-rows", "goods-report-category", "goods-code-blankfree"}) {
             figures.push_back({Figure::Ratio, path, e, path, path});
             figures.push_back({Figure::Time, path, e, path});
         }

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/posting.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace tk {
@@ -92,15 +93,17 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
 
 SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values) {
     const QString kode = valueOf(values, kKode);
-    QVariantList params = bindValues(values);
-    params.append(oldKode);
     const QString sql = updateSql(table, values) + QStringLiteral(" WHERE \"Kode\" = ?");
     try {
         Db::Transaction tr(db);
-        if (countHolders(db, table, oldKode) == 0)
+        // Only the row of exactly that code, not one the server's key holds equal to it.
+        const std::optional<QString> stored = storedCodeRow(db, table, oldKode);
+        if (!stored)
             return SaveResult::Missing;
-        if (countHolders(db, table, kode, &oldKode) > 0)
+        if (countHolders(db, table, kode, &*stored) > 0)
             return SaveResult::Duplicate;
+        QVariantList params = bindValues(values);
+        params.append(*stored);
         if (db.exec(sql, params) == 0)
             return SaveResult::Missing;
         tr.commit();
@@ -114,8 +117,10 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
 
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode) {
     Db::Transaction tr(db);
-    const int n = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"),
-                          {kode});
+    const std::optional<QString> stored = storedCodeRow(db, table, kode);
+    const int n = stored ? db.exec(QStringLiteral("DELETE FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"),
+                                   {*stored})
+                         : 0;
     tr.commit();
     return n;
 }
@@ -143,12 +148,59 @@ bool longerKeyBeginsWith(Db& db, const QString& table, const QString& kode) {
         .has_value();
 }
 
-std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode) {
-    const QString code = kode.trimmed();
-    for (const Row& r : db.query(select, {code}))
-        if (equalCodes(r.text(kKode), code))
+namespace {
+
+// The first row `select` gives for `kode` whose code is that code by equalCodes().
+std::optional<Row> exactRow(Db& db, const QString& select, const QString& kode) {
+    for (const Row& r : db.query(select, {kode}))
+        if (equalCodes(r.text(kKode), kode))
             return r;
     return std::nullopt;
+}
+
+// The table a look-up's statement reads ("... FROM \"MASTERBARANG\" ..."); empty when it names none so.
+QString tableOf(const QString& select) {
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+\"([^\"]+)\""), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(select);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
+CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode) {
+    CodeLookup found;
+    const QString code = kode.trimmed();
+    if (code.isEmpty())
+        return found;
+    // The key's index first: the code as typed (a code picked from a list comes with its blanks), then
+    // without its outer blanks.
+    found.row = exactRow(db, select, kode);
+    if (!found.row && code != kode)
+        found.row = exactRow(db, select, code);
+    if (found.row)
+        return found;
+    // A code stored with blanks around it ("P01 ", " P02", as a sheet's import leaves it): every stored
+    // code is compared without its outer blanks.
+    const QString table = tableOf(select);
+    if (table.isEmpty())
+        return found;
+    db.forEachRow(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table), {}, [&](const Row& r) {
+        if (const QString stored = r.text(0); equalCodes(stored.trimmed(), code))
+            found.candidates.append(stored);
+    });
+    if (found.candidates.size() == 1)
+        found.row = exactRow(db, select, found.candidates.first());
+    return found;
+}
+
+std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode) {
+    return lookUpCode(db, select, kode).row;
+}
+
+QString storedCodeFor(Db& db, const QString& table, const QString& typed) {
+    const std::optional<Row> row =
+        findByCode(db, QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), typed);
+    return row ? row->text(0) : typed.trimmed();
 }
 
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {

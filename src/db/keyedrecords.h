@@ -7,6 +7,7 @@
 
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace tk {
@@ -25,12 +26,23 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode);
 // The row whose Kode is `kode`.
 std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& kode);
-// The exact look-up of a code: runs `select` (which ends in a condition "Kode" = ? and reads the column
-// `Kode`) with `kode` without outer blanks, and gives the first row whose code is that code by
-// equalCodes(). So a code is one code on both engines: the server's key also takes letters with and
-// without accents, every character beyond U+FFFF and trailing blanks as equal, the database file's
-// does not. Throws DbError.
+// The exact look-up of a code. `select` ends in a condition "Kode" = ? and reads the column `Kode`; it
+// runs with `kode` as typed, then without its outer blanks, and gives the first row whose code is that
+// code by equalCodes(). So a code is one code on both engines: the server's key also takes letters with
+// and without accents, every character beyond U+FFFF and trailing blanks as equal, the database file's
+// does not. When neither finds a row, every stored code of the table `select` reads is compared with
+// the code, both without outer blanks, by equalCodes() (a scan): one such code gives its row, several
+// are the candidates a look-up list offers. A blank code finds nothing. Throws DbError.
+struct CodeLookup {
+    std::optional<Row> row;  // the row found
+    QStringList candidates;  // the stored codes, as stored, that the blank-free compare found when more than one
+};
+CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode);
+// lookUpCode()'s row.
 std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode);
+// The code, as stored, of the row of `table` that a typed code finds by lookUpCode(); the typed code
+// without its outer blanks when it finds none. A posting given a code as typed writes by this.
+QString storedCodeFor(Db& db, const QString& table, const QString& typed);
 // The code of a stored row that the database's key holds equal to `kode` (other than the row whose
 // code is `except`, when given); empty when none does. Throws DbError.
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());

@@ -223,13 +223,53 @@ void requireTransaction(const Db& db, const QString& what) {
 
 QString forUpdate(const Db& db) { return db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString(); }
 
+namespace {
+
+QVector<Row> keyRows(Db& db, const QString& columns, const QString& table, const QString& kode) {
+    return db.query(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + quotedTable(table) +
+                        QStringLiteral(" WHERE \"Kode\" = ?") + forUpdate(db),
+                    {kode});
+}
+
+// Of the rows the key gave for `kode` (their code in column 0), the one whose code is `kode`.
+std::optional<Row> exactIn(const QVector<Row>& rows, const QString& kode) {
+    for (const Row& r : rows)
+        if (equalCodes(r.text(0), kode))
+            return r;
+    return std::nullopt;
+}
+
+// The row of `table` that `kode` reaches (its code in column 0, then `columns`), locked on MySQL.
+std::optional<Row> reachedRow(Db& db, const QString& columns, const QString& table, const QString& kode, CodeRow which) {
+    const QString read = QStringLiteral("\"Kode\"") + (columns.isEmpty() ? QString() : QStringLiteral(", ") + columns);
+    const QVector<Row> rows = keyRows(db, read, table, kode);
+    if (const auto exact = exactIn(rows, kode); exact || which == CodeRow::Exact)
+        return exact;
+    // The row the document's own posting reached: the one the key holds equal to the code, or, as the
+    // postings once looked balances up, to the code without its outer blanks.
+    if (rows.size() == 1)
+        return rows.first();
+    const QString trimmed = kode.trimmed();
+    if (trimmed == kode || trimmed.isEmpty())
+        return std::nullopt;
+    const QVector<Row> again = keyRows(db, read, table, trimmed);
+    if (const auto exact = exactIn(again, trimmed))
+        return exact;
+    return again.size() == 1 ? std::optional<Row>(again.first()) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> storedCodeRow(Db& db, const QString& table, const QString& kode, CodeRow which) {
+    const auto row = reachedRow(db, QString(), table, kode, which);
+    return row ? std::optional<QString>(row->text(0)) : std::nullopt;
+}
+
 StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
-                                      const std::function<double(double)>& next) {
+                                      const std::function<double(double)>& next, CodeRow which) {
     requireTransaction(db, table + u'.' + column);
     StoredNumberChange r;
-    const auto row = db.first(QStringLiteral("SELECT ") + quoteIdentifier(column) + QStringLiteral(" FROM ") + quotedTable(table) +
-                                  QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
-                              {kode});
+    const auto row = reachedRow(db, quoteIdentifier(column), table, kode, which);
     r.found = row.has_value();
     r.before = row ? row->number(column) : 0;
     r.after = next(r.before);
@@ -239,7 +279,7 @@ StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QStrin
     if (r.found)
         db.exec(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET ") + quoteIdentifier(column) +
                     QStringLiteral(" = ? WHERE \"Kode\" = ?"),
-                {plainNumber(r.after), kode});
+                {plainNumber(r.after), row->text(0)});
     return r;
 }
 

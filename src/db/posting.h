@@ -124,10 +124,25 @@ struct StoredNumberChange {
     double before = 0, after = 0;
 };
 
-// Reads the column of the row whose `Kode` is `kode` (locked until the transaction ends), computes the
-// new value from it with `next` and stores it as plain number text. Throws DbError outside a transaction
-// and for a new value that is not an exact figure (figureProblem()).
+// Which master row a posting's code reaches.
+enum class CodeRow {
+    // The row whose code is the code by equalCodes(), blanks included: the row the screen found.
+    Exact,
+    // For a document already stored (a payment, a return, a cancellation): the exact row, or else the one
+    // row the database's key holds equal to the code, or to the code without its outer blanks. A document
+    // stored before codes were exact may hold a spelling the server took for its party's code ("CAFE" for
+    // "CAFÉ", "SUP01 " for "SUP01"), and its posting changed that row.
+    OfDocument,
+};
+
+// The code, as stored, of the row of `table` that `kode` reaches (locked until the transaction ends);
+// none when no row answers. Writes by that code reach that row alone: the key holds no two codes equal.
+std::optional<QString> storedCodeRow(Db& db, const QString& table, const QString& kode, CodeRow which = CodeRow::Exact);
+
+// Reads the column of the row that `kode` reaches (storedCodeRow(), locked until the transaction ends),
+// computes the new value from it with `next` and stores it as plain number text. Throws DbError outside a
+// transaction and for a new value that is not an exact figure (figureProblem()).
 StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
-                                      const std::function<double(double)>& next);
+                                      const std::function<double(double)>& next, CodeRow which = CodeRow::Exact);
 
 }  // namespace tk

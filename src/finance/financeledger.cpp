@@ -115,10 +115,10 @@ bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, cons
     return db.exec(updateSql(kCashRecord.table(), values) + row.where, bindValues(values) + row.params) > 0;
 }
 
-BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount) {
+BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount, CodeRow which) {
     const DebtTables& t = tablesOf(kind);
-    const StoredNumberChange b =
-        changeStoredNumber(db, t.partyTable, t.balance, partyKode.trimmed(), [amount](double before) { return before + amount; });
+    const StoredNumberChange b = changeStoredNumber(
+        db, t.partyTable, t.balance, partyKode, [amount](double before) { return before + amount; }, which);
     return {b.found, b.before, b.found ? b.after : 0};
 }
 
@@ -128,7 +128,7 @@ BalanceResult addDebt(Db& db, DebtKind kind, const DebtEntry& entry, double bala
     db.exec(map.insertSql(), map.params(entry));
     if (balanceChange == 0)
         return {};
-    return changeBalance(db, kind, entry.partyKode, balanceChange);
+    return changeBalance(db, kind, entry.partyKode, balanceChange, CodeRow::Exact);
 }
 
 std::optional<DebtEntry> findDebt(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party,
@@ -160,7 +160,8 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
             r.sisa = e.sisa;
             return r;
         }
-        if (party.isEmpty())
+        // The balance the document's own posting raised: the row's party, by its code as stored.
+        if (!e.partyKode.trimmed().isEmpty())
             party = e.partyKode;
         // Only the columns the change names are written; the others keep their stored text.
         QStringList columns;
@@ -200,7 +201,7 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
         r.sisa = e.sisa;
     }
     if (change.balanceChange != 0 && !party.trimmed().isEmpty())
-        r.balance = changeBalance(db, kind, party, change.balanceChange);
+        r.balance = changeBalance(db, kind, party, change.balanceChange, CodeRow::OfDocument);
     return r;
 }
 

@@ -4,6 +4,7 @@
 // `Hutang` with the supplier's `SaldoHutang`. Each runs only inside the posting's transaction and
 // changes a balance from the value it reads there; the caller gives the row's texts.
 #include "db/db.h"
+#include "db/posting.h"
 #include "db/records.h"
 
 #include <QDateTime>
@@ -77,9 +78,10 @@ struct BalanceResult {
     double before = 0, after = 0;
 };
 
-// Adds `amount` to the party's balance (a negative amount lowers it), found by the code without outer
-// blanks. Throws DbError outside a transaction.
-BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount);
+// Adds `amount` to the balance of the party row that the code reaches (storedCodeRow(); a negative
+// amount lowers it): the exact row for a new document, and for a document already stored also the row
+// its own posting changed. Throws DbError outside a transaction.
+BalanceResult changeBalance(Db& db, DebtKind kind, const QString& partyKode, double amount, CodeRow which = CodeRow::Exact);
 
 // Appends the row and raises the party's balance by `balanceChange` (a credit sale or purchase adds
 // its grand total; 0 changes no balance).
@@ -98,7 +100,8 @@ struct DebtChange {
                                           // change sets or lowers the remaining amount (a payment, a
                                           // return or a cancellation that leaves 0 or less owed)
     double balanceChange = 0;             // added to the party's balance (a return or payment lowers it)
-    QString partyKode{};                  // whose balance; empty: the row's party
+    QString partyKode{};                  // whose balance when the row names no party; the row's party
+                                          // otherwise, as stored, so that the debt and its balance move together
     // The remaining amount the clerk acted on (a payment dialog's "Sisa"); when the stored one differs,
     // nothing changes, not even the balance, and the result says so. None: no check.
     std::optional<double> expectedRemaining{};

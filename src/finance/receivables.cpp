@@ -199,7 +199,7 @@ std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const Receiva
         change.lowerRemaining = tunai;
         change.settledStatus = QStringLiteral("Lunas");
         change.balanceChange = -tunai;
-        change.partyKode = p.pelangganKode.trimmed();
+        change.partyKode = p.pelangganKode;
         change.expectedRemaining = p.sisaShown;
         const DebtResult debt = changeDebt(db, DebtKind::Receivable, faktur, change);
         if (!debt.rowFound)

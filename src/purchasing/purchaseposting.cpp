@@ -126,9 +126,11 @@ QString direction(double oldCost, double newCost) {
 double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QString& fakturAsTyped, const QDateTime& now) {
     // The row stays locked from this read until the posting ends, so the stock and cost the average
     // is worked out from are the ones it is written over.
-    const auto row = db.first(QStringLiteral("SELECT \"HargaBeli\", \"HargaJual\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ? LIMIT 1") +
-                                  forUpdate(db),
-                              {l.kode});
+    // Only the goods of exactly the line's code, as the screen found them.
+    const std::optional<QString> kode = storedCodeRow(db, QStringLiteral("MASTERBARANG"), l.kode);
+    const auto row = kode ? db.first(QStringLiteral("SELECT \"HargaBeli\", \"HargaJual\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ? LIMIT 1"),
+                                     {*kode})
+                          : std::nullopt;
     stock::Movement m;
     m.faktur = h.faktur;
     m.tanggal = h.tanggal;
@@ -150,7 +152,7 @@ double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QStrin
     const double price = roundHalfEven(l.hargaJual, 0);
     if (row)
         db.exec(QStringLiteral("UPDATE \"MASTERBARANG\" SET \"HargaBeli\" = ?, \"HargaJual\" = ? WHERE \"Kode\" = ?"),
-                {plainNumber(cost), plainNumber(price), l.kode});
+                {plainNumber(cost), plainNumber(price), *kode});
 
     PriceChange p;
     p.faktur = fakturAsTyped;
@@ -244,11 +246,15 @@ QStringList purchaseSupplierCells(const Row& r) {
     return {r.text(QStringLiteral("Kode")), r.text(QStringLiteral("Nama")), r.text(QStringLiteral("Alamat"))};
 }
 
-PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& operatorName, const QDateTime& now) {
+PostedPurchase postPurchase(Db& db, const Purchase& typedPurchase, const QString& operatorName, const QDateTime& now) {
     PostedPurchase posted;
-    posted.refusal = checkPurchase(purchase);
+    posted.refusal = checkPurchase(typedPurchase);
     if (posted.refusal)
         return posted;
+    // The lines keep, and the stock moves by, the goods' codes as stored (blanks included).
+    Purchase purchase = typedPurchase;
+    for (PurchaseLine& l : purchase.lines)
+        l.kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), l.kode);
     const PurchaseHeader& in = purchase.header;
     const PurchaseTotals totals = purchase.totals();
     const bool cash = isCash(in.tunaiKredit);
@@ -259,7 +265,9 @@ PostedPurchase postPurchase(Db& db, const Purchase& purchase, const QString& ope
     h.tunaiKredit = in.tunaiKredit.trimmed();
     h.nHari = in.nHari.trimmed();
     h.jatuhTempo = midnight(dueDate(in.tanggal, in.nHari));
-    h.suplierKode = in.suplierKode.trimmed();
+    // The supplier the typed code finds by the code rule, by its code as stored (blanks included); a
+    // code that finds none is kept without its outer blanks and raises no one's balance.
+    h.suplierKode = storedCodeFor(db, QStringLiteral("MASTERSUPLIER"), in.suplierKode);
     h.suplierNama = in.suplier.nama.trimmed();
     h.diskonPersen = totals.diskonPersen;
     h.grandTotal = totals.grandTotal;

@@ -285,7 +285,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
             m.operatorName = operatorName;
             m.status = QStringLiteral("Keluar");
             m.keterangan = QStringLiteral("Retur Pembelian");
-            stock::changeStock(db, {l.kode.trimmed(), stock::StockOperation::Add, -l.jumlah, true, m});
+            stock::changeStock(db, {l.kode, stock::StockOperation::Add, -l.jumlah, true, m}, CodeRow::OfDocument);
         }
 
         const QString header = firstRowOf(db, QStringLiteral("PembelianGlobal"), QStringLiteral("\"Faktur\" = ?"));
@@ -330,7 +330,7 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
                                 plainNumber(posted.value) + QStringLiteral("; dibayar=") + plainNumber(ret.tunai) +
                                 QStringLiteral("; mengurangi Hutang=") + plainNumber(ret.hutang);
             change.balanceChange = -ret.hutang;
-            change.partyKode = invoice->suplierKode.trimmed();
+            change.partyKode = invoice->suplierKode;
             change.rowParty = change.partyKode;
             finance::changeDebt(db, finance::DebtKind::Payable, faktur, change);
         }

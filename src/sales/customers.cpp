@@ -32,6 +32,15 @@ QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") 
 
 Rows cashierCustomers(Db& db) { return db.query(selectListed()); }
 
+Rows cashierCustomersOfCodes(Db& db, const QStringList& codes) {
+    Rows rows;
+    for (const QString& kode : codes)
+        for (const Row& r : db.query(selectListed() + QStringLiteral(" WHERE \"Kode\" = ?"), {kode}))
+            if (equalCodes(r.text(0), kode))
+                rows.append(r);
+    return rows;
+}
+
 Rows searchCashierCustomers(Db& db, const QString& keyword) {
     ListQuery q;
     q.search({QStringLiteral("Kode"), QStringLiteral("Nama")}, keyword);

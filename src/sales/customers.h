@@ -12,6 +12,8 @@ namespace tk {
 // The reads give the columns the lookup shows: Kode, Nama, Alamat, DiskonPerUnit, DiskonPerFaktur.
 // Every customer, in the order the database gives them (no sorting).
 Rows cashierCustomers(Db& db);
+// The rows of the listed columns of exactly these stored codes, in their order.
+Rows cashierCustomersOfCodes(Db& db, const QStringList& codes);
 // The customers whose code followed directly by their name contains the keyword exactly as typed
 // ("%" any text, "_" any one character; letter case as the database compares text), in the
 // database's order. An empty keyword gives every customer.

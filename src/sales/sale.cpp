@@ -161,8 +161,8 @@ std::optional<SaleRefusal> checkSale(const Sale& sale, const QString& entryName)
     if (cash && sale.header.totals.kembali < 0)
         return SaleRefusal{QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI"),
                            SaleField::Tunai};
-    // The customer code is typed; it is stored trimmed in a text column.
-    if (!fitsColumn(QStringLiteral("PenjualanGlobal"), QStringLiteral("PelangganKode"), sale.header.pelanggan.kode.trimmed()))
+    // The customer code is stored as the screen gives it, in a text column.
+    if (!fitsColumn(QStringLiteral("PenjualanGlobal"), QStringLiteral("PelangganKode"), sale.header.pelanggan.kode))
         return SaleRefusal{tooLongText(QStringLiteral("PELANGGAN")), QString(), SaleField::PelangganKode};
     return std::nullopt;
 }

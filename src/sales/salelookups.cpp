@@ -26,7 +26,7 @@ std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {
     if (!row)
         return std::nullopt;
     EntryGoods e;
-    e.goods.kode = row->text(QStringLiteral("Kode")).trimmed();
+    e.goods.kode = row->text(QStringLiteral("Kode"));  // as stored: the sale moves the stock of that row
     e.goods.nama = row->text(QStringLiteral("Nama")).trimmed();
     e.goods.satuan = row->text(QStringLiteral("Satuan")).trimmed();
     e.goods.deskripsi = row->text(QStringLiteral("Deskripsi"));
@@ -57,11 +57,14 @@ QStringList saleGoodsCells(const Row& r) {
             groupedTotal(r.number(QStringLiteral("HargaJual")))};
 }
 
-std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode) {
-    const std::optional<Row> row =
-        findByCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
+std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode, QStringList* candidates) {
+    CodeLookup found =
+        lookUpCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\", \"DiskonPerUnit\", \"DiskonPerFaktur\" "
                                       "FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?"),
                    kode);
+    if (candidates)
+        *candidates = found.row ? QStringList() : found.candidates;
+    const std::optional<Row>& row = found.row;
     if (!row)
         return std::nullopt;
     SaleCustomer c;

@@ -48,7 +48,9 @@ struct SaleCustomer {
     QString diskonPerUnit, diskonPerFaktur;
 };
 // The customer whose code equals `kode` without outer blanks, or none.
-std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode);
+// `candidates`, when given, receives the stored codes a look-up list offers when the code stands for
+// several (lookUpCode()).
+std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode, QStringList* candidates = nullptr);
 
 // The sales persons' or the doctors' codes in code order.
 enum class SalePartyKind { Sales, Dokter };

@@ -156,7 +156,8 @@ HeaderRow headerRow(const Sale& sale, const QString& faktur, const QString& oper
     h.tunaiKredit = s.tunaiKredit.trimmed();
     h.nHari = s.nHari.trimmed();
     h.jatuhTempo = midnight(dueDate(s.tanggal, s.nHari));
-    h.pelangganKode = s.pelanggan.kode.trimmed();
+    // The code as the screen gives it: the stored code of the customer it found, blanks included.
+    h.pelangganKode = s.pelanggan.kode;
     h.pelangganNama = s.pelanggan.nama.trimmed();
     h.pelangganAlamat = s.pelanggan.alamat.trimmed();
     h.pelangganTelpon = s.pelanggan.telpon.trimmed();
@@ -244,8 +245,9 @@ void rateCustomer(Db& db, const QString& kode, double grandTotal) {
 // Gives the goods' `PoinYaTidak` line by line (none without a registered customer).
 QStringList bookPoints(Db& db, const Sale& sale, HeaderRow& header, const QDateTime& now) {
     const QString& kode = header.pelangganKode;
-    if (kode.isEmpty() ||
-        !db.first(QStringLiteral("SELECT 1 FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = ?") + forUpdate(db), {kode}))
+    // A typed code that found no customer earns nobody points, even where the server's key holds it
+    // equal to a stored one ("CAFE" for "CAFÉ").
+    if (kode.isEmpty() || !storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), kode))
         return {};
     const SalePoints earned = earnedPoints(db, sale.lines);
     stock::PointsChange change;

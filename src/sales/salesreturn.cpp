@@ -310,7 +310,7 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
             m.operatorName = operatorName;
             m.status = QStringLiteral("Masuk");
             m.keterangan = QStringLiteral("Retur Penjualan");
-            stock::changeStock(db, {l.kode.trimmed(), stock::StockOperation::Add, l.jumlah, true, m});
+            stock::changeStock(db, {l.kode, stock::StockOperation::Add, l.jumlah, true, m}, CodeRow::OfDocument);
         }
 
         const QString header = firstRowOf(db, QStringLiteral("PenjualanGlobal"), QStringLiteral("\"Faktur\" = ?"));
@@ -368,7 +368,7 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
                                 plainNumber(posted.value) + QStringLiteral("; dibayar=") + plainNumber(ret.tunai) +
                                 QStringLiteral("; mengurangi piutang=") + plainNumber(ret.piutang);
             change.balanceChange = -ret.piutang;
-            change.partyKode = invoice->pelangganKode.trimmed();
+            change.partyKode = invoice->pelangganKode;
             finance::changeDebt(db, finance::DebtKind::Receivable, faktur, change);
         }
         return std::nullopt;

@@ -100,12 +100,16 @@ std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::opti
     const QString price = plainNumber(leadingNumber(in.poinKonversi));
     const QString table = quotedTable(kGifts);
     const PostingOutcome outcome = runPosting(db, QStringLiteral("Data PoinHadiah gagal disimpan"), [&]() -> PostingOutcome {
+        // The edited gift is the one of exactly its code, not one the server's key holds equal to it.
+        const std::optional<QString> edited = editingKode ? storedCodeRow(db, kGifts, *editingKode) : std::nullopt;
+        if (editingKode && !edited)
+            return Refusal{QString::fromLatin1(kGiftGone)};
         // Another gift with the code, as the key compares codes (the edited gift itself does not count).
         QString taken = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE \"Kode\" = ?");
         QVariantList params{in.kode};
-        if (editingKode) {
+        if (edited) {
             taken += QStringLiteral(" AND \"Kode\" <> ?");
-            params << *editingKode;
+            params << *edited;
         }
         if (db.first(taken + forUpdate(db), params))
             return Refusal{QString::fromLatin1(kGiftCodeTaken)};
@@ -116,7 +120,7 @@ std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::opti
         }
         if (db.exec(QStringLiteral("UPDATE ") + table +
                         QStringLiteral(" SET \"Kode\" = ?, \"Nama\" = ?, \"PoinKonversi\" = ? WHERE \"Kode\" = ?"),
-                    {in.kode, in.nama, price, *editingKode}) == 0)
+                    {in.kode, in.nama, price, *edited}) == 0)
             return Refusal{QString::fromLatin1(kGiftGone)};
         return std::nullopt;
     });
@@ -126,7 +130,7 @@ std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::opti
 }
 
 int deleteGift(Db& db, const QString& kode) {
-    return db.exec(QStringLiteral("DELETE FROM ") + quotedTable(kGifts) + QStringLiteral(" WHERE \"Kode\" = ?"), {kode});
+    return deleteKeyedRecord(db, kGifts, kode);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,10 +212,12 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
         !fitsColumn(kMovements, QStringLiteral("Faktur"), number))
         return tooLongText(QStringLiteral("Kode"));
     const PostingOutcome outcome = runPosting(db, QStringLiteral("Transaksi poin gagal disimpan"), kMovements, [&]() -> PostingOutcome {
-        const std::optional<Row> stored =
-            db.first(QStringLiteral("SELECT \"SaldoPoin\" FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") +
-                         forUpdate(db),
-                     {x.pelangganKode.trimmed()});
+        // Only the customer the screen found, by its stored code.
+        const std::optional<QString> kode = storedCodeRow(db, kCustomers, x.pelangganKode);
+        if (!kode)
+            return Refusal{QString::fromLatin1(kExchangeNoCustomer)};
+        const std::optional<Row> stored = db.first(
+            QStringLiteral("SELECT \"SaldoPoin\" FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?"), {*kode});
         if (!stored)
             return Refusal{QString::fromLatin1(kExchangeNoCustomer)};
         if (stored->number(0) - total < 0)
@@ -235,7 +241,7 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
         m.pelangganNama = x.pelangganNama;
         m.keterangan = exchangeNote(x.lines);
         m.operatorName = x.operatorName;
-        const PointsResult r = changePoints(db, {x.pelangganKode, -total, m});
+        const PointsResult r = changePoints(db, {*kode, -total, m});
         done.before = r.before;
         done.after = r.after;
         return std::nullopt;
@@ -265,10 +271,11 @@ std::optional<PointsResult> takeBackPoints(Db& db, double points, const PointsMo
     requireTransaction(db, QStringLiteral("saldo poin"));
     if (points == 0)
         return std::nullopt;
-    if (!db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(kCustomers) + QStringLiteral(" WHERE \"Kode\" = ?") + forUpdate(db),
-                  {movement.pelangganKode.trimmed()}))
+    // The customer whose balance the document's own posting raised.
+    const std::optional<QString> kode = storedCodeRow(db, kCustomers, movement.pelangganKode, CodeRow::OfDocument);
+    if (!kode)
         return std::nullopt;
-    return changePoints(db, {movement.pelangganKode, -points, movement});
+    return changePoints(db, {*kode, -points, movement});
 }
 
 // ---------------------------------------------------------------------------------------------

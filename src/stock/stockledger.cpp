@@ -59,13 +59,13 @@ const RecordMap<Movement>& movementRecord() { return kMovementRecord; }
 const RecordMap<GoodsRating>& goodsRatingRecord() { return kSalesRatingRecord; }
 const RecordMap<PointsMovement>& pointsMovementRecord() { return kPointsRecord; }
 
-StockResult changeStock(Db& db, const StockChange& change) {
+StockResult changeStock(Db& db, const StockChange& change, CodeRow which) {
     requireTransaction(db, QStringLiteral("stok barang"));
     const StoredNumberChange stock =
         changeStoredNumber(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Jumlah"), change.kode, [&](double old) {
             const double stock = change.operation == StockOperation::Add ? old + change.quantity : change.quantity;
             return change.wholeNumber ? roundHalfEven(stock) : stock;
-        });
+        }, which);
     if (change.movement) {
         Movement m = *change.movement;
         m.kode = change.kode;
@@ -81,11 +81,11 @@ void addGoodsRating(Db& db, const GoodsRating& rating, RatingTable table) {
     append(db, table == RatingTable::Sales ? kSalesRatingRecord : kPurchaseRatingRecord, rating);
 }
 
-PointsResult changePoints(Db& db, const PointsChange& change) {
+PointsResult changePoints(Db& db, const PointsChange& change, CodeRow which) {
     requireTransaction(db, QStringLiteral("saldo poin"));
-    const StoredNumberChange points = changeStoredNumber(db, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("SaldoPoin"),
-                                                         change.pelangganKode.trimmed(),
-                                                         [&](double before) { return before + change.points; });
+    const StoredNumberChange points =
+        changeStoredNumber(db, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("SaldoPoin"), change.pelangganKode,
+                           [&](double before) { return before + change.points; }, which);
     if (change.movement) {
         PointsMovement m = *change.movement;
         m.saldoPoinAwal = points.before;

@@ -4,6 +4,7 @@
 // their movement row. Each runs only inside the posting's transaction and changes a balance from
 // the value it reads there; the caller gives the row's texts.
 #include "db/db.h"
+#include "db/posting.h"
 #include "db/records.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ struct StockResult {
 
 // Changes `MASTERBARANG.Jumlah` of the goods and appends the movement row (also when no goods row has
 // the code). Stock may go below zero. Throws DbError outside a transaction or when the database fails.
-StockResult changeStock(Db& db, const StockChange& change);
+StockResult changeStock(Db& db, const StockChange& change, CodeRow which = CodeRow::Exact);
 
 // One row of a goods rating table: one sale (or purchase) of the goods.
 struct GoodsRating {
@@ -72,7 +73,7 @@ struct PointsMovement {
 const RecordMap<PointsMovement>& pointsMovementRecord();
 
 struct PointsChange {
-    QString pelangganKode;  // the customer, found by the code without outer blanks
+    QString pelangganKode;  // the customer's code, as the screen found it or the document holds it
     double points = 0;      // added to `SaldoPoin`; a redemption gives a negative number
     std::optional<PointsMovement> movement;  // none: no movement row
 };
@@ -84,6 +85,6 @@ struct PointsResult {
 
 // Sets the customer's `SaldoPoin` to the stored balance plus the points (also for 0 points, so an
 // empty balance becomes 0) and appends the movement row with that balance before and after.
-PointsResult changePoints(Db& db, const PointsChange& change);
+PointsResult changePoints(Db& db, const PointsChange& change, CodeRow which = CodeRow::Exact);
 
 }  // namespace tk::stock

@@ -109,8 +109,10 @@ QString countFailedMessage() { return QStringLiteral("Tidak bisa menyimpan data 
 
 CountOutcome postStockCount(Db& db, const StockCount& count, const std::function<bool(Db&)>& mayCount) {
     CountOutcome outcome;
-    const QString kode = count.kode.trimmed();
+    QString kode;
     outcome.refusal = runPosting(db, countFailedMessage(), kTable, [&]() -> PostingOutcome {
+        // The goods of the typed code, by their code as stored (blanks included).
+        kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), count.kode);
         if (auto refused = checkStockCount(count.kode, count.nama))
             return refused;
         if (mayCount && !mayCount(db))
@@ -154,7 +156,7 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
         r.alasan = count.alasan.trimmed();
         r.tanggal = QDateTime(count.tanggal, QTime(0, 0));
         r.operatorName = count.operatorName;
-        insertWithFreeId(db, r, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + kode).trimmed());
+        insertWithFreeId(db, r, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + count.kode.trimmed()).trimmed());
         outcome.posted = {r.id, stock.oldStock, stock.newStock};
         return std::nullopt;
     });

@@ -61,8 +61,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         if (doc.onlyWithDocument && lines.isEmpty() && headers.isEmpty())
             return std::nullopt;
         for (const Row& l : lines) {
-            if (!doc.movementWithoutGoods &&
-                !db.first(QStringLiteral("SELECT 1 FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), {l.text(0).trimmed()}))
+            // The goods the document's own posting moved, by the line's code as stored.
+            if (!doc.movementWithoutGoods && !storedCodeRow(db, QStringLiteral("MASTERBARANG"), l.text(0), CodeRow::OfDocument))
                 continue;  // no stock to take back, so no movement either
             const double q = l.number(2);
             stock::Movement m;
@@ -75,7 +75,7 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             m.operatorName = operatorName;
             m.status = doc.goodsCameIn ? QStringLiteral("Keluar") : QStringLiteral("Masuk");
             m.keterangan = doc.movementNote;
-            stock::changeStock(db, {l.text(0).trimmed(), stock::StockOperation::Add, doc.goodsCameIn ? -q : q, true, m});
+            stock::changeStock(db, {l.text(0), stock::StockOperation::Add, doc.goodsCameIn ? -q : q, true, m}, CodeRow::OfDocument);
         }
         result.lines = lines.size();
 

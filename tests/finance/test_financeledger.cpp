@@ -193,7 +193,7 @@ TEST_P(FinanceLedger, PayablesFromPurchaseToReturnAndPayment) {
     purchase.tanggal = QDateTime(QDate(2014, 7, 18), QTime(0, 0));
     purchase.tempo = "1 Minggu";
     purchase.jatuhTempo = QDateTime(QDate(2014, 7, 25), QTime(0, 0));
-    purchase.partyKode = "SUP01 ";
+    purchase.partyKode = "SUP01";
     purchase.partyNama = "Toko Sumber";
     purchase.awal = purchase.sisa = 500;
     purchase.keterangan = "Pembelian: INV-77";
@@ -201,7 +201,7 @@ TEST_P(FinanceLedger, PayablesFromPurchaseToReturnAndPayment) {
     purchase.status = "Belum lunas";
     inPosting([&] { addDebt(*db, DebtKind::Payable, purchase, 500); });
     Row h = only("Hutang");
-    EXPECT_EQ(h.text("SuplierKode"), "SUP01 ");
+    EXPECT_EQ(h.text("SuplierKode"), "SUP01");
     EXPECT_EQ(h.text("HutangAwal"), "500");
     EXPECT_EQ(h.text("Hutang"), "500");
     EXPECT_EQ(h.date("JatuhTempo"), QDate(2014, 7, 25));

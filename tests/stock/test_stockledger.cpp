@@ -156,7 +156,7 @@ TEST_P(StockLedger, RatingRowsKeepTheQuantityTextAndPointsMoveFromTheStoredBalan
     inPosting([&] {
         addGoodsRating(*db, {"B1", "Sabun", kSaleDay, 1, "2.50"});
         addGoodsRating(*db, {"B1", "Sabun", kSaleDay, 1, "3"}, RatingTable::Purchases);
-        earned = changePoints(*db, {" PLG0001 ", 3, sale});
+        earned = changePoints(*db, {"PLG0001", 3, sale});
         none = changePoints(*db, {"PLG0002", 0, std::nullopt});  // a sale of no points writes no movement
         PointsMovement exchange = sale;
         exchange.faktur = "TKR-1";

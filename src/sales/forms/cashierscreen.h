@@ -2,6 +2,7 @@
 // What the customer lookup and the quick customer entry need of a cashier screen (A or B): the
 // customer code box they write into, and the refresh of the customer shown.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,9 @@ public:
     // The form names of the screen's customer lookup and quick customer entry.
     virtual QString customerLookupForm() const { return QStringLiteral("CcJualPelanggan"); }
     virtual QString customerEntryForm() const { return QStringLiteral("CcJualPelangganUmumInput"); }
+    // The stored codes the box's text stands for when it finds no one customer but several, each
+    // without its outer blanks ("Q1 ", " Q1" for "Q1"): the lookup offers those. Empty otherwise.
+    virtual QStringList pelangganCandidates() const { return {}; }
 };
 
 }  // namespace tk

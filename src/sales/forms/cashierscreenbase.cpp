@@ -594,14 +594,17 @@ void CashierScreenBase::setPelangganKode(const QString& kode) { TxtPelangganKode
 void CashierScreenBase::focusEntry() { TxtKode->setFocus(); }
 
 void CashierScreenBase::TampilkanPelanggan() {
-    pelanggan_ = SaleParty{TxtPelangganKode->text(), {}, {}, {}};
+    pelangganKetik_ = TxtPelangganKode->text();
+    pelangganKandidat_.clear();
+    pelanggan_ = SaleParty{pelangganKetik_.trimmed(), {}, {}, {}};
     diskonPerUnit_.clear();
     diskonPerFaktur_.clear();
     std::optional<SaleCustomer> c;
-    const QString kode = TxtPelangganKode->text().trimmed();
-    if (!kode.isEmpty())
-        withDb(this, [&](Db& db) { c = saleCustomer(db, kode); });
+    // The text as it stands: a code picked from the list comes with its blanks.
+    if (!pelangganKetik_.trimmed().isEmpty())
+        withDb(this, [&](Db& db) { c = saleCustomer(db, pelangganKetik_, &pelangganKandidat_); });
     if (c) {
+        pelanggan_.kode = c->party.kode;
         pelanggan_.nama = c->party.nama;
         pelanggan_.alamat = c->party.alamat;
         pelanggan_.telpon = c->party.telpon;
@@ -691,7 +694,10 @@ Sale CashierScreenBase::currentSale() const {
     h.tunaiKredit = TxtTunaiKredit->currentText();
     h.nHari = TxtHari->text();
     h.pelanggan = pelanggan_;
-    h.pelanggan.kode = TxtPelangganKode->text();
+    // The stored code of the customer found for the box's text; the text without outer blanks when it
+    // found none (or changed since).
+    if (TxtPelangganKode->text() != pelangganKetik_)
+        h.pelanggan.kode = TxtPelangganKode->text().trimmed();
     h.pelangganDiskonPerUnit = diskonPerUnit_;
     h.pelangganDiskonPerFaktur = diskonPerFaktur_;
     h.dokter = dokter_;

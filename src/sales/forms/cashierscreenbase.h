@@ -130,6 +130,7 @@ public:
     void focusEntry() override;
     QString customerLookupForm() const override { return names_.customerLookup; }
     QString customerEntryForm() const override { return names_.customerEntry; }
+    QStringList pelangganCandidates() const override { return pelangganKandidat_; }
 
     void Header();
     void AturTransaksiBaru();
@@ -247,6 +248,8 @@ private:
     sales::SaleCalculator calc_;
     sales::SalePermissions perms_;
     sales::SaleParty pelanggan_, sales_, dokter_;
+    QString pelangganKetik_;  // the customer box's text that pelanggan_ was looked up for
+    QStringList pelangganKandidat_;  // the stored codes it stands for when it found several
     QString diskonPerUnit_, diskonPerFaktur_;
 };
 

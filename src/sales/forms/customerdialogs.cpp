@@ -131,7 +131,14 @@ void CcJualPelanggan::Header() {
                      {QStringLiteral("Diskon PerFaktur"), 1500}});
 }
 
-void CcJualPelanggan::IsiLV1() { LV1->fillFrom(cashierCustomers, cashierCustomerCells); }
+void CcJualPelanggan::IsiLV1() {
+    // A code that stands for several stored codes offers those.
+    const CashierScreen* s = cashierScreen();
+    if (const QStringList codes = s ? s->pelangganCandidates() : QStringList(); !codes.isEmpty())
+        LV1->fillFrom([&codes](Db& db) { return cashierCustomersOfCodes(db, codes); }, cashierCustomerCells);
+    else
+        LV1->fillFrom(cashierCustomers, cashierCustomerCells);
+}
 
 void CcJualPelanggan::LakukanPencarian() {
     const QString keyword = TxtCari->text();

@@ -174,7 +174,7 @@ void CePoinTransaksiInput::CmdSimpan_Click() {
         Msg::info(this, QString::fromLatin1(stock::kPointsShort));
         return;
     }
-    const stock::Exchange x{TxtPelangganKode->text(), TxtPelangganNama->text(), lines_, OperatorAktif,
+    const stock::Exchange x{customer_ ? customer_->kode : TxtPelangganKode->text(), TxtPelangganNama->text(), lines_, OperatorAktif,
                             QDateTime::currentDateTime()};
     std::variant<QString, stock::ExchangeDone> result;
     if (!withDb(this, [&](Db& db) {

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/words.h"
+#include "db/keyedrecords.h"
 #include "db/posting.h"
 #include "water/customers/customers.h"
 #include "water/tariffs/tariffclasses.h"
@@ -76,7 +77,8 @@ const RecordMap<Bill>& billRecord() { return kBillRecord; }
 // Records
 
 std::optional<Customer> findCustomer(Db& db, const QString& accountNumber) {
-    const auto row = tk::findCustomer(db, accountNumber.trimmed());
+    const auto row = findByCode(db, QStringLiteral("SELECT * FROM ") + customers() + QStringLiteral(" WHERE \"Kode\" = ?"),
+                                accountNumber);
     if (!row)
         return std::nullopt;
     return customerRecord().read(*row);
@@ -174,7 +176,6 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
         result.message = readingMessage(check, reading);
         return Refusal{result.message};
     };
-    const QString account = reading.pelangganKode.trimmed();
     const auto billStored = [&] {
         return db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
                         {result.key})
@@ -186,9 +187,13 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
                 return refuse(ReadingCheck::Duplicate);
             if (const ReadingCheck check = checkReading(reading); check != ReadingCheck::Ok)
                 return refuse(check);
+            // The customer the screen found, by its code as stored; the bill keeps that code.
+            const std::optional<QString> account = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), reading.pelangganKode);
+            if (!account)
+                return refuse(ReadingCheck::NoCustomer);
             const auto customer = db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
-                                               QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
-                                           {account});
+                                               QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
+                                           {*account});
             if (!customer)
                 return refuse(ReadingCheck::NoCustomer);
 
@@ -200,7 +205,7 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             bill.tahunBulan = month.toString(QStringLiteral("yyyyMM"));
             bill.bulan = monthName(month);
             bill.tahun = month.toString(QStringLiteral("yyyy"));
-            bill.pelangganKode = account;
+            bill.pelangganKode = *account;
             bill.pelangganNama = reading.pelangganNama.trimmed();
             bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
             bill.golongan = reading.golongan.trimmed();
@@ -220,8 +225,8 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             // changed since the customer was shown).
             result.meter = storedValue(customer->number(QStringLiteral("Meter")) + result.figures.volume);
             if (db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                        {plainNumber(result.meter), account}) < 1)
-                throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
+                        {plainNumber(result.meter), *account}) < 1)
+                throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), *account);
             return std::nullopt;
         });
     } catch (const DbError&) {
@@ -325,9 +330,13 @@ BillDeletion deleteBill(Db& db, const QString& key) {
         result.pelangganKode = bill->text(QStringLiteral("PelangganKode"));
         result.meterLama = bill->number(QStringLiteral("MeterLama"));
         result.meterBaru = bill->number(QStringLiteral("MeterBaru"));
-        const auto customer = db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
-                                           QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1") + forUpdate(db),
-                                       {result.pelangganKode});
+        // The customer whose meter the bill's own posting moved.
+        const std::optional<QString> account =
+            storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), result.pelangganKode, CodeRow::OfDocument);
+        const auto customer = account ? db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
+                                                     QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
+                                                 {*account})
+                                      : std::nullopt;
         const bool laterBill =
             db.first(QStringLiteral("SELECT 1 FROM ") + bills() +
                          QStringLiteral(" WHERE \"PelangganKode\" = ? AND \"Kode\" <> ? AND COALESCE(\"TahunBulan\", '') > ? LIMIT 1"),
@@ -348,7 +357,7 @@ BillDeletion deleteBill(Db& db, const QString& key) {
                 // The meter goes back to the previous reading as a whole number, a half going to the even one.
                 const double restored = roundHalfEven(result.meterLama);
                 db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                        {plainNumber(restored), result.pelangganKode});
+                        {plainNumber(restored), *account});
                 result.meter = restored;
                 result.meterState = MeterAfterDeletion::Restored;
             }

@@ -349,7 +349,7 @@ billing::MeterReading CcMeterInput::reading() const {
     billing::MeterReading r;
     r.tanggalMeter = TxtTanggalMeter->date();
     r.bulanTagihan = TxtBulanTagihan->date();
-    r.pelangganKode = TxtPelangganKode->text();
+    r.pelangganKode = customer_ ? customer_->kode : TxtPelangganKode->text();
     if (customer_) {
         r.pelangganNama = customer_->nama.trimmed();
         r.pelangganAlamat = customer_->alamat;

@@ -5,6 +5,7 @@
 #include "sales/forms/ccjual.h"
 #include "sales/forms/ccjual0.h"
 #include "sales/forms/ccjualdialogs.h"
+#include "sales/forms/customerdialogs.h"
 #include "print/forms/printtarget.h"
 #include "support/recordedprinter.h"
 #include "sales/forms/salesforms.h"
@@ -286,6 +287,44 @@ TEST_P(CashierScreenA, TheEntryFindsAGoodsCodeOnlyByItself) {
     scan(s, "  abc");
     ASSERT_EQ(s->LV1->count(), 2);
     EXPECT_EQ(s->LV1->text(1, 2), "Sabun");
+}
+
+// A customer code stored with blanks around it ("P01 ", as an import leaves it) is found typed without
+// them, and the credit sale keeps it as stored and raises that customer's balance. A code typed bare
+// that two stored codes stand for (" Q1", "Q1 ") finds no one: Enter opens the lookup with those two,
+// and a pick takes the code picked, blanks and all.
+TEST_P(CashierScreenA, ACustomerCodeStoredWithBlanksIsFoundAndSeveralAreOfferedToPick) {
+    customer("P01 ", "Budi", "0", "0");
+    customer(" Q1", "Ani", "0", "0");
+    customer("Q1 ", "Ina", "0", "0");
+    registerCustomerDialogs();
+    CcJual* s = open();
+    type(s->TxtPelangganKode, "p01");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Budi");
+    scan(s, "ABC");
+    pick(s->TxtTunaiKredit, "1 Minggu");
+    key(s, Qt::Key_F8);
+    ASSERT_EQ(rowCount(*db, "Piutang"), 1);
+    EXPECT_EQ(db->scalar("SELECT \"PelangganKode\" FROM \"PenjualanGlobal\"").toString(), "P01 ");
+    EXPECT_EQ(db->scalar("SELECT \"PelangganKode\" FROM \"Piutang\"").toString(), "P01 ");
+    EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'P01 '").toDouble(), 1500);
+
+    s->AturTransaksiBaru();
+    type(s->TxtPelangganKode, "Q1");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "");
+    QTest::keyClick(s->TxtPelangganKode, Qt::Key_Return);
+    settle();
+    auto* lookup = forms.get<CcJualPelanggan>("CcJualPelanggan");
+    ASSERT_TRUE(lookup && lookup->isVisible());
+    ASSERT_EQ(lookup->LV1->count(), 2);
+    QStringList offered{lookup->LV1->text(0, 1), lookup->LV1->text(1, 1)};
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{" Q1", "Q1 "}));
+    lookup->LV1->setCurrentRow(lookup->LV1->text(0, 1) == " Q1" ? 0 : 1);
+    lookup->CmdPilih->click();
+    settle();
+    EXPECT_EQ(s->TxtPelangganKode->text(), " Q1");
+    EXPECT_EQ(s->TxtPelangganNama->text(), "Ani");
 }
 
 // A keyword holding a NUL finds nothing; one longer than 250 characters is refused with a message.

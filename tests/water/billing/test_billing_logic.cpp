@@ -103,7 +103,9 @@ protected:
         r.bulanTagihan = month;
         r.pelangganKode = typed;
         r.meterBaru = baru;
+        // As the screen does: the reading carries the stored code of the customer it found.
         if (const auto c = findCustomer(*db, typed)) {
+            r.pelangganKode = c->kode;
             r.pelangganNama = c->nama;
             r.pelangganAlamat = c->alamat;
             r.golongan = c->golongan;
