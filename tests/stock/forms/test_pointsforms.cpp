@@ -44,6 +44,17 @@ protected:
     }
     tk::test::RecordedPrints prints{200};
     RecordingSurface*& printed = prints.last;  // the latest printout
+    // The exchange window opened from the points window by an operator who may exchange.
+    CePoinTransaksiInput* openExchange() {
+        operatorWith({"PoinTransaksi"});
+        auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
+        if (!points)
+            return nullptr;
+        settle();
+        points->CmdTukarPoin->click();
+        settle();
+        return dynamic_cast<CePoinTransaksiInput*>(forms.loaded("CePoinTransaksiInput"));
+    }
 };
 TK_BOTH_ENGINES(PointsForms);
 
@@ -140,13 +151,7 @@ TEST_P(PointsForms, AnExchangeOfOnePointMoreIsRefusedAndOfTheBalanceSaved) {
 }
 
 TEST_P(PointsForms, TheExchangeReceiptReadsTheExchangeRightAgainWhenItPrints) {
-    operatorWith({"PoinTransaksi"});
-    auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
-    ASSERT_TRUE(points);
-    settle();
-    points->CmdTukarPoin->click();
-    settle();
-    auto* x = dynamic_cast<CePoinTransaksiInput*>(forms.loaded("CePoinTransaksiInput"));
+    auto* x = openExchange();
     ASSERT_TRUE(x);
     x->TxtPelangganKode->setText("P001");
     x->TxtPoinHadiahKode->setText("H02");
@@ -167,13 +172,7 @@ TEST_P(PointsForms, TheExchangeReceiptReadsTheExchangeRightAgainWhenItPrints) {
 // A pick from a list that found nothing writes nothing: the customer box keeps its code, and the
 // gift picker shows the gift of the code already in its box.
 TEST_P(PointsForms, APickFromAnEmptyPickerWritesNothingAndLeavesThePicker) {
-    operatorWith({"PoinTransaksi"});
-    auto* points = dynamic_cast<CePoinTransaksi*>(forms.focus("CePoinTransaksi"));
-    ASSERT_TRUE(points);
-    settle();
-    points->CmdTukarPoin->click();
-    settle();
-    auto* x = dynamic_cast<CePoinTransaksiInput*>(forms.loaded("CePoinTransaksiInput"));
+    auto* x = openExchange();
     ASSERT_TRUE(x);
     // Opens the picker of `opener`, searches for what no row holds and picks.
     auto pickNothing = [&](QPushButton* opener, const QString& name) {

@@ -33,6 +33,16 @@ protected:
         settle();
         return l;
     }
+    // The count entry opened from the list by an operator who may add counts.
+    DjStokOpnameInput* newCount() {
+        operatorWith({"StokOpnameA"});
+        DjStokOpname* l = list();
+        if (!l)
+            return nullptr;
+        l->CmdTambah->click();
+        settle();
+        return forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    }
 };
 TK_BOTH_ENGINES(StockTakingForms);
 
@@ -101,12 +111,7 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
 }
 
 TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
-    operatorWith({"StokOpnameA"});
-    DjStokOpname* l = list();
-    ASSERT_TRUE(l);
-    l->CmdTambah->click();
-    settle();
-    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    auto* in = newCount();
     ASSERT_TRUE(in);
     in->CmdSimpan->click();
     EXPECT_EQ(script->last().text, "    Isikan barcode / kode barang   ");
@@ -138,7 +143,8 @@ TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
     in->close();
     settle();
     forms.focus(kDesktopForm);
-    list();
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
     EXPECT_FALSE(l->CmdTambah->isVisible());  // the next activation hides the button
     EXPECT_TRUE(l->CmdCetak->isVisible());
 }
@@ -199,12 +205,7 @@ TEST(StockTakingPrint, PagesOfSixtyWithTheFooterOnEach) {
 }
 
 TEST_P(StockTakingForms, ACountNoFigureCanHoldIsRefusedBeforePosting) {
-    operatorWith({"StokOpnameA"});
-    DjStokOpname* l = list();
-    ASSERT_TRUE(l);
-    l->CmdTambah->click();
-    settle();
-    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    auto* in = newCount();
     ASSERT_TRUE(in);
     QTest::keyClicks(in->TxtKode, "12");
     ASSERT_EQ(in->TxtNama->text(), "Sabun");
@@ -224,12 +225,7 @@ TEST_P(StockTakingForms, ACountNoFigureCanHoldIsRefusedBeforePosting) {
 
 // A pick from a list that found nothing empties the code box, which then shows no goods, and closes.
 TEST_P(StockTakingForms, APickFromAnEmptyPickerEmptiesTheCodeBoxAndCloses) {
-    operatorWith({"StokOpnameA"});
-    DjStokOpname* l = list();
-    ASSERT_TRUE(l);
-    l->CmdTambah->click();
-    settle();
-    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    auto* in = newCount();
     ASSERT_TRUE(in);
     in->TxtKode->setText("123");
     ASSERT_EQ(in->TxtNama->text(), "Odol");
@@ -248,12 +244,7 @@ TEST_P(StockTakingForms, APickFromAnEmptyPickerEmptiesTheCodeBoxAndCloses) {
 }
 
 TEST_P(StockTakingForms, ThePickerStandsAsDrawnAndTabsThroughItsControls) {
-    operatorWith({"StokOpnameA"});
-    DjStokOpname* l = list();
-    ASSERT_TRUE(l);
-    l->CmdTambah->click();
-    settle();
-    auto* in = forms.get<DjStokOpnameInput>("DjStokOpnameInput");
+    auto* in = newCount();
     ASSERT_TRUE(in);
     in->CmdKodeBarang_Click();
     settle();
