@@ -140,7 +140,7 @@ QString copyFile(const QString& from, const QString& to) {
         return unreadable();
     QFile out(to);
     const auto unwritten = [&] {
-        return QStringLiteral("file tidak dapat disalin ke folder sementara %1: %2")
+        return QStringLiteral("folder sementara program %1 tidak dapat menampung salinan file yang dipilih: %2")
             .arg(QFileInfo(to).absolutePath(), out.errorString());
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -748,7 +748,8 @@ TEST_P(DatabaseFile, AFullDiskIsToldAsTheReasonOfABackupOrARestore) {
     else
         qunsetenv("TMPDIR");
     EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
-    EXPECT_TRUE(r.text.contains("folder sementara")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("folder sementara program")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("No space left on device")) << r.text.toStdString();
     EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
     expectLiveKept(r);
 }
