@@ -113,6 +113,51 @@ bool replaceFile(const QString& from, const QString& to, QString* reason) {
     return true;
 }
 
+// What a copy into `folder` is told when its disk has no room left, with the file system's reason.
+QString fullDiskReason(const QString& folder) {
+    const QString refusal = writeRefusal(folder);
+    return QStringLiteral("disk tujuan penuh, tidak ada ruang tersisa di %1").arg(folder) +
+           (refusal.isEmpty() ? QString() : QStringLiteral(" (") + refusal + u')');
+}
+
+// Why `path` is no file to read a database from, or an empty text: it does not exist, or it is not a
+// plain file (a folder, a device, a pipe), which is never opened.
+QString notAFileReason(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("file %1 tidak ada").arg(path);
+    if (!info.isFile())
+        return QStringLiteral("%1 bukan file biasa (folder, perangkat atau pipa), pilih file database").arg(path);
+    return QString();
+}
+
+// Copies the file `from` into the new file `to`; the reason on failure, naming the side that failed:
+// the chosen file that cannot be read, or the folder of `to` that takes no more of it (a full disk).
+QString copyFile(const QString& from, const QString& to) {
+    QFile in(from);
+    const auto unreadable = [&] { return QStringLiteral("file %1 tidak dapat dibaca: %2").arg(from, in.errorString()); };
+    if (!in.open(QIODevice::ReadOnly))
+        return unreadable();
+    QFile out(to);
+    const auto unwritten = [&] {
+        return QStringLiteral("folder sementara program %1 tidak dapat menampung salinan file yang dipilih: %2")
+            .arg(QFileInfo(to).absolutePath(), out.errorString());
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return unwritten();
+    for (;;) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty()) {
+            if (in.error() != QFileDevice::NoError)
+                return unreadable();
+            break;
+        }
+        if (out.write(block) != block.size() || !out.flush())
+            return unwritten();
+    }
+    return QString();
+}
+
 // Copies the SQLite file `source` into the empty file `scratch` as one consistent snapshot; the
 // reason on failure.
 QString snapshotInto(const QString& source, const QString& scratch) {
@@ -134,8 +179,14 @@ QString snapshotLive(Db& db, const QString& scratch) {
     if (!source)
         return QStringLiteral("koneksi database SQLite tidak terbuka");
     sqlite3* copy = nullptr;
-    auto reasonOf = [](sqlite3* handle, int rc) {
-        return QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+    // A handle's message is that of its own last call: a step of the backup that failed leaves the
+    // copy's at "not an error", so the code of the step is told then.
+    auto reasonOf = [&scratch](sqlite3* handle, int rc) {
+        if ((rc & 0xff) == SQLITE_FULL)
+            return fullDiskReason(QFileInfo(scratch).absolutePath());
+        if (handle && (sqlite3_extended_errcode(handle) == rc || sqlite3_errcode(handle) == rc))
+            return QString::fromUtf8(sqlite3_errmsg(handle));
+        return QString::fromUtf8(sqlite3_errstr(rc));
     };
     int rc = sqlite3_open_v2(QFile::encodeName(scratch).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
     QString reason;
@@ -420,8 +471,8 @@ QString defaultBackupName(const QDate& day, const QString& suffix) {
 
 QString unusableDatabaseReason(const QString& path, FileCheck check) {
     const QFileInfo info(path);
-    if (!info.isFile())
-        return QStringLiteral("file %1 tidak ada").arg(path);
+    if (QString reason = notAFileReason(path); !reason.isEmpty())
+        return reason;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("file %1 tidak dapat dibaca: %2").arg(path, f.errorString());
@@ -522,14 +573,10 @@ RestoreResult restoreDatabase(Db& db, const QString& chosen, const QDateTime& mo
     if (!own.isValid())
         return refused(QStringLiteral("folder sementara tidak dapat dibuat: ") + own.errorString());
     const QString candidate = own.filePath(QFileInfo(chosen).fileName());
-    if (QFileInfo(chosen).isFile()) {
-        QFile::remove(candidate);
-        QFile source(chosen);
-        if (!source.copy(candidate))
-            return refused(QStringLiteral("file %1 tidak dapat dibaca: %2").arg(chosen, source.errorString()));
-    } else {
-        return refused(QStringLiteral("file %1 tidak ada").arg(chosen));
-    }
+    if (QString reason = notAFileReason(chosen); !reason.isEmpty())
+        return refused(reason);
+    if (QString reason = copyFile(chosen, candidate); !reason.isEmpty())
+        return refused(reason);
     if (const QString reason = unrestorableReason(candidate); !reason.isEmpty())
         return refused(reason);
 

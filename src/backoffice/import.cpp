@@ -74,6 +74,13 @@ bool holdsValue(const ReadRow& row) {
     return false;
 }
 
+// The refusal of a row whose code the key already holds: the stored code named when it is not the
+// sheet's ("Kode sudah ada: CAFÉ" beside "CAFE" on the server, whose key takes both as one).
+QString duplicateImportText(const QString& kode, const QString& stored) {
+    const QString plain = QStringLiteral("Kode sudah ada");
+    return stored.isEmpty() || equalCodes(stored, kode) ? plain : plain + QStringLiteral(": ") + stored;
+}
+
 // The import list of the rows that `read` hands over in the order of their numbers, the first of
 // the sheet (row 0) naming the columns: only the cells of the member's columns are kept.
 ImportList importListOf(ImportKind kind, const std::function<void(const ReadRowVisitor&)>& read) {
@@ -326,6 +333,9 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
             const ImportField& field = d.fields[f];
             const QString value = storedValue(field, rows.cell(i, f));
             const ColumnDef* column = table ? table->column(field.column) : nullptr;
+            // A figure no posting could use is refused as the postings refuse it, before its text is measured.
+            if (refusal.isEmpty() && field.value == ImportValue::Number)
+                refusal = figureProblem({{field.heading, importedNumber(rows.cell(i, f))}});
             if (refusal.isEmpty() && column && column->type == ColumnType::Text && characterCount(value) > kTextLength)
                 refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextLength);
             values.append({field.column, value});
@@ -339,7 +349,7 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
         if (refusal.isEmpty()) {
             try {
                 if (insertKeyedRecord(db, d.table, values) == SaveResult::Duplicate)
-                    refusal = QStringLiteral("Kode sudah ada");
+                    refusal = duplicateImportText(kode, keyHolderCode(db, d.table, kode));
             } catch (const DbError& e) {
                 refusal = e.text();
             }

@@ -56,7 +56,30 @@ PostingOutcome attempt(Db& db, const std::function<PostingOutcome()>& body, cons
     return std::nullopt;
 }
 
-QString reasonOf(const DbError& e) { return e.reason().isEmpty() ? e.message() : e.reason(); }
+// SQLite's result codes of a file that is busy or locked for longer than the connection waits, and of
+// a disk without room for the change (its low byte: the extended codes carry the primary one there).
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteFull = 13;
+
+const QString kFileInUseReason =
+    QStringLiteral("File database sedang dipakai workstation lain. Tidak ada yang disimpan, silakan coba lagi");
+const QString kDiskFullReason =
+    QStringLiteral("Disk tempat file database penuh. Tidak ada yang disimpan, kosongkan ruang disk lalu coba lagi");
+
+// What the clerk is told of a failed posting: what happened where the database's code says it (the
+// database file held by another workstation, its disk full), else the database's own reason.
+QString reasonOf(const Db& db, const DbError& e) {
+    const QString reason = e.reason().isEmpty() ? e.message() : e.reason();
+    if (db.isMySql() || reason == kFileInUseReason || reason.startsWith(kDiskFullReason))
+        return reason;
+    const int primary = e.code() & 0xff;
+    if (primary == kSqliteBusy || primary == kSqliteLocked)
+        return kFileInUseReason;
+    if (primary == kSqliteFull)
+        return kDiskFullReason + QStringLiteral(" (") + reason + u')';
+    return reason;
+}
 
 enum class Landed { Yes, No, Unknown };
 
@@ -138,7 +161,7 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
         try {
             return attempt(db, body);
         } catch (const DbError& e) {
-            throw DbError(failureMessage, reasonOf(e), e.code());
+            throw DbError(failureMessage, reasonOf(db, e), e.code());
         }
     }
     // A screen's save carries its document's attempt; a posting without a header row never does.
@@ -211,7 +234,7 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
                                                    "workstation lain. Tidak ada yang disimpan, silakan coba lagi"),
                               e.code());
             }
-            throw DbError(failureMessage, reasonOf(e), e.code());
+            throw DbError(failureMessage, reasonOf(db, e), e.code());
         }
     }
 }

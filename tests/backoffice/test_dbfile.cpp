@@ -5,6 +5,7 @@
 #include "db/posting.h"
 #include "db/schema.h"
 #include "support/fixtures.h"
+#include "support/fulldisk.h"
 #include "support/fuseview.h"
 #include "support/workstation.h"
 
@@ -428,6 +429,20 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
         {"junk", [&] { return fileWith(QByteArray(4096, 'x')); }, "bukan file database"},
         {"empty", [&] { return fileWith(QByteArray()); }, "bukan file database"},
         {"missing", [&] { return tmp.filePath("hilang.mdb"); }, "tidak ada"},
+        // What is no plain file is never opened, and is told as such.
+        {"a folder",
+         [&] {
+             QDir().mkpath(tmp.filePath("folder.mdb"));
+             return tmp.filePath("folder.mdb");
+         },
+         "bukan file biasa"},
+        {"a pipe",
+         [&] {
+             ::mkfifo(QFile::encodeName(tmp.filePath("pipa.mdb")).constData(), 0600);
+             return tmp.filePath("pipa.mdb");
+         },
+         "bukan file biasa"},
+        {"a device", [] { return QStringLiteral("/dev/zero"); }, "bukan file biasa"},
         {"damaged",
          [&] {
              // A backup whose pages past the header were overwritten.
@@ -723,4 +738,38 @@ TEST(BackupWhilePosting, TheCopyIsSoundAndHoldsEveryPostingCommittedBeforeItStar
     // Whole postings only, numbered 1 to the last without a gap.
     EXPECT_EQ(tk::test::rowCount(copied, "KeluarMasuk"), held);
     EXPECT_EQ(copied.scalar("SELECT MAX(CAST(\"Faktur\" AS INTEGER)) FROM \"Kas\"").toInt(), held);
+}
+
+// A disk without room is told as such: a backup onto it, and a restore while the program's own
+// temporary folder lies on it, where the chosen file itself is sound and readable.
+TEST_P(DatabaseFile, AFullDiskIsToldAsTheReasonOfABackupOrARestore) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    try {
+        backupDatabase(*db, disk.filePath("cadangan.mdb"));
+        FAIL() << "a backup onto a full disk was told done";
+    } catch (const DatabaseFileError& e) {
+        EXPECT_EQ(e.message(), "Database gagal dibackup");
+        EXPECT_TRUE(e.reason().startsWith("disk tujuan penuh, tidak ada ruang tersisa di " + disk.path())) << e.what();
+        EXPECT_TRUE(e.reason().contains("No space left on device")) << e.what();
+    }
+    EXPECT_EQ(QDir(disk.path()).entryList({"cadangan*"}, QDir::Files), QStringList());
+
+    const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tempBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+    if (tempSet)
+        qputenv("TMPDIR", tempBefore);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("folder sementara program")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("No space left on device")) << r.text.toStdString();
+    EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
+    expectLiveKept(r);
 }

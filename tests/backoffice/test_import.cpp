@@ -381,3 +381,44 @@ TEST(ImportFiles, DamagedFilesGiveTheFileErrorAndNeverCrash) {
     EXPECT_GE(refused, mustRefuse);
     std::printf("%d of 1000 damaged files refused\n", refused);
 }
+
+// A figure that no posting could use is refused with the postings' own figure message, whatever its
+// text's length; the largest figure a posting takes is stored.
+TEST_P(Import, AFigureNoPostingCouldUseIsRefusedAsThePostingsRefuseIt) {
+    const auto goods = [](const QString& kode, const QString& beli, const QString& jual, const QString& jumlah) {
+        return QStringList{kode, "Barang", "", "", "pcs", beli, jual, jumlah};
+    };
+    const ImportOutcome outcome =
+        importRows(*db, ImportKind::Barang,
+                   {goods("N1", "1", "1e308", "1"), goods("N2", "1", "1", "1000000000000000"),
+                    goods("N3", "-1e15", "1", "1"), goods("N4", "999999999999999", "-999999999999999", "1")});
+    QVector<QPair<QString, QString>> refused;
+    for (const RefusedRow& r : outcome.refused)
+        refused.append({r.kode, r.reason});
+    const QString tail = " tidak wajar, harus di bawah 1.000.000.000.000.000     ";
+    EXPECT_EQ(refused, (QVector<QPair<QString, QString>>{
+                           {"N1", "Angka HargaJual" + tail}, {"N2", "Angka Jumlah" + tail}, {"N3", "Angka HargaBeli" + tail}}));
+    EXPECT_EQ(outcome.stored, 1);
+    EXPECT_EQ(stored("MASTERBARANG", "N4", "HargaBeli"), "999999999999999");
+    EXPECT_EQ(stored("MASTERBARANG", "N4", "HargaJual"), "-999999999999999");
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 1);
+}
+
+// A code the key already holds is refused; the line names the stored code only when it is not the
+// sheet's own (the server's key takes "CAFE" and "CAFÉ" as one, the file's does not).
+TEST_P(Import, ACodeTheKeyHoldsNamesTheStoredCodeWhenItIsNotTheSheets) {
+    seedRow(*db, "MASTERBARANG", {{"Kode", "CAFÉ"}, {"Nama", "Kopi"}});
+    const auto goods = [](const QString& kode) { return QStringList{kode, "Baru", "", "", "pcs", "1", "2", "3"}; };
+    const ImportOutcome outcome = importRows(*db, ImportKind::Barang, {goods("CAFÉ"), goods("cafÉ"), goods("CAFE")});
+    QVector<QPair<QString, QString>> refused;
+    for (const RefusedRow& r : outcome.refused)
+        refused.append({r.kode, r.reason});
+    QVector<QPair<QString, QString>> expected{{"CAFÉ", "Kode sudah ada"}, {"cafÉ", "Kode sudah ada"}};
+    if (db->isMySql())
+        expected.append(QPair<QString, QString>("CAFE", "Kode sudah ada: CAFÉ"));
+    EXPECT_EQ(refused, expected);
+    EXPECT_EQ(outcome.stored, db->isMySql() ? 0 : 1);
+    EXPECT_EQ(stored("MASTERBARANG", "CAFÉ", "Nama"), "Kopi");
+    if (db->isMySql())
+        EXPECT_TRUE(importEndMessage(ImportKind::Barang, outcome).endsWith("Baris ke-3 (kode \"CAFE\"): Kode sudah ada: CAFÉ"));
+}

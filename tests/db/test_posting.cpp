@@ -3,6 +3,7 @@
 #include "db/posting.h"
 #include "db/records.h"
 #include "support/fixtures.h"
+#include "support/fulldisk.h"
 #include "support/testdb.h"
 
 using namespace tk;
@@ -136,4 +137,54 @@ TEST(RecordMaps, ReadWriteAndSelectFollowTheMap) {
     EXPECT_EQ(map.valuesOf(g, {"Jumlah"}).size(), 1);
     EXPECT_EQ(insertSql("MASTERBARANG", map.valuesOf(g, {"Kode", "Jumlah"})),
               "INSERT INTO \"MASTERBARANG\" (\"Kode\", \"Jumlah\") VALUES (?, ?)");
+}
+
+// SQLite: a posting that finds the database file held by a workstation stopped inside its own posting
+// (a suspended laptop, a hung program), or its disk full, is told what happened; nothing is stored.
+TEST_P(Posting, AFileHeldElsewhereIsToldAsSuchAndNothingIsStored) {
+    if (GetParam() != Engine::Sqlite)
+        GTEST_SKIP() << "the database file of the embedded road";
+    auto other = database->connect();
+    Db::Transaction held(*other);
+    other->exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES ('lain')");
+    // The wait for the file is the connection's own; here it is short.
+    db->exec("PRAGMA busy_timeout = 200");
+    try {
+        runPosting(*db, "Transaksi gagal disimpan", [&]() -> PostingOutcome {
+            add("a");
+            return std::nullopt;
+        });
+        FAIL() << "the posting was told stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Transaksi gagal disimpan");
+        EXPECT_EQ(e.reason(), "File database sedang dipakai workstation lain. Tidak ada yang disimpan, silakan coba lagi");
+    }
+    held.abandon();
+    EXPECT_EQ(count(), 0);
+}
+
+TEST(PostingOnAFullDisk, IsToldTheDiskIsFullAndStoresNothing) {
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    disk.makeRoom();
+    Db db(QStringLiteral("posting-full-disk"));
+    db.open(DbTarget::sqlite(disk.filePath("toko.db"), true));
+    db.exec("CREATE TABLE \"Kategori\" (\"Kategori\" TEXT)");
+    disk.fill();
+    const QString big(64 * 1024, u'x');
+    try {
+        runPosting(db, "Transaksi gagal disimpan", [&]() -> PostingOutcome {
+            for (int i = 0; i < 8; ++i)
+                db.exec("INSERT INTO \"Kategori\" (\"Kategori\") VALUES (?)", {big});
+            return std::nullopt;
+        });
+        FAIL() << "the posting was told stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Transaksi gagal disimpan");
+        EXPECT_TRUE(e.reason().startsWith("Disk tempat file database penuh. Tidak ada yang disimpan")) << e.what();
+    }
+    disk.makeRoom();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM \"Kategori\"").toInt(), 0);
+    db.close();
 }

@@ -131,8 +131,10 @@ EeLaporan::EeLaporan() {
             link->setColour(kRed);
         });
         connect(link, &ReportLink::clicked, this, [this, link] {
-            // The right is read again when the entry runs.
-            if (link->isEnabled() && granted(link->entry().right())) {
+            // The right is read again when the entry runs; one that cannot be read shows the
+            // database's error, as a ribbon click does.
+            bool held = false;
+            if (link->isEnabled() && withDb(this, [&](Db&) { held = grantedNow(link->entry().right()); }) && held) {
                 opened_.remember(link);
                 openReport(link->entry());
             }

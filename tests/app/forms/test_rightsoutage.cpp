@@ -130,3 +130,24 @@ TEST_P(RightsOutage, AListKeepsItsButtonsSaysSoAndReadsThemAgainAtTheNextClick) 
     EXPECT_TRUE(list.CmdRubah->isVisible());
     EXPECT_FALSE(list.CmdHapus->isVisible());
 }
+
+TEST_P(RightsOutage, AReportEntryClickedWhileTheServerIsDownOpensNothingAndSaysWhy) {
+    auto* menu = dynamic_cast<EeLaporan*>(forms.focus("EeLaporan"));
+    ASSERT_TRUE(menu);
+    ReportLink* link = nullptr;
+    for (ReportLink* l : menu->findChildren<ReportLink*>())
+        if (l->entry().number == 1)
+            link = l;
+    ASSERT_TRUE(link && link->isEnabled());
+    const QString form = link->entry().form;
+    script->clear();
+    relay->setDown(true);
+    emit link->clicked();
+    EXPECT_FALSE(forms.isLoaded(form)) << "the report opened without its right";
+    ASSERT_FALSE(script->shown().isEmpty()) << "the click said nothing";
+    EXPECT_FALSE(script->last().text.isEmpty());
+    // Back: the same click opens the report.
+    relay->setDown(false);
+    emit link->clicked();
+    EXPECT_TRUE(forms.isLoaded(form));
+}
