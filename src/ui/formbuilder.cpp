@@ -10,6 +10,7 @@
 #include "ui/twips.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetricsF>
@@ -278,10 +279,21 @@ void FieldBinding::fill(const std::function<QVariant(const QString&)>& valueOf) 
         else if (auto* m = qobject_cast<QPlainTextEdit*>(f.box))
             m->setPlainText(text);
         else if (auto* c = qobject_cast<QComboBox*>(f.box))
-            c->setEditText(text);
+            showComboText(c, text);
         else if (auto* l = qobject_cast<QLabel*>(f.box))
             l->setText(text);
     }
+}
+
+void showComboText(QComboBox* box, const QString& text) {
+    box->setEditText(text);
+    const int item = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (box->currentIndex() == item)
+        return;
+    // Moving the entry to none empties the edit text: it is put back, quietly, as it was.
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(item);
+    box->setEditText(text);
 }
 
 void FieldBinding::fill(const QVariantMap& values) const {

@@ -146,6 +146,11 @@ enum class FieldFormat {
     Number,     // shown as plain number text, given back as the number the box begins with
 };
 
+// Shows `text` in an editable combo box, the entry of its list under it being the item that reads the
+// same, or none: Down then goes to the item after the one shown, or to the first item when the text is
+// none of them. The edit text's change is signalled as setEditText() signals it.
+void showComboText(QComboBox* box, const QString& text);
+
 // Binds columns of a record to the boxes that show them: line edits, memos, combo boxes (their edit
 // text), labels, check boxes ("True" when ticked) and date pickers.
 class FieldBinding {

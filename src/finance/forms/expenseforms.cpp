@@ -228,20 +228,22 @@ CdBiayaInput::CdBiayaInput() : CashEntryDialog(expenseEntryDesign()) {
     TxtPemasukan->setEnabled(false);
     for (QLineEdit* box : {TxtPemasukan, TxtPengeluaran})
         limitTyping(box, 10);
-    f.label(QStringLiteral("Label7"), QStringLiteral("Ukuran font"), {4080, 3480, 855, 255});
-    TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {4080, 3720, 855, 315});
-    for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
-        TxtUkuranFont->addItem(QString::fromLatin1(s));
-    TxtUkuranFont->setEditText(QStringLiteral("8"));
     const Look buttons = Look::font(QStringLiteral("Tahoma"), 9);
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {1920, 3600, 1095, 495}, buttons);
     CmdSimpanEdit = f.button(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Simpan"), {1920, 3600, 1095, 495}, buttons);
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3120, 3600, 735, 495}, buttons);
     CmdCetak->setEnabled(false);
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {6960, 3600, 1095, 495}, buttons);
+    // The font size is made after the buttons, so that a Tab after the amount reaches "Simpan" as in
+    // the cash entry, and a blank typed there saves instead of landing in the font size.
+    f.label(QStringLiteral("Label7"), QStringLiteral("Ukuran font"), {4080, 3480, 855, 255});
+    TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {4080, 3720, 855, 315});
+    for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
+        TxtUkuranFont->addItem(QString::fromLatin1(s));
+    TxtUkuranFont->setEditText(QStringLiteral("8"));
     // The category button comes last in the Tab road: a Tab after the category reaches the note, and
     // a blank typed there never opens the category window.
-    setTabOrder(CmdKeluar, CmdKategori);
+    setTabOrder(TxtUkuranFont, CmdKategori);
 
     wire();
     TxtPemasukanPengeluaran->setEditText(QStringLiteral("PENGELUARAN"));

@@ -32,7 +32,9 @@ BbBeli0::BbBeli0() {
     CmdReturTabel = f.in(jcFrames2).button(QStringLiteral("CmdReturTabel"), QStringLiteral("Tabel Retur Beli"), {240, 960, 3120, 480});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {0, 0, 1215, 375});
     const auto open = [this](QPushButton* button, const char* right, const char* form) {
-        connect(button, &QPushButton::clicked, this, [this, right, form] {
+        connect(button, &QPushButton::clicked, this, [this, button, right, form] {
+            // Brought back, the hub has the keyboard on the button that opened the window.
+            pressed_.remember(button);
             if (!rightHeld(this, QString::fromUtf8(right)))
                 return;
             if (reg().isRegistered(QString::fromUtf8(form)))
@@ -50,6 +52,11 @@ void BbBeli0::onLoad() {
     Theme::instance().applyBackground(this, Theme::Transaksi);
     Theme::setBackgroundColor(this, Theme::instance().ribbonBackColor());
     AturKetersediaanTombol();
+}
+
+void BbBeli0::onActivate() {
+    AturKetersediaanTombol();
+    pressed_.restore(this);
 }
 
 void BbBeli0::AturKetersediaanTombol() {

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase hub `BbBeli0`.
 #include "ui/childform.h"
+#include "ui/menulink.h"
 
 class QGroupBox;
 class QLabel;
@@ -27,8 +28,11 @@ public:
 
 protected:
     void onLoad() override;
-    void onActivate() override { AturKetersediaanTombol(); }
+    void onActivate() override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    MenuPlace pressed_;
 };
 
 }  // namespace tk

@@ -17,6 +17,7 @@
 #include "users/rights.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <algorithm>
 #include <tuple>
@@ -57,11 +58,11 @@ EeLaporanJual::EeLaporanJual() : SalesFilterReport(QString(34, u' '), false) {
         boxes[i] = f.frame(QString::fromLatin1(t.frame), QString::fromLatin1(t.caption), {t.left, 0, 2895, 1095},
                            Look::font(QStringLiteral("Verdana"), 8.25));
         const FormBuilder in = f.in(boxes[i]);
-        const double lineLeft = i == 0 ? -360 : -240;
+        const double lineLeft = i == 0 ? -360 : -240;  // placeTotals() brings the captions inside
         const Look lines = Look::font(kSansSerif, 9.75).withColour(kBlue).right();
         const Look figure = Look::font(kSansSerif, 12, true).withColour(kBlue).right();
-        in.label(QString(), QString::fromLatin1(t.line1), {lineLeft, 360, 1275, 240}, lines);
-        in.label(QString(), QString::fromLatin1(t.line2), {lineLeft, 720, 1275, 240}, lines);
+        captions_ << in.label(QString(), QString::fromLatin1(t.line1), {lineLeft, 360, 1275, 240}, lines)
+                  << in.label(QString(), QString::fromLatin1(t.line2), {lineLeft, 720, 1275, 240}, lines);
         // The figures stand right-aligned between the line captions and the frame's right edge.
         values[2 * i] = in.label(QString::fromLatin1(t.value1), QStringLiteral("--"), {1095, 300, 1680, 300}, figure);
         values[2 * i + 1] = in.label(QString::fromLatin1(t.value2), QStringLiteral("--"), {1095, 660, 1680, 300}, figure);
@@ -78,6 +79,46 @@ EeLaporanJual::EeLaporanJual() : SalesFilterReport(QString(34, u' '), false) {
     TxtLabaSetelahRetur = values[5];
     TxtTotalPembulatan = values[6];
     TxtTotalDiskonRp = values[7];
+    figures_ = QList<QLabel*>(std::begin(values), std::end(values));
+}
+
+void EeLaporanJual::layoutForm(int W, int H) {
+    SalesFilterReport::layoutForm(W, H);
+    placeTotals();
+}
+
+void EeLaporanJual::placeTotals() {
+    // The frames keep their width and step while the window has room for them; on a narrower window
+    // (1024 pixels) they narrow together so that the last one ends inside the window's right edge.
+    constexpr double first = 4800, step = 3000, frameWidth = 2895, margin = 60;
+    const double room = width() * kTwipsPerPixel - first - margin;
+    const double slot = std::clamp(room / 4, 1500.0, step);
+    const QList<QGroupBox*> frames = {jcFrames1, jcFrames2, jcFrames3, jcFrames4};
+    for (int i = 0; i < frames.size(); ++i) {
+        QGroupBox* frame = frames[i];
+        placeTwips(frame, first + i * slot, 0, frameWidth - (step - slot), 1095);
+        // Inside the frame's border: the two captions right-aligned on one edge as wide as the longer
+        // one, the figures right-aligned in the rest of the width, their font stepped down only when a
+        // figure would not show whole.
+        const QRect inner = frame->contentsRect();
+        const int gap = twips(margin);
+        QLabel* top = captions_[2 * i];
+        QLabel* bottom = captions_[2 * i + 1];
+        const int captionWidth = std::max(top->fontMetrics().horizontalAdvance(top->text()),
+                                          bottom->fontMetrics().horizontalAdvance(bottom->text())) + 2;
+        const int left = inner.left() + gap;
+        for (QLabel* caption : {top, bottom})
+            caption->setGeometry(left, caption->y(), captionWidth, caption->height());
+        const int figureLeft = left + captionWidth + gap;
+        const int figureWidth = std::max(0, inner.right() - gap - figureLeft + 1);
+        for (QLabel* figure : {figures_[2 * i], figures_[2 * i + 1]}) {
+            QFont font = fontPt(kSansSerif, 12, true);
+            while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(figure->text()) > figureWidth)
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+            figure->setFont(font);
+            figure->setGeometry(figureLeft, figure->y(), figureWidth, figure->height());
+        }
+    }
 }
 
 QList<ListColumn> EeLaporanJual::columns() const {
@@ -103,6 +144,7 @@ void EeLaporanJual::IsiLV1() {
     const QList<QLabel*> labels = totalLabels();
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(texts[i]);
+    placeTotals();
     TxtHeader->setText(reports::salesReportTitle(TxtTunaiKredit->currentText()));
     TxtHeader->adjustSize();
 }

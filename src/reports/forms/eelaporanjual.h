@@ -34,9 +34,16 @@ public:
 
 protected:
     QList<ListColumn> columns() const override;
+    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
+    // Places the four total frames in the window's width and each frame's captions and figures whole
+    // inside it.
+    void placeTotals();
+
     reports::SalesReport report_;
+    QList<QLabel*> captions_;  // the two line captions of each frame, frame by frame
+    QList<QLabel*> figures_;   // the two figures of each frame, frame by frame
 };
 
 }  // namespace tk

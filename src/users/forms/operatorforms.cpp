@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -283,10 +284,36 @@ void FrmOperator::placeOtherRights() {
     // The frame right of the data part, as tall as the rest of the dialog; the area below its caption
     // is as wide as the columns and their scroll bar.
     const int scrollBar = rightsArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rightsArea);
-    const QRect area(twips(60), twips(240), content->width() + scrollBar, twips(5600 - 300));
-    rightsArea->setGeometry(area);
+    rightsWidth_ = content->width() + scrollBar;
+    rightsArea->setGeometry(twips(60), twips(240), rightsWidth_, twips(5600 - 300));
+    placeRightsFrame();
+}
+
+void FrmOperator::placeRightsFrame() {
+    const QRect area = rightsArea->geometry();
     Frame1->setGeometry(twips(5580), twips(60), area.right() + 1 + twips(60), twips(5600));
     setFixedSize(Frame1->geometry().right() + 1 + twips(120), twips(5790));
+}
+
+void FrmOperator::fitScreen(int screenWidth) {
+    // The window frame takes a few pixels on either side.
+    constexpr int windowFrame = 16;
+    const int besideArea = twips(5580) + twips(60) + twips(60) + twips(120);
+    const int room = std::max(twips(2400), screenWidth - windowFrame - besideArea);
+    const bool narrowed = room < rightsWidth_;
+    rightsArea->setHorizontalScrollBarPolicy(narrowed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    rightsArea->resize(narrowed ? room : rightsWidth_, rightsArea->height());
+    placeRightsFrame();
+}
+
+void FrmOperator::setVisible(bool visible) {
+    // Fitted before the dialog takes its place, so that it is placed whole on the screen.
+    if (visible) {
+        const QWidget* anchor = parentWidget() ? parentWidget() : this;
+        if (const QScreen* s = anchor->screen())
+            fitScreen(s->availableGeometry().width());
+    }
+    OwnedDialog::setVisible(visible);
 }
 
 QCheckBox* FrmOperator::addBox(QWidget* parent, const QString& name, const QString& caption, double left,

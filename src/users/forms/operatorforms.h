@@ -87,12 +87,20 @@ public:
     void TambahUserBaruFresh();
     void SimpanUserEdit();
 
+    // Keeps the dialog, with its window frame, inside a screen `screenWidth` pixels wide: on a narrow
+    // screen the frame "Wewenang" narrows and its columns scroll sideways. Showing the dialog calls it
+    // with the width of the screen it opens on.
+    void fitScreen(int screenWidth);
+    void setVisible(bool visible) override;
+
 signals:
     // After a successful save, before the dialog closes.
     void saved();
 
 private:
     void placeOtherRights();
+    // The frame "Wewenang" around the rights area as it stands, and the dialog's size with it.
+    void placeRightsFrame();
     QCheckBox* addBox(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                       double width = 2400);
     bool checkInput(const QString& nameMessage, const QString& passwordMessage);
@@ -100,6 +108,7 @@ private:
 
     QHash<QString, QCheckBox*> boxes_;
     std::optional<QString> editing_;
+    int rightsWidth_ = 0;  // the rights area's width with every column in sight
 };
 
 // Changes the password of the operator named in TxtNama once the old password is right.

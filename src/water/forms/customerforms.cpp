@@ -95,7 +95,7 @@ void AaPelangganInput::IsiGolongan() {
     const QSignalBlocker quiet(TxtGolongan);
     TxtGolongan->clear();
     TxtGolongan->addItems(codes);
-    TxtGolongan->setEditText(typed);
+    showComboText(TxtGolongan, typed);
 }
 
 void AaPelangganInput::TampilkanDataGolongan() {

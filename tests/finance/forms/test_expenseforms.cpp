@@ -267,5 +267,24 @@ TEST_P(ExpenseForms, TheCategoryButtonComesLastOnTheEntrysTabRoad) {
     settle();
     EXPECT_EQ(input->TxtKeterangan->toPlainText(), "token listrik bulan ini");
     EXPECT_FALSE(forms.isLoaded("CdBiayaInputKategori"));
-    EXPECT_EQ(tabRoad(input->CmdKeluar, 2), (QList<QWidget*>{input->CmdKategori, input->TxtTanggal}));
+    EXPECT_EQ(tabRoad(input->CmdKeluar, 3), (QList<QWidget*>{input->TxtUkuranFont, input->CmdKategori, input->TxtTanggal}));
+}
+
+// The clerk types the amount, then Tab and Space, as in the cash entry: the Tab reaches "Simpan" and
+// the Space saves the entry; the font size keeps its figure.
+TEST_P(ExpenseForms, TabAndSpaceAfterTheAmountSaveTheEntry) {
+    operatorWith({"BiayaA"});
+    CdBiayaInput* input = openEntry();
+    ASSERT_TRUE(input);
+    input->TxtFaktur->setText("B7");
+    input->TxtKategori->setEditText("Listrik");
+    input->TxtKeterangan->setPlainText("token");
+    QTest::keyClicks(input->TxtPengeluaran, "75000");
+    EXPECT_EQ(tabRoad(input->TxtPengeluaran, 1), QList<QWidget*>{input->CmdSimpan});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(input->TxtUkuranFont->currentText(), "8");
+    ASSERT_FALSE(script->shown().isEmpty());
+    EXPECT_EQ(script->shown().first().text, finance::kExpenseSaved);
+    EXPECT_EQ(test::rowCount(*db, "Biaya", "\"Faktur\" = 'B7' AND \"Pengeluaran\" = '75000'"), 1);
 }

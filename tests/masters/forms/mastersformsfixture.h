@@ -10,11 +10,13 @@
 #include "ui/messages.h"
 #include "users/rights.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <memory>
@@ -85,6 +87,23 @@ protected:
             road << QApplication::focusWidget();
         }
         return road;
+    }
+    // Enter on the hub's `button` opens `opened`; the hub brought back as the ribbon brings it has the
+    // keyboard on that button again, so a second Enter opens `opened` again and never `next`.
+    void expectHubBroughtBackOnButton(const QString& hub, QAbstractButton* button, const QString& opened, const QString& next) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow(opened));
+
+        forms.focus(hub);
+        settle();
+        ASSERT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow(hub));
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow(opened));
+        EXPECT_FALSE(forms.isLoaded(next));
     }
     // The first row of `list` whose cell in `column` reads `text`; -1 when none does.
     static int rowWith(const ListView* list, int column, const QString& text) {

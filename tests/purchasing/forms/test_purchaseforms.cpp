@@ -324,6 +324,17 @@ TEST_P(PurchaseForms, TheHubShowsTheButtonsOfTheOperatorsRights) {
     EXPECT_TRUE(forms.isLoaded("BbBeliTabel"));
 }
 
+// The purchase list opened from the hub and the hub brought back from the ribbon: the keyboard is on
+// "Tabel Pembelian", so Enter opens the list again, not the return of the next button.
+TEST_P(PurchaseForms, TheHubBroughtBackKeepsTheKeyboardOnTheButtonPressed) {
+    operatorWith({"PembelianB", "PembelianC"});
+    auto* hub = dynamic_cast<BbBeli0*>(forms.focus("BbBeli0"));
+    ASSERT_TRUE(hub);
+    settle();
+    ASSERT_TRUE(hub->CmdTabel->isVisible() && hub->CmdRetur->isVisible());
+    expectHubBroughtBackOnButton("BbBeli0", hub->CmdTabel, "BbBeliTabel", "BbReturBeli");
+}
+
 // The note reads again, each time it prints, the right that opened the form: the entry's right for a
 // purchase typed here, the list's right for a stored purchase the list shows.
 TEST_P(PurchaseForms, TheNoteReadsTheRightThatOpenedTheFormAgainWhenItPrints) {

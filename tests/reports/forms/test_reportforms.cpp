@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -228,6 +229,41 @@ TEST_P(ReportForms, TheSalesReportKeepsPeriodAndTermsAndResetsThePartiesOnActiva
     EXPECT_EQ(r->LV1->count(), 1);
     EXPECT_EQ(r->TxtHeader->text(), "LAPORAN PENJUALAN KREDIT");
     EXPECT_EQ(r->LV1->text(0, 14), "P2      ");  // code, name, address, telephone joined by two blanks
+}
+
+// On a 1366 and a 1024 pixel wide screen the four total frames stand inside the window, and every
+// caption and figure in them shows whole, a total of ten digits too.
+TEST_P(ReportForms, TheSalesReportsTotalsShowWholeInsideTheWindow) {
+    substituteNarrowFaces();  // as the program does at start-up
+    test::seedRow(*db, "PenjualanGlobal", {{"Faktur", "F4"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},
+                                            {"TunaiKredit", "TUNAI"}, {"GrandTotal", "9876543210"}, {"Laba", "1234567890"},
+                                            {"ReturRp", "987654321"}, {"ReturLaba", "98765432"}, {"Pembulatan", "123456789"},
+                                            {"DiskonRp", "987654321"}});
+    auto* r = dynamic_cast<EeLaporanJual*>(forms.focus("EeLaporanJual"));
+    ASSERT_TRUE(r);
+    settle();
+    ASSERT_EQ(r->TxtTotalGrandTotal->text(), "9,876,547,710");
+    for (const int screenWidth : {1366, 1024}) {
+        SCOPED_TRACE(screenWidth);
+        main->resize(screenWidth, 768);
+        QCoreApplication::processEvents();
+        ASSERT_LE(r->width(), screenWidth);
+        for (QGroupBox* frame : {r->jcFrames1, r->jcFrames2, r->jcFrames3, r->jcFrames4}) {
+            SCOPED_TRACE(frame->title().toStdString());
+            EXPECT_TRUE(r->rect().contains(frame->geometry())) << frame->geometry().right() << " beyond " << r->width();
+            const QList<QLabel*> labels = frame->findChildren<QLabel*>();
+            ASSERT_EQ(labels.size(), 4);
+            for (QLabel* label : labels) {
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_TRUE(frame->contentsRect().contains(label->geometry()));
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+                for (QLabel* other : labels)
+                    if (other != label) {
+                        EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->text().toStdString();
+                    }
+            }
+        }
+    }
 }
 
 TEST_P(ReportForms, BothReportsPrintWhatTheyShowAndOnceAsARealPdf) {

@@ -959,19 +959,7 @@ TEST_P(CashierScreenA, TheHubBroughtBackKeepsTheKeyboardOnTheButtonPressed) {
     ASSERT_TRUE(hub);
     settle();
     ASSERT_TRUE(hub->CmdTabel->isVisible() && hub->CmdRetur->isVisible());
-    hub->CmdTabel->setFocus();
-    QTest::keyClick(hub->CmdTabel, Qt::Key_Return);
-    settle();
-    ASSERT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJualTabel"));
-
-    forms.focus("CcJual0");  // the ribbon's "Penjualan"
-    settle();
-    ASSERT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJual0"));
-    EXPECT_EQ(QApplication::focusWidget(), hub->CmdTabel);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
-    EXPECT_EQ(forms.mdiArea()->activeSubWindow(), forms.subWindow("CcJualTabel"));
-    EXPECT_FALSE(forms.isLoaded("CcReturJual"));
+    expectHubBroughtBackOnButton("CcJual0", hub->CmdTabel, "CcJualTabel", "CcReturJual");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // the lines that the recording back end shows.
 #include "print/forms/printtarget.h"
 #include "sales/receiptsamples.h"
+#include "sales/returnreceipt.h"
 #include "sales/salelist.h"
 #include "ui/twips.h"
 #include "support/pdftext.h"
@@ -140,6 +141,22 @@ TEST_F(RollPrinter, TheSmallReceiptsLieWhollyOnTheirRollsAndTheDetailGoesOnA4OnI
         // Each line reads as the receipt printed it: the names, quantities, prices and totals whole.
         EXPECT_EQ(sent[0].lines, tk::test::simplifiedLines(printed(cashSale(), c.layout)));
     }
+
+    // A return note at its small size lies wholly on the 80 mm roll too, its largest figures whole.
+    sent.clear();
+    ReturnReceipt note;
+    note.pelangganKode = "P1";
+    note.pelangganNama = "Budi";
+    note.lines = {{"Genset diesel 500 kVA", "100", "12600000", "1250000000"}};
+    note.subTotal = note.tunai = "1250000000";
+    note.piutang = "0";
+    auto notePrinter = PrintTarget::open(PrintTarget::SystemPrinter, "Retur Jual");
+    ASSERT_TRUE(printReturnReceipt(*notePrinter, note, receiptPointSize("KECIL")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].media, "Roll80");
+    EXPECT_NEAR(sent[0].page.width, 227, 1.0);
+    EXPECT_EQ(sent[0].offThePage, QStringList());
+    EXPECT_TRUE(sent[0].lines.contains("Total--- 1 ---item(s). Rp. 1,250,000,000,-")) << sent[0].lines.join('\n').toStdString();
 
     sent.clear();
     const DocumentDetailSnapshot detail{{kFaktur, "12/31/2026", "TUNAI", "0", "12/31/2026", "45000"},

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tk;
@@ -139,6 +140,38 @@ TEST(OperatorDialog, FitsTheScreenWithTheOtherRightsInTheFrameBesideTheDataPart)
     QTest::keyClick(dlg.CmdSimpan, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), dlg.box("Laporan48"));
     EXPECT_FALSE(dlg.box("Laporan39")->visibleRegion().isEmpty());
+}
+
+// On a 1024 x 768 screen the dialog with its window frame stands inside the screen: the frame
+// "Wewenang" and its scroll bars inside the dialog, and every right, the last report's too, scrolls
+// whole into sight when it takes the focus.
+TEST(OperatorDialog, StandsInsideA1024PixelScreenAndScrollsToEveryRight) {
+    FrmOperator dlg;
+    const int wide = dlg.width();
+    ASSERT_GT(wide, 1024 - 16);  // all the columns side by side need more than the screen
+    dlg.fitScreen(1024);
+    EXPECT_LE(dlg.width(), 1024 - 16);
+    EXPECT_EQ(dlg.height(), twips(5790));
+    EXPECT_TRUE(dlg.rect().contains(dlg.Frame1->geometry()));
+    EXPECT_TRUE(dlg.Frame1->rect().contains(dlg.rightsArea->geometry()));
+    dlg.show();
+    dlg.fitScreen(1024);  // as on a 1024-pixel screen, whatever screen the test runs on
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(dlg.rightsArea->horizontalScrollBar()->isVisible());
+    const QWidget* viewport = dlg.rightsArea->viewport();
+    for (const char* name : {"Laporan48", "Laporan1", "Suplier", "Laporan39"}) {
+        QCheckBox* b = dlg.box(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->setFocus();
+        QCoreApplication::processEvents();
+        const QRect shown(b->mapTo(viewport, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << name;
+    }
+    // On a wide screen the dialog keeps its whole width, every column in sight.
+    dlg.fitScreen(1920);
+    EXPECT_EQ(dlg.width(), wide);
+    EXPECT_FALSE(dlg.rightsArea->horizontalScrollBar()->isVisible());
 }
 
 TEST_P(Operators, FirstOperatorMustHoldTheSettingsRight) {

@@ -92,6 +92,20 @@ protected:
             .toString();
     }
     int count(const QString& table) { return db->scalar("SELECT COUNT(*) FROM " + quotedTable(table)).toInt(); }
+    void addClass(const QString& kode, const QString& nama) {
+        TariffClass c;
+        c.kode = kode;
+        c.nama = nama;
+        ASSERT_EQ(addTariffClass(*db, c), SaveResult::Saved);
+    }
+    // The customer list in front and its "Tambah" pressed: the list and the new customer's dialog.
+    std::pair<AaPelanggan*, AaPelangganInput*> newCustomer() {
+        auto* list = open<AaPelanggan>("AaPelanggan");
+        if (!list)
+            return {nullptr, nullptr};
+        list->CmdTambah->click();
+        return {list, dialog<AaPelangganInput>("AaPelangganInput")};
+    }
 };
 TK_BOTH_ENGINES(MasterForms);
 
@@ -285,15 +299,9 @@ TEST_P(MasterForms, TariffRightsKeysAndDelete) {
 }
 
 TEST_P(MasterForms, CustomerDialogClassLabelAndStoredForms) {
-    TariffClass c;
-    c.kode = "R1";
-    c.nama = " Rumah Tangga ";
-    ASSERT_EQ(addTariffClass(*db, c), SaveResult::Saved);
-    auto* list = open<AaPelanggan>("AaPelanggan");
-    ASSERT_TRUE(list);
-    list->CmdTambah->click();
-    auto* dlg = dialog<AaPelangganInput>("AaPelangganInput");
-    ASSERT_TRUE(dlg);
+    addClass("R1", " Rumah Tangga ");
+    auto [list, dlg] = newCustomer();
+    ASSERT_TRUE(list && dlg);
     EXPECT_EQ(dlg->TxtGolongan->count(), 1);
     EXPECT_EQ(dlg->TxtGolongan->itemText(0), "R1");
     EXPECT_EQ(dlg->TxtGolongan->currentText(), "");
@@ -369,6 +377,43 @@ TEST_P(MasterForms, CustomerDialogClassLabelAndStoredForms) {
     settle();
     EXPECT_TRUE(forms.isLoaded("AaPelangganInput"));
     EXPECT_EQ(count("MASTERPELANGGAN"), 2);
+}
+
+// The arrow keys choose the tariff class from the empty box of a new customer: Down shows the first
+// class, with one class or with two, and the save stores it; in an edited customer Down goes on from
+// the stored class.
+TEST_P(MasterForms, DownInTheEmptyClassBoxChoosesTheFirstClass) {
+    for (const char* kode : {"R1", "R2"}) {
+        SCOPED_TRACE(kode);
+        addClass(kode, QString("Kelas ") + kode);
+        const auto [list, dlg] = newCustomer();
+        ASSERT_TRUE(list && dlg);
+        ASSERT_EQ(dlg->TxtGolongan->currentText(), "");
+        dlg->TxtKode->setText(QString("K-") + kode);
+        dlg->TxtNama->setText("Ani");
+        dlg->TxtGolongan->setFocus();
+        QTest::keyClick(dlg->TxtGolongan, Qt::Key_Down);
+        EXPECT_EQ(dlg->TxtGolongan->currentText(), "R1");
+        EXPECT_EQ(dlg->TxtGolonganNama->text(), "Kelas R1");
+        Msg::Script script;
+        QTest::keyClick(dlg->TxtGolongan, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(script.last().text, "Data pelanggan berhasil disimpan  ");
+        settle();
+        EXPECT_EQ(cell("MASTERPELANGGAN", QString("K-") + kode, "Golongan"), "R1");
+    }
+    auto* list = open<AaPelanggan>("AaPelanggan");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 2);
+    list->LV1->setCurrentRow(list->LV1->text(0, 1) == "K-R1" ? 0 : 1);
+    list->CmdRubah->click();
+    auto* dlg = dialog<AaPelangganInput>("AaPelangganInput");
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->TxtGolongan->currentText(), "R1");
+    dlg->TxtGolongan->setFocus();
+    QTest::keyClick(dlg->TxtGolongan, Qt::Key_Down);
+    EXPECT_EQ(dlg->TxtGolongan->currentText(), "R2");
+    QTest::keyClick(dlg->TxtGolongan, Qt::Key_Up);
+    EXPECT_EQ(dlg->TxtGolongan->currentText(), "R1");
 }
 
 TEST_P(MasterForms, CustomerTextsLongerThanTheirColumnAreRefusedBeforeTheSave) {
