@@ -102,9 +102,9 @@ QStringList ReceivableRow::reportCells(int number) const {
             wholeOrEmpty(awal),      wholeOrEmpty(dibayar), wholeOrEmpty(sisa), status, keterangan};
 }
 
-QString ReceivableList::totalAwalText() const { return groupedTotal(totalAwal); }
-QString ReceivableList::totalDibayarText() const { return groupedTotal(totalDibayar); }
-QString ReceivableList::totalSisaText() const { return groupedTotal(totalSisa); }
+QStringList ReceivableList::totalTexts() const {
+    return {groupedTotal(totalAwal), groupedTotal(totalDibayar), groupedTotal(totalSisa)};
+}
 
 ReceivableList openReceivables(Db& db, const ReceivableFilter& f) {
     ListQuery q;

@@ -48,9 +48,8 @@ struct ReceivableFilter {
 struct ReceivableList {
     QVector<ReceivableRow> rows;
     double totalAwal = 0, totalDibayar = 0, totalSisa = 0;  // exact sums; NULL adds nothing
-    QString totalAwalText() const;
-    QString totalDibayarText() const;
-    QString totalSisaText() const;
+    // The sums as the labels show them (initial, paid, remaining): whole, with digit grouping.
+    QStringList totalTexts() const;
 };
 
 // The receivables of the period not "Lunas" (any case; a NULL status is left out), of the customer

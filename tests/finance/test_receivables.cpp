@@ -86,10 +86,8 @@ TEST_P(Receivables, OpenListShowsDueRowsRedCellsAndExactTotals) {
                            "F01", "ADM", "Belum lunas"}));
     EXPECT_EQ(list.rows[1].cells(2)[8], "");  // never paid: an empty cell
     // 1.5 + 1.5 totals 3, rounded once; the paid total leaves the empty cells out.
-    EXPECT_EQ(list.totalSisaText(), "700,003");
-    EXPECT_EQ(list.totalAwalText(), "800,003");
-    EXPECT_EQ(list.totalDibayarText(), "100,000");
-    EXPECT_EQ(openReceivables(*db, {kToday, QDate(2024, 3, 1), "SEMUA"}).totalSisaText(), "0");
+    EXPECT_EQ(list.totalTexts(), (QStringList{"800,003", "100,000", "700,003"}));
+    EXPECT_EQ(openReceivables(*db, {kToday, QDate(2024, 3, 1), "SEMUA"}).totalTexts().value(2), "0");
 }
 
 TEST_P(Receivables, SearchIgnoresTheCustomerBoxButKeepsThePeriodAndOpenStatus) {
