@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/words.h"
 #include "finance/payables.h"
+#include "finance/paymentnote.h"
 #include "print/tabularreport.h"
 
 #include <QLocale>
@@ -72,47 +73,27 @@ void startFont(ColumnPrinter& p, const QString& family, double size) {
 // ---------------------------------------------------------------------------------------------
 
 bool printDebtPaymentNote(ColumnPrinter& p, const DebtPaymentNote& n) {
-    const double chosen = leadingNumber(n.fontSize);
-    startFont(p, QStringLiteral("Arial"), chosen > 0 ? chosen : 7);
-    const QString rule(75, u'-');
-    const auto labelled = [&p](const QString& label, const QString& value, int colon = 20) {
-        p.print(1, label);
-        p.print(colon, QStringLiteral(":"));
-        p.print(colon + 2, value);
-    };
-
-    const QStringList header = n.header.headerLines(HeaderLines::Form::AsStored, 5);
-    for (int i = 0; i < header.size(); ++i) {
-        p.setBold(i < 3);
-        p.print(1, header[i]);
-    }
-    p.setBold(false);
-    p.print(1, rule);
-    p.setBold(true);
-    p.print(1, QStringLiteral("NOTA BAYAR HUTANG"));
-    p.setBold(false);
-    p.print(1, rule);
-    p.print(1, QStringLiteral("Faktur Pembayaran:"));
-    p.print(1, n.number);
-    labelled(QStringLiteral("Tanggal Bayar"), QLocale().toString(n.tanggal, QStringLiteral("dd-MMMM-yyyy")));
-    labelled(QStringLiteral("Faktur Hutang"), n.fakturHutang);
-    labelled(QStringLiteral("Kode Suplier"), n.suplierKode);
-    labelled(QStringLiteral("Nama Suplier"), n.suplierNama);
-    labelled(QStringLiteral("Hutang Awal"), groupedTotal(n.awal));
-    labelled(QStringLiteral("Telah Dibayar"), groupedTotal(n.dibayarBefore));
-    p.print(1, rule);
-    p.setBold(true);
-    labelled(QStringLiteral("Tunai"), groupedTotal(n.tunai), 18);
-    p.setBold(false);
-    labelled(QStringLiteral("Terbilang"), Terbilang(n.tunai));
-    p.print(1, rule);
-    labelled(QStringLiteral("Sisa Hutang"), groupedTotal(n.sisa));
-    labelled(QStringLiteral("Operator"), n.operatorName);
-    p.print(1, rule);
-    p.print(1, QStringLiteral("Terima Kasih Atas Pembayaran Anda !"));
-    for (int i = 0; i < 5; ++i)
-        p.print(1, QStringLiteral(" "));
-    return p.endDoc();
+    PaymentNoteLines note;
+    note.header = n.header;
+    note.fontSize = n.fontSize;
+    note.title = QStringLiteral("NOTA BAYAR HUTANG");
+    note.number = n.number;
+    note.tanggal = QLocale().toString(n.tanggal, QStringLiteral("dd-MMMM-yyyy"));
+    note.debtCaption = QStringLiteral("Faktur Hutang");
+    note.codeCaption = QStringLiteral("Kode Suplier");
+    note.nameCaption = QStringLiteral("Nama Suplier");
+    note.awalCaption = QStringLiteral("Hutang Awal");
+    note.sisaCaption = QStringLiteral("Sisa Hutang");
+    note.faktur = n.fakturHutang;
+    note.partyKode = n.suplierKode;
+    note.partyNama = n.suplierNama;
+    note.awal = groupedTotal(n.awal);
+    note.dibayar = groupedTotal(n.dibayarBefore);
+    note.tunai = groupedTotal(n.tunai);
+    note.terbilang = Terbilang(n.tunai);
+    note.sisa = groupedTotal(n.sisa);
+    note.operatorName = n.operatorName;
+    return printPaymentNote(p, note);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
+#include "finance/paymentnote.h"
 #include "print/tabularreport.h"
 
 #include <QLocale>
@@ -43,55 +44,28 @@ void headerOnOwnLines(ColumnPrinter& p, const HeaderLines& header, int column) {
 }  // namespace
 
 bool printReceivablePaymentNote(ColumnPrinter& p, const ReceivablePaymentNote& n) {
-    const double size = leadingNumber(n.fontSize);
-    p.setFont(QStringLiteral("Arial"), size > 0 ? size : 7);
-    p.setColour(Qt::black);
-    p.setBold(false);
-    const QString rule(75, u'-');
-    if (n.header.present()) {
-        p.setBold(true);
-        for (int i = 1; i <= 3; ++i) {
-            p.print(1, n.header.header(i));
-            p.endLine();
-        }
-        p.setBold(false);
-        for (int i = 4; i <= 5; ++i)
-            if (!HeaderLines::isBlank(n.header.header(i))) {
-                p.print(1, n.header.header(i));
-                p.endLine();
-            }
-    }
-    p.print(1, rule);
-    p.setBold(true);
-    p.print(1, QStringLiteral("NOTA BAYAR PIUTANG"));
-    p.setBold(false);
-    p.print(1, rule);
-    p.print(1, QStringLiteral("Faktur Pembayaran:"));
-    p.print(1, n.nomor);
-    const auto line = [&p](const QString& caption, const QString& value, int colon = 20, int at = 22) {
-        p.print(1, caption);
-        p.print(colon, QStringLiteral(":"));
-        p.print(at, value);
-    };
-    line(QStringLiteral("Tanggal Bayar"), QLocale(QLocale::English).toString(n.tanggal, QStringLiteral("dd-MMMM-yyyy")));
-    line(QStringLiteral("Faktur Piutang"), n.faktur);
-    line(QStringLiteral("Kode Pelanggan"), n.pelangganKode);
-    line(QStringLiteral("Nama Pelanggan"), n.pelangganNama);
-    line(QStringLiteral("Piutang Awal"), groupedTotalOf(n.piutangAwal));
-    line(QStringLiteral("Telah Dibayar"), groupedTotalOf(n.piutangDibayar));
-    p.print(1, rule);
-    p.setBold(true);
-    line(QStringLiteral("Tunai"), groupedTotalOf(n.tunai), 18, 20);
-    p.setBold(false);
-    line(QStringLiteral("Terbilang"), Terbilang(leadingNumber(n.tunai)));
-    p.print(1, rule);
-    line(QStringLiteral("Sisa Piutang"), groupedTotalOf(n.piutangBaru));
-    line(QStringLiteral("Operator"), n.operatorName);
-    p.print(1, rule);
-    p.print(1, QStringLiteral("Terima Kasih Atas Pembayaran Anda !"));
-    for (int i = 0; i < 5; ++i)
-        p.print(1, QStringLiteral(" "));
-    return p.endDoc();
+    PaymentNoteLines note;
+    note.header = n.header;
+    note.fontSize = n.fontSize;
+    note.title = QStringLiteral("NOTA BAYAR PIUTANG");
+    note.number = n.nomor;
+    note.tanggal = QLocale(QLocale::English).toString(n.tanggal, QStringLiteral("dd-MMMM-yyyy"));
+    note.debtCaption = QStringLiteral("Faktur Piutang");
+    note.codeCaption = QStringLiteral("Kode Pelanggan");
+    note.nameCaption = QStringLiteral("Nama Pelanggan");
+    note.awalCaption = QStringLiteral("Piutang Awal");
+    note.sisaCaption = QStringLiteral("Sisa Piutang");
+    note.faktur = n.faktur;
+    note.partyKode = n.pelangganKode;
+    note.partyNama = n.pelangganNama;
+    note.awal = groupedTotalOf(n.piutangAwal);
+    note.dibayar = groupedTotalOf(n.piutangDibayar);
+    note.tunai = groupedTotalOf(n.tunai);
+    note.terbilang = Terbilang(leadingNumber(n.tunai));
+    note.sisa = groupedTotalOf(n.piutangBaru);
+    note.operatorName = n.operatorName;
+    note.emptyTopLinesKeepTheirLine = true;
+    return printPaymentNote(p, note);
 }
 
 bool printOpenReceivables(ColumnPrinter& p, const OpenReceivablesSnapshot& s) {

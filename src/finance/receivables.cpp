@@ -102,9 +102,9 @@ QStringList ReceivableRow::reportCells(int number) const {
             wholeOrEmpty(awal),      wholeOrEmpty(dibayar), wholeOrEmpty(sisa), status, keterangan};
 }
 
-QString ReceivableList::totalAwalText() const { return groupedTotal(totalAwal); }
-QString ReceivableList::totalDibayarText() const { return groupedTotal(totalDibayar); }
-QString ReceivableList::totalSisaText() const { return groupedTotal(totalSisa); }
+QStringList ReceivableList::totalTexts() const {
+    return {groupedTotal(totalAwal), groupedTotal(totalDibayar), groupedTotal(totalSisa)};
+}
 
 ReceivableList openReceivables(Db& db, const ReceivableFilter& f) {
     ListQuery q;
@@ -162,91 +162,6 @@ QString paymentSuffix(const QDateTime& moment) {
 
 QString paymentNumber(const QString& faktur, const QDateTime& moment) {
     return QStringLiteral("BP-") + faktur + u'-' + paymentSuffix(moment);
-}
-
-QString receivableMissingText(const QString& faktur) {
-    return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
-}
-
-QString receivableChangedText(double sisaNow) {
-    return QStringLiteral("Sisa piutang telah berubah (dibayar atau diretur dari komputer lain). Sisa piutang sekarang = ") +
-           plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
-}
-
-namespace {
-
-bool paymentNumberTaken(Db& db, const QString& nomor) {
-    for (const QString& table : {kBayar, QStringLiteral("Kas")})
-        if (db.first(QStringLiteral("SELECT 1 FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Faktur\" = ?"), {nomor}))
-            return true;
-    return false;
-}
-
-}  // namespace
-
-std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const ReceivablePayment& p, const QString& operatorName) {
-    const double tunai = leadingNumber(p.tunai);
-    if (!(tunai > 0))
-        return Refusal{QString::fromLatin1(kTunaiRefused)};
-    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), tunai}}); !problem.isEmpty())
-        return Refusal{problem};
-    PostedPayment posted;
-    posted.tunai = tunai;
-    const PostingOutcome refused = runPosting(db, QStringLiteral("Pembayaran piutang gagal disimpan"), kBayar, [&]() -> PostingOutcome {
-        const QString faktur = p.faktur.trimmed();
-        DebtChange change;
-        change.raisePaid = tunai;
-        change.lowerRemaining = tunai;
-        change.settledStatus = QStringLiteral("Lunas");
-        change.balanceChange = -tunai;
-        change.partyKode = p.pelangganKode;
-        change.expectedRemaining = p.sisaShown;
-        const DebtResult debt = changeDebt(db, DebtKind::Receivable, faktur, change);
-        if (!debt.rowFound)
-            return Refusal{receivableMissingText(faktur)};
-        if (debt.remainingChanged)
-            return Refusal{receivableChangedText(debt.sisa)};
-        posted.awal = debt.awal;
-        posted.dibayarBefore = debt.dibayar - tunai;
-        posted.sisaBefore = debt.sisa + tunai;
-        posted.sisaAfter = debt.sisa;
-        posted.settled = debt.sisa <= 0;
-
-        // Payments draw their numbers one at a time, so that no two keep the same one; the debt's
-        // row is locked first, as every posting that changes it does.
-        db.lockForTransaction(QStringLiteral("BayarPiutang"));
-        posted.nomor = p.nomor;
-        for (int n = 2; paymentNumberTaken(db, posted.nomor); ++n)
-            posted.nomor = p.nomor + u'-' + QString::number(n);
-
-        const QDateTime tanggal(p.tanggal, QTime(0, 0));
-        CashEntry kas;
-        kas.faktur = posted.nomor;
-        kas.tanggal = tanggal;
-        kas.kategori = QStringLiteral("Bayar Piutang");
-        kas.pemasukan = tunai;
-        kas.pengeluaran = 0;
-        kas.keterangan = QStringLiteral("Bayar Piutang: ") + posted.nomor + QStringLiteral(" - ") + p.pelangganKode +
-                         u'-' + p.pelangganNama;
-        kas.operatorName = operatorName;
-        kas.status = QStringLiteral("Pemasukan");
-        kas.pemasukanPengeluaran = QStringLiteral("pemasukan");
-        addCashEntry(db, kas);
-
-        const ColumnValues row = {{QStringLiteral("Faktur"), posted.nomor},
-                                  {QStringLiteral("Tanggal"), Db::isoText(tanggal)},
-                                  {QStringLiteral("FakturPiutang"), p.faktur},
-                                  {QStringLiteral("PelangganKode"), p.pelangganKode},
-                                  {QStringLiteral("PelangganNama"), p.pelangganNama},
-                                  {QStringLiteral("Tunai"), p.tunai},
-                                  {QStringLiteral("Operator"), operatorName},
-                                  {kPostingKeyColumn, postingKey()}};
-        db.exec(insertSql(kBayar, row), bindValues(row));
-        return std::nullopt;
-    });
-    if (refused)
-        return *refused;
-    return posted;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,11 +1,11 @@
 #pragma once
 // What customers owe: the open receivables of a period (`DdPiutang`) with their totals and the overdue
-// ones marked, the keyword search over them, the payment number, the payment posting (one transaction
-// over the receivable, the customer's balance, the cash book and the payment row), the receivables
+// ones marked, the keyword search over them, the payment number, the receivables
 // report of a period by status (`EeLaporanPiutang`) and the payments history (`EeLaporanBayarPiutang`).
 #include "core/formats.h"
 #include "db/db.h"
 #include "db/posting.h"
+#include "finance/debtpayment.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,7 +14,6 @@
 #include <QVector>
 
 #include <optional>
-#include <variant>
 
 namespace tk::finance {
 
@@ -49,9 +48,8 @@ struct ReceivableFilter {
 struct ReceivableList {
     QVector<ReceivableRow> rows;
     double totalAwal = 0, totalDibayar = 0, totalSisa = 0;  // exact sums; NULL adds nothing
-    QString totalAwalText() const;
-    QString totalDibayarText() const;
-    QString totalSisaText() const;
+    // The sums as the labels show them (initial, paid, remaining): whole, with digit grouping.
+    QStringList totalTexts() const;
 };
 
 // The receivables of the period not "Lunas" (any case; a NULL status is left out), of the customer
@@ -81,37 +79,8 @@ QString paymentSuffix(const QDateTime& moment);
 // "BP-" + the receivable's number + "-" + the suffix.
 QString paymentNumber(const QString& faktur, const QDateTime& moment);
 
-struct ReceivablePayment {
-    QString nomor;       // the payment number shown when the form opened
-    QString faktur;      // the receivable paid
-    QDate tanggal;
-    QString pelangganKode, pelangganNama;
-    QString tunai;       // the cash as typed; its leading number is the amount
-    // The remaining amount the form read when it opened; a receivable that holds another one now (paid
-    // or returned meanwhile) is refused with receivableChangedText(). None: not checked.
-    std::optional<double> sisaShown{};
-};
-
-struct PostedPayment {
-    QString nomor;                   // the number stored (the shown one, or the next free one)
-    double tunai = 0;
-    double awal = 0, dibayarBefore = 0, sisaBefore = 0, sisaAfter = 0;
-    bool settled = false;            // the receivable became "Lunas"
-};
-
-inline constexpr const char kTunaiRefused[] = "Tunai harus diisi dan harus lebih dari nol    ";
-QString receivableMissingText(const QString& faktur);
-// "Sisa piutang telah berubah …": the remaining amount changed after the form read it; gives it now.
-QString receivableChangedText(double sisaNow);
-
-// Posts the payment in one transaction: the receivable (paid up, remaining down, "Lunas" once nothing
-// remains, from the row read inside the transaction), the customer's balance, the cash-book row and the
-// payment row. A payment number another payment already holds is replaced by the first free one of
-// "<number>-2", "<number>-3", ... Refuses a cash amount not above 0, a receivable that no longer
-// exists and one whose remaining amount is no longer the shown one; an amount above what remains is
-// posted. Throws DbError (nothing written).
-std::variant<Refusal, PostedPayment> postReceivablePayment(Db& db, const ReceivablePayment& payment,
-                                                           const QString& operatorName);
+// The payment itself posts through payDebt(db, DebtKind::Receivable, …): the cash as typed, its
+// leading number the amount.
 
 // ---------------------------------------------------------------------------------------------
 // The receivables report

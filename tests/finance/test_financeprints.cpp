@@ -1,6 +1,7 @@
 // The printouts of the receivables and the cash book on the recording back end: their lines, the
 // header variants and their page breaks.
 #include "finance/cashbookprints.h"
+#include "finance/payablesprint.h"
 #include "finance/receivableprints.h"
 #include "support/recordedprinter.h"
 
@@ -64,6 +65,26 @@ TEST(PaymentNote, LinesOfAnOverpaidFirstPayment) {
     printReceivablePaymentNote(*bare.printer, n);
     EXPECT_EQ(bare.lines().first(), rule);
     EXPECT_EQ(bare.lines().size(), r.lines().size() - 3);
+}
+
+// An empty second header line: the receivable's note keeps its line empty, the payable's note closes
+// the header up.
+TEST(PaymentNote, AnEmptyTopHeaderLineStandsAsEachNotePrintsIt) {
+    const HeaderLines header = tk::test::header({"TOKO MAJU", "", "Telp 0812", "", ""});
+    const QString rule(75, u'-');
+    ReceivablePaymentNote piutang;
+    piutang.header = header;
+    piutang.tunai = "100";
+    RecordedPrinter r;
+    ASSERT_TRUE(printReceivablePaymentNote(*r.printer, piutang));
+    EXPECT_EQ(r.lines().mid(0, 5), (QStringList{"TOKO MAJU", "", "Telp 0812", rule, "NOTA BAYAR PIUTANG"}));
+
+    DebtPaymentNote hutang;
+    hutang.header = header;
+    hutang.tunai = 100;
+    RecordedPrinter h;
+    ASSERT_TRUE(printDebtPaymentNote(*h.printer, hutang));
+    EXPECT_EQ(h.lines().mid(0, 4), (QStringList{"TOKO MAJU", "Telp 0812", rule, "NOTA BAYAR HUTANG"}));
 }
 
 TEST(OpenReceivablesPrintout, PageOfHeaderRowsTotalsAndSixtyRowPages) {

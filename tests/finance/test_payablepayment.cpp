@@ -1,5 +1,6 @@
 // Paying a payable on both engines: the rows of `Hutang`, `MASTERSUPLIER`, `Kas` and `BayarHutang`
 // exactly, the refusals, a failure that leaves nothing, and two workstations paying one payable at once.
+#include "core/numbers.h"
 #include "finance/payablepayment.h"
 #include "support/fixtures.h"
 #include "support/workstation.h"
@@ -27,8 +28,8 @@ protected:
                                 {"SuplierNama", "Sumber"}, {"HutangAwal", "5000"}, {"Hutang", "5000"},
                                 {"Status", "Belum lunas"}});
     }
-    PayablePayment payment(double tunai, const QString& kode = "SUP01") const {
-        return {"BH-F0012-200324-1407", kPaid, "F0012", kode, "Sumber", tunai, "Kasir"};
+    DebtPayment payment(double tunai, const QString& kode = "SUP01") const {
+        return {"BH-F0012-200324-1407", kPaid, "F0012", kode, "Sumber", plainNumber(tunai), "Kasir"};
     }
     QString hutang() {
         const Row r = *db->first("SELECT \"HutangDibayar\", \"Hutang\", \"Status\" FROM \"Hutang\"");
@@ -58,7 +59,7 @@ TEST_P(PayablePayments, PartFullAndOverpaymentsChangeThePayableAndTheBalance) {
     for (const auto& c : cases) {
         db->exec("UPDATE \"Hutang\" SET \"HutangDibayar\" = NULL, \"Hutang\" = '5000', \"Status\" = 'Belum lunas'");
         db->exec("UPDATE \"MASTERSUPLIER\" SET \"SaldoHutang\" = '5000'");
-        const PostedPayablePayment p = payPayable(*db, payment(c.tunai));
+        const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, payment(c.tunai));
         ASSERT_FALSE(p.refusal) << c.tunai;
         EXPECT_EQ(hutang(), c.hutang) << c.tunai;
         EXPECT_EQ(saldo(), c.saldo) << c.tunai;
@@ -69,7 +70,7 @@ TEST_P(PayablePayments, PartFullAndOverpaymentsChangeThePayableAndTheBalance) {
 }
 
 TEST_P(PayablePayments, APaymentWritesItsCashBookAndPaymentRowsExactly) {
-    const PostedPayablePayment p = payPayable(*db, payment(1500));
+    const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, payment(1500));
     ASSERT_FALSE(p.refusal);
     EXPECT_EQ(p.number, "BH-F0012-200324-1407");
     const Row kas = *db->first("SELECT * FROM \"Kas\"");
@@ -91,7 +92,7 @@ TEST_P(PayablePayments, APaymentWritesItsCashBookAndPaymentRowsExactly) {
         EXPECT_EQ(paid.text(column), value) << column;
 
     // A second payment in the same minute gets a number of its own, and reads what the first stored.
-    const PostedPayablePayment again = payPayable(*db, payment(500));
+    const PostedDebtPayment again = payDebt(*db, DebtKind::Payable, payment(500));
     ASSERT_FALSE(again.refusal);
     EXPECT_EQ(again.number, "BH-F0012-200324-1407-2");
     EXPECT_EQ(again.dibayarBefore, 1500);
@@ -101,17 +102,17 @@ TEST_P(PayablePayments, APaymentWritesItsCashBookAndPaymentRowsExactly) {
 
 TEST_P(PayablePayments, RefusalsAndFailuresWriteNothing) {
     for (double tunai : {0.0, -5.0}) {
-        const PostedPayablePayment p = payPayable(*db, payment(tunai));
+        const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, payment(tunai));
         ASSERT_TRUE(p.refusal) << tunai;
         EXPECT_EQ(p.refusal->text, kCashRequired);
     }
-    PayablePayment gone = payment(100);
-    gone.fakturHutang = "F9999";
-    EXPECT_EQ(payPayable(*db, gone).refusal->text, kPayableGone);
+    DebtPayment gone = payment(100);
+    gone.faktur = "F9999";
+    EXPECT_EQ(payDebt(*db, DebtKind::Payable, gone).refusal->text, kPayableGone);
 
     test::failWrites(*db, "BayarHutang", "INSERT");
     try {
-        payPayable(*db, payment(100));
+        payDebt(*db, DebtKind::Payable, payment(100));
         ADD_FAILURE() << "the failing write was reported as success";
     } catch (const DbError& e) {
         EXPECT_EQ(e.message(), "Pembayaran hutang gagal disimpan");
@@ -124,11 +125,11 @@ TEST_P(PayablePayments, RefusalsAndFailuresWriteNothing) {
 
 TEST_P(PayablePayments, APayableChangedAfterTheDialogReadItIsRefusedWithWhatRemainsNow) {
     // Another workstation paid 1,000 after this dialog read 5,000.
-    ASSERT_FALSE(payPayable(*db, payment(1000)).refusal);
-    PayablePayment late = payment(5000);
+    ASSERT_FALSE(payDebt(*db, DebtKind::Payable, payment(1000)).refusal);
+    DebtPayment late = payment(5000);
     late.number = "BH-F0012-200324-1408";
     late.sisaShown = 5000;
-    const PostedPayablePayment refused = payPayable(*db, late);
+    const PostedDebtPayment refused = payDebt(*db, DebtKind::Payable, late);
     ASSERT_TRUE(refused.refusal);
     EXPECT_EQ(refused.refusal->text, payableChangedText(4000));
     EXPECT_TRUE(refused.refusal->text.contains("Sisa hutang sekarang = 4000"));
@@ -142,8 +143,8 @@ TEST_P(PayablePayments, APayableChangedAfterTheDialogReadItIsRefusedWithWhatRema
 
     // Typed again against the amount that remains now, an overpayment still posts.
     late.sisaShown = refused.sisa;
-    late.tunai = 4500;
-    const PostedPayablePayment paid = payPayable(*db, late);
+    late.tunai = "4500";
+    const PostedDebtPayment paid = payDebt(*db, DebtKind::Payable, late);
     ASSERT_FALSE(paid.refusal);
     EXPECT_EQ(hutang(), "5500|-500|Lunas");
     EXPECT_EQ(saldo(), "-500");
@@ -152,9 +153,9 @@ TEST_P(PayablePayments, APayableChangedAfterTheDialogReadItIsRefusedWithWhatRema
 TEST_P(PayablePayments, ASupplierNoOneHasChangesNoBalanceButThePaymentStands) {
     // The payable names a supplier that is gone from the master table.
     db->exec("UPDATE \"Hutang\" SET \"SuplierKode\" = 'SUP9'");
-    const PostedPayablePayment p = payPayable(*db, payment(100, "SUP9"));
+    const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, payment(100, "SUP9"));
     ASSERT_FALSE(p.refusal);
-    EXPECT_FALSE(p.supplierFound);
+    EXPECT_FALSE(p.partyFound);
     EXPECT_EQ(hutang(), "100|4900|Belum lunas");
     EXPECT_EQ(saldo(), "5000");
     EXPECT_EQ(rowCount(*db, "Kas"), 1);
@@ -168,14 +169,16 @@ TEST_P(PayablePayments, ASupplierCodeStoredWithBlanksAfterItFindsItsPayable) {
     const auto shown = findPayable(*db, "F0012", QStringLiteral("SUP01  "));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 5000);
-    const PostedPayablePayment p = payPayable(*db, {"BH-F0012-200324-1407", kPaid, "F0012", "SUP01  ", "Sumber", 5000, "Kasir", 5000});
+    const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, {"BH-F0012-200324-1407", kPaid, "F0012", "SUP01  ", "Sumber", "5000", "Kasir", 5000});
     ASSERT_FALSE(p.refusal) << p.refusal->text.toStdString();
     EXPECT_EQ(hutang(), "5000|0|Lunas");
     EXPECT_EQ(saldo(), "0");
 }
 
-TEST(PayablePaymentRecord, MatchesTheCatalogue) {
-    EXPECT_TRUE(debtPaymentRecord().catalogueProblems().isEmpty()) << debtPaymentRecord().catalogueProblems().join("; ").toStdString();
+TEST(DebtPaymentRecords, MatchTheCatalogue) {
+    for (DebtKind kind : {DebtKind::Payable, DebtKind::Receivable})
+        EXPECT_TRUE(debtPaymentRecord(kind).catalogueProblems().isEmpty())
+            << debtPaymentRecord(kind).catalogueProblems().join("; ").toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,8 +197,8 @@ TEST(PayingWorkstation, Process) {
     Db& db = *workstation;
     const QString who = qEnvironmentVariable("TK_PAY_WHO");
     for (int i = 0; i < kPayments; ++i) {
-        const PayablePayment p{"BH-F0012-" + who + "-" + QString::number(i), kPaid, "F0012", "SUP01", "Sumber", 100, who};
-        ASSERT_FALSE(payPayable(db, p).refusal);
+        const DebtPayment p{"BH-F0012-" + who + "-" + QString::number(i), kPaid, "F0012", "SUP01", "Sumber", "100", who};
+        ASSERT_FALSE(payDebt(db, DebtKind::Payable, p).refusal);
     }
 }
 

@@ -86,10 +86,8 @@ TEST_P(Receivables, OpenListShowsDueRowsRedCellsAndExactTotals) {
                            "F01", "ADM", "Belum lunas"}));
     EXPECT_EQ(list.rows[1].cells(2)[8], "");  // never paid: an empty cell
     // 1.5 + 1.5 totals 3, rounded once; the paid total leaves the empty cells out.
-    EXPECT_EQ(list.totalSisaText(), "700,003");
-    EXPECT_EQ(list.totalAwalText(), "800,003");
-    EXPECT_EQ(list.totalDibayarText(), "100,000");
-    EXPECT_EQ(openReceivables(*db, {kToday, QDate(2024, 3, 1), "SEMUA"}).totalSisaText(), "0");
+    EXPECT_EQ(list.totalTexts(), (QStringList{"800,003", "100,000", "700,003"}));
+    EXPECT_EQ(openReceivables(*db, {kToday, QDate(2024, 3, 1), "SEMUA"}).totalTexts().value(2), "0");
 }
 
 TEST_P(Receivables, SearchIgnoresTheCustomerBoxButKeepsThePeriodAndOpenStatus) {
@@ -118,22 +116,21 @@ TEST_P(Receivables, PaymentOfPartAllAndMoreWritesFourPlaces) {
     };
     int payments = 0;
     for (const Case& c : cases) {
-        ReceivablePayment p{"BP-" + c.faktur + "-1", c.faktur, kToday, "PLG1", "Budi", c.tunai};
-        const auto result = postReceivablePayment(*db, p, "KASIR");
-        ASSERT_TRUE(std::holds_alternative<PostedPayment>(result)) << std::get<Refusal>(result).text.toStdString();
-        const PostedPayment& posted = std::get<PostedPayment>(result);
+        const DebtPayment p{"BP-" + c.faktur + "-1", kToday, c.faktur, "PLG1", "Budi", c.tunai, "KASIR"};
+        const PostedDebtPayment posted = payDebt(*db, DebtKind::Receivable, p);
+        ASSERT_FALSE(posted.refusal) << posted.refusal->text.toStdString();
         ++payments;
         const Row r = *db->first("SELECT * FROM \"Piutang\" WHERE \"Faktur\" = ?", {c.faktur});
         EXPECT_EQ(r.number("Piutang"), c.sisa) << c.tunai.toStdString();
         EXPECT_EQ(r.number("PiutangDibayar"), c.dibayar);
         EXPECT_EQ(r.text("Status"), c.status);
-        EXPECT_EQ(posted.sisaAfter, c.sisa);
+        EXPECT_EQ(posted.sisa, c.sisa);
         EXPECT_EQ(db->first("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'PLG1'")->number(0), c.saldo);
-        const Row kas = *db->first("SELECT * FROM \"Kas\" WHERE \"Faktur\" = ?", {posted.nomor});
+        const Row kas = *db->first("SELECT * FROM \"Kas\" WHERE \"Faktur\" = ?", {posted.number});
         EXPECT_EQ(kas.number("Pemasukan"), leadingNumber(c.tunai));
         EXPECT_EQ(kas.text("Pengeluaran"), "0");
-        EXPECT_EQ(kas.text("Keterangan"), "Bayar Piutang: " + posted.nomor + " - PLG1-Budi");
-        const Row bayar = *db->first("SELECT * FROM \"BayarPiutang\" WHERE \"Faktur\" = ?", {posted.nomor});
+        EXPECT_EQ(kas.text("Keterangan"), "Bayar Piutang: " + posted.number + " - PLG1-Budi");
+        const Row bayar = *db->first("SELECT * FROM \"BayarPiutang\" WHERE \"Faktur\" = ?", {posted.number});
         EXPECT_EQ(bayar.text("Tunai"), c.tunai);  // as typed
         EXPECT_EQ(bayar.text("FakturPiutang"), c.faktur);
         EXPECT_EQ(bayar.text("Operator"), "KASIR");
@@ -146,20 +143,20 @@ TEST_P(Receivables, PaymentOfPartAllAndMoreWritesFourPlaces) {
 }
 
 TEST_P(Receivables, PaymentRefusalsAndFailuresWriteNothing) {
-    ReceivablePayment p{"BP-F03-1", "F03", kToday, "PLG1", "Budi", "0"};
+    DebtPayment p{"BP-F03-1", kToday, "F03", "PLG1", "Budi", "0", "KASIR"};
     for (const char* tunai : {"", "0", "-5", "abc"}) {
         p.tunai = tunai;
-        const auto result = postReceivablePayment(*db, p, "KASIR");
-        ASSERT_TRUE(std::holds_alternative<Refusal>(result));
-        EXPECT_EQ(std::get<Refusal>(result).text, kTunaiRefused);
+        const PostedDebtPayment result = payDebt(*db, DebtKind::Receivable, p);
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->text, kCashRequired);
     }
     p.tunai = "100";
     p.faktur = "HILANG";
-    EXPECT_EQ(std::get<Refusal>(postReceivablePayment(*db, p, "KASIR")).text, receivableMissingText("HILANG"));
+    EXPECT_EQ(payDebt(*db, DebtKind::Receivable, p).refusal->text, receivableMissingText("HILANG"));
 
     p.faktur = "F03";
     test::failWrites(*db, "BayarPiutang", "INSERT");
-    EXPECT_THROW(postReceivablePayment(*db, p, "KASIR"), DbError);
+    EXPECT_THROW(payDebt(*db, DebtKind::Receivable, p), DbError);
     test::dropFailure(*db, "BayarPiutang", "INSERT");
     EXPECT_EQ(db->first("SELECT \"Piutang\" FROM \"Piutang\" WHERE \"Faktur\" = 'F03'")->text(0), "500000");
     EXPECT_EQ(db->first("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'PLG1'")->text(0), "800000");
@@ -169,13 +166,12 @@ TEST_P(Receivables, PaymentRefusalsAndFailuresWriteNothing) {
 
 TEST_P(Receivables, AReceivableChangedAfterTheFormReadItIsRefusedWithWhatRemainsNow) {
     // Another workstation paid 100,000 of F03 after this form read 500,000.
-    ASSERT_TRUE(std::holds_alternative<PostedPayment>(
-        postReceivablePayment(*db, {"BP-F03-1", "F03", kToday, "PLG1", "Budi", "100000"}, "KASIR")));
-    ReceivablePayment late{"BP-F03-2", "F03", kToday, "PLG1", "Budi", "500000", 500000.0};
-    const auto refused = postReceivablePayment(*db, late, "KASIR");
-    ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
-    EXPECT_EQ(std::get<Refusal>(refused).text, receivableChangedText(400000));
-    EXPECT_TRUE(std::get<Refusal>(refused).text.contains("Sisa piutang sekarang = 400000"));
+    ASSERT_FALSE(payDebt(*db, DebtKind::Receivable, {"BP-F03-1", kToday, "F03", "PLG1", "Budi", "100000", "KASIR"}).refusal);
+    DebtPayment late{"BP-F03-2", kToday, "F03", "PLG1", "Budi", "500000", "KASIR", 500000.0};
+    const PostedDebtPayment refused = payDebt(*db, DebtKind::Receivable, late);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->text, receivableChangedText(400000));
+    EXPECT_TRUE(refused.refusal->text.contains("Sisa piutang sekarang = 400000"));
     const auto f03 = [&] { return db->first("SELECT \"PiutangDibayar\", \"Piutang\", \"Status\" FROM \"Piutang\" WHERE \"Faktur\" = 'F03'"); };
     EXPECT_EQ(f03()->text(1), "400000");
     EXPECT_EQ(db->first("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'PLG1'")->text(0), "700000");
@@ -184,7 +180,7 @@ TEST_P(Receivables, AReceivableChangedAfterTheFormReadItIsRefusedWithWhatRemains
 
     // Typed again against the amount that remains now, an overpayment still posts.
     late.sisaShown = 400000;
-    ASSERT_TRUE(std::holds_alternative<PostedPayment>(postReceivablePayment(*db, late, "KASIR")));
+    ASSERT_FALSE(payDebt(*db, DebtKind::Receivable, late).refusal);
     EXPECT_EQ(f03()->text(0), "600000");
     EXPECT_EQ(f03()->text(1), "-100000");
     EXPECT_EQ(f03()->text(2), "Lunas");
@@ -257,8 +253,8 @@ TEST(ReceivableWorkstation, Process) {
         GTEST_SKIP() << "runs only as a workstation process of the test below";
     Db& db = *workstation;
     for (int i = 0; i < kPaymentsEach; ++i) {
-        ReceivablePayment p{"BP-F03-77", "F03", kToday, "PLG1", "Budi", "1000"};
-        ASSERT_TRUE(std::holds_alternative<PostedPayment>(postReceivablePayment(db, p, "KASIR")));
+        const DebtPayment p{"BP-F03-77", kToday, "F03", "PLG1", "Budi", "1000", "KASIR"};
+        ASSERT_FALSE(payDebt(db, DebtKind::Receivable, p).refusal);
     }
 }
 

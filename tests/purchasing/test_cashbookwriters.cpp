@@ -75,8 +75,8 @@ TEST_P(CashBookWriters, EachPostingWritesItsOwnWords) {
         {"receivable payment",
          [&] {
              const QString f = sell({{"G1", 1, 1000}}, "KREDIT", "P1");
-             const finance::ReceivablePayment p{"BP-" + f + "-12", f, day, "P1", "Nama P1", "400"};
-             return std::get<finance::PostedPayment>(finance::postReceivablePayment(*db, p, "kasir")).nomor;
+             const finance::DebtPayment p{"BP-" + f + "-12", day, f, "P1", "Nama P1", "400", "kasir"};
+             return finance::payDebt(*db, finance::DebtKind::Receivable, p).number;
          },
          [](const QString& n) { return "Bayar Piutang|Bayar Piutang: " + n + " - P1-Nama P1|400|0|Pemasukan|pemasukan|kasir"; }},
         {"cash entry",

@@ -63,12 +63,12 @@ protected:
         return sales::postSale(*db, s, "kasir", QDateTime(s.header.tanggal, QTime(9, 0)).addSecs(clock_), screen).faktur;
     }
     bool payReceivable(const QString& faktur, const QString& kode, const QString& tunai) {
-        const finance::ReceivablePayment p{"BP-" + faktur, faktur, QDate(2014, 7, 19), kode, "Budi", tunai};
-        return std::holds_alternative<finance::PostedPayment>(finance::postReceivablePayment(*db, p, "kasir"));
+        const finance::DebtPayment p{"BP-" + faktur, QDate(2014, 7, 19), faktur, kode, "Budi", tunai, "kasir"};
+        return !finance::payDebt(*db, finance::DebtKind::Receivable, p).refusal;
     }
     bool payPayable(const QString& faktur, const QString& kode, double tunai) {
-        const finance::PayablePayment p{"BH-" + faktur, QDate(2014, 7, 19), faktur, kode, "Toko", tunai, "kasir"};
-        return !finance::payPayable(*db, p).refusal;
+        const finance::DebtPayment p{"BH-" + faktur, QDate(2014, 7, 19), faktur, kode, "Toko", plainNumber(tunai), "kasir"};
+        return !finance::payDebt(*db, finance::DebtKind::Payable, p).refusal;
     }
     int clock_ = 0;
 };

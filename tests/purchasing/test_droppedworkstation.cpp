@@ -94,12 +94,12 @@ protected:
             return out.faktur;
         }
         if (lock == "BayarPiutang") {
-            const finance::ReceivablePayment pay{paymentNumber(run), QStringLiteral("PIU-%1").arg(1 + run % 5), kDay,
-                                                 "PLG01", "Toko Melati", "1000"};
-            const auto out = finance::postReceivablePayment(*db, pay, kClerk);
-            if (const auto* refused = std::get_if<Refusal>(&out))
-                ADD_FAILURE() << refused->text.toStdString();
-            return out.index() == 1 ? std::get<finance::PostedPayment>(out).nomor : QString();
+            const finance::DebtPayment pay{paymentNumber(run), kDay, QStringLiteral("PIU-%1").arg(1 + run % 5),
+                                           "PLG01", "Toko Melati", "1000", kClerk};
+            const auto out = finance::payDebt(*db, finance::DebtKind::Receivable, pay);
+            if (out.refusal)
+                ADD_FAILURE() << out.refusal->text.toStdString();
+            return out.refusal ? QString() : out.number;
         }
         const stock::Exchange x{"PLG01", "Toko Melati", {{"H01", "Tas", 10}}, kClerk, moment(run)};
         const auto out = stock::postExchange(*db, x);

@@ -195,10 +195,10 @@ TEST(ShopClerk, Process) {
             ASSERT_TRUE(payable);
             QThread::msleep(10);  // the clerk types the amount
             if (payable->sisa > 0) {
-                finance::PayablePayment pay{QStringLiteral("BH-%1-%2").arg(w).arg(i), kDay, hutang, "SUP01", "Sumber",
-                                            payable->sisa, clerk, payable->sisa};
+                finance::DebtPayment pay{QStringLiteral("BH-%1-%2").arg(w).arg(i), kDay, hutang, "SUP01", "Sumber",
+                                         plainNumber(payable->sisa), clerk, payable->sisa};
                 posting([&] {
-                    const auto out = finance::payPayable(db, pay);
+                    const auto out = finance::payDebt(db, finance::DebtKind::Payable, pay);
                     if (out.refusal && !out.remainingChanged)
                         FAIL() << "payment of " << hutang.toStdString() << ": " << out.refusal->text.toStdString();
                 });
@@ -209,13 +209,12 @@ TEST(ShopClerk, Process) {
             const double sisa = receivable->sisa.value_or(0);
             QThread::msleep(10);
             if (sisa > 0) {
-                finance::ReceivablePayment pay{QStringLiteral("BP-%1-%2").arg(w).arg(i), piutang, kDay, "PLG01",
-                                               "Toko Melati", plainNumber(sisa), sisa};
+                finance::DebtPayment pay{QStringLiteral("BP-%1-%2").arg(w).arg(i), kDay, piutang, "PLG01",
+                                         "Toko Melati", plainNumber(sisa), clerk, sisa};
                 posting([&] {
-                    const auto out = finance::postReceivablePayment(db, pay, clerk);
-                    if (const auto* refused = std::get_if<Refusal>(&out);
-                        refused && !refused->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
-                        FAIL() << "payment of " << piutang.toStdString() << ": " << refused->text.toStdString();
+                    const auto out = finance::payDebt(db, finance::DebtKind::Receivable, pay);
+                    if (out.refusal && !out.refusal->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
+                        FAIL() << "payment of " << piutang.toStdString() << ": " << out.refusal->text.toStdString();
                 });
             }
 
@@ -240,13 +239,12 @@ TEST(ShopClerk, Process) {
             ASSERT_TRUE(owed);
             if (owed->sisa.value_or(0) > 0) {
                 const double left = owed->sisa.value_or(0);
-                finance::ReceivablePayment pay{QStringLiteral("BK-%1-%2").arg(w).arg(i), onAccount, kDay, "PLG01",
-                                               "Toko Melati", plainNumber(left), left};
+                finance::DebtPayment pay{QStringLiteral("BK-%1-%2").arg(w).arg(i), kDay, onAccount, "PLG01",
+                                         "Toko Melati", plainNumber(left), clerk, left};
                 posting([&] {
-                    const auto out = finance::postReceivablePayment(db, pay, clerk);
-                    if (const auto* refused = std::get_if<Refusal>(&out);
-                        refused && !refused->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
-                        FAIL() << "payment of " << onAccount.toStdString() << ": " << refused->text.toStdString();
+                    const auto out = finance::payDebt(db, finance::DebtKind::Receivable, pay);
+                    if (out.refusal && !out.refusal->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
+                        FAIL() << "payment of " << onAccount.toStdString() << ": " << out.refusal->text.toStdString();
                 });
             }
 
@@ -269,10 +267,10 @@ TEST(ShopClerk, Process) {
             const auto due = finance::findPayable(db, owing, QStringLiteral("SUP01"));
             ASSERT_TRUE(due);
             if (due->sisa > 0) {
-                finance::PayablePayment pay{QStringLiteral("BB-%1-%2").arg(w).arg(i), kDay, owing, "SUP01", "Sumber",
-                                            due->sisa, clerk, due->sisa};
+                finance::DebtPayment pay{QStringLiteral("BB-%1-%2").arg(w).arg(i), kDay, owing, "SUP01", "Sumber",
+                                         plainNumber(due->sisa), clerk, due->sisa};
                 posting([&] {
-                    const auto out = finance::payPayable(db, pay);
+                    const auto out = finance::payDebt(db, finance::DebtKind::Payable, pay);
                     if (out.refusal && !out.remainingChanged)
                         FAIL() << "payment of " << owing.toStdString() << ": " << out.refusal->text.toStdString();
                 });

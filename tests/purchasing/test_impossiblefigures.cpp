@@ -194,14 +194,14 @@ TEST_P(ImpossibleFigures, EveryPostingRefusesThemAndWritesNothing) {
          }},
         {"a payable paid with 10^15", "Tunai",
          [](Db& db, const QString&) {
-             const auto out = finance::payPayable(db, {"BH-1", kDay, "HUT-1", "SUP01", "Sumber", 1e15, "KASIR", 5000.0});
+             const auto out = finance::payDebt(db, finance::DebtKind::Payable, {"BH-1", kDay, "HUT-1", "SUP01", "Sumber", "1e15", "KASIR", 5000.0});
              return out.refusal ? out.refusal->text : QString();
          }},
         {"a receivable paid with 1e306", "Tunai",
          [](Db& db, const QString&) {
-             const auto out = finance::postReceivablePayment(db, {"BP-1", "PIU-1", kDay, "PLG01", "Budi", "1e306", 5000.0}, "KASIR");
-             const auto* r = std::get_if<Refusal>(&out);
-             return r ? r->text : QString();
+             const auto out =
+                 finance::payDebt(db, finance::DebtKind::Receivable, {"BP-1", kDay, "PIU-1", "PLG01", "Budi", "1e306", "KASIR", 5000.0});
+             return out.refusal ? out.refusal->text : QString();
          }},
         {"a cash-book income of 1e15", "Pemasukan",
          [](Db& db, const QString&) {

@@ -89,7 +89,8 @@ TEST_P(KeptRowsOfOlderFiles, APurchaseEnteredAgainIsPaidReturnedAndCancelledOnIt
     EXPECT_EQ(cashOf("RTB0000001"), 0);
 
     // A payment of 1,000 lowers the live payable, as the list and the balance show.
-    const auto paid = finance::payPayable(*db, {"BH-INV-K-1", QDate(2014, 7, 21), "INV-K", "S01", "Toko Maju", 1000, "kasir", 2000});
+    const auto paid = finance::payDebt(*db, finance::DebtKind::Payable,
+                                       {"BH-INV-K-1", QDate(2014, 7, 21), "INV-K", "S01", "Toko Maju", "1000", "kasir", 2000});
     ASSERT_FALSE(paid.refusal) << paid.refusal->text.toStdString();
     EXPECT_EQ(payables("INV-K"), (QStringList{"2000|1000|Belum lunas", "3000|0|Lunas"}));
     EXPECT_EQ(saldo(), 4000);

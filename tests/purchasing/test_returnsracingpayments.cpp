@@ -76,11 +76,11 @@ TEST(RacingWorkstation, Process) {
                     EXPECT_EQ(refused->owedNow, std::optional<double>(0)) << i;
                 }
             } else {
-                const finance::ReceivablePayment pay{QStringLiteral("BP-%1").arg(i), sale, kDay, "PLG01", "Toko Melati",
-                                                     plainNumber(kDebt), kDebt};
-                const auto out = finance::postReceivablePayment(db, pay, "KASIR2");
-                if (const auto* refused = std::get_if<Refusal>(&out)) {
-                    EXPECT_EQ(refused->text, finance::receivableChangedText(kDebt - kReturned * 1000)) << i;
+                const finance::DebtPayment pay{QStringLiteral("BP-%1").arg(i), kDay, sale, "PLG01", "Toko Melati",
+                                               plainNumber(kDebt), "KASIR2", kDebt};
+                const auto out = finance::payDebt(db, finance::DebtKind::Receivable, pay);
+                if (out.refusal) {
+                    EXPECT_EQ(out.refusal->text, finance::receivableChangedText(kDebt - kReturned * 1000)) << i;
                 }
             }
 
@@ -101,9 +101,9 @@ TEST(RacingWorkstation, Process) {
                     EXPECT_EQ(refused->owedNow, std::optional<double>(0)) << i;
                 }
             } else {
-                const finance::PayablePayment pay{QStringLiteral("BH-%1").arg(i), kDay, purchase, "SUP01", "Sumber", kDebt,
-                                                  "KASIR2", kDebt};
-                const auto out = finance::payPayable(db, pay);
+                const finance::DebtPayment pay{QStringLiteral("BH-%1").arg(i), kDay, purchase, "SUP01", "Sumber",
+                                               plainNumber(kDebt), "KASIR2", kDebt};
+                const auto out = finance::payDebt(db, finance::DebtKind::Payable, pay);
                 if (out.refusal) {
                     EXPECT_EQ(out.refusal->text, finance::payableChangedText(kDebt - kReturned * 1000)) << i;
                 }

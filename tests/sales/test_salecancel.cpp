@@ -171,8 +171,9 @@ TEST_P(SaleCancel, ACreditSaleWhoseReceivableWasPaidIsNotCancelled) {
     goods("G1", "10");
     customer("P1");
     const QString f = sell({{"G1", 2, 2500}}, "1 Minggu", "P1");
-    const auto paid = finance::postReceivablePayment(*db, {"BP-1", f, QDate(2014, 7, 25), "P1", "Nama P1", "2000"}, "kasir");
-    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid));
+    const auto paid =
+        finance::payDebt(*db, finance::DebtKind::Receivable, {"BP-1", QDate(2014, 7, 25), f, "P1", "Nama P1", "2000", "kasir"});
+    ASSERT_FALSE(paid.refusal);
 
     const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);
     EXPECT_TRUE(c.refusal.contains("BP-1 tanggal 25-07-2014 sebesar 2000")) << c.refusal.toStdString();

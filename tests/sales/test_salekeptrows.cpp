@@ -87,9 +87,9 @@ TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelle
     ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned)) << std::get<ReturnRefusal>(returned).message.toStdString();
 
     // A payment of 1,000 lowers the live receivable, as the list and the balance show.
-    const auto paid = finance::postReceivablePayment(*db, {"BP-1", k, QDate(2014, 7, 21), "P1", "Toko Melati", "1000", 2000},
-                                                     "kasir");
-    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid)) << std::get<Refusal>(paid).text.toStdString();
+    const auto paid = finance::payDebt(*db, finance::DebtKind::Receivable,
+                                       {"BP-1", QDate(2014, 7, 21), k, "P1", "Toko Melati", "1000", "kasir", 2000});
+    ASSERT_FALSE(paid.refusal) << paid.refusal->text.toStdString();
     EXPECT_EQ(receivables(k), (QStringList{"2000|1000|Belum lunas", "3000|0|Lunas"}));
     EXPECT_EQ(saldo(), 4000);
     EXPECT_EQ(listed(), 4000);

@@ -108,13 +108,12 @@ void DdHutangBayar::cashChanged() {
 void DdHutangBayar::CmdSimpan_Click() {
     if (saved_ || !CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("hutang")))
         return;
-    PayablePayment payment{TxtFakturCicilan->text(), TxtTanggal->date(),       TxtFaktur->text(),
-                           TxtSuplierKode->text(),   TxtSuplierNama->text(),   leadingNumber(TxtTunai->text()),
-                           OperatorAktif,            sisaShown_};
-    PostedPayablePayment posted;
+    const DebtPayment payment{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtSuplierKode->text(),
+                              TxtSuplierNama->text(),   TxtTunai->text(),   OperatorAktif,     sisaShown_};
+    PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
-            posted = payPayable(db, payment);
+            posted = payDebt(db, DebtKind::Payable, payment);
         }))
         return;
     if (posted.refusal) {

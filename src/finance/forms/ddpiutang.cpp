@@ -32,9 +32,10 @@ DdPiutang::DdPiutang() : FilteredListForm(QStringLiteral("PIUTANG"), 360) {
                 searching_ ? finance::searchOpenReceivables(db, f.from, f.to, keyword_)
                            : finance::openReceivables(db, {f.from, f.to, f.box(QStringLiteral("TxtPelangganKode"))});
             if (!searching_) {
-                TxtTotalPiutangAwal->setText(list.totalAwalText());
-                TxtTotalPiutangDibayar->setText(list.totalDibayarText());
-                TxtTotalPiutang->setText(list.totalSisaText());
+                const QStringList totals = list.totalTexts();
+                TxtTotalPiutangAwal->setText(totals[0]);
+                TxtTotalPiutangDibayar->setText(totals[1]);
+                TxtTotalPiutang->setText(totals[2]);
             }
             return ListPage<finance::ReceivableRow>{list.rows, {}};
         }));

@@ -93,6 +93,15 @@ void DdPiutangBayar::showAmounts(const finance::ReceivableRow& r) {
     recompute();
 }
 
+void DdPiutangBayar::showAmounts(double awal, double dibayar, double sisa) {
+    TxtPiutangAwal->setText(plainNumber(awal));
+    if (!TxtPiutangDibayar->text().isEmpty() || dibayar != 0)
+        TxtPiutangDibayar->setText(plainNumber(dibayar));
+    TxtPiutang->setText(plainNumber(sisa));
+    sisaShown_ = sisa;
+    recompute();
+}
+
 void DdPiutangBayar::recompute() {
     const double tunai = leadingNumber(TxtTunai->text());
     LblTunai->setText(TxtTunai->text().isEmpty() ? QStringLiteral("-") : groupedTotal(tunai));
@@ -103,31 +112,28 @@ void DdPiutangBayar::recompute() {
 void DdPiutangBayar::CmdSimpan_Click() {
     if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("piutang")))
         return;
-    finance::ReceivablePayment p{TxtFakturCicilan->text(), TxtFaktur->text(), TxtTanggal->date(),
-                                 TxtPelangganKode->text(), TxtPelangganNama->text(), TxtTunai->text(), sisaShown_};
-    std::variant<Refusal, finance::PostedPayment> result;
+    const finance::DebtPayment p{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtPelangganKode->text(),
+                                 TxtPelangganNama->text(), TxtTunai->text(),   OperatorAktif,     sisaShown_};
+    finance::PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
-            result = finance::postReceivablePayment(db, p, OperatorAktif);
+            posted = finance::payDebt(db, finance::DebtKind::Receivable, p);
         }))
         return;
-    if (const auto* refused = std::get_if<Refusal>(&result)) {
-        // A receivable paid or returned meanwhile is shown as it stands now, so that the clerk decides
-        // again on the figure that holds.
-        std::optional<finance::ReceivableRow> now;
-        if (withDb(this, [&](Db& db) { now = finance::findReceivable(db, TxtFaktur->text().trimmed()); }) && now &&
-            now->sisa.value_or(0) != sisaShown_)
-            showAmounts(*now);
-        Msg::info(this, refused->text);
+    if (posted.refusal) {
+        // A receivable paid or returned meanwhile is shown as the posting found it, so that the clerk
+        // decides again on the figure that holds.
+        if (posted.remainingChanged)
+            showAmounts(posted.awal, posted.dibayar, posted.sisa);
+        Msg::info(this, posted.refusal->text);
         TxtTunai->setFocus();
         return;
     }
-    const finance::PostedPayment& posted = std::get<finance::PostedPayment>(result);
     // The boxes show what was stored, from the receivable as it stood inside the posting.
-    TxtFakturCicilan->setText(posted.nomor);
+    TxtFakturCicilan->setText(posted.number);
     TxtPiutangDibayar->setText(plainNumber(posted.dibayarBefore));
     TxtPiutang->setText(plainNumber(posted.sisaBefore));
-    TxtPiutangBaru->setText(plainNumber(posted.sisaAfter));
+    TxtPiutangBaru->setText(plainNumber(posted.sisa));
     ListForm::refillLoaded(kList);
     lockSavedPayment(this);
     QApplication::processEvents();

@@ -45,6 +45,8 @@ protected:
 private:
     void recompute();
     void showAmounts(const finance::ReceivableRow& receivable);
+    // The amounts a refused payment found stored; a paid amount never stored stays an empty box.
+    void showAmounts(double awal, double dibayar, double sisa);
     double sisaShown_ = 0;  // the remaining amount as the form last read it
     // The save of the document on the window, carried into the next try after a cut one.
     SaveAttempt saveAttempt_;

@@ -98,7 +98,7 @@ TEST_P(FinanceForms, OpenReceivablesArePaidThroughThePaymentForm) {
     EXPECT_EQ(pay->focusWidget(), pay->TxtTunai);  // the clerk types the cash at once
     pay->TxtTunai->setText("0");
     pay->CmdSimpan_Click();
-    EXPECT_EQ(script->last().text, finance::kTunaiRefused);
+    EXPECT_EQ(script->last().text, finance::kCashRequired);
     pay->TxtTunai->setText("500000");
     EXPECT_EQ(pay->LblTunai->text(), "500,000");
     EXPECT_EQ(pay->TxtPiutangBaru->text(), "0");
@@ -430,8 +430,9 @@ TEST_P(FinanceForms, AReceivablePaidElsewhereWhileThePaymentFormIsOpenIsShownAga
     ASSERT_TRUE(pay);
     ASSERT_EQ(pay->TxtPiutang->text(), "500000");
     // Another workstation takes 200,000 of it meanwhile.
-    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(finance::postReceivablePayment(
-        *db, {"BP-F1-LAIN", "F1", QDate::currentDate(), "PLG1", "Budi", "200000"}, "lain")));
+    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Receivable,
+                                  {"BP-F1-LAIN", QDate::currentDate(), "F1", "PLG1", "Budi", "200000", "lain"})
+                     .refusal);
     pay->TxtTunai->setText("500000");
     pay->CmdSimpan_Click();
     EXPECT_TRUE(pay->CmdSimpan->isEnabled());

@@ -272,7 +272,7 @@ TEST_P(PayablesForms, APayablePaidElsewhereWhileTheDialogIsOpenIsShownAgainAndNo
     ASSERT_TRUE(pay);
     ASSERT_EQ(pay->TxtHutang->text(), "2.5");
     // Another workstation pays 1 of it meanwhile.
-    ASSERT_FALSE(finance::payPayable(*db, {"BH-F1-LAIN", QDate::currentDate(), "F1", "SUP01", "Sumber", 1, "lain"}).refusal);
+    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {"BH-F1-LAIN", QDate::currentDate(), "F1", "SUP01", "Sumber", "1", "lain"}).refusal);
     pay->TxtTunai->setText("2.5");
     pay->CmdSimpan->click();
     EXPECT_FALSE(pay->saved());

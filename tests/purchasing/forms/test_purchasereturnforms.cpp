@@ -362,7 +362,7 @@ TEST_P(PurchaseReturnForms, OnAnOlderFileThePaymentDialogShowsAndPaysThePayableO
 // The cancellation window tells why it cancels nothing: a payable that received a payment, and a
 // number that two stored purchases share.
 TEST_P(PurchaseReturnForms, TheCancellationWindowRefusesAPaidPurchaseAndASharedNumber) {
-    ASSERT_FALSE(finance::payPayable(*db, {"BH-F1-1", QDate(2014, 7, 20), "F1", "S01", "Toko Maju", 100, "admin"}).refusal);
+    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {"BH-F1-1", QDate(2014, 7, 20), "F1", "S01", "Toko Maju", "100", "admin"}).refusal);
     test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}});
     test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F2"}, {"Tanggal", Db::isoText(QDate::currentDate())},
                                            {"TunaiKredit", "TUNAI"}, {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"},
@@ -526,7 +526,8 @@ TEST_P(PurchaseReturnForms, APayablePaidWhileTheReturnWasTypedIsRefusedAndTheSpl
     EXPECT_EQ(r->TxtHutang->text(), "240");
     EXPECT_EQ(r->TxtTunai->text(), "0");
     // Another workstation pays 500 of the 600 meanwhile.
-    ASSERT_FALSE(finance::payPayable(*db, {"BH-F1-1", QDate::currentDate(), "F1", "S01", "Toko Maju", 500, "kasir2", 600}).refusal);
+    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable,
+                                  {"BH-F1-1", QDate::currentDate(), "F1", "S01", "Toko Maju", "500", "kasir2", 600}).refusal);
     r->TxtFakturReturBeli->setText("RTB-P");
     script->clear();
     QTest::keyClick(r->TxtKode, Qt::Key_F8);

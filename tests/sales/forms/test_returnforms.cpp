@@ -354,9 +354,9 @@ TEST_P(SalesReturnForms, AReceivablePaidWhileTheReturnWasTypedIsRefusedWithWhatR
     r->TxtPiutang->setText("2000");
     EXPECT_EQ(r->TxtTunai->text(), "0");
     // Another workstation takes 4,000 of the 5,000 meanwhile.
-    const auto paid = finance::postReceivablePayment(
-        *db, {"BP-1", sale, QDate::currentDate(), "C1", "Budi", "4000", 5000}, "kasir2");
-    ASSERT_TRUE(std::holds_alternative<finance::PostedPayment>(paid));
+    const auto paid = finance::payDebt(*db, finance::DebtKind::Receivable,
+                                       {"BP-1", QDate::currentDate(), sale, "C1", "Budi", "4000", "kasir2", 5000});
+    ASSERT_FALSE(paid.refusal);
     r->TxtFakturReturJual->setText("RTJ-P");
     script->clear();
     QTest::keyClick(r->TxtKode, Qt::Key_F8);

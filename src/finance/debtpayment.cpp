@@ -1,0 +1,179 @@
+#include "finance/debtpayment.h"
+
+#include "core/numbers.h"
+
+namespace tk::finance {
+
+namespace {
+
+// The payment row of each kind. A payable's payment stores the amount as plain number text, a
+// receivable's the cash as typed.
+const RecordMap<DebtPaymentEntry> kPayableRecord(QStringLiteral("BayarHutang"), {
+    textField(QStringLiteral("Faktur"), &DebtPaymentEntry::faktur),
+    dateTimeField(QStringLiteral("Tanggal"), &DebtPaymentEntry::tanggal),
+    textField(QStringLiteral("FakturHutang"), &DebtPaymentEntry::fakturDebt),
+    textField(QStringLiteral("SuplierKode"), &DebtPaymentEntry::partyKode),
+    textField(QStringLiteral("SuplierNama"), &DebtPaymentEntry::partyNama),
+    numberField(QStringLiteral("Tunai"), &DebtPaymentEntry::tunai),
+    textField(QStringLiteral("Operator"), &DebtPaymentEntry::operatorName),
+    postingKeyField<DebtPaymentEntry>(),
+});
+
+const RecordMap<DebtPaymentEntry> kReceivableRecord(QStringLiteral("BayarPiutang"), {
+    textField(QStringLiteral("Faktur"), &DebtPaymentEntry::faktur),
+    dateTimeField(QStringLiteral("Tanggal"), &DebtPaymentEntry::tanggal),
+    textField(QStringLiteral("FakturPiutang"), &DebtPaymentEntry::fakturDebt),
+    textField(QStringLiteral("PelangganKode"), &DebtPaymentEntry::partyKode),
+    textField(QStringLiteral("PelangganNama"), &DebtPaymentEntry::partyNama),
+    textField(QStringLiteral("Tunai"), &DebtPaymentEntry::tunaiTyped),
+    textField(QStringLiteral("Operator"), &DebtPaymentEntry::operatorName),
+    postingKeyField<DebtPaymentEntry>(),
+});
+
+// What the two kinds of payment write differently.
+struct PaymentBook {
+    const RecordMap<DebtPaymentEntry>& record;
+    QString failure;               // the title of a failed posting
+    QString category;              // the cash-book row's `Kategori`, also the head of its note
+    bool income;                   // the cash comes in (`Pemasukan`) or goes out (`Pengeluaran`)
+    QString status, inOut;         // the cash-book row's `Status` and `PemasukanPengeluaran`
+    bool rowOfParty;               // the debt's row is the one of the party shown (a number may stand
+                                   // on two suppliers' payables); the party's code is read without
+                                   // outer blanks then
+    QString (*missing)(const QString& faktur);
+    QString (*changed)(double sisaNow);
+};
+
+const PaymentBook& bookOf(DebtKind kind) {
+    static const PaymentBook payable{kPayableRecord,
+                                     QStringLiteral("Pembayaran hutang gagal disimpan"),
+                                     QStringLiteral("Bayar Hutang"),
+                                     false,
+                                     QStringLiteral("Pengeluaran"),
+                                     QStringLiteral("Pengeluaran"),
+                                     true,
+                                     [](const QString&) { return QString::fromLatin1(kPayableGone); },
+                                     payableChangedText};
+    static const PaymentBook receivable{kReceivableRecord,
+                                        QStringLiteral("Pembayaran piutang gagal disimpan"),
+                                        QStringLiteral("Bayar Piutang"),
+                                        true,
+                                        QStringLiteral("Pemasukan"),
+                                        QStringLiteral("pemasukan"),
+                                        false,
+                                        receivableMissingText,
+                                        receivableChangedText};
+    return kind == DebtKind::Payable ? payable : receivable;
+}
+
+// Whether a payment row or a cash-book row already carries the number, read and locked as it stands
+// now on a server.
+bool numberTaken(Db& db, const QString& paymentTable, const QString& number) {
+    for (const QString& table : {paymentTable, QStringLiteral("Kas")}) {
+        try {
+            if (db.first(QStringLiteral("SELECT \"Faktur\" FROM ") + quotedTable(table) +
+                             QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
+                         {number}))
+                return true;
+        } catch (const DbError& e) {
+            // Another workstation holds the number in a posting not yet ended: the numbering is busy.
+            if (e.lockWaitTimeout())
+                throw DbError(QStringLiteral("Transaksi tidak dapat dilanjutkan"), kNumberingBusyReason, e.code());
+            throw;
+        }
+    }
+    return false;
+}
+
+// The shown number, or the first of "-2", "-3", … behind it that no row carries yet.
+QString freeNumber(Db& db, const QString& paymentTable, const QString& shown) {
+    QString number = shown;
+    for (int n = 2; numberTaken(db, paymentTable, number); ++n)
+        number = shown + u'-' + QString::number(n);
+    return number;
+}
+
+}  // namespace
+
+const RecordMap<DebtPaymentEntry>& debtPaymentRecord(DebtKind kind) { return bookOf(kind).record; }
+
+QString receivableMissingText(const QString& faktur) {
+    return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
+}
+
+QString payableChangedText(double sisaNow) {
+    return QStringLiteral("Sisa hutang telah berubah (dibayar atau diretur dari komputer lain). Sisa hutang sekarang = ") +
+           plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
+}
+
+QString receivableChangedText(double sisaNow) {
+    return QStringLiteral("Sisa piutang telah berubah (dibayar atau diretur dari komputer lain). Sisa piutang sekarang = ") +
+           plainNumber(sisaNow) + QStringLiteral(". Pembayaran tidak disimpan     ");
+}
+
+PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
+    const PaymentBook& book = bookOf(kind);
+    PostedDebtPayment posted;
+    posted.tunai = leadingNumber(p.tunai);
+    const double tunai = posted.tunai;
+    if (!(tunai > 0)) {
+        posted.refusal = Refusal{QString::fromLatin1(kCashRequired)};
+        return posted;
+    }
+    if (const QString problem = figureProblem({{QStringLiteral("Tunai"), tunai}}); !problem.isEmpty()) {
+        posted.refusal = Refusal{problem};
+        return posted;
+    }
+    posted.refusal = runPosting(db, book.failure, book.record.table(), [&]() -> PostingOutcome {
+        const QString faktur = p.faktur.trimmed();
+        DebtChange change;
+        change.lowerRemaining = tunai;
+        change.raisePaid = tunai;
+        change.settledStatus = QStringLiteral("Lunas");
+        change.balanceChange = -tunai;
+        change.partyKode = book.rowOfParty ? p.partyKode.trimmed() : p.partyKode;
+        if (book.rowOfParty)
+            change.rowParty = change.partyKode;
+        change.expectedRemaining = p.sisaShown;
+        // The debt's row is read and locked first: a second payment of it waits here and then reads the
+        // amounts this one stored, and draws its number after this one's is stored.
+        const DebtResult debt = changeDebt(db, kind, faktur, change);
+        if (!debt.rowFound)
+            return Refusal{book.missing(faktur)};
+        posted.awal = debt.awal;
+        posted.dibayar = debt.dibayar;
+        posted.sisa = debt.sisa;
+        if (debt.remainingChanged) {
+            posted.remainingChanged = true;
+            return Refusal{book.changed(debt.sisa)};
+        }
+        posted.number = freeNumber(db, book.record.table(), p.number);
+        posted.dibayarBefore = debt.dibayar - tunai;
+        posted.sisaBefore = debt.sisa + tunai;
+        posted.settled = debt.sisa <= 0;
+        posted.partyFound = debt.balance.partyFound;
+
+        const QDateTime day(p.tanggal, QTime(0, 0));
+        CashEntry cash;
+        cash.faktur = posted.number;
+        cash.tanggal = day;
+        cash.kategori = book.category;
+        cash.pemasukan = book.income ? tunai : 0;
+        cash.pengeluaran = book.income ? 0 : tunai;
+        cash.keterangan = book.category + QStringLiteral(": ") + posted.number + QStringLiteral(" - ") + p.partyKode + u'-' +
+                          p.partyNama;
+        cash.operatorName = p.operatorName;
+        cash.status = book.status;
+        cash.pemasukanPengeluaran = book.inOut;
+        addCashEntry(db, cash);
+
+        const DebtPaymentEntry entry{posted.number, day,   p.faktur, p.partyKode, p.partyNama,
+                                     tunai,         p.tunai, p.operatorName};
+        const ColumnValues values = book.record.values(entry);
+        db.exec(insertSql(book.record.table(), values), bindValues(values));
+        return std::nullopt;
+    });
+    return posted;
+}
+
+}  // namespace tk::finance
