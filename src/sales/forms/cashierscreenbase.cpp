@@ -239,10 +239,11 @@ void CashierScreenBase::build() {
         });
     };
     onEnter(TxtJumlah, [this] {
-        if (quantityRefused())
+        const EntrySplit entry = readEntry();
+        if (quantityRefused(entry))
             return;
         if (TxtHargaJual->isReadOnly())
-            CekBarangCukup();
+            CekBarangCukup(entry);
         else
             TxtHargaJual->setFocus();
     });
@@ -425,10 +426,11 @@ void CashierScreenBase::clearEntry() {
     TxtDeskripsi->clear();
 }
 
-void CashierScreenBase::TampilkanDataBarang() {
-    const QString kode = entryCode();
+void CashierScreenBase::TampilkanDataBarang() { TampilkanDataBarang(readEntry()); }
+
+void CashierScreenBase::TampilkanDataBarang(const EntrySplit& entry) {
     entry_.reset();
-    withDb(this, [&](Db& db) { entry_ = entryGoods(db, kode); });
+    withDb(this, [&](Db& db) { entry_ = entryGoods(db, entry.kode); });
     if (entry_) {
         TxtNama->setText(entry_->goods.nama);
         TxtDeskripsi->setPlainText(entry_->goods.deskripsi);
@@ -441,12 +443,14 @@ void CashierScreenBase::TampilkanDataBarang() {
     }
     TxtHargaBersih->clear();
     TxtTotal->clear();
-    entryLookedUp(entry_.has_value());
+    entryLookedUp(entry, entry_.has_value());
     AturHitungan();
 }
 
-void CashierScreenBase::BukaPencarianBarang() {
-    const QString keyword = entryCode();
+void CashierScreenBase::BukaPencarianBarang() { BukaPencarianBarang(readEntry()); }
+
+void CashierScreenBase::BukaPencarianBarang(const EntrySplit& entry) {
+    const QString keyword = entry.kode;
     auto* dlg = reg().get<CcJualBarang>(names_.goodsLookup);
     if (!dlg)
         return;
@@ -456,8 +460,8 @@ void CashierScreenBase::BukaPencarianBarang() {
     dlg->LakukanPencarian();
 }
 
-bool CashierScreenBase::quantityRefused() {
-    const QString problem = figureProblem({{QStringLiteral("Jumlah"), typedQuantity()}});
+bool CashierScreenBase::quantityRefused(const EntrySplit& entry) {
+    const QString problem = figureProblem({{QStringLiteral("Jumlah"), entry.typed}});
     if (problem.isEmpty())
         return false;
     Msg::info(this, problem);
@@ -465,13 +469,14 @@ bool CashierScreenBase::quantityRefused() {
     return true;
 }
 
-void CashierScreenBase::CekBarangCukup() {
-    if (quantityRefused())
+void CashierScreenBase::CekBarangCukup() { CekBarangCukup(readEntry()); }
+
+void CashierScreenBase::CekBarangCukup(const EntrySplit& entry) {
+    if (quantityRefused(entry))
         return;
-    const QString kode = entryCode();
-    const double jumlah = entryQuantity();
+    const double jumlah = entry.jumlah;
     std::optional<EntryGoods> goods;
-    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, kode); }))
+    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, entry.kode); }))
         return;
     const double stok = goods ? goods->stok : 0;
     const QString satuan = goods ? goods->goods.satuan : QString();
@@ -486,18 +491,19 @@ void CashierScreenBase::CekBarangCukup() {
             return;
         }
     }
-    IsiKolomBelanja();
+    IsiKolomBelanja(entry);
 }
 
-void CashierScreenBase::IsiKolomBelanja() {
-    const QString kode = entryCode();
-    const double jumlah = entryQuantity();
+void CashierScreenBase::IsiKolomBelanja() { IsiKolomBelanja(readEntry()); }
+
+void CashierScreenBase::IsiKolomBelanja(const EntrySplit& entry) {
+    const double jumlah = entry.jumlah;
     TxtJumlah->setText(text(jumlah));
     AturHitungan();
-    if (!entry_ || number(TxtHargaJual->text()) == 0 || number(TxtJumlah->text()) == 0 || number(TxtTotal->text()) == 0)
+    if (!entry_ || number(TxtHargaJual->text()) == 0 || jumlah == 0 || number(TxtTotal->text()) == 0)
         return;
     LineGoods goods = entry_->goods;
-    goods.kode = kode;
+    goods.kode = entry.kode;
     goods.hargaJual = number(TxtHargaJual->text());
     const SaleLine line = makeLine(goods, jumlah, number(TxtDiskPersen->text()));
     lines_.append(line);
