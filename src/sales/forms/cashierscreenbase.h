@@ -32,6 +32,7 @@ class QPushButton;
 
 namespace tk {
 
+class FormBuilder;
 class ListView;
 
 // The form names of a cashier screen and of the windows it opens.
@@ -230,6 +231,21 @@ private:
     // The box or button a refusal or the print command gives the focus to.
     QWidget* fieldBox(sales::SaleField field) const;
     void build();
+    void buildHeader(const FormBuilder& f);
+    void buildCustomer(const FormBuilder& f);
+    void buildPartners(const FormBuilder& f);
+    void buildDisplay(const FormBuilder& f);
+    void buildEntryRow(const FormBuilder& f);
+    void buildLineList(const FormBuilder& f);
+    void buildBottom(const FormBuilder& f);
+    void buildTotals(const FormBuilder& b);
+    void buildNotices(const FormBuilder& b);
+    void buildActions(const FormBuilder& b);
+    void wireEntryRow();
+    void wireTotals();
+    void wireLineList();
+    void wireParties();
+    void wireActions();
     void setIsian(bool enabled);
     bool functionKey(int key);
     void onTermChanged(const QString& text);
