@@ -185,10 +185,7 @@ std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in, const Q
     return std::nullopt;
 }
 
-std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, const QString& operatorName,
-                                              const CashRow* editing) {
-    if (auto refused = checkCashEntry(in, QStringLiteral("Faktur Kas")))
-        return refused;
+CashEntry entryRow(const CashEntryInput& in, const QString& operatorName) {
     CashEntry e;
     e.faktur = in.faktur.trimmed();
     e.tanggal = QDateTime(in.tanggal, QTime(0, 0));
@@ -198,6 +195,22 @@ std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, 
     e.pemasukan = leadingNumber(in.pemasukan);
     e.pengeluaran = leadingNumber(in.pengeluaran);
     e.operatorName = operatorName;
+    return e;
+}
+
+const QStringList& entryColumns() {
+    static const QStringList columns = {QStringLiteral("Faktur"),      QStringLiteral("Tanggal"),
+                                        QStringLiteral("PemasukanPengeluaran"), QStringLiteral("Kategori"),
+                                        QStringLiteral("Keterangan"),  QStringLiteral("Pemasukan"),
+                                        QStringLiteral("Pengeluaran"), QStringLiteral("Operator")};
+    return columns;
+}
+
+std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, const QString& operatorName,
+                                              const CashRow* editing) {
+    if (auto refused = checkCashEntry(in, QStringLiteral("Faktur Kas")))
+        return refused;
+    const CashEntry e = entryRow(in, operatorName);
     bool gone = false;
     runPosting(db, QStringLiteral("Data KAS gagal disimpan"), editing ? QString() : QStringLiteral("Kas"), [&]() -> PostingOutcome {
         if (!editing) {
@@ -205,10 +218,7 @@ std::optional<CashEntryRefusal> saveCashEntry(Db& db, const CashEntryInput& in, 
             return std::nullopt;
         }
         requireTransaction(db, QStringLiteral("kas"));
-        const ColumnValues values = cashEntryRecord().valuesOf(
-            e, {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("PemasukanPengeluaran"),
-                QStringLiteral("Kategori"), QStringLiteral("Keterangan"), QStringLiteral("Pemasukan"),
-                QStringLiteral("Pengeluaran"), QStringLiteral("Operator")});
+        const ColumnValues values = cashEntryRecord().valuesOf(e, entryColumns());
         QVariantList params = bindValues(values);
         params << editing->stored;
         gone = db.exec(updateSql(kKas, values) + oneBookRow(db, kKas), params) == 0;

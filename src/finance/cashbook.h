@@ -99,6 +99,13 @@ std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& input,
 inline constexpr const char kCashSaved[] = "Data KAS berhasil disimpan      ";
 inline constexpr const char kCashEditGone[] = "Data KAS yang diedit tidak ditemukan lagi     ";
 
+struct CashEntry;
+// The row an entry writes, in `Kas` as in `Biaya`: the trimmed number, kind and category, the date at
+// midnight, the note's first 250 characters and the amounts' leading numbers.
+CashEntry entryRow(const CashEntryInput& input, const QString& operatorName);
+// The eight columns an entry writes over the row it edits; `Waktu` and `Status` stay as they are.
+const QStringList& entryColumns();
+
 // Saves the entry as a new row, or over `editing` (the listed row the dialog was opened for; its
 // status and time stay). Refuses what the checks refuse, and an edited row that changed or went since
 // it was listed. One transaction. Throws DbError.

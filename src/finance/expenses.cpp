@@ -20,12 +20,6 @@ ExpenseList listOf(CashBook book) {
     return {std::move(book.rows), book.pengeluaran};
 }
 
-// The eight columns an entry writes; `Waktu` and `Status` stay as they are.
-const QStringList kEntryColumns = {QStringLiteral("Faktur"),      QStringLiteral("Tanggal"),
-                                   QStringLiteral("PemasukanPengeluaran"), QStringLiteral("Kategori"),
-                                   QStringLiteral("Keterangan"),  QStringLiteral("Pemasukan"),
-                                   QStringLiteral("Pengeluaran"), QStringLiteral("Operator")};
-
 }  // namespace
 
 QStringList expenseCells(const CashRow& r, int number) {
@@ -82,15 +76,7 @@ std::optional<CashEntryRefusal> saveExpense(Db& db, const CashEntryInput& in, co
                                             const CashRow* editing) {
     if (auto refused = checkCashEntry(in, QStringLiteral("Faktur Biaya")))
         return refused;
-    CashEntry e;
-    e.faktur = in.faktur.trimmed();
-    e.tanggal = QDateTime(in.tanggal, QTime(0, 0));
-    e.pemasukanPengeluaran = in.jenis.trimmed();
-    e.kategori = in.kategori.trimmed();
-    e.keterangan = leftCharacters(in.keterangan, kTextColumnLength);
-    e.pemasukan = leadingNumber(in.pemasukan);
-    e.pengeluaran = leadingNumber(in.pengeluaran);
-    e.operatorName = operatorName;
+    const CashEntry e = entryRow(in, operatorName);
     const PostingOutcome outcome = runPosting(db, QStringLiteral("Data Biaya gagal disimpan"), editing ? QString() : QStringLiteral("Biaya"), [&]() -> PostingOutcome {
         if (!editing) {
             const RecordMap<CashEntry>& biaya = expenseEntryRecord();
@@ -98,7 +84,7 @@ std::optional<CashEntryRefusal> saveExpense(Db& db, const CashEntryInput& in, co
             addCashEntry(db, e);
             return std::nullopt;
         }
-        const ColumnValues values = expenseEntryRecord().valuesOf(e, kEntryColumns);
+        const ColumnValues values = expenseEntryRecord().valuesOf(e, entryColumns());
         QVariantList params = bindValues(values);
         params << editing->stored;
         if (db.exec(updateSql(kBiaya, values) + oneBookRow(db, kBiaya), params) == 0)

@@ -23,19 +23,10 @@ using namespace cashbookparts;
 // ---------------------------------------------------------------------------------------------
 // The cash book list and the cash report
 
-CashListForm::CashListForm(const QString& name, int daysBack) : FilteredListForm(QStringLiteral("CASH FLOW"), daysBack) {
+CashListForm::CashListForm(const QString& name, int daysBack)
+    : CashRowListForm(QStringLiteral("CASH FLOW"), daysBack, kInput) {
     setObjectName(name);
     Label7->hide();
-    rows_ = setSource(std::make_unique<TypedListSource<CashListRow>>([this](Db& db, const ListFilter& f) {
-        totals_ = searching_ ? finance::searchCashBook(db, keyword_)
-                             : finance::cashBook(db, {f.from, f.to, f.box(QStringLiteral("TxtPemasukanPengeluaran")),
-                                                      f.box(QStringLiteral("TxtOperator"))});
-        QVector<CashListRow> rows;
-        rows.reserve(totals_.rows.size());
-        for (const finance::CashRow& r : totals_.rows)
-            rows.append({r, !searching_});
-        return ListPage<CashListRow>{rows, {}};
-    }));
     CmdRefresh->hide();
     const FormBuilder form = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
@@ -74,10 +65,20 @@ QList<ListColumn> CashListForm::columns() const {
             {QStringLiteral("PENGELUARAN"), 1800}, {QStringLiteral("KETERANGAN"), 3500}, {QStringLiteral("OPERATOR"), 1500}};
 }
 
-const finance::CashRow* CashListForm::selectedRow() const {
-    const int row = LV1->currentRow();
-    return row >= 0 && row < rows().size() ? &rows()[row].row : nullptr;
+QVector<finance::CashRow> CashListForm::filteredRows(Db& db, const ListFilter& f) {
+    totals_ = finance::cashBook(db, {f.from, f.to, f.box(QStringLiteral("TxtPemasukanPengeluaran")),
+                                     f.box(QStringLiteral("TxtOperator"))});
+    return totals_.rows;
 }
+
+QVector<finance::CashRow> CashListForm::foundRows(Db& db, const QString& keyword) {
+    return finance::searchCashBook(db, keyword).rows;
+}
+
+// The filtered list shows the direction upper-cased, the keyword search as it is stored.
+QStringList CashListForm::rowCells(const finance::CashRow& row, bool found) const { return row.cells(0, !found); }
+
+int CashListForm::deleteRow(Db& db, const finance::CashRow& row) { return finance::deleteCashRow(db, row); }
 
 void CashListForm::loadFilters() { TampilkanUserName(); }
 
@@ -86,15 +87,7 @@ void CashListForm::onActivate() {
     TampilkanUserName();
 }
 
-void CashListForm::TampilkanUserName() {
-    QStringList names;
-    read([&](Db& db) { names = operatorNames(db); });
-    setFilterItems(TxtOperator, names);
-    IsiLV1();
-}
-
 void CashListForm::IsiLV1() {
-    searching_ = false;
     totals_ = {};
     FilteredListForm::IsiLV1();
     TxtPemasukan->setText(totals_.pemasukanText());
@@ -107,16 +100,6 @@ void CashListForm::IsiLV1() {
         CmdCetakPemasukan->setVisible(*heading.button == finance::CashPrint::Income);
         CmdCetakPengeluaran->setVisible(*heading.button == finance::CashPrint::Expense);
     }
-}
-
-void CashListForm::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    const finance::CashBook kept = totals_;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
-    totals_ = kept;  // the totals stay those of the last filtered fill
 }
 
 void CashListForm::CetakLAPORAN() {

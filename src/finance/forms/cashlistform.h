@@ -1,8 +1,7 @@
 #pragma once
 // The base of the cash book list and the cash report (`CashListForm`): their filters, totals, title
 // and the three printouts.
-#include "finance/cashbook.h"
-#include "ui/filteredlistform.h"
+#include "finance/forms/cashrowlistform.h"
 
 class QComboBox;
 class QLabel;
@@ -10,18 +9,10 @@ class QPushButton;
 
 namespace tk {
 
-// A listed cash row with the letter case its list shows the direction in.
-struct CashListRow {
-    finance::CashRow row;
-    bool upper = true;
-    QStringList cells(int number) const { return row.cells(number, upper); }
-};
-
-class CashListForm : public FilteredListForm {
+class CashListForm : public CashRowListForm {
     Q_OBJECT
 
 public:
-    QComboBox* TxtOperator;
     QComboBox* TxtPemasukanPengeluaran;
     QLabel* TxtHeader;
     QLabel* TxtPemasukan;
@@ -30,13 +21,7 @@ public:
     QPushButton* CmdCetakPemasukan;
     QPushButton* CmdCetakPengeluaran;
 
-    const QVector<CashListRow>& rows() const { return rows_->rows(); }
-    // The listed row that is selected, or none for an empty list.
-    const finance::CashRow* selectedRow() const;
-
     void IsiLV1() override;
-    void LakukanPencarian() override;
-    void TampilkanUserName();
     void CetakLAPORAN() override;  // asks first, then the cash-flow printout
     void print(finance::CashPrint kind);
 
@@ -45,11 +30,12 @@ protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override;
     void onActivate() override;
+    QVector<finance::CashRow> filteredRows(Db& db, const ListFilter& filter) override;
+    QVector<finance::CashRow> foundRows(Db& db, const QString& keyword) override;
+    QStringList rowCells(const finance::CashRow& row, bool found) const override;
+    int deleteRow(Db& db, const finance::CashRow& row) override;
 
 private:
-    TypedListSource<CashListRow>* rows_;
-    bool searching_ = false;
-    QString keyword_;
     finance::CashBook totals_;
 };
 

@@ -42,20 +42,10 @@ const QColor kBlue(0, 0, 255);
 // ---------------------------------------------------------------------------------------------
 // CdBiaya
 
-CdBiaya::CdBiaya() : FilteredListForm(QStringLiteral("BIAYA"), 30) {
+CdBiaya::CdBiaya() : CashRowListForm(QStringLiteral("BIAYA"), 30, kInput) {
     setObjectName(kList);
     setWindowRight(this, QStringLiteral("Biaya"));  // its printout needs the ribbon's right, read again each time
     Label7->hide();
-    rows_ = setSource(std::make_unique<TypedListSource<ExpenseListRow>>([this](Db& db, const ListFilter& f) {
-        totals_ = searching_ ? finance::searchExpenses(db, keyword_)
-                             : finance::expenseList(db, {f.from, f.to, f.box(QStringLiteral("TxtKategori")),
-                                                         f.box(QStringLiteral("TxtOperator"))});
-        QVector<ExpenseListRow> rows;
-        rows.reserve(totals_.rows.size());
-        for (const finance::CashRow& r : totals_.rows)
-            rows.append({r});
-        return ListPage<ExpenseListRow>{rows, {}};
-    }));
     CmdRefresh->hide();
     const FormBuilder form = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
@@ -87,10 +77,18 @@ QList<ListColumn> CdBiaya::columns() const {
             {QStringLiteral("TOTAL BIAYA Rp."), 1900}, {QStringLiteral("KETERANGAN"), 3500}, {QStringLiteral("OPERATOR"), 1500}};
 }
 
-const finance::CashRow* CdBiaya::selectedRow() const {
-    const int row = LV1->currentRow();
-    return row >= 0 && row < rows().size() ? &rows()[row].row : nullptr;
+QVector<finance::CashRow> CdBiaya::filteredRows(Db& db, const ListFilter& f) {
+    totals_ = finance::expenseList(db, {f.from, f.to, f.box(QStringLiteral("TxtKategori")), f.box(QStringLiteral("TxtOperator"))});
+    return totals_.rows;
 }
+
+QVector<finance::CashRow> CdBiaya::foundRows(Db& db, const QString& keyword) {
+    return finance::searchExpenses(db, keyword).rows;
+}
+
+QStringList CdBiaya::rowCells(const finance::CashRow& row, bool) const { return finance::expenseCells(row, 0); }
+
+int CdBiaya::deleteRow(Db& db, const finance::CashRow& row) { return finance::deleteExpense(db, row); }
 
 void CdBiaya::loadFilters() {
     IsiKATEGORI2();
@@ -112,28 +110,10 @@ void CdBiaya::IsiKATEGORI2() {
     TxtKategori->setEditText(kept);
 }
 
-void CdBiaya::TampilkanUserName() {
-    QStringList names;
-    read([&](Db& db) { names = operatorNames(db); });
-    setFilterItems(TxtOperator, names);
-    IsiLV1();
-}
-
 void CdBiaya::IsiLV1() {
-    searching_ = false;
     totals_ = {};
     FilteredListForm::IsiLV1();
     TxtPengeluaran->setText(totals_.totalText());
-}
-
-void CdBiaya::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    const finance::ExpenseList kept = totals_;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
-    totals_ = kept;  // the total stays that of the last filtered fill
 }
 
 void CdBiaya::CetakLAPORAN() {
@@ -152,23 +132,6 @@ void CdBiaya::CetakLAPORAN() {
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
     printOn(this, QStringLiteral("Biaya"), [&](ColumnPrinter& p) { return finance::printExpenseList(p, s); });
-}
-
-void CdBiaya::tambah() { openCashEntry(kInput, nullptr); }
-
-void CdBiaya::rubah(const QString&) {
-    if (const finance::CashRow* row = selectedRow())
-        openCashEntry(kInput, row);
-}
-
-int CdBiaya::hapusData(Db& db, const QString&) {
-    const finance::CashRow* row = selectedRow();
-    return row ? finance::deleteExpense(db, *row) : 0;
-}
-
-void CdBiaya::rowRemoved(int row) {
-    FilteredListForm::rowRemoved(row);
-    IsiLV1();
 }
 
 // ---------------------------------------------------------------------------------------------

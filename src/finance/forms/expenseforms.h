@@ -4,7 +4,7 @@
 #include "finance/expenses.h"
 #include "finance/forms/cashentrydialog.h"
 #include "ui/childform.h"
-#include "ui/filteredlistform.h"
+#include "finance/forms/cashrowlistform.h"
 
 class QComboBox;
 class QDateEdit;
@@ -15,12 +15,7 @@ class QPushButton;
 
 namespace tk {
 
-struct ExpenseListRow {
-    finance::CashRow row;
-    QStringList cells(int number) const { return finance::expenseCells(row, number); }
-};
-
-class CdBiaya : public FilteredListForm {
+class CdBiaya : public CashRowListForm {
     Q_OBJECT
 
 public:
@@ -28,15 +23,9 @@ public:
 
     QLabel* TxtHeader;
     QComboBox* TxtKategori;
-    QComboBox* TxtOperator;
     QLabel* TxtPengeluaran;
 
-    const QVector<ExpenseListRow>& rows() const { return rows_->rows(); }
-    const finance::CashRow* selectedRow() const;
-
     void IsiLV1() override;
-    void LakukanPencarian() override;
-    void TampilkanUserName();
     void IsiKATEGORI2();
     void CetakLAPORAN() override;
 
@@ -44,15 +33,12 @@ protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override;
     void onActivate() override;
-    void tambah() override;
-    void rubah(const QString& key) override;
-    int hapusData(Db& db, const QString& key) override;
-    void rowRemoved(int row) override;
+    QVector<finance::CashRow> filteredRows(Db& db, const ListFilter& filter) override;
+    QVector<finance::CashRow> foundRows(Db& db, const QString& keyword) override;
+    QStringList rowCells(const finance::CashRow& row, bool found) const override;
+    int deleteRow(Db& db, const finance::CashRow& row) override;
 
 private:
-    TypedListSource<ExpenseListRow>* rows_;
-    bool searching_ = false;
-    QString keyword_;
     finance::ExpenseList totals_;
 };
 

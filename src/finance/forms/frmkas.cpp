@@ -1,9 +1,6 @@
 #include "finance/forms/frmkas.h"
 
-#include "finance/cashbook.h"
 #include "finance/forms/cashbookparts.h"
-#include "finance/forms/cashentrydialog.h"
-
 
 #include <QPushButton>
 
@@ -21,23 +18,6 @@ FrmKas::FrmKas() : CashListForm(kList, 30) {
     CmdHapus->setText(QStringLiteral("&Hapus"));
     setDeleteColumns(8, 4);
     setDeletedSelectedText(QStringLiteral("Kas berhasil dihapus "));
-}
-
-void FrmKas::tambah() { openCashEntry(kInput, nullptr); }
-
-void FrmKas::rubah(const QString&) {
-    if (const finance::CashRow* row = selectedRow())
-        openCashEntry(kInput, row);
-}
-
-int FrmKas::hapusData(Db& db, const QString&) {
-    const finance::CashRow* row = selectedRow();
-    return row ? finance::deleteCashRow(db, *row) : 0;
-}
-
-void FrmKas::rowRemoved(int row) {
-    CashListForm::rowRemoved(row);
-    IsiLV1();
 }
 
 }  // namespace tk

@@ -9,12 +9,6 @@ class FrmKas : public CashListForm {
 
 public:
     FrmKas();
-
-protected:
-    void tambah() override;
-    void rubah(const QString& key) override;
-    int hapusData(Db& db, const QString& key) override;
-    void rowRemoved(int row) override;
 };
 
 }  // namespace tk

@@ -87,10 +87,30 @@ void CashierScreenBase::build() {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     setFixedSize(twips(15180), twips(9765));
 
-    const Look bold = Look::font(QStringLiteral("Arial"), 9.75, true).withColour(QColor(0, 0, 0xC0));
-    FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    // The controls area by area, in the order that gives their Tab order; then what each does.
+    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    buildHeader(f);
+    buildCustomer(f);
+    buildPartners(f);
+    buildDisplay(f);
+    buildEntryRow(f);
+    buildLineList(f);
+    buildBottom(f);
+    wireEntryRow();
+    wireTotals();
+    wireLineList();
+    wireParties();
+    wireActions();
 
-    // Header, top left.
+    TxtKode->installEventFilter(this);
+    TxtPelangganKode->installEventFilter(this);
+    LV1->installEventFilter(this);
+    // The function keys work whatever control of the screen has the focus.
+    qApp->installEventFilter(this);
+}
+
+// The date, time and terms, top left.
+void CashierScreenBase::buildHeader(const FormBuilder& f) {
     f.label(QStringLiteral("Label12"), QStringLiteral("TANGGAL"), {120, 120, 0, 0});
     TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd/MM/yyyy"), {1560, 90, 1695, 330});
     TxtWaktu = f.timePicker(QStringLiteral("TxtWaktu"), QStringLiteral("HH:mm:ss"), {3360, 90, 1215, 330});
@@ -111,8 +131,10 @@ void CashierScreenBase::build() {
     for (QWidget* w : {static_cast<QWidget*>(TxtHari), static_cast<QWidget*>(LblHari), static_cast<QWidget*>(TxtJatuhTempo),
                        static_cast<QWidget*>(LblJatuhTempo)})
         w->hide();
+}
 
-    // Customer.
+// The customer's frame.
+void CashierScreenBase::buildCustomer(const FormBuilder& f) {
     Frame2 = f.frame(QStringLiteral("Frame2"), QString(), {4680, 0, 3255, 1890});
     FormBuilder c = f.in(Frame2);
     c.label(QStringLiteral("Label15"), QStringLiteral("PELANGGAN (F3)"), {120, 150, 0, 0});
@@ -127,8 +149,10 @@ void CashierScreenBase::build() {
     TxtPelangganTelpon = c.label(QStringLiteral("TxtPelangganTelpon"), dashes, {120, 1170, 3015, 210});
     TxtPelangganDiskonPerUnit = c.label(QStringLiteral("TxtPelangganDiskonPerUnit"), dashes, {120, 1380, 3015, 210});
     TxtPelangganDiskonPerFaktur = c.label(QStringLiteral("TxtPelangganDiskonPerFaktur"), dashes, {120, 1590, 3015, 210});
+}
 
-    // Sales person and doctor.
+// The sales person's frame and, hidden, the doctor's.
+void CashierScreenBase::buildPartners(const FormBuilder& f) {
     Frame4 = f.frame(QStringLiteral("Frame4"), QString(), {8040, 0, 2415, 1380});
     FormBuilder s = f.in(Frame4);
     s.label(QStringLiteral("Label37"), QStringLiteral("SALES"), {120, 150, 0, 0});
@@ -144,15 +168,20 @@ void CashierScreenBase::build() {
     TxtDokterAlamat = d.label(QStringLiteral("TxtDokterAlamat"), QString(), {120, 950, 2175, 200});
     TxtDokterTelpon = d.label(QStringLiteral("TxtDokterTelpon"), QString(), {120, 1150, 2175, 200});
     Frame3->hide();
+}
 
-    // Large display.
+// The large display, top right.
+void CashierScreenBase::buildDisplay(const FormBuilder& f) {
     LblTampil = f.label(QStringLiteral("LblTampil"), QString(), {10560, 1080, 4455, 975},
                         Look::font(QStringLiteral("Arial Black"), 36).right());
     LblTampil->setFont([&] { QFont x = LblTampil->font(); x.setWeight(QFont::Black); return x; }());
     LblTampilKet = f.label(QStringLiteral("LblTampilKet"), QString(), {10560, 120, 4455, 360},
                            Look::font(QStringLiteral("MS Sans Serif"), 12, true).right());
+}
 
-    // Entry row.
+// The entry row: the code box, the goods and the line's figures.
+void CashierScreenBase::buildEntryRow(const FormBuilder& f) {
+    const Look bold = Look::font(QStringLiteral("Arial"), 9.75, true).withColour(QColor(0, 0, 0xC0));
     Label6 = f.label(QStringLiteral("Label6"), QStringLiteral("Jumlah Beli * Kode Barang (F1)"), {120, 2160, 0, 0});
     TxtKode = f.textBox(QStringLiteral("TxtKode"), {120, 2400, 3615, 500}, Look::font(QStringLiteral("Verdana"), 14.25));
     TxtDeskripsi = f.memo(QStringLiteral("TxtDeskripsi"), {3840, 1920, 4095, 500}, bold);
@@ -175,17 +204,29 @@ void CashierScreenBase::build() {
         b->setReadOnly(true);
     TxtDeskripsi->setReadOnly(true);
     TxtJumlah->setFocusPolicy(Qt::ClickFocus);  // outside the tab order; F2 reaches it
+}
 
+// The lines of the sale and their menu.
+void CashierScreenBase::buildLineList(const FormBuilder& f) {
     LV1 = f.list(QStringLiteral("LV1"), {120, 3000, 14895, 4095});
     mnuMenu = new QMenu(QStringLiteral("Menu"), this);
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
     mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
     LV1->setContextMenuPolicy(Qt::CustomContextMenu);
+}
 
-    // Bottom frame.
+// The bottom frame.
+void CashierScreenBase::buildBottom(const FormBuilder& f) {
     FrameBawah = f.frame(QStringLiteral("FrameBawah"), QString(), {120, 7200, 14895, 2415});
-    FormBuilder b = f.in(FrameBawah);
+    const FormBuilder b = f.in(FrameBawah);
+    buildTotals(b);
+    buildNotices(b);
+    buildActions(b);
+}
+
+// The sale's totals, the cash and the change.
+void CashierScreenBase::buildTotals(const FormBuilder& b) {
     const Look figure = Look::font(QStringLiteral("Arial"), 12, true);
     b.label(QStringLiteral("Label20"), QStringLiteral("SubTotal"), {120, 180, 0, 0});
     TxtSubTotal = b.figure(QStringLiteral("TxtSubTotal"), QString(), {1560, 120, 1935, 375}, figure);
@@ -206,6 +247,10 @@ void CashierScreenBase::build() {
     TxtReturRp = b.textBox(QStringLiteral("TxtReturRp"), {3720, 1920, 1215, 330}, Look(), QStringLiteral("TxtReturRp"));
     TxtReturRp->setReadOnly(true);
     TxtReturRp->hide();
+}
+
+// The two notices: the cash is enough, the sale is saved.
+void CashierScreenBase::buildNotices(const FormBuilder& b) {
     LblCukup = b.panel(QStringLiteral("LblCukup"), {7080, 120, 4215, 855}, QFrame::NoFrame);
     FormBuilder cukup = b.in(LblCukup);
     cukup.label(QStringLiteral("Label22"), QStringLiteral("Uang tunai sudah cukup"), {60, 60, 0, 0}, Look::font({}, 9.75, true));
@@ -217,6 +262,10 @@ void CashierScreenBase::build() {
     saved.label(QStringLiteral("Label11"), QStringLiteral("Tekan F12 untuk melakukan transaksi baru"), {60, 720, 0, 0});
     LblCukup->hide();
     LblTersimpan->hide();
+}
+
+// The receipt form and the command buttons.
+void CashierScreenBase::buildActions(const FormBuilder& b) {
     TxtStruk = b.combo(QStringLiteral("TxtStruk"), {11520, 120, 3255, 330}, Look(), false);
     TxtStruk->addItems({QStringLiteral("KECIL"), QStringLiteral("KECIL2BR"), QStringLiteral("KECIL+D"), QStringLiteral("MICRO"),
                         QStringLiteral("SEDANG"), QStringLiteral("BESAR"), QStringLiteral("FAKTUR"),
@@ -228,8 +277,10 @@ void CashierScreenBase::build() {
     CmdPending = b.button(QStringLiteral("CmdPending"), QStringLiteral("Pending (F10)"), {13200, 1080, 1575, 495}, tahoma);
     CmdDaftarPending =
         b.button(QStringLiteral("CmdDaftarPending"), QStringLiteral("Daftar Pending (F11)"), {11520, 1620, 3255, 495}, tahoma);
+}
 
-    // What each control does.
+// What the entry row's boxes do: the lookup as the code is typed, Enter, the line's figures.
+void CashierScreenBase::wireEntryRow() {
     connect(TxtKode, &QLineEdit::textChanged, this, [this] { TampilkanDataBarang(); });
     connect(TxtKode, &QLineEdit::returnPressed, this, [this] { TampilkanDataBarangENTER(); });
     auto onEnter = [this](QLineEdit* box, auto action) {
@@ -239,10 +290,11 @@ void CashierScreenBase::build() {
         });
     };
     onEnter(TxtJumlah, [this] {
-        if (quantityRefused())
+        const EntrySplit entry = readEntry();
+        if (quantityRefused(entry))
             return;
         if (TxtHargaJual->isReadOnly())
-            CekBarangCukup();
+            CekBarangCukup(entry);
         else
             TxtHargaJual->setFocus();
     });
@@ -251,6 +303,10 @@ void CashierScreenBase::build() {
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtHargaJual, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
     connect(TxtDiskPersen, &QLineEdit::textEdited, this, [this] { AturHitungan(); });
+}
+
+// What the discount, rounding and cash boxes do.
+void CashierScreenBase::wireTotals() {
     connect(TxtDiskonRp, &QLineEdit::textEdited, this, [this](const QString& t) {
         calc_.typeDiskonRp(number(t));
         AturHitungan();
@@ -269,18 +325,29 @@ void CashierScreenBase::build() {
         if (CmdSimpan->isEnabled())
             CmdSimpan->click();
     });
+}
+
+// The line list's menu.
+void CashierScreenBase::wireLineList() {
     connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!LV1->isEmpty())
             mnuMenu->popup(LV1->viewport()->mapToGlobal(at));
     });
     connect(mnuHapus, &QAction::triggered, this, [this] { mnuHapus_Click(); });
+}
 
+// What the customer, sales person, doctor and terms boxes do.
+void CashierScreenBase::wireParties() {
     connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
     connect(TxtPelangganKode, &QLineEdit::returnPressed, this, [this] { CmdPelanggan_Click(); });
     connect(TxtSalesKode, &QComboBox::editTextChanged, this, [this] { TampilkanSales(); });
     connect(TxtDokterKode, &QComboBox::editTextChanged, this, [this] { TampilkanDokter(); });
     connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this](const QString& t) { onTermChanged(t); });
     connect(TxtHari, &QLineEdit::textChanged, this, [this] { onHariChanged(); });
+}
+
+// The receipt form and the command buttons.
+void CashierScreenBase::wireActions() {
     connect(TxtStruk, &QComboBox::activated, this, [this] {
         withFiles(this, [this] { storeReceiptWord(TxtStruk->currentText()); });
         CmdCetak->setFocus();
@@ -293,12 +360,6 @@ void CashierScreenBase::build() {
     connect(CmdBaru, &QPushButton::clicked, this, &CashierScreenBase::CmdBaru_Click);
     connect(CmdPending, &QPushButton::clicked, this, &CashierScreenBase::CmdPending_Click);
     connect(CmdDaftarPending, &QPushButton::clicked, this, &CashierScreenBase::CmdDaftarPending_Click);
-
-    TxtKode->installEventFilter(this);
-    TxtPelangganKode->installEventFilter(this);
-    LV1->installEventFilter(this);
-    // The function keys work whatever control of the screen has the focus.
-    qApp->installEventFilter(this);
 }
 
 void CashierScreenBase::onLoad() {
@@ -425,10 +486,11 @@ void CashierScreenBase::clearEntry() {
     TxtDeskripsi->clear();
 }
 
-void CashierScreenBase::TampilkanDataBarang() {
-    const QString kode = entryCode();
+void CashierScreenBase::TampilkanDataBarang() { TampilkanDataBarang(readEntry()); }
+
+void CashierScreenBase::TampilkanDataBarang(const EntrySplit& entry) {
     entry_.reset();
-    withDb(this, [&](Db& db) { entry_ = entryGoods(db, kode); });
+    withDb(this, [&](Db& db) { entry_ = entryGoods(db, entry.kode); });
     if (entry_) {
         TxtNama->setText(entry_->goods.nama);
         TxtDeskripsi->setPlainText(entry_->goods.deskripsi);
@@ -441,12 +503,14 @@ void CashierScreenBase::TampilkanDataBarang() {
     }
     TxtHargaBersih->clear();
     TxtTotal->clear();
-    entryLookedUp(entry_.has_value());
+    entryLookedUp(entry, entry_.has_value());
     AturHitungan();
 }
 
-void CashierScreenBase::BukaPencarianBarang() {
-    const QString keyword = entryCode();
+void CashierScreenBase::BukaPencarianBarang() { BukaPencarianBarang(readEntry()); }
+
+void CashierScreenBase::BukaPencarianBarang(const EntrySplit& entry) {
+    const QString keyword = entry.kode;
     auto* dlg = reg().get<CcJualBarang>(names_.goodsLookup);
     if (!dlg)
         return;
@@ -456,8 +520,8 @@ void CashierScreenBase::BukaPencarianBarang() {
     dlg->LakukanPencarian();
 }
 
-bool CashierScreenBase::quantityRefused() {
-    const QString problem = figureProblem({{QStringLiteral("Jumlah"), typedQuantity()}});
+bool CashierScreenBase::quantityRefused(const EntrySplit& entry) {
+    const QString problem = figureProblem({{QStringLiteral("Jumlah"), entry.typed}});
     if (problem.isEmpty())
         return false;
     Msg::info(this, problem);
@@ -465,13 +529,14 @@ bool CashierScreenBase::quantityRefused() {
     return true;
 }
 
-void CashierScreenBase::CekBarangCukup() {
-    if (quantityRefused())
+void CashierScreenBase::CekBarangCukup() { CekBarangCukup(readEntry()); }
+
+void CashierScreenBase::CekBarangCukup(const EntrySplit& entry) {
+    if (quantityRefused(entry))
         return;
-    const QString kode = entryCode();
-    const double jumlah = entryQuantity();
+    const double jumlah = entry.jumlah;
     std::optional<EntryGoods> goods;
-    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, kode); }))
+    if (!withDb(this, [&](Db& db) { goods = entryGoods(db, entry.kode); }))
         return;
     const double stok = goods ? goods->stok : 0;
     const QString satuan = goods ? goods->goods.satuan : QString();
@@ -486,18 +551,19 @@ void CashierScreenBase::CekBarangCukup() {
             return;
         }
     }
-    IsiKolomBelanja();
+    IsiKolomBelanja(entry);
 }
 
-void CashierScreenBase::IsiKolomBelanja() {
-    const QString kode = entryCode();
-    const double jumlah = entryQuantity();
+void CashierScreenBase::IsiKolomBelanja() { IsiKolomBelanja(readEntry()); }
+
+void CashierScreenBase::IsiKolomBelanja(const EntrySplit& entry) {
+    const double jumlah = entry.jumlah;
     TxtJumlah->setText(text(jumlah));
     AturHitungan();
-    if (!entry_ || number(TxtHargaJual->text()) == 0 || number(TxtJumlah->text()) == 0 || number(TxtTotal->text()) == 0)
+    if (!entry_ || number(TxtHargaJual->text()) == 0 || jumlah == 0 || number(TxtTotal->text()) == 0)
         return;
     LineGoods goods = entry_->goods;
-    goods.kode = kode;
+    goods.kode = entry.kode;
     goods.hargaJual = number(TxtHargaJual->text());
     const SaleLine line = makeLine(goods, jumlah, number(TxtDiskPersen->text()));
     lines_.append(line);

@@ -32,6 +32,7 @@ class QPushButton;
 
 namespace tk {
 
+class FormBuilder;
 class ListView;
 
 // The form names of a cashier screen and of the windows it opens.
@@ -143,15 +144,20 @@ public:
     void MenampilkanRubahTanggalHarga();
 
     // Line entry.
+    // Each step reads the entry once when called alone, or takes the entry its caller read.
     // Looks the code of the entry up and shows the goods (or empties the entry row); moves no focus.
     void TampilkanDataBarang();
+    void TampilkanDataBarang(const sales::EntrySplit& entry);
     // Enter or F1 in the code box: the lookup, then the screen's next step.
     virtual void TampilkanDataBarangENTER() = 0;
     void CekBarangCukup();
+    void CekBarangCukup(const sales::EntrySplit& entry);
     void IsiKolomBelanja();
+    void IsiKolomBelanja(const sales::EntrySplit& entry);
     void mnuHapus_Click();
     // Opens the goods lookup with the code of the entry as its keyword.
     void BukaPencarianBarang();
+    void BukaPencarianBarang(const sales::EntrySplit& entry);
     // The goods lookup's pick: the code goes into the entry.
     virtual void goodsPicked(const QString& kode) = 0;
     // Once the goods lookup has hidden after its pick.
@@ -202,18 +208,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // The goods code and the quantity the entry stands for.
-    virtual QString entryCode() const = 0;
-    virtual double entryQuantity() const = 0;
-    // The quantity as the cashier typed it, a figure no line can hold included.
-    virtual double typedQuantity() const { return entryQuantity(); }
+    // The entry as it stands: the goods code, the quantity the line takes, and the quantity as the
+    // cashier typed it, a figure no line can hold included.
+    virtual sales::EntrySplit readEntry() const = 0;
     // Tells the cashier that the typed quantity is no figure a line can hold ("Angka Jumlah tidak
     // wajar, ..."), puts the focus back in the box the quantity was typed in, and gives true then.
-    bool quantityRefused();
+    bool quantityRefused(const sales::EntrySplit& entry);
     // The box the quantity is typed in.
     virtual QLineEdit* quantityBox() const = 0;
     // After the lookup filled (found) or emptied the entry row.
-    virtual void entryLookedUp(bool found) = 0;
+    virtual void entryLookedUp(const sales::EntrySplit& entry, bool found) = 0;
     // The cashier declined a line for want of stock.
     virtual void stockDeclined() = 0;
     // After a line was added and the entry row emptied.
@@ -227,6 +231,21 @@ private:
     // The box or button a refusal or the print command gives the focus to.
     QWidget* fieldBox(sales::SaleField field) const;
     void build();
+    void buildHeader(const FormBuilder& f);
+    void buildCustomer(const FormBuilder& f);
+    void buildPartners(const FormBuilder& f);
+    void buildDisplay(const FormBuilder& f);
+    void buildEntryRow(const FormBuilder& f);
+    void buildLineList(const FormBuilder& f);
+    void buildBottom(const FormBuilder& f);
+    void buildTotals(const FormBuilder& b);
+    void buildNotices(const FormBuilder& b);
+    void buildActions(const FormBuilder& b);
+    void wireEntryRow();
+    void wireTotals();
+    void wireLineList();
+    void wireParties();
+    void wireActions();
     void setIsian(bool enabled);
     bool functionKey(int key);
     void onTermChanged(const QString& text);

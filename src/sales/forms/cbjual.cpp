@@ -40,14 +40,16 @@ CbJual::CbJual(QWidget* owner) : CashierScreenBase(screenBNames(), owner) {
     TxtJumlah->setFocusPolicy(Qt::StrongFocus);
 }
 
-QString CbJual::entryCode() const { return TxtKode->text().trimmed(); }
-
-double CbJual::entryQuantity() const { return leadingNumber(TxtJumlah->text()); }
+// The code box holds the code alone; the quantity box the quantity, typed as the line takes it.
+EntrySplit CbJual::readEntry() const {
+    const double jumlah = leadingNumber(TxtJumlah->text());
+    return {jumlah, TxtKode->text().trimmed(), jumlah};
+}
 
 QLineEdit* CbJual::quantityBox() const { return TxtJumlah; }
 
 // A code that names no goods empties the quantity with the rest of the row.
-void CbJual::entryLookedUp(bool found) {
+void CbJual::entryLookedUp(const EntrySplit&, bool found) {
     if (!found)
         TxtJumlah->clear();
 }
@@ -58,11 +60,12 @@ void CbJual::stockDeclined() {
 }
 
 void CbJual::TampilkanDataBarangENTER() {
-    TampilkanDataBarang();
+    const EntrySplit entry = readEntry();
+    TampilkanDataBarang(entry);
     if (entry_)
         TxtJumlah->setFocus();
     else
-        BukaPencarianBarang();
+        BukaPencarianBarang(entry);
 }
 
 void CbJual::goodsPicked(const QString& kode) {

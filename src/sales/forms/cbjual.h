@@ -27,10 +27,9 @@ public:
     void pickFocus() override;
 
 protected:
-    QString entryCode() const override;
-    double entryQuantity() const override;
+    sales::EntrySplit readEntry() const override;
     QLineEdit* quantityBox() const override;
-    void entryLookedUp(bool found) override;
+    void entryLookedUp(const sales::EntrySplit& entry, bool found) override;
     void stockDeclined() override;
     // A sale without a customer that would earn points asks whether to post it without them.
     bool confirmSave(const sales::Sale& sale) override;

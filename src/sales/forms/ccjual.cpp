@@ -30,33 +30,30 @@ CashierScreenNames screenANames() {
 
 CcJual::CcJual(QWidget* owner) : CashierScreenBase(screenANames(), owner) {}
 
-QString CcJual::entryCode() const { return splitEntry(TxtKode->text()).kode; }
-
-double CcJual::entryQuantity() const { return splitEntry(TxtKode->text()).jumlah; }
-
-double CcJual::typedQuantity() const { return splitEntry(TxtKode->text()).typed; }
+EntrySplit CcJual::readEntry() const { return splitEntry(TxtKode->text()); }
 
 QLineEdit* CcJual::quantityBox() const { return TxtKode; }
 
 // The quantity box follows the entry as it is typed.
-void CcJual::entryLookedUp(bool) { TxtJumlah->setText(text(entryQuantity())); }
+void CcJual::entryLookedUp(const EntrySplit& entry, bool) { TxtJumlah->setText(text(entry.jumlah)); }
 
 void CcJual::stockDeclined() { TxtKode->setFocus(); }
 
 void CcJual::lineAdded() { TxtJumlah->setText(text(1)); }
 
 void CcJual::TampilkanDataBarangENTER() {
-    TampilkanDataBarang();
-    if (quantityRefused())
+    const EntrySplit entry = readEntry();
+    TampilkanDataBarang(entry);
+    if (quantityRefused(entry))
         return;
     if (entry_)
-        CekBarangCukup();
+        CekBarangCukup(entry);
     else
-        BukaPencarianBarang();
+        BukaPencarianBarang(entry);
 }
 
 void CcJual::goodsPicked(const QString& kode) {
-    const double jumlah = entryQuantity();
+    const double jumlah = readEntry().jumlah;
     TxtKode->clear();
     if (!kode.isEmpty())
         TxtKode->setText(plainNumber(jumlah) + u'*' + kode);

@@ -18,11 +18,9 @@ public:
     void goodsPicked(const QString& kode) override;
 
 protected:
-    QString entryCode() const override;
-    double entryQuantity() const override;
-    double typedQuantity() const override;
+    sales::EntrySplit readEntry() const override;
     QLineEdit* quantityBox() const override;
-    void entryLookedUp(bool found) override;
+    void entryLookedUp(const sales::EntrySplit& entry, bool found) override;
     void stockDeclined() override;
     void lineAdded() override;
 };

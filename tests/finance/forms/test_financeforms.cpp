@@ -205,6 +205,39 @@ TEST_P(FinanceForms, CashEntriesAreAddedEditedAndDeletedOnTheSelectedRow) {
 
 // The entry's receipt reads again the right of the command that opened the entry, add or edit, each
 // time it prints.
+TEST_P(FinanceForms, TheCashBookSearchListsEveryDateAsStoredKeepsTheTotalsAndDeletesTheFoundRow) {
+    operatorWith({"KasA", "KasB", "KasC"});
+    const auto day = [](int back) { return QDate::currentDate().addDays(-back).toString("yyyy-MM-dd 00:00:00"); };
+    test::seedRow(*db, "Kas", {{"Faktur", "K-BARU"}, {"Tanggal", day(0)}, {"Kategori", "Modal"}, {"Pemasukan", "250"},
+                               {"Pengeluaran", "0"}, {"Keterangan", "setoran"}, {"Operator", "Ops"},
+                               {"PemasukanPengeluaran", "pemasukan"}});
+    test::seedRow(*db, "Kas", {{"Faktur", "K-LAMA"}, {"Tanggal", day(100)}, {"Kategori", "Modal"}, {"Pemasukan", "40"},
+                               {"Pengeluaran", "0"}, {"Keterangan", "lama"}, {"Operator", "Ops"},
+                               {"PemasukanPengeluaran", "pemasukan"}});
+    auto* kas = dynamic_cast<FrmKas*>(forms.focus("FrmKas"));
+    ASSERT_TRUE(kas);
+    settle();
+    ASSERT_EQ(kas->LV1->count(), 1);
+    EXPECT_EQ(kas->LV1->text(0, 3), "PEMASUKAN");
+    EXPECT_EQ(kas->TxtPemasukan->text(), "250");
+
+    kas->TxtCari->setText("lama");
+    kas->LakukanPencarian();
+    ASSERT_EQ(kas->LV1->count(), 1);
+    EXPECT_EQ(kas->LV1->text(0, 1), "K-LAMA");
+    EXPECT_EQ(kas->LV1->text(0, 3), "pemasukan");
+    EXPECT_EQ(kas->TxtPemasukan->text(), "250");
+
+    kas->LV1->setCurrentRow(0);
+    script->answerQuestion(true);
+    script->answerQuestion(true);
+    kas->CmdHapus_Click();
+    EXPECT_EQ(test::rowCount(*db, "Kas"), 1);
+    EXPECT_EQ(db->scalar("SELECT \"Faktur\" FROM \"Kas\"").toString(), "K-BARU");
+    EXPECT_EQ(kas->LV1->count(), 1);
+    EXPECT_EQ(kas->LV1->text(0, 1), "K-BARU");
+}
+
 TEST_P(FinanceForms, TheEntryReceiptReadsTheRightThatOpenedTheEntryAgainWhenItPrints) {
     operatorWith({"KasA", "KasB"});
     test::seedRow(*db, "Kas", {{"Faktur", "KAS-1"}, {"Tanggal", QDate::currentDate().toString("yyyy-MM-dd 00:00:00")},

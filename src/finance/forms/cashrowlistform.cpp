@@ -1,0 +1,64 @@
+#include "finance/forms/cashrowlistform.h"
+
+#include "finance/forms/cashentrydialog.h"
+#include "ui/listview.h"
+#include "ui/searchbox.h"
+#include "users/login.h"
+
+#include <QLineEdit>
+
+namespace tk {
+
+CashRowListForm::CashRowListForm(const QString& title, int daysBack, QString entryForm)
+    : FilteredListForm(title, daysBack), entryForm_(std::move(entryForm)) {
+    rows_ = setSource(std::make_unique<TypedListSource<CashListRow>>([this](Db& db, const ListFilter& f) {
+        const QVector<finance::CashRow> read = searching_ ? foundRows(db, keyword_) : filteredRows(db, f);
+        QVector<CashListRow> rows;
+        rows.reserve(read.size());
+        for (const finance::CashRow& r : read) {
+            QStringList cells = rowCells(r, searching_);
+            cells.removeFirst();
+            rows.append({r, cells});
+        }
+        return ListPage<CashListRow>{rows, {}};
+    }));
+}
+
+const finance::CashRow* CashRowListForm::selectedRow() const {
+    const int row = LV1->currentRow();
+    return row >= 0 && row < rows().size() ? &rows()[row].row : nullptr;
+}
+
+void CashRowListForm::TampilkanUserName() {
+    QStringList names;
+    read([&](Db& db) { names = operatorNames(db); });
+    setFilterItems(TxtOperator, names);
+    IsiLV1();
+}
+
+void CashRowListForm::LakukanPencarian() {
+    const QString text = TxtCari->text();
+    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
+    searching_ = true;
+    FilteredListForm::IsiLV1();
+    searching_ = false;
+}
+
+void CashRowListForm::tambah() { openCashEntry(entryForm_, nullptr); }
+
+void CashRowListForm::rubah(const QString&) {
+    if (const finance::CashRow* row = selectedRow())
+        openCashEntry(entryForm_, row);
+}
+
+int CashRowListForm::hapusData(Db& db, const QString&) {
+    const finance::CashRow* row = selectedRow();
+    return row ? deleteRow(db, *row) : 0;
+}
+
+void CashRowListForm::rowRemoved(int row) {
+    FilteredListForm::rowRemoved(row);
+    IsiLV1();
+}
+
+}  // namespace tk
