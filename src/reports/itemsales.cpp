@@ -102,22 +102,25 @@ QVector<TallyRow> readScratch(Db& db, const TallyTables& tables, const ListQuery
     return rows;
 }
 
-// A MySQL server: every counter row of the period (`period`, on the counters as r) whose code is a
-// goods code, as the database compares codes, counted and summed by the server (the leading number
-// of each quantity, as the engine reads a number from text), code by code, under the goods row's own
-// code; then one row per goods row, in the order the goods are read, written by bound inserts.
-// MariaDB joins the counted rows of a derived table by scanning them for every goods row, so it joins
-// the goods first. The rows written.
+// A MySQL server: every counter row of the period (`period`, on the counters as r) counted and
+// summed by the server (the leading number of each quantity, as the engine reads a number from
+// text), code by code as the database compares codes; each count then looks its goods row up by the
+// goods key and stays under that row's own code (a count of "abc" under goods "ABC"), and a code
+// that is no goods code counts for nothing. Then one row per goods row, in the order the goods are
+// read, written by bound inserts. The counts are read first (STRAIGHT_JOIN): joining the goods first
+// groups every goods row's counter rows in a temporary table keyed by the long goods code, which
+// the server spills to disk on a large catalogue, and MariaDB would scan the counted rows of a
+// derived table once for every goods row. The rows written.
 QVector<TallyRow> writeTally(Db& db, TallyKind kind, const TallyTables& tables, const ListQuery& period) {
     struct Count {
         int lines = 0;
         double units = 0;
     };
     QHash<QString, Count> counts;
-    const QString counted = QStringLiteral("SELECT b.\"Kode\", COUNT(*), SUM(CAST(r.\"Rating2\" AS DOUBLE)) FROM "
-                                           "\"MASTERBARANG\" b JOIN ") +
-                            quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") +
-                            period.whereClause() + QStringLiteral(" GROUP BY b.\"Kode\"");
+    const QString counted = QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, "
+                                           "SUM(CAST(r.\"Rating2\" AS DOUBLE)) AS u FROM ") +
+                            quotedTable(tables.counters) + QStringLiteral(" r") + period.whereClause() +
+                            QStringLiteral(" GROUP BY r.\"Kode\") t STRAIGHT_JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k");
     for (const Row& r : db.query(counted, period.params())) {
         const double u = r.value(2).toDouble();
         counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
