@@ -241,13 +241,22 @@ void fillTallyBySelect(bool my, const QDate& from, const QDate& to, bool quantit
 
 void fillTallyByInserts(bool my, const QDate& from, const QDate& to, bool quantity) {
     QHash<QString, std::pair<qint64, double>> counts;
-    {
-        QSqlQuery q = bareQuery(
-            QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, SUM(CAST(r.\"Rating2\" AS %1)) AS u "
-                           "FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY r.\"Kode\") t %2 "
-                           "\"MASTERBARANG\" b ON b.\"Kode\" = t.k")
-                .arg(my ? QStringLiteral("DOUBLE") : QStringLiteral("REAL"), my ? QStringLiteral("STRAIGHT_JOIN") : QStringLiteral("JOIN")),
-            period(from, to));
+    if (my) {
+        // The counter rows as they come, each under its goods row's code, counted by the client.
+        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", CAST(r.\"Rating2\" AS DOUBLE) FROM \"RatingBarang\" r STRAIGHT_JOIN "
+                                               "\"MASTERBARANG\" b ON b.\"Kode\" = r.\"Kode\" WHERE r.\"Tanggal\" >= ? AND "
+                                               "r.\"Tanggal\" <= ?"),
+                                period(from, to));
+        while (q.next()) {
+            auto& c = counts[q.value(0).toString()];
+            ++c.first;
+            c.second += q.value(1).toDouble();
+        }
+    } else {
+        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, SUM(CAST(r.\"Rating2\" "
+                                               "AS REAL)) AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY "
+                                               "r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
+                                period(from, to));
         while (q.next())
             counts.insert(q.value(0).toString(), {q.value(1).toLongLong(), q.value(2).toDouble()});
     }
