@@ -1,7 +1,7 @@
 // A backup of a 500 MB SQLite database through the program (backupDatabase: the copy, its flush to
 // disk, its check, the copy put in place), beside the same work done plainly on SQLite's C library:
-// the online backup of the file into a new one, its sync to disk and the quick check of the copy.
-// The two alternate sample by sample.
+// the online backup of the file into a new one, its sync to disk beside the quick check of the copy,
+// and the copy put in place. The two alternate sample by sample.
 //
 // TK_BENCH_SCALE (a fraction, default 1) shrinks the file for a trial run.
 #include "backoffice/dbfile.h"
@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cstdio>
+#include <thread>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -66,28 +69,38 @@ sqlite3* openOrDie(const QString& path, int flags) {
     return db;
 }
 
-// The plain backup: SQLite's online backup of the live file into a new file in one step, the copy
-// synced to disk, then its quick check.
+// The plain backup, the fastest plain way SQLite's library gives for the same steps: the online
+// backup of the live file into a new file in one step, without a journal or a sync of its own; the
+// copy marked a file of the rollback journal; then its sync to disk while its pages are read through
+// memory mapping by the quick check; the copy renamed into place and the folder synced.
 void plainBackup(const QString& live, const QString& copyPath) {
-    QFile::remove(copyPath);
+    const QString scratch = copyPath + QStringLiteral(".part");
+    QFile::remove(scratch);
     sqlite3* source = openOrDie(live, SQLITE_OPEN_READONLY);
-    sqlite3* copy = openOrDie(copyPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // The copy is synced once it is whole, as the program's is.
-    if (sqlite3_exec(copy, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3* copy = openOrDie(scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
         qFatal("pragma failed: %s", sqlite3_errmsg(copy));
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
     if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE || sqlite3_backup_finish(backup) != SQLITE_OK)
         qFatal("online backup failed: %s", sqlite3_errmsg(copy));
+    if (sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("pragma failed: %s", sqlite3_errmsg(copy));
     sqlite3_close(copy);
     sqlite3_close(source);
-    syncFile(copyPath);
-    sqlite3* check = openOrDie(copyPath, SQLITE_OPEN_READONLY);
+    std::thread sync([&scratch] { syncFile(scratch); });
+    sqlite3* check = openOrDie(scratch, SQLITE_OPEN_READONLY);
+    const QByteArray mmap = "PRAGMA mmap_size=" + QByteArray::number(QFileInfo(scratch).size());
     sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(check, "PRAGMA quick_check", -1, &q, nullptr) != SQLITE_OK || sqlite3_step(q) != SQLITE_ROW ||
+    if (sqlite3_exec(check, mmap.constData(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(check, "PRAGMA quick_check", -1, &q, nullptr) != SQLITE_OK || sqlite3_step(q) != SQLITE_ROW ||
         qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), "ok") != 0)
         qFatal("quick check of the copy failed: %s", sqlite3_errmsg(check));
     sqlite3_finalize(q);
     sqlite3_close(check);
+    sync.join();
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(copyPath).constData()) != 0)
+        qFatal("cannot rename %s", qPrintable(scratch));
+    syncFile(QFileInfo(copyPath).absolutePath());
 }
 
 void Backup(benchmark::State& state) {

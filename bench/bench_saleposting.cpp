@@ -2,16 +2,19 @@
 // statements in bare SQL, each prepared once, one transaction per sale: the day's invoice counter
 // drawn (MariaDB: under its named lock), per line the goods' stock read (locked) and written with
 // its movement row, a credit customer's rating read and written, the header and the five lines,
-// the cash-book row or the receivable with the customer's balance, the five goods-rating rows.
+// the cash-book row or the receivable with the customer's balance, the five goods-rating rows; the
+// header and the cash-book row carry the sale's posting key.
 // Every fifth sale is on credit to one customer; the sales fall on two days (2,500 a day).
 #include "benchdb.h"
 #include "core/docnumbers.h"
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "sales/saleposting.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 using namespace tk;
 using namespace tk::sales;
@@ -100,6 +103,17 @@ void checkAndReset(Db& db, const char* side) {
         count("Kas") != kSales - credit || count("Piutang") != credit ||
         db.scalar("SELECT \"RatingTransaksi\" FROM \"MASTERPELANGGAN\"").toInt() != credit)
         qFatal("%s side wrote other rows", side);
+    // Each sale's rows that carry the key of the posting that wrote them carry one.
+    const int keyed[] = {kSales, 0, 0, kSales - credit, 0, 0, 0};
+    for (qsizetype i = 0; i < kWrittenTables.size(); ++i) {
+        const TableDef* t = findTable(kWrittenTables[i]);
+        const bool hasKey = t && t->column(QStringLiteral("PostingKey"));
+        const int n = hasKey ? db.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"PostingKey\") FROM ") + quotedTable(kWrittenTables[i]))
+                                   .toInt()
+                             : 0;
+        if (n != keyed[i])
+            qFatal("%s side keyed %d rows of %s", side, n, qPrintable(kWrittenTables[i]));
+    }
     double sold = 0;
     for (const Sale& s : sales())
         for (const SaleLine& l : s.lines)
@@ -201,7 +215,7 @@ QStringList headerColumns() {
                        QStringLiteral("DiskonRp"), QStringLiteral("GrandTotal"), QStringLiteral("HPP"), QStringLiteral("Laba"),
                        QStringLiteral("Tunai"), QStringLiteral("DiskonPersen"), QStringLiteral("Kembali"),
                        QStringLiteral("PoinKonversiTotal"), QStringLiteral("PoinNominalTotal"), QStringLiteral("SaldoPoinAwal"),
-                       QStringLiteral("SaldoPoinAkhir")};
+                       QStringLiteral("SaldoPoinAkhir"), QStringLiteral("PostingKey")};
 }
 
 QStringList lineColumns() {
@@ -239,7 +253,7 @@ void alternate(benchmark::State& state, Engine engine, const std::function<void(
     QSqlQuery header = prepared(db, insertText("PenjualanGlobal", headerColumns()));
     QSqlQuery line = prepared(db, insertText("PenjualanDetail", lineColumns()));
     QSqlQuery cash = prepared(db, insertText("Kas", {"Faktur", "Tanggal", "Waktu", "Kategori", "Pemasukan", "Pengeluaran",
-                                                     "Keterangan", "Operator", "Status", "PemasukanPengeluaran"}));
+                                                     "Keterangan", "Operator", "Status", "PemasukanPengeluaran", "PostingKey"}));
     QSqlQuery debt = prepared(db, insertText("Piutang", {"Faktur", "Tanggal", "Waktu", "Tempo", "JatuhTempo", "PelangganKode",
                                                          "PelangganNama", "PiutangAwal", "PiutangDibayar", "Piutang",
                                                          "Keterangan", "Operator", "Status"}));
@@ -264,6 +278,8 @@ void alternate(benchmark::State& state, Engine engine, const std::function<void(
                     qFatal("lock");
                 getLock.finish();
             }
+            // The sale's own key, as every posting stores one in its header and its cash-book row.
+            const QString postingKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
             const QString day = Db::isoText(now.date());
             bool counted = false;
             const int n = int(readNumber(counter, {day}, &counted)) + 1;
@@ -298,7 +314,7 @@ void alternate(benchmark::State& state, Engine engine, const std::function<void(
                                          plainNumber(s.totals.diskonRp), plainNumber(grandTotal),
                                          plainNumber(s.totals.totalHargaBeli), plainNumber(s.totals.totalLaba),
                                          plainNumber(s.tunai), plainNumber(s.diskonPersen), plainNumber(s.totals.kembali),
-                                         plainNumber(0), plainNumber(0), plainNumber(0), plainNumber(0)});
+                                         plainNumber(0), plainNumber(0), plainNumber(0), plainNumber(0), postingKey});
             for (const SaleLine& l : sale.lines)
                 run(line, QVariantList{faktur, tanggal, l.kode, l.nama, plainNumber(l.jumlah), l.satuan,
                                        plainNumber(l.hargaBeli), plainNumber(l.hargaJual), plainNumber(l.diskon),
@@ -308,7 +324,7 @@ void alternate(benchmark::State& state, Engine engine, const std::function<void(
                               parties);
             if (isCash(s.tunaiKredit)) {
                 run(cash, {faktur, tanggal, QVariant(), QStringLiteral("Penjualan"), plainNumber(grandTotal), plainNumber(0),
-                           faktur, kCashier, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan")});
+                           faktur, kCashier, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan"), postingKey});
             } else {
                 run(debt, {faktur, tanggal, QVariant(), s.tunaiKredit, jatuhTempo, kode, s.pelanggan.nama,
                            plainNumber(grandTotal), QVariant(), plainNumber(grandTotal), faktur, kCashier,

@@ -7,10 +7,11 @@
 // press of its refresh button until the list is filled and painted (the goods list report, whose
 // list fills as it opens, is timed from its opening). Beside it, sample by sample, the bare side runs
 // the same SQL with plain QSqlQuery, makes the same cells into text and paints them in a plain table
-// view. A sample counts only when the window's list holds as many rows as the bare side's and the
-// window showed no message but the question the case answers "yes"; anything else stops the bench.
-// The sales list, the sales report and the goods ranking are also timed over 9 and 18 months, to
-// show how the cost grows.
+// view. A sample counts only when the window's list holds the bare side's rows, every cell the same
+// and in the same order (checked after both are timed), and the window showed no message but the
+// question the case answers "yes"; anything else stops the bench. The sales list, the sales report
+// and the goods ranking are also timed over 9 and 18 months, and the goods ranking and the quantity
+// sold over a catalogue of 200,000 goods with the same sales, to show how the cost grows.
 //
 // TK_BENCH_SCALE (a fraction, default 1) shrinks the data for a trial run.
 #include "barelists.h"
@@ -52,7 +53,8 @@ using bench::key;
 using bench::skipWithoutServer;
 
 double scale() { return bench::dataScale(); }
-int goodsCount() { return std::max(100, int(50000 * scale())); }
+constexpr int kGoods = 50000;  // the shop's catalogue; the ranking is also timed over a larger one
+int goodsCount(int goods) { return std::max(100, int(goods * scale())); }
 int salesCount() { return std::max(100, int(100000 * scale())); }
 constexpr int kDays = 1095;  // three years, the last one today
 
@@ -61,7 +63,7 @@ QDate today() { return QDate::currentDate(); }
 void sqlOrDie(Db& db, const QString& sql, const QVariantList& params = {}) { bench::queryOrDie(db.handle(), sql, params); }
 
 // The shop's data, in bulk statements over a table of numbers.
-void seed(Db& db) {
+void seed(Db& db, int goodsInCatalogue) {
     ensureSchema(db);
     const bool my = db.isMySql();
     const QString text = my ? QStringLiteral("CHAR") : QStringLiteral("TEXT");
@@ -76,7 +78,7 @@ void seed(Db& db) {
                            : QStringLiteral("datetime(%1, '+' || (n % 1096) || ' days')").arg(first);
     const QString moment = my ? QStringLiteral("TIMESTAMPADD(SECOND, 28800 + n * 37 % 36000, %1)").arg(day)
                               : QStringLiteral("datetime(%1, '+' || (28800 + n * 37 % 36000) || ' seconds')").arg(day);
-    const int goods = goodsCount(), sales = salesCount();
+    const int goods = goodsCount(goodsInCatalogue), sales = salesCount();
 
     sqlOrDie(db, QStringLiteral("CREATE TABLE bench_d (d INTEGER)"));
     sqlOrDie(db, QStringLiteral("INSERT INTO bench_d (d) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)"));
@@ -152,21 +154,23 @@ void seed(Db& db) {
         sqlOrDie(db, QStringLiteral("DROP TABLE ") + QString::fromLatin1(scratch));
 }
 
-void prepare(Engine engine) {
-    static std::map<int, DbTarget> made;
-    if (const auto it = made.find(int(engine)); it != made.end()) {
+void prepare(Engine engine, int goods) {
+    static std::map<std::pair<int, int>, DbTarget> made;
+    if (const auto it = made.find({int(engine), goods}); it != made.end()) {
         setCurrentTarget(it->second);  // the windows open on the connection globals
         Db::main().open(it->second);
         return;
     }
-    const DbTarget target = bench::freshDatabase(engine, QStringLiteral("bench_shopwindows"));
+    const DbTarget target = bench::freshDatabase(
+        engine, goods == kGoods ? QStringLiteral("bench_shopwindows") : QStringLiteral("bench_shopwindows_%1").arg(goods));
     setCurrentTarget(target);
     Db::main().open(target);
     QElapsedTimer t;
     t.start();
-    seed(Db::main());
-    std::fprintf(stderr, "seeded %s in %.1f s\n", qPrintable(bench::engineKey(engine)), t.nsecsElapsed() / 1e9);
-    made[int(engine)] = target;
+    seed(Db::main(), goods);
+    std::fprintf(stderr, "seeded %s with %d goods in %.1f s\n", qPrintable(bench::engineKey(engine)), goodsCount(goods),
+                 t.nsecsElapsed() / 1e9);
+    made[{int(engine), goods}] = target;
 }
 
 QSqlQuery bareQuery(const QString& sql, const QVariantList& params) {
@@ -237,15 +241,22 @@ void fillTallyBySelect(bool my, const QDate& from, const QDate& to, bool quantit
 
 void fillTallyByInserts(bool my, const QDate& from, const QDate& to, bool quantity) {
     QHash<QString, std::pair<qint64, double>> counts;
-    {
-        QSqlQuery q = bareQuery(
-            my ? QStringLiteral("SELECT b.\"Kode\", COUNT(*), SUM(CAST(r.\"Rating2\" AS DOUBLE)) FROM \"MASTERBARANG\" b JOIN "
-                                "\"RatingBarang\" r ON r.\"Kode\" = b.\"Kode\" WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? "
-                                "GROUP BY b.\"Kode\"")
-               : QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, SUM(CAST(r.\"Rating2\" "
-                                "AS REAL)) AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY "
-                                "r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
-            period(from, to));
+    if (my) {
+        // The counter rows as they come, each under its goods row's code, counted by the client.
+        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", CAST(r.\"Rating2\" AS DOUBLE) FROM \"RatingBarang\" r STRAIGHT_JOIN "
+                                               "\"MASTERBARANG\" b ON b.\"Kode\" = r.\"Kode\" WHERE r.\"Tanggal\" >= ? AND "
+                                               "r.\"Tanggal\" <= ?"),
+                                period(from, to));
+        while (q.next()) {
+            auto& c = counts[q.value(0).toString()];
+            ++c.first;
+            c.second += q.value(1).toDouble();
+        }
+    } else {
+        QSqlQuery q = bareQuery(QStringLiteral("SELECT b.\"Kode\", t.n, t.u FROM (SELECT r.\"Kode\" AS k, COUNT(*) AS n, SUM(CAST(r.\"Rating2\" "
+                                               "AS REAL)) AS u FROM \"RatingBarang\" r WHERE r.\"Tanggal\" >= ? AND r.\"Tanggal\" <= ? GROUP BY "
+                                               "r.\"Kode\") t JOIN \"MASTERBARANG\" b ON b.\"Kode\" = t.k"),
+                                period(from, to));
         while (q.next())
             counts.insert(q.value(0).toString(), {q.value(1).toLongLong(), q.value(2).toDouble()});
     }
@@ -355,14 +366,19 @@ BareList bareProfitAndLoss(const QDate& from, const QDate& to) {
         pemasukan += leadingNumber(q.value(0).toString());
     auto whole = [](double v) { return plainNumber(roundHalfEven(v)); };
     // The statement's thirteen rows: seven amounts, three rules and three empty rows between them.
-    auto amount = [&](double v) {
-        return QStringList{QStringLiteral("  label"), QStringLiteral("Rp"), QString(), QString(), whole(v), QString()};
+    auto amount = [&](const char* label, double v) {
+        return QStringList{QString::fromLatin1(label), QStringLiteral("Rp"), QString(), QString(), whole(v), QString()};
     };
-    auto rule = [] { return QStringList{QString(), QString(), QString(), QString(), QStringLiteral("----------- (-)"), QString()}; };
+    auto rule = [](const char* sign) {
+        return QStringList{QString(), QString(), QString(), QString(), QStringLiteral("----------- (%1)").arg(QLatin1String(sign)),
+                           QString()};
+    };
     const QStringList empty(6, QString());
     const double kotor = penjualan - hpp, usaha = kotor - biaya;
-    return {{empty, amount(penjualan), amount(hpp), rule(), amount(kotor), empty, amount(biaya), rule(), amount(usaha), empty,
-             amount(pemasukan), rule(), amount(usaha + pemasukan)},
+    return {{empty, amount("  Pendapatan dari penjualan", penjualan), amount("  Harga pokok penjualan", hpp), rule("-"),
+             amount("  Laba kotor", kotor), empty, amount("  Pengeluaran Biaya", biaya), rule("-"), amount("  Laba Usaha", usaha),
+             empty, amount("  Pemasukan (Pendapatan selain penjualan)", pemasukan), rule("+"),
+             amount("  Laba Bersih (*Mengabaikan unsur pajak)", usaha + pemasukan)},
             {}};
 }
 
@@ -395,6 +411,7 @@ struct WindowCase {
     bool asks = false;    // the button asks before it runs
     // A second plain way for the bare side, timed beside the first; the faster of the two is the floor.
     BareList (*otherBare)(const QDate&, const QDate&) = nullptr;
+    int goods = kGoods;   // the goods in the catalogue
 };
 
 void registerWindows() {
@@ -410,19 +427,33 @@ void registerWindows() {
     registerGoodsReportForms();
 }
 
-// Stops the bench unless the window's list holds `rows` rows and the window showed nothing but the
-// question the case answers "yes".
-void checkWindow(const WindowCase& c, QWidget* form, const Msg::Script& messages, qsizetype rows) {
+// Stops the bench unless the window showed nothing but the question the case answers "yes".
+void checkMessages(const WindowCase& c, const Msg::Script& messages) {
     for (const Msg::Shown& m : messages.shown())
         if (!(c.asks && m.kind == Msg::Kind::Question))
             qFatal("%s: the window said \"%s\"", c.path, qPrintable(m.text));
     if (c.asks && (messages.shown().size() != 1 || messages.unusedAnswers() != 0))
         qFatal("%s: the window did not ask its question", c.path);
+}
+
+// Stops the bench unless the window's list holds the bare side's rows, cell by cell and in their
+// order, each under its running number.
+void checkCells(const WindowCase& c, QWidget* form, const QVector<QStringList>& rows, const char* side) {
     auto* list = form->findChild<ListView*>(QStringLiteral("LV1"));
     if (!list)
         qFatal("%s: no list", c.path);
-    if (list->count() != rows)
-        qFatal("%s: the window lists %d rows, the bare side %lld", c.path, list->count(), static_cast<long long>(rows));
+    if (list->count() != rows.size())
+        qFatal("%s: the window lists %d rows, the %s side %lld", c.path, list->count(), side, static_cast<long long>(rows.size()));
+    const int columns = list->columnCount();
+    for (int r = 0; r < list->count(); ++r) {
+        const QStringList& cells = rows[r];
+        if (list->text(r, 0) != QString::number(r + 1))
+            qFatal("%s: row %d of the window is numbered %s", c.path, r + 1, qPrintable(list->text(r, 0)));
+        for (int k = 0; k < std::max<int>(columns - 1, int(cells.size())); ++k)
+            if (list->text(r, k + 1) != cells.value(k))
+                qFatal("%s: row %d, column %d: the window shows \"%s\", the %s side \"%s\"", c.path, r + 1, k + 1,
+                       qPrintable(list->text(r, k + 1)), side, qPrintable(cells.value(k)));
+    }
 }
 
 // The bare side's list in its view, timed under `side`; the rows it replaces go after the sample.
@@ -443,7 +474,7 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
-    prepare(engine);
+    prepare(engine, c.goods);
     registerWindows();
     auto& forms = FormRegistry::instance();
     const QDate to = today(), from = today().addDays(-(c.days - 1));
@@ -487,10 +518,13 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
 
         if (auto* list = form->findChild<ListView*>(QStringLiteral("LV1")))
             bare.showLike(*list);
+        checkMessages(c, messages);
         shown = showBare(bare, c, c.bare, from, to, engine, "bare");
-        checkWindow(c, form, messages, shown);
-        if (c.otherBare && showBare(bare, c, c.otherBare, from, to, engine, "bare-other") != shown)
-            qFatal("%s: the two bare sides differ", c.path);
+        checkCells(c, form, bare.model.rows(), "bare");
+        if (c.otherBare) {
+            showBare(bare, c, c.otherBare, from, to, engine, "bare-other");
+            checkCells(c, form, bare.model.rows(), "other bare");
+        }
         bench::record(state, key(c.path, engine, "tirtakas"), seconds);
     }
     forms.unload(QString::fromLatin1(c.form));
@@ -514,6 +548,8 @@ const WindowCase kCases[] = {
     {"goods-ranking-18m", "EeLaporanRatingBarang", "CmdProses", 548, &rankingInserts, true, &rankingSelect},
     {"goods-ranking-9m", "EeLaporanRatingBarang", "CmdProses", 274, &rankingInserts, true, &rankingSelect},
     {"quantity-sold-3y", "EeLaporanJualJumlahTerjual", "CmdProses", kDays, &quantityInserts, true, &quantitySelect},
+    {"goods-ranking-200k", "EeLaporanRatingBarang", "CmdProses", kDays, &rankingInserts, true, &rankingSelect, 200000},
+    {"quantity-sold-200k", "EeLaporanJualJumlahTerjual", "CmdProses", kDays, &quantityInserts, true, &quantitySelect, 200000},
     {"profit-loss-3y", "EeLaporanLabaRugi", "CmdRefresh", kDays, &bareProfitAndLoss},
     {"goods-list-50k", "AaBarang", "CmdRefresh", 0, &bareGoodsList},
     {"goods-report-all", "EeLaporanBarang", nullptr, 0, &bareGoodsReportOf},

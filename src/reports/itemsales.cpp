@@ -103,25 +103,29 @@ QVector<TallyRow> readScratch(Db& db, const TallyTables& tables, const ListQuery
 }
 
 // A MySQL server: every counter row of the period (`period`, on the counters as r) whose code is a
-// goods code, as the database compares codes, counted and summed by the server (the leading number
-// of each quantity, as the engine reads a number from text), code by code, under the goods row's own
-// code; then one row per goods row, in the order the goods are read, written by bound inserts.
-// MariaDB joins the counted rows of a derived table by scanning them for every goods row, so it joins
-// the goods first. The rows written.
+// goods code, as the database compares codes, under the goods row's own code (a line of "abc" counts
+// for goods "ABC"), counted and summed code by code (the leading number of each quantity, as the
+// engine reads a number from text); then one row per goods row, in the order the goods are read,
+// written by bound inserts. The server reads the counter rows first and looks each one's goods row up
+// by the goods key, handing the rows over as they come: grouping them on the server keys a temporary
+// table by the long goods code, which spills to disk on a large catalogue, and MariaDB scans the
+// counted rows of a derived table once for every goods row. The rows written.
 QVector<TallyRow> writeTally(Db& db, TallyKind kind, const TallyTables& tables, const ListQuery& period) {
     struct Count {
         int lines = 0;
         double units = 0;
     };
     QHash<QString, Count> counts;
-    const QString counted = QStringLiteral("SELECT b.\"Kode\", COUNT(*), SUM(CAST(r.\"Rating2\" AS DOUBLE)) FROM "
-                                           "\"MASTERBARANG\" b JOIN ") +
-                            quotedTable(tables.counters) + QStringLiteral(" r ON r.\"Kode\" = b.\"Kode\"") +
-                            period.whereClause() + QStringLiteral(" GROUP BY b.\"Kode\"");
-    for (const Row& r : db.query(counted, period.params())) {
-        const double u = r.value(2).toDouble();
-        counts.insert(r.text(0), {int(r.number(1)), std::isfinite(u) ? u : 0.0});
-    }
+    const QString counted = QStringLiteral("SELECT b.\"Kode\", CAST(r.\"Rating2\" AS DOUBLE) FROM ") + quotedTable(tables.counters) +
+                            QStringLiteral(" r STRAIGHT_JOIN \"MASTERBARANG\" b ON b.\"Kode\" = r.\"Kode\"") + period.whereClause();
+    db.forEachRow(counted, period.params(), [&counts](const Row& r) {
+        Count& c = counts[r.text(0)];
+        ++c.lines;
+        c.units += r.value(1).toDouble();
+    });
+    for (Count& c : counts)
+        if (!std::isfinite(c.units))
+            c.units = 0;
     QVector<TallyRow> rows;
     db.forEachRow(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
                                  QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Jumlah")},

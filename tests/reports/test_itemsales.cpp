@@ -111,6 +111,27 @@ TEST_P(ItemSalesTest, TheTallyCountsTheLinesAndUnitsOfEveryGoodsItemInThePeriod)
     EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), 0);
 }
 
+TEST_P(ItemSalesTest, CountsSoldUnderAnotherCaseOfTheCodeStayUnderTheGoodsRowsOwnCode) {
+    sold("g2", "2024-05-02 00:00:00", "4");   // the goods code only in another case
+    sold("g2", "2024-05-03 00:00:00", "1");
+    sold("o'x", "2024-05-02 00:00:00", "2");  // both cases of one code
+    sold("O'X", "2024-05-03 00:00:00", "1");
+    sold("g9", "2024-05-04 00:00:00", "7");
+    sold("gone", "2024-05-04 00:00:00", "9"); // no goods code in any case
+    for (TallyKind kind : {TallyKind::Ranking, TallyKind::QuantitySold}) {
+        const ItemTally t = runItemTally(*db, kind, kFrom, kTo, "SEMUA", "SEMUA");
+        QStringList counted;
+        for (const TallyRow& r : t.listed)
+            counted << r.kode + " " + r.rating1 + "/" + r.rating2;
+        EXPECT_EQ(counted, (QStringList{"G9 1/7", "G2 2/5", "O'X 2/3", "G1 0/0"}));
+        EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), 4);
+        EXPECT_EQ(db->scalar("SELECT \"Rating1\" FROM \"RatingBarang_Temp\" WHERE \"Kode\" = 'G2' COLLATE " +
+                             QString(db->isMySql() ? "utf8mb4_bin" : "BINARY"))
+                      .toString(),
+                  "2");
+    }
+}
+
 TEST_P(ItemSalesTest, TheRankingListsMostUnitsFirstAndTheBoxesNarrowIt) {
     sold("G1", "2024-05-02 00:00:00", "9");
     sold("G2", "2024-05-02 00:00:00", "10");  // 10 above 9, as numbers
