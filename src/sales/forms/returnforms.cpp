@@ -4,7 +4,7 @@
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
 #include "print/forms/printtarget.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "sales/salelist.h"
 #include "trade/forms/entryhelpers.h"
 #include "ui/formregistry.h"
@@ -190,7 +190,7 @@ std::variant<ReturnRefusal, sales::PostedReturn> CcReturJual::post(Db& db) {
 }
 
 void CcReturJual::printShown() {
-    printReceipt({}, QStringLiteral("Retur Penjualan"), 5, 6, sales::receiptPointSize(TxtStruk->currentText()));
+    printReceipt({}, QStringLiteral("Retur Penjualan"), 5, 6, receiptPointSize(TxtStruk->currentText()));
 }
 
 // ---------------------------------------------------------------------------------------------
