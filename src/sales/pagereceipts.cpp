@@ -7,7 +7,7 @@ namespace tk::sales::receiptparts {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("Microsoft Sans Serif");
+const QString kReceiptFont = QStringLiteral("Microsoft Sans Serif");
 const QString kLongRule(140, QLatin1Char('-'));
 const QString kBlank = QStringLiteral(" ");
 
@@ -149,7 +149,7 @@ bool printLargeReceipt(ColumnPrinter& p, const ReceiptSnapshot& s) {
 bool printDeliveryNote(ColumnPrinter& p, const ReceiptSnapshot& s) {
     const SaleHeader& h = s.sale.header;
     const SaleTotals& t = h.totals;
-    setUp(p, kSansSerif, 12);
+    setUp(p, kReceiptFont, 12);
 
     p.setBold(true);
     p.setFontSize(14);

@@ -2,7 +2,6 @@
 
 #include "db/connection.h"
 #include "print/forms/printtarget.h"
-#include "reports/forms/reportforms.h"
 #include "reports/forms/reportparts.h"
 #include "sales/salelist.h"
 #include "ui/formbuilder.h"
@@ -17,6 +16,7 @@
 #include "users/rights.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <tuple>

@@ -6,7 +6,7 @@
 #include "print/forms/printtarget.h"
 #include "reports/forms/itemreportparts.h"
 #include "reports/forms/periodreportform.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tk {

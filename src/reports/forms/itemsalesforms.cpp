@@ -5,7 +5,7 @@
 #include "reports/forms/itemreportparts.h"
 
 #include "reports/forms/periodreportform.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 
 #include "db/connection.h"
 #include "io/userfiles.h"
@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tk {

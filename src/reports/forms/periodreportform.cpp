@@ -2,7 +2,7 @@
 
 #include "io/userfiles.h"
 #include "print/forms/printtarget.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 #include "db/listquery.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

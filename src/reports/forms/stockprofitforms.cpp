@@ -7,6 +7,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
+#include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
 #include "users/rights.h"
@@ -20,8 +21,6 @@ namespace tk {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
 
 }  // namespace

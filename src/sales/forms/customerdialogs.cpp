@@ -31,7 +31,6 @@ const QString kEntry = QStringLiteral("CcJualPelangganUmumInput");
 const QString kScreen = QStringLiteral("CcJual");
 
 const QString kTahoma = QStringLiteral("Tahoma");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 // A white box, as the dialogs' entry boxes are.
 template <class W>

@@ -31,7 +31,6 @@ namespace {
 const QString kList = QStringLiteral("CcJualTabel");
 const QString kDetail = QStringLiteral("CcJualTabelDetail");
 const QString kCancel = QStringLiteral("CcJualHapus");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 SaleViewer& viewer() {
     static SaleViewer v;

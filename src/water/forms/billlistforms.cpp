@@ -28,8 +28,6 @@ namespace tk {
 namespace {
 
 const QColor kDarkBlue(0, 0, 192);
-const QColor kBlue(0, 0, 255);
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 

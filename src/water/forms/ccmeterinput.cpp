@@ -35,7 +35,6 @@ namespace tk {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const Look kCaption = Look::font(kSansSerif, 8.25, true);
 const Look kFigure = Look::font(QStringLiteral("Arial"), 9.75, true);
 
