@@ -3,7 +3,6 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
-#include "finance/payables.h"
 #include "print/tabularreport.h"
 
 #include <QLocale>

@@ -1,6 +1,5 @@
 // The page layouts of a sale: the full-page receipt ("BESAR"), the delivery note ("SURATJALAN"), and
 // the invoice with and without prices ("FAKTUR", "FAKTUR KSG").
-#include "core/numbers.h"
 #include "sales/receiptlayouts.h"
 
 namespace tk::sales::receiptparts {

@@ -1,6 +1,5 @@
 #include "trade/detaillines.h"
 
-#include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
 

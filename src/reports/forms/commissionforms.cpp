@@ -1,6 +1,5 @@
 #include "reports/forms/commissionforms.h"
 
-#include "db/connection.h"
 #include "reports/forms/reportparts.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"

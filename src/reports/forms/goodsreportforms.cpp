@@ -4,7 +4,6 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/theme.h"
-#include "ui/twips.h"
 #include "users/rights.h"
 
 #include <QComboBox>

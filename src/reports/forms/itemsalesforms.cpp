@@ -7,9 +7,6 @@
 #include "reports/forms/periodreportform.h"
 #include "reports/forms/reportparts.h"
 
-#include "db/connection.h"
-#include "io/userfiles.h"
-#include "print/forms/printtarget.h"
 #include "db/listquery.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"

@@ -4,7 +4,6 @@
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/theme.h"
-#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,7 +11,6 @@
 namespace tk {
 
 namespace {
-
 
 QList<ListColumn> purchaseColumns() {
     QList<ListColumn> c = {{QStringLiteral("No"), 600}};

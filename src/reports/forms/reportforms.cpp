@@ -5,13 +5,9 @@
 #include "reports/forms/reportparts.h"
 
 #include "db/connection.h"
-#include "print/forms/printtarget.h"
-#include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
-#include "ui/listview.h"
-#include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -187,7 +183,6 @@ void EeLaporan::mouseMoveEvent(QMouseEvent* event) {
         BiruSemuaTombol();
     ChildForm::mouseMoveEvent(event);
 }
-
 
 // ---------------------------------------------------------------------------------------------
 

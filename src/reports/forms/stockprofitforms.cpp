@@ -1,6 +1,5 @@
 #include "reports/forms/stockprofitforms.h"
 
-#include "db/connection.h"
 #include "reports/forms/catalogueforms.h"
 #include "reports/forms/chartforms.h"
 #include "reports/forms/reportforms.h"
@@ -10,7 +9,6 @@
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "users/rights.h"
 
 #include <QComboBox>
 #include <QLabel>

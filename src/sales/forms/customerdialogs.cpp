@@ -2,7 +2,6 @@
 
 #include "db/connection.h"
 #include "db/pengaturan.h"
-#include "print/forms/printtarget.h"
 #include "sales/customers.h"
 #include "sales/registrationnote.h"
 #include "ui/formbuilder.h"

@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/keyedrecords.h"
-#include "print/forms/printtarget.h"
 #include "print/tabularreport.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"

@@ -5,7 +5,6 @@
 #include "core/formats.h"
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
 #include "ui/listview.h"

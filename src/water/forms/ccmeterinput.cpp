@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
-#include "db/db.h"
 #include "io/settingsstore.h"
 #include "ui/formbuilder.h"
 #include "ui/listform.h"
