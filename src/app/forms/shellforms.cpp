@@ -7,17 +7,27 @@
 #include "app/forms/frmutama.h"
 #include "app/forms/shellparts.h"
 
+#include "app/forms/regional.h"
 #include "app/forms/settingsforms.h"
+#include "app/forms/shopmenu.h"
 #include "app/startup.h"
 #include "backoffice/forms/backofficeforms.h"
+#include "core/words.h"
 #include "db/connection.h"
+#include "db/pengaturan.h"
 #include "db/schema.h"
+#include "io/externalcommands.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
+#include "ui/icons.h"
 #include "ui/messages.h"
 #include "ui/passwordmask.h"
+#include "ui/ribbon.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
+#include "users/forms/operatorforms.h"
+#include "users/rights.h"
 #include "users/forms/userforms.h"
 #include "backoffice/forms/importforms.h"
 #include "finance/forms/cashbookforms.h"
@@ -318,3 +328,4 @@ void showRoad(int road) {
 }
 
 }  // namespace tk
+
