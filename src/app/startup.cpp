@@ -123,10 +123,10 @@ void SimpanServer() {
                 failed = e;
         }
     };
-    for (const auto& [key, value] : {std::pair{QStringLiteral("MySQLSERVER"), &ServerMySQL},
-                                     std::pair{QStringLiteral("MySQLPORT"), &PortMySQL},
-                                     std::pair{QStringLiteral("MySQLUSER"), &UserMySQL}})
-        store([&] { SettingsStore::SaveSetting(KodeSetting, kServer, key, *value); });
+    for (const auto& entry : {std::pair{QStringLiteral("MySQLSERVER"), &ServerMySQL},
+                              std::pair{QStringLiteral("MySQLPORT"), &PortMySQL},
+                              std::pair{QStringLiteral("MySQLUSER"), &UserMySQL}})
+        store([&] { SettingsStore::SaveSetting(KodeSetting, kServer, entry.first, *entry.second); });
     store([] { saveProtectedSetting(KodeSetting, kServer, QStringLiteral("MySQLPASSWORD"), PasswordMySQL); });
     if (failed)
         throw *failed;
