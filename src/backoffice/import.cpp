@@ -26,47 +26,6 @@ QVector<ImportField> partyFields() {
             text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan"))};
 }
 
-const QVector<ImportDesign>& designs() {
-    static const QVector<ImportDesign> all = [] {
-        const auto trimmed = ImportValue::TrimmedText;
-        const auto number = ImportValue::Number;
-        QVector<ImportDesign> d;
-        d.append({ImportKind::Barang, QStringLiteral("FfImport1"), QStringLiteral("IMPORT DATA BARANG"),
-                  QStringLiteral("MASTERBARANG"), QStringLiteral("BarangA"), QStringLiteral("Template Barang"),
-                  {text(QStringLiteral("Kode"), trimmed), text(QStringLiteral("Nama"), trimmed),
-                   text(QStringLiteral("Deskripsi"), trimmed), text(QStringLiteral("Kategori"), trimmed),
-                   text(QStringLiteral("Satuan"), trimmed, QStringLiteral("satuan")),
-                   text(QStringLiteral("HargaBeli"), number), text(QStringLiteral("HargaJual"), number),
-                   text(QStringLiteral("Jumlah"), number)},
-                  QStringLiteral("Imported    "), false});
-        d.append({ImportKind::Suplier, QStringLiteral("FfImportSuplier"), QStringLiteral("IMPORT DATA SUPLIER"),
-                  QStringLiteral("MASTERSUPLIER"), QStringLiteral("SuplierA"), QStringLiteral("Template Suplier"),
-                  partyFields(), QStringLiteral("Imported  "), true});
-        d.append({ImportKind::Pelanggan, QStringLiteral("FfImportPelanggan"), QStringLiteral("IMPORT DATA PELANGGAN"),
-                  QStringLiteral("MASTERPELANGGAN"), QStringLiteral("PelangganA"), QStringLiteral("Template Pelanggan"),
-                  {text(QStringLiteral("Kode")), text(QStringLiteral("Nama")), text(QStringLiteral("Alamat")),
-                   text(QStringLiteral("Telpon")), text(QStringLiteral("DiskonPerUnit")),
-                   text(QStringLiteral("DiskonPerFaktur")),
-                   text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan")),
-                   text(QStringLiteral("RatingTransaksi"), number), text(QStringLiteral("RatingAkumulasi"), number)},
-                  QStringLiteral("Imported     "), true});
-        d.append({ImportKind::Dokter, QStringLiteral("FfImportDokter"), QStringLiteral("IMPORT DATA DOKTER"),
-                  QStringLiteral("MASTERDOKTER"), QStringLiteral("DokterA"), QStringLiteral("Template Dokter"),
-                  partyFields(), QStringLiteral("Imported  "), true});
-        ImportField labelText = text(QStringLiteral("Nama"));
-        labelText.listHeading = QStringLiteral("Nama atau isi etiket");
-        labelText.widthTwips = 7500;
-        d.append({ImportKind::Etiket, QStringLiteral("FfImportEtiket"), QStringLiteral("IMPORT DATA ETIKET"),
-                  QStringLiteral("MASTERETIKET"), QStringLiteral("EtiketA"), QStringLiteral("Template Etiket"),
-                  {text(QStringLiteral("Kode")), labelText}, QStringLiteral("Imported  "), true});
-        d.append({ImportKind::Sales, QStringLiteral("FfImportSales"), QStringLiteral("IMPORT DATA SALES"),
-                  QStringLiteral("MASTERSALES"), QStringLiteral("SalesA"), QStringLiteral("Template Sales"),
-                  partyFields(), QStringLiteral("Imported  "), true});
-        return d;
-    }();
-    return all;
-}
-
 bool holdsValue(const ReadRow& row) {
     for (const auto& cell : row.cells)
         if (!cellText(cell.second).isEmpty() || !cellFault(cell.second).isEmpty())
@@ -200,24 +159,70 @@ QVector<QStringList> ImportRows::toList() const {
 }
 
 const ImportDesign& importDesign(ImportKind kind) {
-    // Every kind is named here, so a kind added without its design stops the build; the design is
-    // found by its own kind, so the kinds' order does not matter.
+    // Each kind's design stands under its own case, and every kind has one: a kind added without its
+    // design stops the build, and the kinds' order does not matter.
+    const auto trimmed = ImportValue::TrimmedText;
+    const auto number = ImportValue::Number;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
     switch (kind) {
-    case ImportKind::Barang:
-    case ImportKind::Suplier:
-    case ImportKind::Pelanggan:
-    case ImportKind::Dokter:
-    case ImportKind::Etiket:
-    case ImportKind::Sales:
-        break;
+    case ImportKind::Barang: {
+        static const ImportDesign d{
+            ImportKind::Barang, QStringLiteral("FfImport1"), QStringLiteral("IMPORT DATA BARANG"),
+            QStringLiteral("MASTERBARANG"), QStringLiteral("BarangA"), QStringLiteral("Template Barang"),
+            {text(QStringLiteral("Kode"), trimmed), text(QStringLiteral("Nama"), trimmed),
+             text(QStringLiteral("Deskripsi"), trimmed), text(QStringLiteral("Kategori"), trimmed),
+             text(QStringLiteral("Satuan"), trimmed, QStringLiteral("satuan")), text(QStringLiteral("HargaBeli"), number),
+             text(QStringLiteral("HargaJual"), number), text(QStringLiteral("Jumlah"), number)},
+            QStringLiteral("Imported    "), false};
+        return d;
+    }
+    case ImportKind::Suplier: {
+        static const ImportDesign d{ImportKind::Suplier, QStringLiteral("FfImportSuplier"),
+                                    QStringLiteral("IMPORT DATA SUPLIER"), QStringLiteral("MASTERSUPLIER"),
+                                    QStringLiteral("SuplierA"), QStringLiteral("Template Suplier"),
+                                    partyFields(), QStringLiteral("Imported  "), true};
+        return d;
+    }
+    case ImportKind::Pelanggan: {
+        static const ImportDesign d{
+            ImportKind::Pelanggan, QStringLiteral("FfImportPelanggan"), QStringLiteral("IMPORT DATA PELANGGAN"),
+            QStringLiteral("MASTERPELANGGAN"), QStringLiteral("PelangganA"), QStringLiteral("Template Pelanggan"),
+            {text(QStringLiteral("Kode")), text(QStringLiteral("Nama")), text(QStringLiteral("Alamat")),
+             text(QStringLiteral("Telpon")), text(QStringLiteral("DiskonPerUnit")), text(QStringLiteral("DiskonPerFaktur")),
+             text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan")),
+             text(QStringLiteral("RatingTransaksi"), number), text(QStringLiteral("RatingAkumulasi"), number)},
+            QStringLiteral("Imported     "), true};
+        return d;
+    }
+    case ImportKind::Dokter: {
+        static const ImportDesign d{ImportKind::Dokter, QStringLiteral("FfImportDokter"),
+                                    QStringLiteral("IMPORT DATA DOKTER"), QStringLiteral("MASTERDOKTER"),
+                                    QStringLiteral("DokterA"), QStringLiteral("Template Dokter"),
+                                    partyFields(), QStringLiteral("Imported  "), true};
+        return d;
+    }
+    case ImportKind::Etiket: {
+        static const ImportDesign d = [] {
+            ImportField labelText = text(QStringLiteral("Nama"));
+            labelText.listHeading = QStringLiteral("Nama atau isi etiket");
+            labelText.widthTwips = 7500;
+            return ImportDesign{ImportKind::Etiket, QStringLiteral("FfImportEtiket"), QStringLiteral("IMPORT DATA ETIKET"),
+                                QStringLiteral("MASTERETIKET"), QStringLiteral("EtiketA"), QStringLiteral("Template Etiket"),
+                                {text(QStringLiteral("Kode")), labelText}, QStringLiteral("Imported  "), true};
+        }();
+        return d;
+    }
+    case ImportKind::Sales: {
+        static const ImportDesign d{ImportKind::Sales, QStringLiteral("FfImportSales"),
+                                    QStringLiteral("IMPORT DATA SALES"), QStringLiteral("MASTERSALES"),
+                                    QStringLiteral("SalesA"), QStringLiteral("Template Sales"),
+                                    partyFields(), QStringLiteral("Imported  "), true};
+        return d;
+    }
     }
 #pragma GCC diagnostic pop
-    for (const ImportDesign& d : designs())
-        if (d.kind == kind)
-            return d;
-    qFatal("no import design for kind %d", static_cast<int>(kind));
+    qFatal("no import kind %d", static_cast<int>(kind));  // a value outside the enum
 }
 
 const QList<ImportKind>& importKinds() {

@@ -1,7 +1,6 @@
 #include "backoffice/tableexport.h"
 
 #include "db/catalogue.h"
-#include "db/posting.h"
 #include "masters/goodsexport.h"
 
 namespace tk::backoffice {

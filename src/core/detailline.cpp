@@ -3,7 +3,7 @@
 namespace tk {
 
 QStringList DocumentDetailLine::cells(int number) const {
-    return {QString::number(number), faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total};
+    return {QString::number(number), faktur, kode, nama, jumlah, satuan, harga, diskon, total};
 }
 
 }  // namespace tk

@@ -8,7 +8,7 @@ namespace tk {
 
 // A stored line as the detail window lists it: the stored texts, unchanged.
 struct DocumentDetailLine {
-    QString faktur, kode, nama, jumlah, satuan, hargaJual, diskon, total;
+    QString faktur, kode, nama, jumlah, satuan, harga, diskon, total;  // harga: the sale's `HargaJual`, the purchase's `HargaBeli`
     QStringList cells(int number) const;  // running number, then columns 1 to 8
 };
 

@@ -7,7 +7,6 @@
 #include "db/posting.h"
 #include "db/records.h"
 #include "finance/financeledger.h"
-#include "finance/receivables.h"
 
 namespace tk::finance {
 

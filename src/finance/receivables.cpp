@@ -23,13 +23,6 @@ const QStringList kPaymentColumns = {QStringLiteral("Faktur"),        QStringLit
                                      QStringLiteral("PelangganNama"), QStringLiteral("Tunai"),
                                      QStringLiteral("Operator")};
 
-QString selectOf(const QStringList& columns, const QString& table) {
-    QStringList quoted;
-    for (const QString& c : columns)
-        quoted << quoteIdentifier(c);
-    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quotedTable(table);
-}
-
 std::optional<double> optionalNumber(const Row& r, int column) {
     if (r.value(column).isNull())
         return std::nullopt;
@@ -112,14 +105,14 @@ ReceivableList openReceivables(Db& db, const ReceivableFilter& f) {
     if (!isAllFilter(f.pelangganKode))
         q.where(QStringLiteral("\"PelangganKode\" = ?"), {f.pelangganKode});
     q.where(QStringLiteral("\"Status\" <> ?"), {QStringLiteral("Lunas")});
-    return listOf(db.query(selectOf(kReceivableColumns, kPiutang) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
+    return listOf(db.query(selectColumns(kReceivableColumns, kPiutang) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),
                            q.params()));
 }
 
 ReceivableList searchOpenReceivables(Db& db, const QDate& from, const QDate& to, const QString& keyword) {
     QVariantList params = {likePattern(keyword)};
     params << period(from, to) << QStringLiteral("Lunas");
-    const QString sql = selectOf(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE ") +
+    const QString sql = selectColumns(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE ") +
                         searchCondition({QStringLiteral("Faktur"), QStringLiteral("PelangganKode"),
                                          QStringLiteral("PelangganNama"), QStringLiteral("Keterangan")}) +
                         QStringLiteral(" AND ") + kPeriod + QStringLiteral(" AND \"Status\" <> ?");
@@ -127,7 +120,7 @@ ReceivableList searchOpenReceivables(Db& db, const QDate& from, const QDate& to,
 }
 
 std::optional<ReceivableRow> findReceivable(Db& db, const QString& faktur) {
-    const Rows rows = db.query(selectOf(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
+    const Rows rows = db.query(selectColumns(kReceivableColumns, kPiutang) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
                                    quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
                                {faktur});
     if (rows.isEmpty())
@@ -183,7 +176,7 @@ ReceivableReport receivableReport(Db& db, const QDate& from, const QDate& to, co
     if (!isAllFilter(status))
         q.where(QStringLiteral("\"Status\" = ?"), {status.trimmed()});
     ReceivableReport report;
-    report.rows = receivablesOf(db.query(selectOf(kReceivableColumns, kPiutang) + q.whereClause(), q.params()));
+    report.rows = receivablesOf(db.query(selectColumns(kReceivableColumns, kPiutang) + q.whereClause(), q.params()));
     report.title = receivableReportTitle(status);
     if (!report.rows.isEmpty()) {
         double awal = 0, dibayar = 0, sisa = 0;
@@ -219,7 +212,7 @@ PaymentHistory paymentHistory(Db& db, const QDate& from, const QDate& to, const 
         q.where(QStringLiteral("\"PelangganKode\" = ?"), {pelangganKode.trimmed()});
     ColumnPositions at(kPaymentColumns);
     double total = 0;
-    for (const Row& r : db.query(selectOf(kPaymentColumns, kBayar) + q.whereClause(), q.params())) {
+    for (const Row& r : db.query(selectColumns(kPaymentColumns, kBayar) + q.whereClause(), q.params())) {
         const QVector<int>& c = at.of(r);
         PaymentRow p{r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.text(c[3]), r.text(c[4]),
                      optionalNumber(r, c[5]), r.text(c[6])};

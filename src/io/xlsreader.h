@@ -1,6 +1,6 @@
 #pragma once
 // Reading Excel 97-2003 workbooks (.xls) through libfreexl, in the shape the .xlsx reader gives.
-#include "io/spreadsheetreader.h"
+#include "io/sheetcells.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "io/xlsrecords.h"
 
-#include "io/spreadsheetreader.h"
+#include "io/sheetcells.h"
 
 #include <QHash>
 #include <QVector>

@@ -1,7 +1,5 @@
 #include "masters/goodsexport.h"
 
-#include "core/numbers.h"
-
 namespace tk {
 
 namespace {

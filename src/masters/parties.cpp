@@ -55,6 +55,7 @@ const RecordMap<Party>& partyRecord(PartyKind kind) {
     case PartyKind::Dokter:
         return kDokter;
     case PartyKind::Etiket:
+    case PartyKind::Count:  // no kind
         break;
     }
     return kEtiket;

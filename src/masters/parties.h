@@ -14,7 +14,8 @@
 
 namespace tk {
 
-enum class PartyKind { Suplier, Sales, Dokter, Etiket };
+// `Count`, last, is no kind: it counts the kinds, for the tables kept by a kind's place.
+enum class PartyKind { Suplier, Sales, Dokter, Etiket, Count };
 
 // A party as its dialog keeps it: every text exactly as typed.
 struct Party {

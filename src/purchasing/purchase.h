@@ -84,16 +84,6 @@ struct PurchaseTotals {
 };
 PurchaseTotals purchaseTotals(const QVector<PurchaseLine>& lines, double diskonPersen, double tunai);
 
-// The terms box: "TUNAI" in any case is cash, every other text credit (" TUNAI" too). The days of a
-// listed term; none for "Custom" and typed texts, whose days the operator types.
-using ::tk::isCash;
-using ::tk::termDays;
-using ::tk::dueDate;
-using ::tk::DisplayState;
-using ::tk::DisplayFigure;
-// What the large amount display and the two panels show (the sale's rules).
-using ::tk::displayState;
-
 // An amount as the screen and the note show it: whole, halves away from zero, grouped the regional way.
 QString amountText(double value);
 

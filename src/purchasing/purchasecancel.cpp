@@ -24,7 +24,7 @@ PurchaseCancellation cancelPurchase(Db& db, const QString& faktur, const QString
             return sharedNumberText(number, headers, QStringLiteral("tidak dapat dibatalkan"));
         }};
     const DocumentCancellation c = cancelDocument(db, purchase, faktur, operatorName, now);
-    return {c.lines, c.cashRowFound, c.receivableFound, c.receivableZeroed, c.headersDeleted, c.refusal, c.incomeKept};
+    return {c.lines, c.cashRowFound, c.debtFound, c.debtZeroed, c.headersDeleted, c.refusal, c.incomeKept};
 }
 
 QString paidPurchaseRefusal(const Rows& payments, double paid) {

@@ -5,7 +5,7 @@
 #include "db/db.h"
 #include "trade/returnreceipt.h"
 #include "trade/returnrules.h"
-#include "trade/soldinvoice.h"
+#include "trade/tradedinvoice.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,5 @@
 #include "reports/expiryreport.h"
 
-#include "db/catalogue.h"
 #include "db/listquery.h"
 #include "reports/chosenparty.h"
 #include "reports/columnpages.h"

@@ -1,6 +1,5 @@
 #include "reports/periodreport.h"
 
-#include "core/numbers.h"
 #include "print/pagedrows.h"
 
 #include <algorithm>

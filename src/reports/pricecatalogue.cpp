@@ -1,7 +1,6 @@
 #include "reports/pricecatalogue.h"
 
 #include "core/formats.h"
-#include "core/numbers.h"
 #include "db/listquery.h"
 
 namespace tk::reports {

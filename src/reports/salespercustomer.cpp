@@ -1,7 +1,6 @@
 #include "reports/salespercustomer.h"
 
 #include "core/formats.h"
-#include "db/catalogue.h"
 #include "print/pagedrows.h"
 #include "reports/columnpages.h"
 #include "reports/reportframe.h"

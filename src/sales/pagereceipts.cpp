@@ -1,13 +1,12 @@
 // The page layouts of a sale: the full-page receipt ("BESAR"), the delivery note ("SURATJALAN"), and
 // the invoice with and without prices ("FAKTUR", "FAKTUR KSG").
-#include "core/numbers.h"
 #include "sales/receiptlayouts.h"
 
 namespace tk::sales::receiptparts {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("Microsoft Sans Serif");
+const QString kReceiptFont = QStringLiteral("Microsoft Sans Serif");
 const QString kLongRule(140, QLatin1Char('-'));
 const QString kBlank = QStringLiteral(" ");
 
@@ -149,7 +148,7 @@ bool printLargeReceipt(ColumnPrinter& p, const ReceiptSnapshot& s) {
 bool printDeliveryNote(ColumnPrinter& p, const ReceiptSnapshot& s) {
     const SaleHeader& h = s.sale.header;
     const SaleTotals& t = h.totals;
-    setUp(p, kSansSerif, 12);
+    setUp(p, kReceiptFont, 12);
 
     p.setBold(true);
     p.setFontSize(14);

@@ -111,11 +111,6 @@ private:
     double tunai_ = 0;
 };
 
-// What the large display shows (core/bigdisplay.h).
-using ::tk::DisplayFigure;
-using ::tk::DisplayState;
-using ::tk::displayState;
-
 // A party named by a sale: the customer, the sales person or the doctor.
 struct SaleParty {
     QString kode, nama, alamat, telpon;
@@ -148,16 +143,10 @@ struct Sale {
     QVector<SaleLine> lines;
 };
 
-// Reward points: whether a goods row's `PoinYaTidak` marks goods that earn points (the goods' own
-// rule), and the points an amount of such goods earns at the conversion amount: one per whole
-// multiple, none when the conversion is 0 or below (no setting) or the amount is below it.
-using ::tk::earnsPoints;
+// Reward points: the points an amount of goods that earn points (`earnsPoints`, masters/goods.h)
+// earns at the conversion amount: one per whole multiple, none when the conversion is 0 or below (no
+// setting) or the amount is below it.
 double pointsFor(double nominal, double conversion);
-
-// The terms (core/terms.h).
-using ::tk::isCash;
-using ::tk::termDays;
-using ::tk::dueDate;
 
 // The first check that refuses to post the sale, with its message, title and the box that gets the
 // focus; none when the sale may be posted. `entryName` is the goods name standing in the entry row.

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "core/terms.h"
-#include "db/catalogue.h"
 #include "db/listquery.h"
 #include "trade/detaillines.h"
 

@@ -10,7 +10,7 @@
 #include "db/listquery.h"
 #include "io/spreadsheetwriter.h"
 #include "print/columnprinter.h"
-#include "trade/soldinvoice.h"
+#include "trade/tradedinvoice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -86,7 +86,7 @@ QString saleDetailExportMessage(const QString& path);
 // ---------------------------------------------------------------------------------------------
 // The sold-invoice picker
 
-// Every saved sale as a picker row (trade/soldinvoice.h) in the database's order; those whose invoice
+// Every saved sale as a picker row (trade/tradedinvoice.h) in the database's order; those whose invoice
 // number, customer code, customer name and terms joined contain the keyword. Throw DbError.
 QVector<TradedInvoice> soldInvoices(Db& db);
 QVector<TradedInvoice> searchSoldInvoices(Db& db, const QString& keyword);

@@ -1,6 +1,5 @@
 #include "sales/saleposting.h"
 
-#include "core/docnumbers.h"
 #include "core/numbers.h"
 #include "db/counters.h"
 #include "db/listquery.h"

@@ -1,7 +1,6 @@
 #include "sales/salesreturn.h"
 
 #include "core/numbers.h"
-#include "db/catalogue.h"
 #include "db/counters.h"
 #include "db/listquery.h"
 #include "db/posting.h"

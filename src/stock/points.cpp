@@ -7,7 +7,6 @@
 #include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/posting.h"
-#include "print/tabularreport.h"
 #include "stock/stockledger.h"
 
 namespace tk::stock {

@@ -2,7 +2,6 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
-#include "db/catalogue.h"
 #include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/records.h"

@@ -1,6 +1,5 @@
 #include "trade/detaillines.h"
 
-#include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/listquery.h"
 
@@ -45,7 +44,7 @@ bool printDetailLines(ColumnPrinter& p, const DocumentDetailSnapshot& s, const Q
             ++n;
             ++inBlock;
             p.printNumber(0, double(n));
-            const QStringList cells = {l.faktur, l.kode, l.nama, l.jumlah, l.satuan, l.hargaJual, l.diskon, l.total};
+            const QStringList cells = {l.faktur, l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.diskon, l.total};
             for (int i = 0; i < cells.size(); ++i)
                 p.print(heads[i + 1].first, cells[i]);
         }

@@ -108,8 +108,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             zero.balanceChange = -before.sisa;
             zero.cancelledAt = now;
             finance::changeDebt(db, doc.debt, faktur, zero);
-            result.receivableFound = true;
-            result.receivableZeroed = before.sisa;
+            result.debtFound = true;
+            result.debtZeroed = before.sisa;
         }
         db.exec(QStringLiteral("UPDATE ") + quotedTable(doc.returnsTable) + QStringLiteral(" SET ") + kept +
                     QStringLiteral(" = ? WHERE TRIM(\"Faktur\") = ? AND ") + kept + QStringLiteral(" IS NULL"),

@@ -21,8 +21,8 @@ namespace tk {
 struct DocumentCancellation {
     int lines = 0;               // line rows given back and deleted
     bool cashRowFound = false;   // a `Kas` row carried the number
-    bool receivableFound = false;
-    double receivableZeroed = 0; // what the receivable still held, taken off the customer's balance
+    bool debtFound = false;      // the document's receivable (payable) row was found
+    double debtZeroed = 0;       // what that debt still held, taken off the party's balance
     int headersDeleted = 0;
     QString refusal;             // why the sale was not cancelled; nothing was changed then
     double pointsTakenBack = 0;  // the reward points taken back from the customer
@@ -52,8 +52,8 @@ struct CancelledDocument {
     // name); none: not checked.
     std::function<QString(const QString& number, const Rows& headers)> sharedRefusal;
 };
-// The cancellation of either document, as above; the receivable fields tell of the payable for a
-// purchase. A refusal (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan"
+// The cancellation of either document, as above: the debt is the sale's receivable or the
+// purchase's payable. A refusal (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan"
 // and the database's reason; nothing is changed then.
 DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
                                     const QString& operatorName, const QDateTime& now);

@@ -8,10 +8,15 @@
 // 0..2 gives the black ribbon with the blue swatches.
 #include <QColor>
 #include <QPixmap>
+#include <QString>
 
 class QWidget;
 
 namespace tk {
+
+// The font of the windows' captions and labels, and the blue of their headings.
+inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
+inline const QColor kBlue(0, 0, 255);
 
 class Theme {
 public:

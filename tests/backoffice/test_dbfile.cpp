@@ -725,8 +725,7 @@ TEST(BackupWhilePosting, TheCopyIsSoundAndHoldsEveryPostingCommittedBeforeItStar
     QThread::msleep(200);
     const int after = committed();
     QFile(stop).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(writer.waitForFinished(60000));
-    EXPECT_EQ(writer.exitCode(), 0) << writer.readAll().toStdString();
+    ASSERT_TRUE(test::workstationFinished(writer, 60000));
     EXPECT_GE(before, 200);
     EXPECT_GT(after, before) << "the writer went on posting during the backup";
 

@@ -363,9 +363,7 @@ TEST(SqliteFile, OnANetworkFileSystemTwoWorkstationProcessesKeepEveryPosting) {
                                {{"TK_NETWORK_WHO", n == 0 ? "a" : "b"}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 60000));
     }
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     setFileSystemProbe([](const QString&) { return 0x6969L; });

@@ -209,9 +209,7 @@ TEST_P(PayablePayments, TwoWorkstationsPayingOnePayableAtOnceBothCount) {
                                {{"TK_PAY_WHO", n == 0 ? "kasir1" : "kasir2"}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 120000));
     }
     const int paid = 2 * kPayments * 100;
     EXPECT_EQ(hutang(), QString::number(paid) + "|" + QString::number(5000 - paid) + "|Belum lunas");

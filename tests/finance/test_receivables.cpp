@@ -264,8 +264,7 @@ TEST_P(Receivables, TwoWorkstationsPayingOneReceivableAtOnceAreBothCounted) {
         test::startWorkstation(w, "ReceivableWorkstation.Process", database->target());
     }
     for (QProcess& w : workstations) {
-        ASSERT_TRUE(w.waitForFinished(120000));
-        EXPECT_EQ(w.exitCode(), 0) << w.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(w, 120000));
     }
     const Row r = *db->first("SELECT * FROM \"Piutang\" WHERE \"Faktur\" = 'F03'");
     EXPECT_EQ(r.number("Piutang"), 500000 - 2 * kPaymentsEach * 1000);

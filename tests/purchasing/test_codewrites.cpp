@@ -51,12 +51,12 @@ protected:
         sales::Sale s;
         s.header.tanggal = QDate(2014, 7, 18);
         s.header.tunaiKredit = terms;
-        s.header.nHari = sales::isCash(terms) ? "0" : "7";
+        s.header.nHari = isCash(terms) ? "0" : "7";
         s.header.pelanggan = {kode, "Budi", "", ""};
         s.lines.append(sales::makeLine({"G1", "Sabun", "pcs", "", 0, 1000}, 3, 0));
         sales::SaleCalculator calc;
         calc.setLines(s.lines);
-        calc.setTunai(sales::isCash(terms) ? calc.totals().grandTotal : 0);
+        calc.setTunai(isCash(terms) ? calc.totals().grandTotal : 0);
         s.header.totals = calc.totals();
         s.header.tunai = calc.tunai();
         ++clock_;

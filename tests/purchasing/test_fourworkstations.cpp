@@ -320,9 +320,7 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
                                 {"TK_FOUR_PAYABLE", owing.join(',')}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 240000));
     }
 
     // Every goods' stock is its first stock plus what its movements moved, and each movement starts

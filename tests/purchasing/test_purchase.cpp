@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace tk;
 using namespace tk::purchasing;
 
 TEST(CostDialog, AverageCostProposedPriceAndMargins) {

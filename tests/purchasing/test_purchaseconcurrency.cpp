@@ -55,9 +55,7 @@ TEST_P(TwoWorkstations, APurchaseAndSalesOfOneGoodsPostedAtOnceKeepEveryMovement
                                {{"TK_SHOP_ROLE", n == 0 ? "beli" : "jual"}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 120000));
     }
 
     const Rows moves = db->query("SELECT * FROM \"KeluarMasuk\" WHERE \"Kode\" = 'B01'");

@@ -8,7 +8,7 @@
 #include "purchasing/purchasedetail.h"
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "finance/payablepayment.h"
 #include "finance/payables.h"
 #include "postedpurchase.h"
@@ -400,7 +400,7 @@ TEST(PurchaseReturnNote, OneLayoutInThreeSizes) {
     for (const Case& c : sizes)
         EXPECT_EQ(purchaseReturnPointSize(c.box), c.points) << c.box;
 
-    sales::ReturnReceipt r = purchaseReturnReceipt();
+    ReturnReceipt r = purchaseReturnReceipt();
     r.header = QStringList({"TOKO MAJU", "", "Jl. Pasar 1"});
     r.pelangganKode = "S01";
     r.pelangganNama = "Toko Maju";
@@ -438,7 +438,7 @@ TEST(PurchaseReturnNote, OneLayoutInThreeSizes) {
     // 400 lines fill the first page and the closing block stands alone on the next; the 401st line
     // opens the next page under the rule and the heads.
     for (int count : {400, 401}) {
-        sales::ReturnReceipt many = purchaseReturnReceipt();
+        ReturnReceipt many = purchaseReturnReceipt();
         for (int i = 1; i <= count; ++i)
             many.lines.append({"Barang " + QString::number(i), "1", "100", "100"});
         many.subTotal = plainNumber(100.0 * count);

@@ -147,9 +147,7 @@ TEST_P(ReturnsRacingPayments, AReturnAndAPaymentOfOneDebtAtOnceNeverTakeItBelowZ
                                 {"TK_RACE_WHO", roles[n]}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 240000));
     }
 
     // Of each return and payment of one debt exactly one is stored, and the debt holds what it left.

@@ -46,7 +46,7 @@ protected:
                    sales::makeLine({"B02", "Gula", "kg", "", 12000, 14000}, 2.5, 0)};
         sales::SaleCalculator calc;
         calc.setLines(s.lines);
-        calc.setTunai(sales::isCash(terms) ? 100000 : 0);
+        calc.setTunai(isCash(terms) ? 100000 : 0);
         s.header.totals = calc.totals();
         s.header.tunai = calc.tunai();
         fakturs << sales::postSale(*db, s, op, QDateTime(s.header.tanggal, QTime(9, 0))).faktur;

@@ -83,9 +83,7 @@ TEST_P(TwoTallies, AtOnceEachGivesTheRowsOfItsOwnPeriod) {
                                {{"TK_TALLY_WHO", n == 0 ? "a" : "b"}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(180000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 180000));
     }
     // The scratch table holds one whole tally: one row per goods item.
     EXPECT_EQ(test::rowCount(*db, "RatingBarang_Temp"), kGoods);

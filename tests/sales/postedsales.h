@@ -34,7 +34,7 @@ protected:
         sales::Sale s;
         s.header.tanggal = day;
         s.header.tunaiKredit = terms;
-        s.header.nHari = sales::termDays(terms) ? QString::number(*sales::termDays(terms)) : "10";
+        s.header.nHari = termDays(terms) ? QString::number(*termDays(terms)) : "10";
         if (!pelanggan.isEmpty())
             s.header.pelanggan = {pelanggan, "Nama " + pelanggan, "Alamat " + pelanggan, "08" + pelanggan};
         s.header.sales = {sales, sales.isEmpty() ? "" : "Sales " + sales, "", ""};
@@ -44,7 +44,7 @@ protected:
         calc.setLines(s.lines);
         if (invoiceTerms)
             invoiceTerms(calc);
-        calc.setTunai(sales::isCash(terms) ? calc.totals().grandTotal : 0);
+        calc.setTunai(isCash(terms) ? calc.totals().grandTotal : 0);
         s.header.totals = calc.totals();
         s.header.tunai = calc.tunai();
         ++clock_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace tk;
 using namespace tk::sales;
 
 TEST(SaleArithmetic, LineFigures) {

@@ -32,7 +32,7 @@ TEST_P(SaleCancel, CashSaleGivesTheStockBackNeutralisesTheCashRowAndDeletesTheSa
     const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);
     EXPECT_EQ(c.lines, 2);
     EXPECT_TRUE(c.cashRowFound);
-    EXPECT_FALSE(c.receivableFound);
+    EXPECT_FALSE(c.debtFound);
     EXPECT_EQ(stock("G1"), "13");
     EXPECT_EQ(stock("G2"), "6");  // 5.5 goes to the even 6
     const Rows moves = db->query("SELECT * FROM \"KeluarMasuk\" WHERE \"Faktur\" = ? AND \"Status\" = 'Masuk' "
@@ -74,8 +74,8 @@ TEST_P(SaleCancel, CreditSaleZeroesTheReceivableAndLowersTheBalanceByIt) {
     db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPiutang\" = '5000' WHERE \"Kode\" = 'P1'");
 
     const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);
-    EXPECT_TRUE(c.receivableFound);
-    EXPECT_DOUBLE_EQ(c.receivableZeroed, 4000);
+    EXPECT_TRUE(c.debtFound);
+    EXPECT_DOUBLE_EQ(c.debtZeroed, 4000);
     const auto p = db->first("SELECT * FROM \"Piutang\" WHERE \"Faktur\" = ?", {f});
     ASSERT_TRUE(p);
     EXPECT_EQ(p->text("Piutang"), "0");

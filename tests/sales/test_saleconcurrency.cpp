@@ -99,9 +99,7 @@ TEST_P(TwoWorkstations, PostingAtOnceKeepEverySaleNumberAndBalance) {
                                {{"TK_SALE_WHO", n == 0 ? "a" : "b"}});
     }
     for (QProcess& p : workstations) {
-        ASSERT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(p, 120000));
     }
 
     // What the 1,000 sales should have done.

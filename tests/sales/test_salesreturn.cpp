@@ -2,7 +2,7 @@
 // the posting on both engines for cash, "KREDIT" and term sales, two returns on one sale, a
 // failure rolled back, the return number, the return receipt in three sizes and the return list.
 #include "postedsales.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "sales/salesreturn.h"
 #include "finance/receivables.h"
 #include "support/recordedprinter.h"

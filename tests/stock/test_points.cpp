@@ -197,8 +197,7 @@ TEST_P(PointsTest, TwoWorkstationsExchangingAtOnceNeverGoBelowZero) {
         test::startWorkstation(w, "PointsWorkstation.Process", database->target());
     }
     for (QProcess& w : workstations) {
-        ASSERT_TRUE(w.waitForFinished(120000));
-        EXPECT_EQ(w.exitCode(), 0) << w.readAll().toStdString();
+        ASSERT_TRUE(test::workstationFinished(w, 120000));
     }
     EXPECT_EQ(saldo("P001"), "0");
     EXPECT_EQ(rowCount(*db, "PoinTransaksi"), 25);

@@ -39,4 +39,15 @@ std::unique_ptr<Db> openWorkstationDb(const QString& connectionName) {
     return db;
 }
 
+testing::AssertionResult workstationFinished(QProcess& process, int msecs) {
+    if (!process.waitForFinished(msecs))
+        return testing::AssertionFailure() << "the workstation did not end within " << msecs << " ms";
+    const std::string output = process.readAll().toStdString();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return testing::AssertionFailure() << "the workstation crashed\n" << output;
+    if (process.exitCode() != 0)
+        return testing::AssertionFailure() << "the workstation ended with exit code " << process.exitCode() << "\n" << output;
+    return testing::AssertionSuccess();
+}
+
 }  // namespace tk::test

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace tk::test {
@@ -21,5 +23,9 @@ void startWorkstation(QProcess& process, const QString& testName, const DbTarget
 // In such a child: a connection named `connectionName` opened on the parent's database; none when
 // the program was not started as a workstation (the test then skips).
 std::unique_ptr<Db> openWorkstationDb(const QString& connectionName = QStringLiteral("workstation"));
+
+// Waits up to `msecs` for a started workstation to end, and passes when it ran to its end with exit
+// code 0 (its test passed); otherwise the failure tells what happened, with the child's output.
+testing::AssertionResult workstationFinished(QProcess& process, int msecs);
 
 }  // namespace tk::test

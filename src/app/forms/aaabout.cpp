@@ -1,24 +1,8 @@
 #include "app/forms/aaabout.h"
 
-#include "app/forms/regional.h"
-#include "app/forms/shopmenu.h"
 #include "app/startup.h"
-#include "core/words.h"
-#include "db/connection.h"
-#include "db/pengaturan.h"
-#include "db/schema.h"
-#include "io/externalcommands.h"
-#include "ui/formbuilder.h"
-#include "ui/formregistry.h"
-#include "ui/icons.h"
-#include "ui/messages.h"
-#include "ui/passwordmask.h"
-#include "ui/ribbon.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
-#include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
-#include "users/rights.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,7 +2,6 @@
 
 #include "ui/formregistry.h"
 #include "ui/ribbon.h"
-#include "users/rights.h"
 
 namespace tk {
 

@@ -34,8 +34,6 @@ const QString kCodes = QStringLiteral("FrmKodeOtomatis");
 const QString kDatabase = QStringLiteral("FrmPengaturanDBHapus");
 const QString kRight = QStringLiteral("backoffice");
 const QString kSettingsRight = QStringLiteral("pengaturan");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
 FormRegistry& reg() { return FormRegistry::instance(); }

@@ -1,6 +1,8 @@
 #pragma once
-// What the cash book windows share: their registry names and their captions' font and colour.
-#include <QColor>
+// What the cash book windows share: their registry names (their captions' font and colour are the
+// look's, ui/theme.h).
+#include "ui/theme.h"
+
 #include <QString>
 
 namespace tk::cashbookparts {
@@ -10,7 +12,5 @@ inline const QString kReport = QStringLiteral("EeLaporanKas");
 inline const QString kInput = QStringLiteral("FrmKasInput");
 inline const QString kCategories = QStringLiteral("FrmKasInputKategori");
 inline const QString kDelete = QStringLiteral("FrmKasHapus");
-inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
-inline const QColor kBlue(0, 0, 255);
 
 }  // namespace tk::cashbookparts

@@ -1,9 +1,9 @@
 #pragma once
-#include "db/posting.h"
 // What the cash entry dialog (`FrmKasInput`) and the expense entry dialog (`CdBiayaInput`) share, and
 // what their category dialogs share: the same boxes and buttons, filled, checked, saved and printed
 // alike; each window lays its controls out itself and names in a design what differs (its names,
 // rights, category tables, numbering, posting and receipt).
+#include "db/posting.h"
 #include "finance/cashbook.h"
 #include "finance/cashbookprints.h"
 #include "ui/childform.h"

@@ -6,7 +6,6 @@
 #include "finance/forms/payablesparts.h"
 #include "finance/payablepayment.h"
 #include "finance/payablesprint.h"
-#include "ui/childform.h"
 #include "ui/messages.h"
 #include "ui/rowcolourdelegate.h"
 #include "ui/twips.h"

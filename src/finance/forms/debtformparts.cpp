@@ -1,8 +1,6 @@
 #include "finance/forms/debtformparts.h"
 
-#include "print/forms/printtarget.h"
 #include "ui/filteredlistform.h"
-#include "ui/printnotice.h"
 
 #include <QLineEdit>
 #include <QPushButton>

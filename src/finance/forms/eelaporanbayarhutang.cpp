@@ -3,10 +3,8 @@
 #include "db/listquery.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/payablesparts.h"
-#include "finance/payablepayment.h"
 #include "finance/payables.h"
 #include "finance/payablesprint.h"
-#include "ui/childform.h"
 #include "ui/twips.h"
 
 #include <QComboBox>

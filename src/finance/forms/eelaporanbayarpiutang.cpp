@@ -4,9 +4,7 @@
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
 #include "finance/receivableprints.h"
-#include "ui/childform.h"
 #include "ui/listview.h"
-#include "ui/searchbox.h"
 #include "ui/twips.h"
 
 #include <QComboBox>

@@ -34,8 +34,6 @@ namespace {
 const QString kList = QStringLiteral("CdBiaya");
 const QString kInput = QStringLiteral("CdBiayaInput");
 const QString kCategories = QStringLiteral("CdBiayaInputKategori");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "finance/forms/debtformparts.h"
 #include "ui/filteredlistform.h"
 #include "ui/formregistry.h"
+#include "ui/theme.h"
 #include "ui/withdb.h"
 
 #include <QColor>
@@ -17,8 +18,6 @@ inline const QString kList = QStringLiteral("DdHutang");
 inline const QString kPayment = QStringLiteral("DdHutangBayar");
 inline const QString kReport = QStringLiteral("EeLaporanHutang");
 inline const QString kPayments = QStringLiteral("EeLaporanBayarHutang");
-inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
-inline const QColor kBlue(0, 0, 255);
 
 inline FormRegistry& reg() { return FormRegistry::instance(); }
 

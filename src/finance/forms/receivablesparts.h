@@ -5,6 +5,7 @@
 #include "finance/forms/debtformparts.h"
 #include "ui/filteredlistform.h"
 #include "ui/formbuilder.h"
+#include "ui/theme.h"
 #include "ui/withdb.h"
 
 #include <QColor>
@@ -19,8 +20,6 @@ inline const QString kList = QStringLiteral("DdPiutang");
 inline const QString kPay = QStringLiteral("DdPiutangBayar");
 inline const QString kReport = QStringLiteral("EeLaporanPiutang");
 inline const QString kHistory = QStringLiteral("EeLaporanBayarPiutang");
-inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
-inline const QColor kBlue(0, 0, 255);
 
 inline Look caption() { return Look::font(kSansSerif, 9.75).withColour(kBlue); }
 inline Look total() { return Look::font(kSansSerif, 8.25, true).withColour(kBlue); }

@@ -6,6 +6,7 @@
 #include "print/forms/printtarget.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
+#include "ui/theme.h"
 #include "ui/withdb.h"
 
 #include <QClipboard>
@@ -17,7 +18,6 @@
 
 namespace tk::labelparts {
 
-const QColor kBlue(0, 0, 255);
 
 Look captionLook() { return Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(kBlue); }
 Look boxLook() { return Look::font(QStringLiteral("MS Sans Serif"), 12); }

@@ -3,9 +3,7 @@
 #include "masters/forms/goodsforms.h"
 #include "masters/forms/labelforms.h"
 #include "masters/forms/partyforms.h"
-#include "ui/listform.h"
 #include "users/forms/operatorforms.h"
-#include "users/rights.h"
 
 namespace tk {
 

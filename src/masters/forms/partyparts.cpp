@@ -1,5 +1,6 @@
 #include "masters/forms/partyparts.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace tk {
@@ -17,37 +18,19 @@ constexpr PartyDesign kPartyDesigns[] = {
      "Etiket berhasil dihapus ", 2000, "Input Data Etiket", "Etiket *", "Etiket"},
 };
 
-// The place of each kind's design. Every kind is named, so a kind added without its design stops the
-// build, and a kind moved keeps its design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic error "-Wswitch"
-constexpr int designPlace(PartyKind kind) {
-    switch (kind) {
-    case PartyKind::Suplier:
-        return 0;
-    case PartyKind::Sales:
-        return 1;
-    case PartyKind::Dokter:
-        return 2;
-    case PartyKind::Etiket:
-        return 3;
-    }
-    return -1;
-}
-#pragma GCC diagnostic pop
-
+// Each kind's design stands at the kind's place: a kind added without its design, or kinds moved,
+// stop the build.
 constexpr bool designsAtTheirPlaces() {
-    if (std::size(kPartyDesigns) != 4)
-        return false;
-    for (const PartyDesign& d : kPartyDesigns)
-        if (&kPartyDesigns[designPlace(d.kind)] != &d)
+    for (std::size_t place = 0; place < std::size(kPartyDesigns); ++place)
+        if (kPartyDesigns[place].kind != static_cast<PartyKind>(place))
             return false;
     return true;
 }
-static_assert(designsAtTheirPlaces(), "one party design for each kind, at the kind's place");
+static_assert(std::size(kPartyDesigns) == static_cast<std::size_t>(PartyKind::Count), "one party design for each kind");
+static_assert(designsAtTheirPlaces(), "each party design at its kind's place");
 
 }  // namespace
 
-const PartyDesign& partyDesign(PartyKind kind) { return kPartyDesigns[designPlace(kind)]; }
+const PartyDesign& partyDesign(PartyKind kind) { return kPartyDesigns[static_cast<std::size_t>(kind)]; }
 
 }  // namespace tk

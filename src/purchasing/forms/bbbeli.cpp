@@ -6,7 +6,6 @@
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
 #include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
 #include "purchasing/forms/bbbeliback.h"
 #include "purchasing/forms/bbbelihpp.h"
 #include "purchasing/forms/purchaseparts.h"

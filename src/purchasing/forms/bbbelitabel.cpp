@@ -2,7 +2,6 @@
 #include "purchasing/forms/bbbelitabel.h"
 
 #include "purchasing/forms/purchaseparts.h"
-#include "ui/childform.h"
 #include "ui/formbuilder.h"
 #include "ui/listview.h"
 #include "ui/theme.h"

@@ -58,7 +58,7 @@ InvoiceCancelDesign cancelDesign() {
     d.rows = [](Db& db, const QString& faktur) {
         QVector<QStringList> rows;
         for (const PurchaseDetailLine& l : purchaseDetailLines(db, faktur)) {
-            const QString harga = plainNumber(leadingNumber(l.hargaJual));
+            const QString harga = plainNumber(leadingNumber(l.harga));
             rows.append({l.kode.trimmed(), l.nama.trimmed(), plainNumber(leadingNumber(l.jumlah)), l.satuan.trimmed(), harga,
                          harga, plainNumber(leadingNumber(l.diskon)), QString(), plainNumber(leadingNumber(l.total)), QString()});
         }

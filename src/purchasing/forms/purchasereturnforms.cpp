@@ -1,21 +1,10 @@
 #include "purchasing/forms/purchasereturnforms.h"
 
 #include "core/numbers.h"
-#include "db/pengaturan.h"
-#include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
-#include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
-#include "ui/keypreview.h"
 #include "ui/listview.h"
-#include "ui/messages.h"
-#include "ui/printnotice.h"
-#include "ui/searchbox.h"
-#include "ui/theme.h"
-#include "ui/twips.h"
 #include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
 #include <QCloseEvent>

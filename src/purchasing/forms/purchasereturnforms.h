@@ -1,7 +1,7 @@
 #pragma once
-#include "db/posting.h"
 // The purchase returns: the return window "Retur Pembelian" (`BbReturBeli`), its purchase-invoice
 // picker (`BbReturBeliBarang`) and the list of posted returns "TABEL RETUR BELI" (`BbReturBeliTabel`).
+#include "db/posting.h"
 #include "purchasing/purchasereturn.h"
 #include "trade/forms/returnflow.h"
 

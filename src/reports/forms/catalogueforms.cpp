@@ -23,7 +23,6 @@ namespace tk {
 namespace {
 
 const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
 const QColor kDarkBlue(0, 0, 0xC0);
 
 QFont heavy(const QString& family, double points) {

@@ -28,7 +28,6 @@ namespace tk {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 

@@ -1,16 +1,17 @@
 #include "reports/forms/commissionforms.h"
 
-#include "db/connection.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
+#include "ui/theme.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,8 +20,6 @@ namespace tk {
 namespace {
 
 const QString kForm = QStringLiteral("EeLaporanKomisi");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);
 
 // Where each amount's title and value stand in their frame, in commissionAmounts() order.

@@ -1,6 +1,5 @@
 #include "reports/forms/detailreportforms.h"
 
-#include "db/connection.h"
 #include "sales/salelist.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"

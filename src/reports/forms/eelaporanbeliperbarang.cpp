@@ -1,6 +1,5 @@
 #include "reports/forms/eelaporanbeliperbarang.h"
 
-#include "db/connection.h"
 #include "reports/forms/itemreportparts.h"
 
 namespace tk {

@@ -1,22 +1,16 @@
 #include "reports/forms/eelaporanjualpelanggan.h"
 
-#include "db/connection.h"
-#include "print/forms/printtarget.h"
-#include "reports/forms/reportforms.h"
 #include "reports/forms/reportparts.h"
-#include "sales/salelist.h"
 #include "ui/formbuilder.h"
-#include "ui/formregistry.h"
-#include "ui/listform.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <tuple>

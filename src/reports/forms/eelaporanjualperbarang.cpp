@@ -1,6 +1,5 @@
 #include "reports/forms/eelaporanjualperbarang.h"
 
-#include "db/connection.h"
 #include "reports/forms/itemreportparts.h"
 
 namespace tk {

@@ -3,6 +3,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
+#include "ui/theme.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 const QString kExpired = QStringLiteral("EeLaporanBarangExpired");
 const QString kStokPerSuplier = QStringLiteral("EeLaporanStokPerSuplier");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 
 }  // namespace
 

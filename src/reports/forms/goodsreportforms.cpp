@@ -3,7 +3,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
-#include "ui/twips.h"
+#include "ui/theme.h"
 #include "users/rights.h"
 
 #include <QComboBox>
@@ -16,7 +16,6 @@ namespace {
 
 const QString kBarang = QStringLiteral("EeLaporanBarang");
 const QString kStokLimit = QStringLiteral("EeLaporanBarangStokLimit");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 // The category and supplier boxes with their captions, as both goods windows have them.
 template <class Window>

@@ -1,24 +1,19 @@
 #include "reports/forms/itemlinesform.h"
 
-#include "db/connection.h"
 #include "db/listquery.h"
-#include "io/userfiles.h"
-#include "print/forms/printtarget.h"
 #include "reports/forms/itemreportparts.h"
 #include "reports/forms/periodreportform.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 #include "ui/formbuilder.h"
-#include "ui/formregistry.h"
 #include "ui/listview.h"
-#include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "users/rights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tk {

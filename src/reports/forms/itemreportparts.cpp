@@ -10,8 +10,6 @@ namespace tk::itemreports {
 
 const QString kPerItem = QStringLiteral("EeLaporanJualPerBarang");
 const QString kPurchasesPerItem = QStringLiteral("EeLaporanBeliPerBarang");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
 
 QLabel* titleLabel(QLabel* label, const QString& text) {

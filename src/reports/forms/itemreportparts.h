@@ -1,6 +1,8 @@
 #pragma once
 // What the item report windows share: the names of the windows of one item's lines, the fonts and
 // colours, the title label and the list placed from the window.
+#include "ui/theme.h"
+
 #include <QColor>
 #include <QString>
 
@@ -15,8 +17,6 @@ namespace itemreports {
 
 extern const QString kPerItem;
 extern const QString kPurchasesPerItem;
-extern const QString kSansSerif;
-extern const QColor kBlue;
 extern const QColor kTitleBlue;
 
 QLabel* titleLabel(QLabel* label, const QString& text);

@@ -5,11 +5,8 @@
 #include "reports/forms/itemreportparts.h"
 
 #include "reports/forms/periodreportform.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 
-#include "db/connection.h"
-#include "io/userfiles.h"
-#include "print/forms/printtarget.h"
 #include "db/listquery.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -23,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tk {

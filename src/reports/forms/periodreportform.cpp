@@ -1,12 +1,9 @@
 #include "reports/forms/periodreportform.h"
 
 #include "io/userfiles.h"
-#include "print/forms/printtarget.h"
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 #include "db/listquery.h"
 #include "ui/messages.h"
-#include "ui/printnotice.h"
-#include "ui/formbuilder.h"
 #include "ui/listform.h"
 #include "ui/twips.h"
 #include "users/rights.h"
@@ -15,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

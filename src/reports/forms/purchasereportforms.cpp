@@ -3,7 +3,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
-#include "ui/twips.h"
+#include "ui/theme.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,9 +11,6 @@
 namespace tk {
 
 namespace {
-
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 
 QList<ListColumn> purchaseColumns() {
     QList<ListColumn> c = {{QStringLiteral("No"), 600}};

@@ -5,13 +5,9 @@
 #include "reports/forms/reportparts.h"
 
 #include "db/connection.h"
-#include "print/forms/printtarget.h"
-#include "sales/salelist.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
-#include "ui/listview.h"
-#include "ui/printnotice.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -36,7 +32,6 @@ namespace {
 
 const QString kMenu = QStringLiteral("EeLaporan");
 const QColor kRed(255, 0, 0);
-const QColor kTitleBlue(0, 0, 0xC0);
 
 FormRegistry& reg() { return FormRegistry::instance(); }
 
@@ -46,28 +41,6 @@ QHash<QString, std::function<void(QWidget*)>>& refills() {
 }
 
 }  // namespace
-
-void placeReportPeriod(FilteredListForm* f) {
-    f->placePeriodFrame(480);
-    f->CmdRefresh->hide();
-    f->TxtCari->hide();
-}
-
-QLabel* placeTitleAndPeriod(FilteredListForm* f) {
-    QLabel* title = f->Label7;
-    title->setObjectName(QStringLiteral("TxtHeader"));
-    title->move(twips(120), 0);
-    setEnabledTextColour(title, kTitleBlue);
-    placeReportPeriod(f);
-    return title;
-}
-
-void placeReportButtons(FilteredListForm* f, int W, int H) {
-    if (H - 3100 >= 0 && W - 500 >= 0)
-        placeTwips(f->LV1, 120, 1920, W - 500, H - 3100);
-    placeTwips(f->CmdKeluar, W - 1600, H - 1000, 1095, 375);
-    placeTwips(f->CmdCetak, 4800, H - 1000, 1215, 375);
-}
 
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill) { refills()[form] = std::move(refill); }
 
@@ -212,7 +185,6 @@ void EeLaporan::mouseMoveEvent(QMouseEvent* event) {
         BiruSemuaTombol();
     ChildForm::mouseMoveEvent(event);
 }
-
 
 // ---------------------------------------------------------------------------------------------
 

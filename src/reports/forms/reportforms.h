@@ -10,7 +10,6 @@
 //     setReportRefill("EeLaporanGrafik", [](QWidget* w) { static_cast<EeLaporanGrafik*>(w)->GambarGrafik(); });
 #include "reports/reportmenu.h"
 #include "ui/childform.h"
-#include "ui/filteredlistform.h"
 #include "ui/menulink.h"
 
 #include <QHash>
@@ -25,20 +24,10 @@ namespace tk {
 
 // The refill a report window runs after the menu preset its filter; by default its list's IsiLV1.
 void setReportRefill(const QString& form, std::function<void(QWidget*)> refill);
-// The period frame of the report windows: "MULAI TANGGAL" and "S/D TANGGAL" with their pickers and
-// the date texts under them; no Refresh button and no search box.
-void placeReportPeriod(FilteredListForm* form);
 // Opens the entry's window as the entry says (fresh with its preset, fresh, or brought forward), with
 // the entry's right as the window's right (setWindowRight). Gives the window, or nullptr when it is not
 // registered or the entry opens nothing.
 QWidget* openReport(const reports::ReportEntry& entry);
-
-// What the report windows share: the title label `TxtHeader` (the form's title label, at the top
-// left in dark blue) and the period frame placed as the sales reports place them, Refresh and the
-// search box hidden, which gives the title label; and the list and the buttons placed for a window
-// of W by H twips.
-QLabel* placeTitleAndPeriod(FilteredListForm* form);
-void placeReportButtons(FilteredListForm* form, int widthTwips, int heightTwips);
 
 // One entry of the menu: a menu entry that opens its report.
 class ReportLink : public MenuLink {

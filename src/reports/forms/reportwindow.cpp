@@ -1,7 +1,6 @@
 #include "reports/forms/reportwindow.h"
 
 #include "db/db.h"
-#include "print/forms/printtarget.h"
 #include "reports/chosenparty.h"
 #include "ui/printnotice.h"
 #include "ui/textcolour.h"

@@ -1,11 +1,12 @@
 #include "reports/forms/salesfilterreport.h"
 
-#include "reports/forms/reportforms.h"
+#include "reports/forms/reportparts.h"
 #include "ui/formbuilder.h"
 #include "ui/partylines.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tk {

@@ -3,6 +3,7 @@
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
+#include "ui/theme.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -15,8 +16,6 @@ namespace tk {
 namespace {
 
 const QString kForm = QStringLiteral("EeLaporanJualPerPelanggan");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 
 }  // namespace
 

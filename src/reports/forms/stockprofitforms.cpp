@@ -1,15 +1,14 @@
 #include "reports/forms/stockprofitforms.h"
 
-#include "db/connection.h"
 #include "reports/forms/catalogueforms.h"
 #include "reports/forms/chartforms.h"
 #include "reports/forms/reportforms.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
+#include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
-#include "users/rights.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,8 +19,6 @@ namespace tk {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "sales/forms/ccjualdialogs.h"
 
-#include "core/numbers.h"
 #include "sales/forms/cashierscreenbase.h"
 #include "sales/saleposting.h"
 #include "sales/salelookups.h"

@@ -2,7 +2,6 @@
 
 #include "db/connection.h"
 #include "db/pengaturan.h"
-#include "print/forms/printtarget.h"
 #include "sales/customers.h"
 #include "sales/registrationnote.h"
 #include "ui/formbuilder.h"
@@ -31,7 +30,6 @@ const QString kEntry = QStringLiteral("CcJualPelangganUmumInput");
 const QString kScreen = QStringLiteral("CcJual");
 
 const QString kTahoma = QStringLiteral("Tahoma");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 // A white box, as the dialogs' entry boxes are.
 template <class W>

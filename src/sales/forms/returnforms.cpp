@@ -1,23 +1,12 @@
 #include "sales/forms/returnforms.h"
 
 #include "core/numbers.h"
-#include "db/pengaturan.h"
-#include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "sales/salelist.h"
-#include "trade/forms/entryhelpers.h"
 #include "ui/formregistry.h"
-#include "ui/keypreview.h"
 #include "ui/listview.h"
-#include "ui/messages.h"
-#include "ui/printnotice.h"
-#include "ui/searchbox.h"
-#include "ui/theme.h"
-#include "ui/twips.h"
 #include "ui/typinglimit.h"
 #include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
 #include <QCloseEvent>
@@ -190,7 +179,7 @@ std::variant<ReturnRefusal, sales::PostedReturn> CcReturJual::post(Db& db) {
 }
 
 void CcReturJual::printShown() {
-    printReceipt({}, QStringLiteral("Retur Penjualan"), 5, 6, sales::receiptPointSize(TxtStruk->currentText()));
+    printReceipt({}, QStringLiteral("Retur Penjualan"), 5, 6, receiptPointSize(TxtStruk->currentText()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
-#include "db/posting.h"
 // The sales returns: the return window "Retur Penjualan" (`CcReturJual`), its sold-invoice picker
 // (`CcReturJualBarang`) and the list of posted returns "TABEL RETUR JUAL" (`CcReturJualTabel`).
+#include "db/posting.h"
 #include "sales/salesreturn.h"
 #include "trade/forms/returnflow.h"
 

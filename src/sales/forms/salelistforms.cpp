@@ -5,7 +5,6 @@
 #include "sales/salecancel.h"
 #include "sales/saleposting.h"
 #include "ui/formregistry.h"
-#include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/partylines.h"
@@ -14,7 +13,6 @@
 #include "ui/twips.h"
 #include "core/numbers.h"
 #include "users/forms/operatorforms.h"
-#include "users/rights.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -31,7 +29,6 @@ namespace {
 const QString kList = QStringLiteral("CcJualTabel");
 const QString kDetail = QStringLiteral("CcJualTabelDetail");
 const QString kCancel = QStringLiteral("CcJualHapus");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 SaleViewer& viewer() {
     static SaleViewer v;

@@ -1,7 +1,7 @@
 #pragma once
-#include "db/posting.h"
 // The point exchange (`CePoinTransaksiInput`) with its receipt, and its two pickers
 // (`CePoinTransaksiInputPelanggan`, `CePoinTransaksiInputBarang`).
+#include "db/posting.h"
 #include "stock/points.h"
 #include "ui/childform.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the reward point windows share: their names in the form registry, the right that opens the
 // exchange, their type face and the picker rows without their first column.
+#include "ui/theme.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,7 +16,6 @@ inline const QString kExchange = QStringLiteral("CePoinTransaksiInput");
 inline const QString kCustomerPicker = QStringLiteral("CePoinTransaksiInputPelanggan");
 inline const QString kGiftPicker = QStringLiteral("CePoinTransaksiInputBarang");
 inline const QString kExchangeRight = QStringLiteral("PoinTransaksi");
-inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 inline QVector<QStringList> fromColumnOne(const QVector<QStringList>& rows) {
     QVector<QStringList> out;

@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/keyedrecords.h"
-#include "print/forms/printtarget.h"
 #include "print/tabularreport.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -35,9 +34,7 @@ namespace {
 const QString kList = QStringLiteral("DjStokOpname");
 const QString kInput = QStringLiteral("DjStokOpnameInput");
 const QString kPicker = QStringLiteral("DjStokOpnameInputBarang");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QString kTitle = QStringLiteral("STOK OPNAME / KOREKSI STOK");
-const QColor kBlue(0, 0, 255);
 const QColor kTitleBlue(0, 0, 0xC0);
 const QStringList kReasons = {QStringLiteral("Hilang"), QStringLiteral("Rusak"), QStringLiteral("Dipakai sendiri")};
 

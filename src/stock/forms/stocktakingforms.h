@@ -1,8 +1,8 @@
 #pragma once
-#include "db/posting.h"
 // The stock-taking windows: the list of counts `DjStokOpname`, the entry of one count
 // `DjStokOpnameInput` with its goods picker `DjStokOpnameInputBarang`, and the printout of the list.
 #include "db/pengaturan.h"
+#include "db/posting.h"
 #include "print/columnprinter.h"
 #include "stock/stocktaking.h"
 #include "ui/childform.h"

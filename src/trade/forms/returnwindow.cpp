@@ -5,7 +5,6 @@
 #include "core/formats.h"
 #include "db/pengaturan.h"
 #include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
 #include "ui/listview.h"
@@ -142,11 +141,27 @@ bool ReturnWindow::longerCodeListed(const QString& kode) const {
     return false;
 }
 
-void ReturnWindow::focusOn(ReturnField field) {
-    QWidget* w[] = {number_, TxtFaktur, TxtKode, TxtTunai, owed_};
-    static_assert(std::extent_v<decltype(w)> == int(ReturnField::Piutang) + 1, "one control for each field, in their order");
-    w[int(field)]->setFocus();
+// Every field is named, so a field added without its control stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+QWidget* ReturnWindow::control(ReturnField field) const {
+    switch (field) {
+    case ReturnField::NoRetur:
+        return number_;
+    case ReturnField::Faktur:
+        return TxtFaktur;
+    case ReturnField::Kode:
+        return TxtKode;
+    case ReturnField::Tunai:
+        return TxtTunai;
+    case ReturnField::Piutang:
+        return owed_;
+    }
+    return number_;
 }
+#pragma GCC diagnostic pop
+
+void ReturnWindow::focusOn(ReturnField field) { control(field)->setFocus(); }
 
 void ReturnWindow::printReceipt(ReturnReceipt receipt, const QString& title, int price, int total, double pointSize) {
     withDb(this, [&](Db& db) {

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "trade/returnreceipt.h"
 #include "trade/returnrules.h"
-#include "trade/soldinvoice.h"
+#include "trade/tradedinvoice.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
 #include "ui/formbuilder.h"
@@ -100,6 +100,7 @@ protected:
     void wire();
 
     QString storedReceiptSize() const;
+    QWidget* control(ReturnField field) const;  // the box a refusal of the field gives the focus
     void focusOn(ReturnField field);
     // Whether the code of another line of the invoice begins with `kode` and goes on ("123" after "12"),
     // outer blanks and letter case ignored as the lines' codes are.

@@ -6,7 +6,6 @@
 #include "ui/formregistry.h"
 #include "ui/listform.h"
 #include "ui/messages.h"
-#include "ui/passwordmask.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"

@@ -1,9 +1,7 @@
 #include "users/forms/userforms.h"
 
 #include "ui/formregistry.h"
-#include "ui/listform.h"
 #include "users/forms/operatorforms.h"
-#include "users/rights.h"
 
 namespace tk {
 

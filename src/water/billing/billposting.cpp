@@ -4,7 +4,6 @@
 #include "core/words.h"
 #include "db/keyedrecords.h"
 #include "db/posting.h"
-#include "water/customers/customers.h"
 #include "water/tariffs/tariffclasses.h"
 
 #include <QLocale>
@@ -14,7 +13,6 @@
 namespace tk::billing {
 
 namespace {
-
 
 const QString& bills() {
     static const QString t = quotedTable(QStringLiteral("MASTERTAGIHAN"));

@@ -1,18 +1,12 @@
 #include "water/forms/billlistforms.h"
 
-#include "ui/rowcolourdelegate.h"
-
-#include "db/connection.h"
-#include "print/columnprinter.h"
 #include "ui/keypreview.h"
 #include "ui/listform.h"
-#include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/rowcolourdelegate.h"
 #include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
-#include "ui/withdb.h"
 #include "users/rights.h"
 #include "water/forms/formparts.h"
 
@@ -28,8 +22,6 @@ namespace tk {
 namespace {
 
 const QColor kDarkBlue(0, 0, 192);
-const QColor kBlue(0, 0, 255);
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
-#include "db/db.h"
 #include "io/settingsstore.h"
 #include "ui/formbuilder.h"
 #include "ui/listform.h"
@@ -35,7 +34,6 @@ namespace tk {
 
 namespace {
 
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const Look kCaption = Look::font(kSansSerif, 8.25, true);
 const Look kFigure = Look::font(QStringLiteral("Arial"), 9.75, true);
 

@@ -1,6 +1,5 @@
 #include "water/forms/formparts.h"
 
-#include "print/columnprinter.h"
 #include "ui/printnotice.h"
 #include "water/printouts/billprintout.h"
 #include "ui/withdb.h"

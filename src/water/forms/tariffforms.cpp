@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
-#include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"

@@ -11,7 +11,7 @@
 #include "print/forms/printtarget.h"
 #include "masters/forms/mastersformsfixture.h"
 #include "support/pdftext.h"
-#include "support/recordedprinter.h"
+#include "support/recordedprints.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
@@ -201,11 +201,8 @@ TEST_P(PayablesForms, TheReportMenuOpensThePayablesReportLockedToAStatus) {
 }
 
 TEST_P(PayablesForms, TheListAndTheNotePrintWhatTheWindowsShow) {
-    std::vector<std::unique_ptr<RecordingSurface>> printed;
-    PrintTarget::setFactory([&](PrintTarget::Kind, const QString&, const QString&) -> std::unique_ptr<PrintSurface> {
-        printed.push_back(std::make_unique<RecordingSurface>(200));
-        return std::make_unique<test::KeptSurface>(printed.back().get());
-    });
+    const test::RecordedPrints prints;
+    const auto& printed = prints.all();
     OperatorAktif.clear();
     DdHutang* list = openList();
     list->CmdCetak->click();
@@ -228,7 +225,6 @@ TEST_P(PayablesForms, TheListAndTheNotePrintWhatTheWindowsShow) {
     ASSERT_TRUE(pay->saved());
     pay->TxtUkuranFont->setCurrentText("12");
     pay->CmdCetak->click();
-    PrintTarget::setFactory({});
     ASSERT_EQ(printed.size(), 2u);
     const QStringList note = printed[1]->lines(0);
     EXPECT_TRUE(note.contains(test::at({{1, "Faktur Hutang"}, {20, ":"}, {22, "F2"}})));

@@ -13,7 +13,7 @@
 #include "purchasing/forms/purchasingforms.h"
 #include "purchasing/purchasecancel.h"
 #include "purchasing/purchaseposting.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "finance/payablepayment.h"
 #include "io/settingsstore.h"
 #include "support/olderfile.h"
@@ -441,7 +441,7 @@ TEST_P(PurchaseReturnForms, ANumberTwoStoredPurchasesShareIsRefusedWhenItIsFound
 }
 
 TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
-    sales::ReturnReceipt r = purchaseReturnReceipt();
+    ReturnReceipt r = purchaseReturnReceipt();
     r.pelangganKode = "S01";
     r.pelangganNama = "Toko Maju";
     r.lines = {{"Sabun", "5", "120", "600"}};
@@ -451,7 +451,7 @@ TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("returbeli.pdf");
     auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Retur Pembelian", path);
-    ASSERT_TRUE(sales::printReturnReceipt(*pdf, r, purchaseReturnPointSize("SEDANG")));
+    ASSERT_TRUE(printReturnReceipt(*pdf, r, purchaseReturnPointSize("SEDANG")));
     const QStringList pages = test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);
     const QString text = test::pdfLines(pages[0]).join('\n');

@@ -6,7 +6,7 @@
 #include "sales/forms/salelistforms.h"
 #include "sales/forms/saleviewer.h"
 #include "sales/forms/salesforms.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "sales/salecancel.h"
 #include "sales/saleposting.h"
 #include "support/maindb.h"
@@ -142,7 +142,7 @@ TEST_P(SaleListForms, ACustomerWithMarkupInHisRowShowsItAsText) {
 TEST(SalesReturnReceiptPdf, PrintsIntoARealPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("retur.pdf");
-    sales::ReturnReceipt r;
+    ReturnReceipt r;
     r.header = QStringList({"TOKO MAJU", "Jl. Pasar 1", "0812"});
     r.pelangganKode = "P1";
     r.pelangganNama = "Budi";
@@ -150,7 +150,7 @@ TEST(SalesReturnReceiptPdf, PrintsIntoARealPdf) {
     r.subTotal = "3000000";
     r.tunai = "3000000";
     auto printer = PrintTarget::open(PrintTarget::PdfFile, "Retur Penjualan", path);
-    ASSERT_TRUE(sales::printReturnReceipt(*printer, r, 8));
+    ASSERT_TRUE(printReturnReceipt(*printer, r, 8));
     const QStringList lines = tk::test::pdfLines(tk::test::pdfPages(path).value(0));
     EXPECT_TRUE(lines.contains("RETUR PENJUALAN"));
     EXPECT_TRUE(lines.join("\n").contains("1,500,000"));
