@@ -6,6 +6,7 @@
 #include "ui/listview.h"
 #include "ui/printnotice.h"
 #include "ui/theme.h"
+#include "ui/twips.h"
 #include "users/rights.h"
 
 #include <QComboBox>

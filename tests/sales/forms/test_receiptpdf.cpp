@@ -2,7 +2,7 @@
 // the lines that the recording back end shows.
 #include "print/forms/printtarget.h"
 #include "sales/receiptsamples.h"
-#include "sales/returnreceipt.h"
+#include "trade/returnreceipt.h"
 #include "sales/salelist.h"
 #include "ui/twips.h"
 #include "support/pdftext.h"
