@@ -10,8 +10,6 @@ namespace tk {
 
 namespace {
 
-// A text column holds at most this many characters (VARCHAR(250) on MySQL).
-constexpr int kTextLength = 250;
 // The refused rows that the end message names one by one.
 constexpr int kNamedRefusals = 30;
 
@@ -341,8 +339,8 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
             // A figure no posting could use is refused as the postings refuse it, before its text is measured.
             if (refusal.isEmpty() && field.value == ImportValue::Number)
                 refusal = figureProblem({{field.heading, importedNumber(rows.cell(i, f))}});
-            if (refusal.isEmpty() && column && column->type == ColumnType::Text && characterCount(value) > kTextLength)
-                refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextLength);
+            if (refusal.isEmpty() && column && column->type == ColumnType::Text && characterCount(value) > kTextColumnLength)
+                refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextColumnLength);
             values.append({field.column, value});
         }
         const QString kode = valueOf(values, QStringLiteral("Kode"));

@@ -41,13 +41,6 @@ const RecordMap<ReturnHeaderRow> kReturnHeader(
      textField(QStringLiteral("TotalMengurangiHutang"), &ReturnHeaderRow::totalMengurangiHutang),
      textField(QStringLiteral("Operator"), &ReturnHeaderRow::operatorName), postingKeyField<ReturnHeaderRow>()});
 
-QVector<ReturnedQuantity> quantitiesOf(const QVector<PurchaseReturnLine>& lines) {
-    QVector<ReturnedQuantity> q;
-    for (const PurchaseReturnLine& l : lines)
-        q.append({l.kode, l.jumlah});
-    return q;
-}
-
 // What the purchase's payable still holds (0 without one). `lock`: the row is read and locked, as a
 // payment of it locks it, so that what the posting checks is what it changes.
 // What the purchase's own payable holds: its supplier's, and not one that a cancellation kept under

@@ -109,13 +109,6 @@ double receivableOf(Db& db, const QString& faktur, bool lock) {
     return p ? p->sisa : 0;
 }
 
-QVector<ReturnedQuantity> quantitiesOf(const QVector<ReturnLine>& lines) {
-    QVector<ReturnedQuantity> q;
-    for (const ReturnLine& l : lines)
-        q.append({l.kode, l.jumlah});
-    return q;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

@@ -43,6 +43,15 @@ struct HeldLine {
 };
 // A returned row as the window lists it: its code and quantity.
 using ReturnedQuantity = QPair<QString, double>;
+// The code and quantity of each listed row.
+template <class Line>
+QVector<ReturnedQuantity> quantitiesOf(const QVector<Line>& rows) {
+    QVector<ReturnedQuantity> q;
+    q.reserve(rows.size());
+    for (const Line& l : rows)
+        q.append({l.kode, l.jumlah});
+    return q;
+}
 
 // What the lines of the code still hold together.
 double heldOf(const QVector<HeldLine>& doc, const QString& kode);
@@ -106,9 +115,7 @@ QVector<Line> returnEntries(const QVector<Line>& rows) {
 template <class Line, class Part>
 QVector<Line> splitEntries(const QVector<HeldLine>& doc, const QVector<Line>& rows, Part part) {
     const QVector<Line> entries = returnEntries(rows);
-    QVector<ReturnedQuantity> quantities;
-    for (const Line& e : entries)
-        quantities.append({e.kode, e.jumlah});
+    const QVector<ReturnedQuantity> quantities = quantitiesOf(entries);
     QVector<Line> split;
     for (const DrawnRow& d : splitByLines(doc, quantities)) {
         const Line& e = entries[d.row];
