@@ -1,6 +1,6 @@
 // The goods import of 5,000 list rows through importRows(), beside the same statements in bare SQL,
-// each prepared once, one transaction per row as the import keeps it: the code's holders read
-// (locked on MariaDB) and the row inserted. Stored rows (a fresh table) and rows refused as
+// each prepared once, one transaction per row as the import keeps it (begun as the program begins
+// its own): the code's holders read (locked on MariaDB) and the row inserted. Stored rows (a fresh table) and rows refused as
 // "Kode sudah ada" (the same list again) are timed apart; each run's table is checked against the
 // bare side's, row by row, before it is emptied. Besides the ratios, the time per row is printed.
 #include "backoffice/import.h"
@@ -77,6 +77,9 @@ int bareImport(Db& db) {
     QSqlQuery insert(h);
     insert.prepare(QStringLiteral("INSERT INTO \"MASTERBARANG\" (%1) VALUES (%2)")
                        .arg(quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    // The transaction begins as the program's does: taking the write lock at once on SQLite.
+    QSqlQuery begin(h), end(h);
+    const QString begins = db.isMySql() ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE");
     int stored = 0;
     const ImportRows& rows = list().rows;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -84,23 +87,24 @@ int bareImport(Db& db) {
         QVariantList values;
         for (int c = 0; c < kColumns.size(); ++c)
             values << (c < 5 ? cells[c].trimmed() : plainNumber(importedNumber(cells[c])));
-        if (!h.transaction())
-            qFatal("begin: %s", qPrintable(h.lastError().text()));
+        if (!begin.exec(begins))
+            qFatal("begin: %s", qPrintable(begin.lastError().text()));
         holders.bindValue(0, values[0]);
         if (!holders.exec())
             qFatal("holders: %s", qPrintable(holders.lastError().text()));
         const bool taken = holders.next();
         holders.finish();
         if (taken) {
-            h.rollback();
+            if (!end.exec(QStringLiteral("ROLLBACK")))
+                qFatal("rollback: %s", qPrintable(end.lastError().text()));
             continue;
         }
         for (int c = 0; c < values.size(); ++c)
             insert.bindValue(c, values[c]);
         if (!insert.exec())
             qFatal("insert: %s", qPrintable(insert.lastError().text()));
-        if (!h.commit())
-            qFatal("commit: %s", qPrintable(h.lastError().text()));
+        if (!end.exec(QStringLiteral("COMMIT")))
+            qFatal("commit: %s", qPrintable(end.lastError().text()));
         ++stored;
     }
     return stored;

@@ -351,8 +351,9 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
             refusal = list.faults[i];
         if (refusal.isEmpty()) {
             try {
-                if (insertKeyedRecord(db, d.table, values) == SaveResult::Duplicate)
-                    refusal = duplicateImportText(kode, keyHolderCode(db, d.table, kode));
+                QString holder;
+                if (insertKeyedRecord(db, d.table, values, &holder) == SaveResult::Duplicate)
+                    refusal = duplicateImportText(kode, holder);
             } catch (const DbError& e) {
                 refusal = e.text();
             }

@@ -29,6 +29,10 @@ QString groupedTotalOf(const QString& text) { return groupedTotal(leadingNumber(
 
 QString groupedOrEmpty(const std::optional<double>& value) { return value ? groupedTotal(*value) : QString(); }
 
+QString wholeOrEmpty(const std::optional<double>& value) {
+    return value ? plainNumber(roundHalfEven(*value)) : QString();
+}
+
 QString dotGroupedTotal(double value) { return groupDigits(value, u'.'); }
 
 }  // namespace tk

@@ -27,6 +27,9 @@ QString groupedTotal(double value);
 QString groupedTotalOf(const QString& text);
 // The same for a figure that may be missing; empty for none.
 QString groupedOrEmpty(const std::optional<double>& value);
+// A figure that may be missing, rounded to a whole number (a half to the even neighbour) and written
+// in plain digits (plainNumber()); empty for none.
+QString wholeOrEmpty(const std::optional<double>& value);
 // The same grouped with "." (1.234.568), as the roll receipts and the sales summary print it; with ",-"
 // behind it, that is moneyText().
 QString dotGroupedTotal(double value);

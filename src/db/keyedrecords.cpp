@@ -14,7 +14,9 @@ const QString kKode = QStringLiteral("Kode");
 
 // Rows holding the code, other than the row `except` (when given); locked on MySQL for the rest
 // of the transaction.
-int countHolders(Db& db, const QString& table, const QString& kode, const QString* except = nullptr) {
+// The rows whose code the key holds equal to `kode` (other than `except`), their codes as stored; locked
+// on MySQL.
+QVector<Row> holders(Db& db, const QString& table, const QString& kode, const QString* except = nullptr) {
     QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
     QVariantList params{kode};
     if (except) {
@@ -23,7 +25,7 @@ int countHolders(Db& db, const QString& table, const QString& kode, const QStrin
     }
     if (db.isMySql())
         sql += QStringLiteral(" FOR UPDATE");
-    return int(db.query(sql, params).size());
+    return db.query(sql, params);
 }
 
 // The text a bound value is stored as, to compare with the stored row's text.
@@ -60,15 +62,18 @@ bool cutSaveLanded(Db& db, const QString& table, const QString& kode, const Colu
 
 }  // namespace
 
-SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values) {
+SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holder) {
     const QString kode = valueOf(values, kKode);
-    const QString sql = insertSql(table, values);
-    const QVariantList params = bindValues(values);
+    const auto duplicate = [&](const QVector<Row>& rows) {
+        if (holder)
+            *holder = rows.isEmpty() ? keyHolderCode(db, table, kode) : rows.first().text(0);
+        return SaveResult::Duplicate;
+    };
     try {
         Db::Transaction tr(db);
-        if (countHolders(db, table, kode) > 0)
-            return SaveResult::Duplicate;
-        db.exec(sql, params);
+        if (const QVector<Row> taken = holders(db, table, kode); !taken.isEmpty())
+            return duplicate(taken);
+        db.exec(insertSql(table, values), bindValues(values));
         tr.commit();
         return SaveResult::Saved;
     } catch (const CommitCut& cut) {
@@ -76,17 +81,17 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
         if (cutSaveLanded(db, table, kode, values, cut))
             return SaveResult::Saved;
         if (findKeyedRecord(db, table, kode))
-            return SaveResult::Duplicate;  // stored since by another workstation
+            return duplicate({});  // stored since by another workstation
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
     } catch (const DbError&) {
         // Another workstation may have added the code between the check and the insert.
-        bool taken = false;
+        QVector<Row> taken;
         try {
-            taken = countHolders(db, table, kode) > 0;
+            taken = holders(db, table, kode);
         } catch (const DbError&) {
         }
-        if (taken)
-            return SaveResult::Duplicate;
+        if (!taken.isEmpty())
+            return duplicate(taken);
         throw;
     }
 }
@@ -100,7 +105,7 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
         const std::optional<QString> stored = storedCodeRow(db, table, oldKode);
         if (!stored)
             return SaveResult::Missing;
-        if (countHolders(db, table, kode, &*stored) > 0)
+        if (!holders(db, table, kode, &*stored).isEmpty())
             return SaveResult::Duplicate;
         QVariantList params = bindValues(values);
         params.append(*stored);

@@ -18,8 +18,10 @@ enum class SaveResult {
     Missing,    // (edit) the row to rewrite no longer exists; nothing was written
 };
 
-// Appends a row; `values` must hold "Kode". Throws DbError when the database fails otherwise.
-SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values);
+// Appends a row; `values` must hold "Kode". A duplicate gives `holder` (when given) the code, as
+// stored, of the row the key holds equal to it (keyHolderCode(), read in the same transaction). Throws
+// DbError when the database fails otherwise.
+SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holder = nullptr);
 // Rewrites the columns of the row whose Kode is `oldKode`, "Kode" among them (the code may change).
 SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values);
 // Deletes the row whose Kode is `kode`; the number of rows deleted (0 when none had it).

@@ -74,6 +74,12 @@ ListQuery& ListQuery::filter(const QString& column, const QString& value) {
     return where(quoteIdentifier(column) + QStringLiteral(" = ?"), {value});
 }
 
+ListQuery& ListQuery::days(const QString& column, const QDate& from, const QDate& to) {
+    const QString c = quoteIdentifier(column);
+    return where(c + QStringLiteral(" >= ? AND ") + c + QStringLiteral(" <= ?"),
+                 {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+}
+
 QStringList columnValues(Db& db, const QString& table, const QString& column) {
     QStringList out;
     for (const Row& r : db.query(selectColumns({column}, table)))

@@ -66,6 +66,9 @@ public:
     ListQuery& search(const QStringList& columns, const QString& keyword);
     // column = value, compared as the database compares text; nothing for an empty value or "SEMUA".
     ListQuery& filter(const QString& column, const QString& value);
+    // The column's moment lies from `from` to `to` at midnight, both included: a day's value stored at
+    // midnight lies inside, one stored later on the last day does not.
+    ListQuery& days(const QString& column, const QDate& from, const QDate& to);
 
     // " WHERE a AND b", or empty when there is no condition.
     QString whereClause() const;

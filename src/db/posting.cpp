@@ -288,6 +288,13 @@ std::optional<QString> storedCodeRow(Db& db, const QString& table, const QString
     return row ? std::optional<QString>(row->text(0)) : std::nullopt;
 }
 
+std::optional<Row> storedCodeRow(Db& db, const QString& table, const QString& kode, const QStringList& columns, CodeRow which) {
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << quoteIdentifier(c);
+    return reachedRow(db, quoted.join(QStringLiteral(", ")), table, kode, which);
+}
+
 StoredNumberChange changeStoredNumber(Db& db, const QString& table, const QString& column, const QString& kode,
                                       const std::function<double(double)>& next, CodeRow which) {
     requireTransaction(db, table + u'.' + column);

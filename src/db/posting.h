@@ -138,6 +138,10 @@ enum class CodeRow {
 // The code, as stored, of the row of `table` that `kode` reaches (locked until the transaction ends);
 // none when no row answers. Writes by that code reach that row alone: the key holds no two codes equal.
 std::optional<QString> storedCodeRow(Db& db, const QString& table, const QString& kode, CodeRow which = CodeRow::Exact);
+// The same row with the given columns read in the same statement: its code as stored in column 0, then
+// the columns by name.
+std::optional<Row> storedCodeRow(Db& db, const QString& table, const QString& kode, const QStringList& columns,
+                                 CodeRow which = CodeRow::Exact);
 
 // Reads the column of the row that `kode` reaches (storedCodeRow(), locked until the transaction ends),
 // computes the new value from it with `next` and stores it as plain number text. Throws DbError outside a

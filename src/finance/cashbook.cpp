@@ -104,8 +104,7 @@ QString CashBook::saldoText() const { return rows.isEmpty() ? QString() : groupe
 
 CashBook cashBook(Db& db, const CashBookFilter& f) {
     ListQuery q;
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(f.from, QTime(0, 0))), Db::isoText(QDateTime(f.to, QTime(0, 0)))});
+    q.days(QStringLiteral("Tanggal"), f.from, f.to);
     const QString direction = f.direction.trimmed(), operatorName = f.operatorName.trimmed();
     const QString d = direction.toLower();
     const bool allOperators = isAllFilter(operatorName);

@@ -38,8 +38,7 @@ QString ExpenseList::totalText() const { return rows.isEmpty() ? QString() : gro
 
 ExpenseList expenseList(Db& db, const ExpenseFilter& f) {
     ListQuery q;
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(f.from, QTime(0, 0))), Db::isoText(QDateTime(f.to, QTime(0, 0)))});
+    q.days(QStringLiteral("Tanggal"), f.from, f.to);
     const QString kategori = f.kategori.trimmed(), operatorName = f.operatorName.trimmed();
     if (!isAllFilter(kategori))
         q.where(QStringLiteral("\"Kategori\" = ?"), {kategori});

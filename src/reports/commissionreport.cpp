@@ -48,8 +48,7 @@ CommissionReport commissionReport(Db& db, const QDate& from, const QDate& to) {
                                         QStringLiteral("Laba"), QStringLiteral("PelangganJenis")};
     auto kind = [&](const QString& jenis, double& sum) {
         ListQuery q;
-        q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-                {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+        q.days(QStringLiteral("Tanggal"), from, to);
         q.where(QStringLiteral("\"PelangganJenis\" = ?"), {jenis});
         QVector<CommissionRow> rows;
         for (const Row& r : db.query(selectColumns(columns, QStringLiteral("PenjualanGlobal")) + q.whereClause() +

@@ -18,7 +18,7 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
                                         QStringLiteral("SuplierNama"), QStringLiteral("Expired"),
                                         QStringLiteral("Jumlah"),      QStringLiteral("Satuan")};
     ListQuery q;
-    filterByDays(q, QStringLiteral("Expired"), from, to);
+    q.days(QStringLiteral("Expired"), from, to);
     filterByBox(q, QStringLiteral("Kategori"), kategori);
     const CodeBox supplier(db, QStringLiteral("MASTERSUPLIER"), suplierKode);
     supplier.narrow(q, QStringLiteral("SuplierKode"));

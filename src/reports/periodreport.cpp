@@ -6,12 +6,6 @@
 
 namespace tk::reports {
 
-void periodCondition(ListQuery& q, const QDate& from, const QDate& to, const QString& column) {
-    const QString quoted = QLatin1Char('"') + column + QLatin1Char('"');
-    q.where(quoted + QStringLiteral(" >= ? AND ") + quoted + QStringLiteral(" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-}
-
 void cashCreditCondition(ListQuery& q, const QString& box, const QString& column) {
     const QString t = box.trimmed();
     const QString quoted = QLatin1Char('"') + column + QLatin1Char('"');

@@ -41,10 +41,6 @@ struct ReportRow {
     QStringList cells(int number) const { return QStringList{QString::number(number)} + values; }
 };
 
-// The days `from` to `to` on `column`: each bound is its day's midnight, both included, bound as
-// date parameters; a row stored later on the last day than midnight falls outside.
-void periodCondition(ListQuery& q, const QDate& from, const QDate& to, const QString& column = QStringLiteral("Tanggal"));
-
 // The cash / credit box on `column` (the box's text trimmed, any case): "SEMUA" nothing, "TUNAI" the
 // cash rows, "KREDIT" every row whose value is not "TUNAI" (a row without a value is not kept), any
 // other text the rows holding that text.

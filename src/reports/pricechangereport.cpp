@@ -10,7 +10,7 @@ const QString kChanges = QStringLiteral("PerubahanHarga");
 
 ListQuery conditions(const QDate& from, const QDate& to, const QString& naikTurun) {
     ListQuery q;
-    periodCondition(q, from, to);
+    q.days(QStringLiteral("Tanggal"), from, to);
     if (!isAllFilter(naikTurun))
         q.where(QStringLiteral("\"NaikTurun\" = ?"), {naikTurun});
     return q;

@@ -14,7 +14,7 @@ double sumOf(Db& db, const QString& table, const QString& column, const QDate& f
     ListQuery q;
     if (!extra.isEmpty())
         q.where(extra, extraValues);
-    periodCondition(q, from, to);
+    q.days(QStringLiteral("Tanggal"), from, to);
     double sum = 0;
     db.forEachRow(selectColumns({column}, table) + q.whereClause(), q.params(), [&sum](const Row& r) { sum += r.number(0); });
     return sum;
@@ -51,7 +51,7 @@ QVector<QStringList> ProfitAndLoss::rows() const {
 ProfitAndLoss profitAndLoss(Db& db, const QDate& from, const QDate& to) {
     ProfitAndLoss r;
     ListQuery q;
-    periodCondition(q, from, to);
+    q.days(QStringLiteral("Tanggal"), from, to);
     const QString sales = selectColumns({QStringLiteral("GrandTotal"), QStringLiteral("HPP")}, QStringLiteral("PenjualanGlobal"));
     db.forEachRow(sales + q.whereClause(), q.params(), [&r](const Row& row) {
         r.penjualan += row.number(0);
@@ -70,7 +70,7 @@ QString GrossProfit::labaText() const { return whole(laba); }
 
 GrossProfit grossProfit(Db& db, const QDate& from, const QDate& to) {
     ListQuery q;
-    periodCondition(q, from, to);
+    q.days(QStringLiteral("Tanggal"), from, to);
     // Every column: the customer kind is read where a database has it and is empty elsewhere.
     const Rows rows = db.query(QStringLiteral("SELECT * FROM ") + quotedTable(QStringLiteral("PenjualanGlobal")) +
                                    q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""),

@@ -21,7 +21,7 @@ PurchaseReport purchaseReport(Db& db, const PurchaseReportFilter& f) {
                                         QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"),
                                         QStringLiteral("GrandTotal"),  QStringLiteral("Operator")};
     ListQuery q;
-    periodCondition(q, f.from, f.to);
+    q.days(QStringLiteral("Tanggal"), f.from, f.to);
     cashCreditCondition(q, f.tunaiKredit);
     if (!isAllFilter(f.operatorName))
         q.where(QStringLiteral("\"Operator\" = ?"), {f.operatorName.trimmed()});

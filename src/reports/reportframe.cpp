@@ -43,12 +43,6 @@ void filterByBox(ListQuery& query, const QString& column, const QString& boxText
         query.where(quoteIdentifier(column) + QStringLiteral(" = ?"), {*value});
 }
 
-void filterByDays(ListQuery& query, const QString& column, const QDate& from, const QDate& to) {
-    const QString c = quoteIdentifier(column);
-    query.where(c + QStringLiteral(" >= ? AND ") + c + QStringLiteral(" <= ?"),
-                {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
-}
-
 const QVector<ReportFrameCase>& reportFrameCases() {
     static const QVector<ReportFrameCase> cases = [] {
         const QString empty;

@@ -31,9 +31,6 @@ QString reportTotalText(double sum);
 std::optional<QString> boxFilterValue(const QString& boxText);
 // Adds "column = value" for the box's value to the query; nothing for "SEMUA".
 void filterByBox(ListQuery& query, const QString& column, const QString& boxText);
-// Adds the days `from` to `to` on a date column, each bound at its midnight (a moment later on the
-// last day falls outside).
-void filterByDays(ListQuery& query, const QString& column, const QDate& from, const QDate& to);
 
 // One filler procedure of a window: the box it fills, from which table and column, and the box's
 // text afterwards.

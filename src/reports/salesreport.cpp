@@ -94,7 +94,7 @@ QStringList CustomerSalesReport::totalTexts() const {
 ListQuery customerSalesConditions(const QDate& from, const QDate& to, const QString& tunaiKredit,
                                   const CodeBox& pelanggan) {
     ListQuery q;
-    filterByDays(q, QStringLiteral("Tanggal"), from, to);
+    q.days(QStringLiteral("Tanggal"), from, to);
     const QString t = tunaiKredit.trimmed();
     if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
         q.where(QStringLiteral("\"TunaiKredit\" = ?"), {QStringLiteral("TUNAI")});

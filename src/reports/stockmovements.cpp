@@ -36,7 +36,7 @@ StockMovements stockMovements(Db& db, const StockMovementFilter& f) {
         QStringLiteral("StokLama"), QStringLiteral("Masuk"),   QStringLiteral("Keluar"),   QStringLiteral("StokBaru"),
         QStringLiteral("Operator"), QStringLiteral("Status"),  QStringLiteral("Keterangan")};
     ListQuery q;
-    periodCondition(q, f.from, f.to);
+    q.days(QStringLiteral("Tanggal"), f.from, f.to);
     narrow(q, QStringLiteral("Status"), f.keluarMasuk);
     narrow(q, QStringLiteral("Operator"), f.operatorName);
     const CodeBox goods(db, QStringLiteral("MASTERBARANG"), f.barangKode);

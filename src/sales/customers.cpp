@@ -68,8 +68,8 @@ PostingOutcome addQuickCustomer(Db& db, const QuickCustomer& c) {
         {QStringLiteral("Keterangan"), typed(c.keterangan)},
     };
     return runPosting(db, QStringLiteral("Data pelanggan tidak bisa disimpan"), [&]() -> PostingOutcome {
-        if (insertKeyedRecord(db, kTable, values) == SaveResult::Duplicate)
-            return Refusal{duplicateCodeText(QString::fromLatin1(kQuickCustomerDuplicate), c.kode, keyHolderCode(db, kTable, c.kode))};
+        if (QString holder; insertKeyedRecord(db, kTable, values, &holder) == SaveResult::Duplicate)
+            return Refusal{duplicateCodeText(QString::fromLatin1(kQuickCustomerDuplicate), c.kode, holder)};
         return std::nullopt;
     });
 }

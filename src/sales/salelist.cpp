@@ -82,8 +82,7 @@ QStringList SaleListRow::cells(int number) const {
 
 ListQuery saleListConditions(const SaleListFilter& f) {
     ListQuery q;
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(f.from, QTime(0, 0))), Db::isoText(QDateTime(f.to, QTime(0, 0)))});
+    q.days(QStringLiteral("Tanggal"), f.from, f.to);
     const QString terms = f.tunaiKredit.trimmed();
     if (isCash(terms))
         q.where(QStringLiteral("\"TunaiKredit\" = ?"), {f.tunaiKredit});

@@ -174,8 +174,7 @@ QString StockCountList::totalText() const {
 
 StockCountList stockCountList(Db& db, const QDate& from, const QDate& to, const QString& alasan, const QString& operatorName) {
     ListQuery q;
-    q.where(QStringLiteral("\"Tanggal\" >= ? AND \"Tanggal\" <= ?"),
-            {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+    q.days(QStringLiteral("Tanggal"), from, to);
     if (!isAllFilter(alasan))
         q.where(QStringLiteral("\"Alasan\" = ?"), {alasan.trimmed()});
     if (!isAllFilter(operatorName))

@@ -1,5 +1,6 @@
 // The payables as the list, the payables report and the debt payments report read them, on both
 // engines: the period and filter boxes, what is due, and totals that add exactly.
+#include "finance/debtlists.h"
 #include "finance/payables.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
@@ -30,9 +31,9 @@ protected:
             v.append({"HutangDibayar", dibayar});
         seedRow(*db, "Hutang", v);
     }
-    static QStringList fakturs(const PayableList& l) {
+    static QStringList fakturs(const DebtList& l) {
         QStringList out;
-        for (const PayableRow& r : l.rows)
+        for (const DebtRow& r : l.rows)
             out << r.faktur;
         return out;
     }
@@ -55,10 +56,10 @@ TEST_P(Payables, TheListHoldsTheOpenPayablesOfThePeriodAndSupplier) {
     } cases[] = {{"SEMUA", {"F1", "F3", "F5"}}, {" semua ", {"F1", "F3", "F5"}}, {"SUP01", {"F3"}},
                  {" SUP01", {"F5"}},          {"SUP9", {}},                    {"", {}}};
     for (const auto& c : cases)
-        EXPECT_EQ(fakturs(openPayables(*db, kFrom, kTo, c.box)), c.listed) << c.box;
-    EXPECT_TRUE(openPayables(*db, kTo, kFrom, "SEMUA").rows.isEmpty());
+        EXPECT_EQ(fakturs(openDebts(*db, DebtKind::Payable, {kFrom, kTo, c.box})), c.listed) << c.box;
+    EXPECT_TRUE(openDebts(*db, DebtKind::Payable, {kTo, kFrom}).rows.isEmpty());
 
-    const PayableList all = openPayables(*db, kFrom, kTo, "SEMUA");
+    const DebtList all = openDebts(*db, DebtKind::Payable, {kFrom, kTo});
     EXPECT_EQ(all.rows[0].cells(1), QStringList({"1", "F1", "31-03-2024", "2 Minggu", "14-04-2024", "SUP02", "Nama SUP02", "200",
                                                  "50", "150", "Pembelian: F1", "ADM", "Belum lunas"}));
     EXPECT_EQ(all.rows[1].cells(2)[8], "") << "a payable never paid shows an empty paid cell";
@@ -68,17 +69,56 @@ TEST_P(Payables, TotalsAddExactlyAndRoundOnceAndUnpaidAddsNothing) {
     payable("F1", kFrom, "SUP01", "2.5", "", "2.5");
     payable("F2", kFrom, "SUP01", "2.5", "1000000.25", "2.5");
     payable("F3", kFrom, "SUP01", "1500000", "", "1500000");
-    EXPECT_EQ(openPayables(*db, kFrom, kTo, "SEMUA").totalTexts(), QStringList({"1,500,005", "1,000,000", "1,500,005"}));
-    EXPECT_EQ(openPayables(*db, kTo.addDays(1), kTo.addDays(2), "SEMUA").totalTexts(), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(openDebts(*db, DebtKind::Payable, {kFrom, kTo}).totalTexts(), QStringList({"1,500,005", "1,000,000", "1,500,005"}));
+    EXPECT_EQ(openDebts(*db, DebtKind::Payable, {kTo.addDays(1), kTo.addDays(2)}).totalTexts(), QStringList({"0", "0", "0"}));
 }
 
-TEST(PayableRow, ADebtDueTodayOrEarlierIsDue) {
+TEST(DebtRow, APayableIsDueFromItsDueDayAndAReceivableFromItsDueMoment) {
     const QDate today(2024, 3, 15);
-    for (const auto& [offset, due] : {std::pair{-3, true}, {0, true}, {1, false}}) {
-        PayableRow r;
-        r.jatuhTempo = today.addDays(offset);
-        EXPECT_EQ(r.isDue(today), due) << offset;
+    const QTime midnight(0, 0);
+    const struct {
+        DebtKind kind;
+        QDateTime due;
+        bool isDue;
+    } cases[] = {
+        {DebtKind::Payable, QDateTime(today.addDays(-3), midnight), true},
+        {DebtKind::Payable, QDateTime(today, midnight), true},
+        {DebtKind::Payable, QDateTime(today, QTime(10, 0)), true},
+        {DebtKind::Payable, QDateTime(today.addDays(1), midnight), false},
+        {DebtKind::Payable, QDateTime(), false},
+        {DebtKind::Receivable, QDateTime(today.addDays(-3), QTime(23, 0)), true},
+        {DebtKind::Receivable, QDateTime(today, midnight), true},
+        {DebtKind::Receivable, QDateTime(today, QTime(10, 0)), false},
+        {DebtKind::Receivable, QDateTime(today.addDays(1), midnight), false},
+        {DebtKind::Receivable, QDateTime(), false},
+    };
+    for (const auto& c : cases) {
+        DebtRow r;
+        r.kind = c.kind;
+        r.jatuhTempo = c.due;
+        EXPECT_EQ(r.isDue(today), c.isDue) << int(c.kind) << " " << c.due.toString(Qt::ISODate).toStdString();
     }
+}
+
+TEST_P(Payables, EachKindShowsAnAmountNotStoredAsItsOwnListsDo) {
+    payable("F1", kFrom, "SUP01", "100", "", "100");
+    db->exec("UPDATE \"Hutang\" SET \"HutangDibayar\" = ''");
+    seedRow(*db, "Piutang", {{"Faktur", "P1"}, {"Tanggal", iso(kFrom)}, {"PelangganKode", "PLG1"}, {"PiutangAwal", "100"},
+                             {"PiutangDibayar", ""}, {"Piutang", "100"}, {"Status", "Belum lunas"}});
+    const DebtList payables = openDebts(*db, DebtKind::Payable, {kFrom, kTo});
+    const DebtList receivables = openDebts(*db, DebtKind::Receivable, {kFrom, kTo});
+    ASSERT_EQ(payables.rows.size(), 1);
+    ASSERT_EQ(receivables.rows.size(), 1);
+    EXPECT_EQ(payables.rows[0].cells(1)[8], "");
+    EXPECT_EQ(receivables.rows[0].cells(1)[8], "0");
+    EXPECT_EQ(debtReport(*db, DebtKind::Payable, kFrom, kTo, "SEMUA").rows.value(0).reportCells(1)[6], "");
+    EXPECT_EQ(debtReport(*db, DebtKind::Receivable, kFrom, kTo, "SEMUA").rows.value(0).reportCells(1)[6], "0");
+
+    // A payment stored without an amount: a payable's lists 0, a receivable's an empty cell.
+    seedRow(*db, "BayarHutang", {{"Faktur", "BH-1"}, {"Tanggal", iso(kFrom)}, {"FakturHutang", "F1"}, {"SuplierKode", "SUP01"}});
+    seedRow(*db, "BayarPiutang", {{"Faktur", "BP-1"}, {"Tanggal", iso(kFrom)}, {"FakturPiutang", "P1"}, {"PelangganKode", "PLG1"}});
+    EXPECT_EQ(debtPayments(*db, DebtKind::Payable, kFrom, kTo, "SEMUA").rows.value(0).cells(1)[6], "0");
+    EXPECT_EQ(debtPayments(*db, DebtKind::Receivable, kFrom, kTo, "SEMUA").rows.value(0).cells(1)[6], "");
 }
 
 TEST_P(Payables, ASearchFindsOpenPayablesOfEverySupplierAcrossTheJoinedColumns) {
@@ -91,7 +131,7 @@ TEST_P(Payables, ASearchFindsOpenPayablesOfEverySupplierAcrossTheJoinedColumns) 
         QStringList found;
     } cases[] = {{"7SUP", {"INV7"}}, {"khusus", {"INV7"}}, {"Nama SUP02", {"INV8"}}, {"", {"INV7", "INV8"}}, {"zzz", {}}};
     for (const auto& c : cases) {
-        QStringList found = fakturs(searchOpenPayables(*db, kFrom, kTo, c.keyword));
+        QStringList found = fakturs(searchOpenDebts(*db, DebtKind::Payable, kFrom, kTo, c.keyword));
         found.sort();
         EXPECT_EQ(found, c.found) << c.keyword;
     }
@@ -109,16 +149,16 @@ TEST_P(Payables, TheReportListsByStatusInAnyCaseWithWholeAmounts) {
                  {"BELUM LUNAS", 1, "LAPORAN HUTANG BELUM LUNAS"}, {"belum lunas", 1, "LAPORAN HUTANG BELUM LUNAS"},
                  {"BELUM", 0, ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(payableReport(*db, kFrom, kTo, c.status).rows.size(), c.rows) << c.status;
-        EXPECT_EQ(payableReportTitle(c.status), c.title) << c.status;
+        EXPECT_EQ(debtReport(*db, DebtKind::Payable, kFrom, kTo, c.status).rows.size(), c.rows) << c.status;
+        EXPECT_EQ(debtReportTitle(DebtKind::Payable, c.status), c.title) << c.status;
     }
-    const PayableReport all = payableReport(*db, kFrom, kTo, "SEMUA");
+    const DebtReport all = debtReport(*db, DebtKind::Payable, kFrom, kTo, "SEMUA");
     ASSERT_EQ(all.rows.size(), 2);
-    const PayableReportRow& unpaid = all.rows[0].faktur == "F1" ? all.rows[0] : all.rows[1];
-    EXPECT_EQ(unpaid.cells(1), QStringList({"1", "F1", "01-03-2024", "2 Minggu", "15-03-2024", "1000", "", "1000",
+    const DebtRow& unpaid = all.rows[0].faktur == "F1" ? all.rows[0] : all.rows[1];
+    EXPECT_EQ(unpaid.reportCells(1), QStringList({"1", "F1", "01-03-2024", "2 Minggu", "15-03-2024", "1000", "", "1000",
                                             "Belum lunas", "Pembelian: F1"}));
     EXPECT_EQ(all.totalTexts(), QStringList({"2,002", "1,002", "1,000"}));
-    EXPECT_EQ(payableReport(*db, kFrom, kTo, "BELUM").totalTexts(), QStringList({"", "", ""}));
+    EXPECT_EQ(debtReport(*db, DebtKind::Payable, kFrom, kTo, "BELUM").totalTexts(), QStringList({"", "", ""}));
 }
 
 TEST_P(Payables, ThePaymentsReportFiltersBySupplierAndRoundsTheCash) {
@@ -137,16 +177,16 @@ TEST_P(Payables, ThePaymentsReportFiltersBySupplierAndRoundsTheCash) {
         const char* total;
     } cases[] = {{"SEMUA", 3, "3,002"}, {" Semua ", 3, "3,002"}, {" SUP01 ", 2, "1,500"}, {"", 0, ""}, {"SUP9", 0, ""}};
     for (const auto& c : cases) {
-        const DebtPaymentList l = debtPayments(*db, kFrom, kTo, c.box);
+        const DebtPaymentList l = debtPayments(*db, DebtKind::Payable, kFrom, kTo, c.box);
         EXPECT_EQ(l.rows.size(), c.rows) << c.box;
         EXPECT_EQ(l.totalText(), c.total) << c.box;
     }
     QStringList cash;
-    for (const DebtPaymentRow& r : debtPayments(*db, kFrom, kTo, "SEMUA").rows)
+    for (const DebtPaymentRow& r : debtPayments(*db, DebtKind::Payable, kFrom, kTo, "SEMUA").rows)
         cash << r.cells(1)[6];
     cash.sort();
     EXPECT_EQ(cash, QStringList({"0", "1500", "1502"}));
-    EXPECT_EQ(debtPayments(*db, kFrom, kTo, "SUP02").rows[0].cells(1),
+    EXPECT_EQ(debtPayments(*db, DebtKind::Payable, kFrom, kTo, "SUP02").rows[0].cells(1),
               QStringList({"1", "BH-2", "31-03-2024", "F1", "SUP02", "Toko", "1502", "ADM"}));
 }
 

@@ -45,9 +45,9 @@ protected:
         seedReceivable(*db, "F06", "2024-03-05 00:00:00", "2024-03-06 00:00:00", "PLG1", "10", "0", "10", none);
         seedReceivable(*db, "F07", "2024-03-20 08:00:00", "2024-03-26 00:00:00", "PLG1", "10", "0", "10", "Belum lunas");
     }
-    QStringList fakturs(const QVector<ReceivableRow>& rows) {
+    QStringList fakturs(const QVector<DebtRow>& rows) {
         QStringList out;
-        for (const ReceivableRow& r : rows)
+        for (const DebtRow& r : rows)
             out << r.faktur;
         return out;
     }
@@ -69,31 +69,31 @@ TEST_P(Receivables, OpenListFiltersByPeriodAndCustomerAndLeavesPaidOnesOut) {
         {kToday, QDate(2024, 3, 1), "SEMUA", {}},
     };
     for (const Case& c : cases) {
-        const ReceivableList list = openReceivables(*db, {c.from, c.to, c.box});
+        const DebtList list = openDebts(*db, DebtKind::Receivable, {c.from, c.to, c.box});
         EXPECT_EQ(fakturs(list.rows), c.expected) << c.box.toStdString();
     }
 }
 
 TEST_P(Receivables, OpenListShowsDueRowsRedCellsAndExactTotals) {
-    const ReceivableList list = openReceivables(*db, {QDate(2024, 3, 1), kToday, "SEMUA"});
+    const DebtList list = openDebts(*db, DebtKind::Receivable, {QDate(2024, 3, 1), kToday, "SEMUA"});
     ASSERT_EQ(list.rows.size(), 4);
     // Due today at midnight is red; due tomorrow and without a due date are black.
-    EXPECT_FALSE(list.rows[0].overdue(kToday));  // F01, due the 21st
-    EXPECT_TRUE(list.rows[2].overdue(kToday));   // F03, due today
-    EXPECT_FALSE(list.rows[1].overdue(kToday));  // F02, no due date
+    EXPECT_FALSE(list.rows[0].isDue(kToday));  // F01, due the 21st
+    EXPECT_TRUE(list.rows[2].isDue(kToday));   // F03, due today
+    EXPECT_FALSE(list.rows[1].isDue(kToday));  // F02, no due date
     EXPECT_EQ(list.rows[0].cells(1),
               (QStringList{"1", "F01", "01-03-2024", "1 Minggu", "21-03-2024", "PLG1", "Budi", "300,000", "100,000", "200,000",
                            "F01", "ADM", "Belum lunas"}));
     EXPECT_EQ(list.rows[1].cells(2)[8], "");  // never paid: an empty cell
     // 1.5 + 1.5 totals 3, rounded once; the paid total leaves the empty cells out.
     EXPECT_EQ(list.totalTexts(), (QStringList{"800,003", "100,000", "700,003"}));
-    EXPECT_EQ(openReceivables(*db, {kToday, QDate(2024, 3, 1), "SEMUA"}).totalTexts().value(2), "0");
+    EXPECT_EQ(openDebts(*db, DebtKind::Receivable, {kToday, QDate(2024, 3, 1), "SEMUA"}).totalTexts().value(2), "0");
 }
 
 TEST_P(Receivables, SearchIgnoresTheCustomerBoxButKeepsThePeriodAndOpenStatus) {
-    EXPECT_EQ(fakturs(searchOpenReceivables(*db, QDate(2024, 3, 1), kToday, "Sari").rows), (QStringList{"F02", "F04"}));
-    EXPECT_EQ(searchOpenReceivables(*db, QDate(2024, 3, 1), kToday, "").rows.size(), 4);
-    EXPECT_EQ(searchOpenReceivables(*db, QDate(2024, 3, 1), kToday, "'; DROP").rows.size(), 0);
+    EXPECT_EQ(fakturs(searchOpenDebts(*db, DebtKind::Receivable, QDate(2024, 3, 1), kToday, "Sari").rows), (QStringList{"F02", "F04"}));
+    EXPECT_EQ(searchOpenDebts(*db, DebtKind::Receivable, QDate(2024, 3, 1), kToday, "").rows.size(), 4);
+    EXPECT_EQ(searchOpenDebts(*db, DebtKind::Receivable, QDate(2024, 3, 1), kToday, "'; DROP").rows.size(), 0);
 }
 
 TEST(ReceivablePaymentNumber, SuffixFollowsTheClockAndIsCutToFourDigits) {
@@ -198,20 +198,20 @@ TEST_P(Receivables, ReportFiltersByTypedStatusAndTotalsTheWholeFigures) {
         {"LAIN", "", {}},
     };
     for (const Case& c : cases) {
-        const ReceivableReport r = receivableReport(*db, QDate(2024, 3, 1), kToday, c.status);
+        const DebtReport r = debtReport(*db, DebtKind::Receivable, QDate(2024, 3, 1), kToday, c.status);
         QStringList got = fakturs(r.rows);
         EXPECT_EQ(QSet<QString>(got.begin(), got.end()), QSet<QString>(c.expected.begin(), c.expected.end())) << c.status.toStdString();
-        EXPECT_EQ(r.title, c.title);
+        EXPECT_EQ(debtReportTitle(DebtKind::Receivable, c.status), c.title);
     }
-    const ReceivableReport lunas = receivableReport(*db, QDate(2024, 3, 1), kToday, "LUNAS");
+    const DebtReport lunas = debtReport(*db, DebtKind::Receivable, QDate(2024, 3, 1), kToday, "LUNAS");
     // 2.5 lists as 2 and 3.5 as 4; the totals add the listed figures.
-    EXPECT_EQ(lunas.totalAwal, "12");
-    EXPECT_EQ(lunas.totalDibayar, "14");
-    const ReceivableReport f02 = receivableReport(*db, kToday, kToday, "SEMUA");
+    EXPECT_EQ(lunas.totalTexts().value(0), "12");
+    EXPECT_EQ(lunas.totalTexts().value(1), "14");
+    const DebtReport f02 = debtReport(*db, DebtKind::Receivable, kToday, kToday, "SEMUA");
     ASSERT_EQ(f02.rows.size(), 1);
     EXPECT_EQ(f02.rows[0].reportCells(1),
               (QStringList{"1", "F02", "20-03-2024", "1 Minggu", "", "2", "", "2", "Belum lunas", "F02"}));
-    EXPECT_EQ(receivableReport(*db, kToday, QDate(2024, 3, 1), "SEMUA").totalAwal, "");
+    EXPECT_EQ(debtReport(*db, DebtKind::Receivable, kToday, QDate(2024, 3, 1), "SEMUA").totalTexts().value(0), "");
 }
 
 TEST_P(Receivables, HistoryListsPaymentsOfTheCustomerBox) {
@@ -231,12 +231,12 @@ TEST_P(Receivables, HistoryListsPaymentsOfTheCustomerBox) {
     };
     for (const Case& c : cases) {
         const PaymentHistory h = paymentHistory(*db, QDate(2024, 3, 1), kToday, c.box);
-        EXPECT_EQ(h.rows.size(), c.rows) << c.box.toStdString();
-        EXPECT_EQ(h.total, c.total) << c.box.toStdString();
+        EXPECT_EQ(h.payments.rows.size(), c.rows) << c.box.toStdString();
+        EXPECT_EQ(h.payments.totalText(), c.total) << c.box.toStdString();
         EXPECT_EQ(h.customer.kode, c.kode2);
         EXPECT_EQ(h.customer.nama, c.nama);
     }
-    EXPECT_EQ(paymentHistory(*db, QDate(2024, 3, 1), kToday, "PLG1").rows[0].cells(1),
+    EXPECT_EQ(paymentHistory(*db, QDate(2024, 3, 1), kToday, "PLG1").payments.rows[0].cells(1),
               (QStringList{"1", "BP-1", "20-03-2024", "F01", "PLG1", "Budi", "2", "ADM"}));
 }
 

@@ -2,8 +2,8 @@
 // a purchase entered again under a cancelled number is paid, returned and cancelled on its own rows,
 // whether the file lacked the mark's column or already had it empty.
 #include "core/numbers.h"
+#include "finance/debtlists.h"
 #include "finance/payablepayment.h"
-#include "finance/payables.h"
 #include "purchasing/purchasecancel.h"
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
@@ -41,7 +41,7 @@ protected:
     }
     QStringList payables(const QString& faktur) { return debtRows("Hutang", faktur); }
     double saldo() { return db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = 'S01'").toDouble(); }
-    double listed() { return finance::openPayables(*db, QDate(2014, 7, 1), QDate(2014, 7, 31), "SEMUA").totalSisa; }
+    double listed() { return finance::openDebts(*db, finance::DebtKind::Payable, {QDate(2014, 7, 1), QDate(2014, 7, 31)}).totalSisa; }
 };
 TK_OLDER_FILES(KeptRowsOfOlderFiles);
 

@@ -9,8 +9,8 @@
 #include "purchasing/purchaseposting.h"
 #include "purchasing/purchasereturn.h"
 #include "trade/returnreceipt.h"
+#include "finance/debtlists.h"
 #include "finance/payablepayment.h"
-#include "finance/payables.h"
 #include "postedpurchase.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
@@ -310,8 +310,8 @@ TEST_P(PurchaseReturnTest, AGoodsCodeOnTwoLinesIsReturnedFromBothAtTheirOwnPrice
     post(returnOf("RTB0000002", "INV-D", {{"B01", 1}}, std::pair{0.0, 1200.0}));
     EXPECT_EQ(cell("Hutang", "Hutang", "\"Faktur\" = 'INV-D'") + "|" + cell("Hutang", "Status", "\"Faktur\" = 'INV-D'"), "0|Lunas");
     EXPECT_EQ(cell("PembelianGlobal", "ReturRp", "\"Faktur\" = 'INV-D'"), "5600");
-    EXPECT_TRUE(finance::openPayables(*db, QDate(2014, 7, 1), QDate(2014, 7, 31), "SEMUA").rows.isEmpty());
-    EXPECT_EQ(finance::payableReport(*db, QDate(2014, 7, 1), QDate(2014, 7, 31), "LUNAS").rows.size(), 1);
+    EXPECT_TRUE(finance::openDebts(*db, finance::DebtKind::Payable, {QDate(2014, 7, 1), QDate(2014, 7, 31)}).rows.isEmpty());
+    EXPECT_EQ(finance::debtReport(*db, finance::DebtKind::Payable, QDate(2014, 7, 1), QDate(2014, 7, 31), "LUNAS").rows.size(), 1);
     const auto none = postPurchaseReturn(*db, returnOf("RTB0000003", "INV-D", {{"B01", 1}}, std::pair{0.0, 0.0}), "kasir", now);
     ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(none));
     EXPECT_EQ(std::get<ReturnRefusal>(none).message, "Jumlah melebihi          \r\njumlah = 0 pcs");

@@ -47,7 +47,7 @@ protected:
     }
     QStringList receivables(const QString& faktur) { return debtRows("Piutang", faktur); }
     double saldo() { return db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'P1'").toDouble(); }
-    double listed() { return finance::openReceivables(*db, {QDate(2014, 7, 1), QDate(2014, 7, 31)}).totalSisa; }
+    double listed() { return finance::openDebts(*db, finance::DebtKind::Receivable, {QDate(2014, 7, 1), QDate(2014, 7, 31)}).totalSisa; }
 };
 TK_OLDER_FILES(SaleKeptRowsOfOlderFiles);
 

@@ -295,8 +295,8 @@ TEST_P(SalesReturnPosting, ACreditSaleReturnedWhollyIsSettled) {
     const QString f = sell({{"G1", 1, 3500}, {"G2", 4, 9000}}, "1 Minggu", "P1");
     invoiceTerms = nullptr;
     ASSERT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}), "37600");
-    const finance::ReceivableFilter period{QDate(2014, 7, 1), QDate(2014, 7, 31)};
-    ASSERT_EQ(finance::openReceivables(*db, period).rows.size(), 1);
+    const finance::DebtFilter period{QDate(2014, 7, 1), QDate(2014, 7, 31)};
+    ASSERT_EQ(finance::openDebts(*db, finance::DebtKind::Receivable, period).rows.size(), 1);
 
     // 3,332 of the receivable first; the rest of it, 34,268, with the last goods.
     post({"RTJ0000001", f, QDate(2014, 7, 20), {line("G1", 1, 3500)}, 0, 3332});
@@ -309,10 +309,10 @@ TEST_P(SalesReturnPosting, ACreditSaleReturnedWhollyIsSettled) {
     EXPECT_EQ(cell("Piutang", "Piutang", "\"Faktur\" = ?", {f}) + "|" + cell("Piutang", "Status", "\"Faktur\" = ?", {f}),
               "0|Lunas");
     EXPECT_EQ(cell("MASTERPELANGGAN", "SaldoPiutang", "\"Kode\" = 'P1'"), "0");
-    EXPECT_TRUE(finance::openReceivables(*db, period).rows.isEmpty());
-    const finance::ReceivableReport settled = finance::receivableReport(*db, period.from, period.to, "LUNAS");
+    EXPECT_TRUE(finance::openDebts(*db, finance::DebtKind::Receivable, period).rows.isEmpty());
+    const finance::DebtReport settled = finance::debtReport(*db, finance::DebtKind::Receivable, period.from, period.to, "LUNAS");
     ASSERT_EQ(settled.rows.size(), 1);
-    EXPECT_EQ(settled.title, "LAPORAN PIUTANG LUNAS");
+    EXPECT_EQ(finance::debtReportTitle(finance::DebtKind::Receivable, "LUNAS"), "LAPORAN PIUTANG LUNAS");
 }
 
 TEST_P(SalesReturnPosting, AFailureRollsEverythingBackAndNumbersAreDrawnApart) {

@@ -26,13 +26,13 @@ using namespace payablesparts;
 DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
     setObjectName(kList);
     setWindowRight(this, QStringLiteral("hutang"));  // its printout needs the ribbon's right, read again each time
-    rows_ = setSource(std::make_unique<TypedListSource<PayableRow>>([this](Db& db, const ListFilter& f) {
+    rows_ = setSource(std::make_unique<TypedListSource<DebtRow>>([this](Db& db, const ListFilter& f) {
         filledOn_ = QDate::currentDate();
         if (searching_)
-            return ListPage<PayableRow>{searchOpenPayables(db, f.from, f.to, f.search).rows, {}};
-        const PayableList list = openPayables(db, f.from, f.to, f.box(QStringLiteral("TxtSuplierKode")));
+            return ListPage<DebtRow>{searchOpenDebts(db, DebtKind::Payable, f.from, f.to, f.search).rows, {}};
+        const DebtList list = openDebts(db, DebtKind::Payable, {f.from, f.to, f.box(QStringLiteral("TxtSuplierKode"))});
         totals_ = list.totalTexts();
-        return ListPage<PayableRow>{list.rows, {}};
+        return ListPage<DebtRow>{list.rows, {}};
     }));
     const FormBuilder f = builder();
     const Look prompt = Look::font(kSansSerif, 9.75).withColour(kBlue);
@@ -150,8 +150,8 @@ void DdHutang::CmdBayar_Click() {
     std::optional<DebtEntry> payable;
     // The payable of the row: its number and its supplier, since an older file may keep one number
     // for two suppliers.
-    const PayableRow& chosen = rows().value(row);
-    if (!read([&](Db& db) { payable = findPayable(db, chosen.faktur, chosen.suplierKode); }) || !payable)
+    const DebtRow& chosen = rows().value(row);
+    if (!read([&](Db& db) { payable = findPayable(db, chosen.faktur, chosen.partyKode); }) || !payable)
         return;
     if (auto* dialog = qobject_cast<DdHutangBayar*>(reg().focus(kPayment)))
         dialog->setPayable(*payable, QDateTime::currentDateTime());

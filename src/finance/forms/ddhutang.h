@@ -1,5 +1,6 @@
 #pragma once
 // The open payables list `DdHutang`.
+#include "finance/debtlists.h"
 #include "finance/payables.h"
 #include "ui/filteredlistform.h"
 
@@ -35,7 +36,7 @@ public:
     void TampilkanSuplierName();
     void CmdBayar_Click();
 
-    const QVector<finance::PayableRow>& rows() const { return rows_->rows(); }
+    const QVector<finance::DebtRow>& rows() const { return rows_->rows(); }
     // The row's colour as the last fill saw the day.
     QColor rowColour(int row) const;
 
@@ -45,7 +46,7 @@ protected:
     void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
-    TypedListSource<finance::PayableRow>* rows_;
+    TypedListSource<finance::DebtRow>* rows_;
     QStringList totals_{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QDate filledOn_;
     bool searching_ = false;

@@ -26,18 +26,19 @@ using namespace receivablesparts;
 DdPiutang::DdPiutang() : FilteredListForm(QStringLiteral("PIUTANG"), 360) {
     setObjectName(kList);
     setWindowRight(this, QStringLiteral("piutang"));  // its printout needs the ribbon's right, read again each time
-    rows_ = setSource(std::make_unique<TypedListSource<finance::ReceivableRow>>(
+    rows_ = setSource(std::make_unique<TypedListSource<finance::DebtRow>>(
         [this](Db& db, const ListFilter& f) {
-            const finance::ReceivableList list =
-                searching_ ? finance::searchOpenReceivables(db, f.from, f.to, keyword_)
-                           : finance::openReceivables(db, {f.from, f.to, f.box(QStringLiteral("TxtPelangganKode"))});
+            using finance::DebtKind;
+            const finance::DebtList list =
+                searching_ ? finance::searchOpenDebts(db, DebtKind::Receivable, f.from, f.to, keyword_)
+                           : finance::openDebts(db, DebtKind::Receivable, {f.from, f.to, f.box(QStringLiteral("TxtPelangganKode"))});
             if (!searching_) {
                 const QStringList totals = list.totalTexts();
                 TxtTotalPiutangAwal->setText(totals[0]);
                 TxtTotalPiutangDibayar->setText(totals[1]);
                 TxtTotalPiutang->setText(totals[2]);
             }
-            return ListPage<finance::ReceivableRow>{list.rows, {}};
+            return ListPage<finance::DebtRow>{list.rows, {}};
         }));
     CmdRefresh->hide();
     const FormBuilder form = builder();
@@ -80,7 +81,7 @@ QList<ListColumn> DdPiutang::columns() const {
 }
 
 QColor DdPiutang::rowColour(int row) const {
-    return row >= 0 && row < rows().size() && rows()[row].overdue(QDate::currentDate()) ? QColor(255, 0, 0)
+    return row >= 0 && row < rows().size() && rows()[row].isDue(QDate::currentDate()) ? QColor(255, 0, 0)
                                                                                       : QColor(Qt::black);
 }
 
@@ -139,7 +140,7 @@ void DdPiutang::CmdBayar_Click() {
         Msg::info(this, QStringLiteral("Daftar Piutang Kosong !     "));
         return;
     }
-    std::optional<finance::ReceivableRow> receivable;
+    std::optional<finance::DebtRow> receivable;
     if (!read([&](Db& db) { receivable = finance::findReceivable(db, LV1->selectedText(1)); }))
         return;
     if (!receivable) {

@@ -25,7 +25,7 @@ public:
     QPushButton* CmdBayar;
     QPushButton* CmdDaftarBayar;
 
-    const QVector<finance::ReceivableRow>& rows() const { return rows_->rows(); }
+    const QVector<finance::DebtRow>& rows() const { return rows_->rows(); }
     QColor rowColour(int row) const;
 
     void IsiLV1() override;
@@ -41,7 +41,7 @@ protected:
     void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
-    TypedListSource<finance::ReceivableRow>* rows_;
+    TypedListSource<finance::DebtRow>* rows_;
     bool searching_ = false;
     QString keyword_;
 };

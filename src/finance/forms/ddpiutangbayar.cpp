@@ -72,19 +72,19 @@ DdPiutangBayar::DdPiutangBayar() {
     wirePaymentDialog(this, [this] { recompute(); });
 }
 
-void DdPiutangBayar::fillFrom(const finance::ReceivableRow& r, const QDateTime& now) {
+void DdPiutangBayar::fillFrom(const finance::DebtRow& r, const QDateTime& now) {
     saveAttempt_.newDocument();
     TxtFakturCicilan->setText(finance::paymentNumber(r.faktur, now));
     TxtFaktur->setText(r.faktur);
     TxtTanggal->setDate(now.date());
-    TxtPelangganKode->setText(r.pelangganKode);
-    TxtPelangganNama->setText(r.pelangganNama);
+    TxtPelangganKode->setText(r.partyKode);
+    TxtPelangganNama->setText(r.partyNama);
     showAmounts(r);
     // The cash is the one box the clerk types in: the form opens on it.
     TxtTunai->setFocus();
 }
 
-void DdPiutangBayar::showAmounts(const finance::ReceivableRow& r) {
+void DdPiutangBayar::showAmounts(const finance::DebtRow& r) {
     auto amount = [](const std::optional<double>& v) { return v ? plainNumber(*v) : QString(); };
     TxtPiutangAwal->setText(amount(r.awal));
     TxtPiutangDibayar->setText(amount(r.dibayar));

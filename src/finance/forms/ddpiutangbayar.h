@@ -35,7 +35,7 @@ public:
     QPushButton* CmdKeluar;
 
     // Fills the boxes from the receivable, with the payment number drawn now.
-    void fillFrom(const finance::ReceivableRow& receivable, const QDateTime& now);
+    void fillFrom(const finance::DebtRow& receivable, const QDateTime& now);
     void CmdSimpan_Click();
     void CetakNota();
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     void recompute();
-    void showAmounts(const finance::ReceivableRow& receivable);
+    void showAmounts(const finance::DebtRow& receivable);
     // The amounts a refused payment found stored; a paid amount never stored stays an empty box.
     void showAmounts(double awal, double dibayar, double sisa);
     double sisaShown_ = 0;  // the remaining amount as the form last read it

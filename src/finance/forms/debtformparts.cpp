@@ -67,6 +67,14 @@ QList<ListColumn> debtPaymentColumns(const QString& debt, const QString& party) 
             {QStringLiteral("Operator"), 1500}};
 }
 
+QVector<DebtReportLine> debtReportLines(const QVector<finance::DebtRow>& rows) {
+    QVector<DebtReportLine> lines;
+    lines.reserve(rows.size());
+    for (const finance::DebtRow& r : rows)
+        lines.append({r});
+    return lines;
+}
+
 QStringList noteFontSizes() {
     return {QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),
             QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),

@@ -2,6 +2,7 @@
 // What the payables and the receivables windows share: the texts of a list's rows, the report lists
 // without refresh and search, the lists' columns, the payment dialogs' buttons before and after the
 // save, and the sizes of the payment note's font.
+#include "finance/debtlists.h"
 #include "print/columnprinter.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
@@ -36,6 +37,14 @@ QList<ListColumn> openDebtColumns(const QString& debt, const QString& party);
 QList<ListColumn> debtReportColumns(const QString& debt);
 // The history of the payments.
 QList<ListColumn> debtPaymentColumns(const QString& debt, const QString& party);
+
+// A debt as the report lists it.
+struct DebtReportLine {
+    finance::DebtRow row;
+    QStringList cells(int number) const { return row.reportCells(number); }
+};
+// The report's lines of the rows.
+QVector<DebtReportLine> debtReportLines(const QVector<finance::DebtRow>& rows);
 
 // The payment dialog's connections: a change of the cash recomputes, "Simpan" saves, "Cetak" (locked
 // until the payment is saved) prints the note, the exit button closes.

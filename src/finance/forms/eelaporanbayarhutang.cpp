@@ -1,6 +1,7 @@
 #include "finance/forms/eelaporanbayarhutang.h"
 
 #include "db/listquery.h"
+#include "finance/debtlists.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/payablesparts.h"
 #include "finance/payables.h"
@@ -22,7 +23,7 @@ EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("
     setObjectName(kPayments);
     Label7->move(twips(120), 0);
     setSource(std::make_unique<TypedListSource<DebtPaymentRow>>([](Db& db, const ListFilter& f) {
-        const DebtPaymentList list = debtPayments(db, f.from, f.to, f.box(QStringLiteral("TxtSuplierKode")));
+        const DebtPaymentList list = debtPayments(db, DebtKind::Payable, f.from, f.to, f.box(QStringLiteral("TxtSuplierKode")));
         return ListPage<DebtPaymentRow>{list.rows, list.totalText()};
     }));
     const FormBuilder f = builder();

@@ -19,9 +19,9 @@ using namespace receivablesparts;
 
 EeLaporanBayarPiutang::EeLaporanBayarPiutang() : FilteredListForm(QStringLiteral("HISTORY ANGSURAN PIUTANG"), 365) {
     setObjectName(kHistory);
-    setSource(std::make_unique<TypedListSource<finance::PaymentRow>>([this](Db& db, const ListFilter& f) {
+    setSource(std::make_unique<TypedListSource<finance::DebtPaymentRow>>([this](Db& db, const ListFilter& f) {
         history_ = finance::paymentHistory(db, f.from, f.to, f.box(QStringLiteral("TxtPelangganKode")));
-        return ListPage<finance::PaymentRow>{history_.rows, {}};
+        return ListPage<finance::DebtPaymentRow>{history_.payments.rows, {}};
     }));
     const FormBuilder form = builder();
     TxtHeader = reportFrame(this, form, QStringLiteral("HISTORY ANGSURAN PIUTANG"), 5000);
@@ -63,7 +63,7 @@ void EeLaporanBayarPiutang::IsiLV1() {
     TxtPelangganNama->setText(history_.customer.nama);
     TxtPelangganAlamat->setText(history_.customer.alamat);
     TxtPelangganTelpon->setText(history_.customer.telpon);
-    TxtTotalTunai->setText(history_.total);
+    TxtTotalTunai->setText(history_.payments.totalText());
 }
 
 void EeLaporanBayarPiutang::CetakLAPORAN() {

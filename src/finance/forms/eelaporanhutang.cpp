@@ -23,10 +23,10 @@ EeLaporanHutang::EeLaporanHutang() : FilteredListForm(QStringLiteral("LAPORAN HU
     TxtHeader = Label7;
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
     TxtHeader->move(twips(120), 0);
-    rows_ = setSource(std::make_unique<TypedListSource<PayableReportRow>>([this](Db& db, const ListFilter& f) {
-        const PayableReport report = payableReport(db, f.from, f.to, f.box(QStringLiteral("TxtLunasBelumLunas")));
+    rows_ = setSource(std::make_unique<TypedListSource<DebtReportLine>>([this](Db& db, const ListFilter& f) {
+        const DebtReport report = debtReport(db, DebtKind::Payable, f.from, f.to, f.box(QStringLiteral("TxtLunasBelumLunas")));
         totals_ = report.totalTexts();
-        return ListPage<PayableReportRow>{report.rows, {}};
+        return ListPage<DebtReportLine>{debtReportLines(report.rows), {}};
     }));
     const FormBuilder f = builder();
     placeTwips(Frame1, 120, 480, 4575, 1335);
@@ -57,7 +57,7 @@ QList<ListColumn> EeLaporanHutang::columns() const {
 void EeLaporanHutang::IsiLV1() {
     totals_ = {QString(), QString(), QString()};
     FilteredListForm::IsiLV1();
-    TxtHeader->setText(payableReportTitle(TxtLunasBelumLunas->currentText()));
+    TxtHeader->setText(debtReportTitle(DebtKind::Payable, TxtLunasBelumLunas->currentText()));
     TxtHeader->adjustSize();
     QLabel* labels[] = {TxtHutangAwal, TxtHutangDibayar, TxtHutang};
     for (int i = 0; i < 3; ++i) {

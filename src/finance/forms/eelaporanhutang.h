@@ -1,12 +1,13 @@
 #pragma once
 // The payables report `EeLaporanHutang`.
-#include "finance/payables.h"
 #include "ui/filteredlistform.h"
 
 class QComboBox;
 class QLabel;
 
 namespace tk {
+
+struct DebtReportLine;
 
 class EeLaporanHutang : public FilteredListForm {
     Q_OBJECT
@@ -31,7 +32,7 @@ protected:
     QList<ListColumn> columns() const override;
 
 private:
-    TypedListSource<finance::PayableReportRow>* rows_;
+    TypedListSource<DebtReportLine>* rows_;
     QStringList totals_{QString(), QString(), QString()};
 };
 

@@ -16,27 +16,16 @@ namespace tk {
 
 using namespace receivablesparts;
 
-namespace {
-
-// Wrappers that give the list sources the report's and the history's cells.
-struct ReportRow {
-    finance::ReceivableRow row;
-    QStringList cells(int number) const { return row.reportCells(number); }
-};
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // EeLaporanPiutang
 
 EeLaporanPiutang::EeLaporanPiutang() : FilteredListForm(QStringLiteral("LAPORAN PIUTANG"), 365) {
     setObjectName(kReport);
-    setSource(std::make_unique<TypedListSource<ReportRow>>([this](Db& db, const ListFilter& f) {
-        report_ = finance::receivableReport(db, f.from, f.to, f.box(QStringLiteral("TxtLunasBelumLunas")));
-        QVector<ReportRow> rows;
-        for (const finance::ReceivableRow& r : report_.rows)
-            rows.append({r});
-        return ListPage<ReportRow>{rows, {}};
+    setSource(std::make_unique<TypedListSource<DebtReportLine>>([this](Db& db, const ListFilter& f) {
+        const finance::DebtReport report =
+            finance::debtReport(db, finance::DebtKind::Receivable, f.from, f.to, f.box(QStringLiteral("TxtLunasBelumLunas")));
+        totals_ = report.totalTexts();
+        return ListPage<DebtReportLine>{debtReportLines(report.rows), {}};
     }));
     const FormBuilder form = builder();
     TxtHeader = reportFrame(this, form, QStringLiteral("LAPORAN PIUTANG"), 4000);
@@ -60,13 +49,12 @@ QList<ListColumn> EeLaporanPiutang::columns() const {
 }
 
 void EeLaporanPiutang::IsiLV1() {
-    report_ = {};
+    totals_ = {QString(), QString(), QString()};
     FilteredListForm::IsiLV1();
-    report_.title = finance::receivableReportTitle(TxtLunasBelumLunas->currentText());
-    TxtHeader->setText(report_.title);
-    TxtPiutangAwal->setText(report_.totalAwal);
-    TxtPiutangDibayar->setText(report_.totalDibayar);
-    TxtPiutang->setText(report_.totalSisa);
+    TxtHeader->setText(finance::debtReportTitle(finance::DebtKind::Receivable, TxtLunasBelumLunas->currentText()));
+    TxtPiutangAwal->setText(totals_.value(0));
+    TxtPiutangDibayar->setText(totals_.value(1));
+    TxtPiutang->setText(totals_.value(2));
 }
 
 void EeLaporanPiutang::CetakLAPORAN() {

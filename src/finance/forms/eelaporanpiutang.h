@@ -1,6 +1,5 @@
 #pragma once
 // The receivables report (`EeLaporanPiutang`).
-#include "finance/receivables.h"
 #include "ui/filteredlistform.h"
 
 class QComboBox;
@@ -27,7 +26,7 @@ protected:
     QList<ListColumn> columns() const override;
 
 private:
-    finance::ReceivableReport report_;
+    QStringList totals_{QString(), QString(), QString()};
 };
 
 // How the report menu opens the receivables report: afresh, with the status box at "SEMUA" (free),

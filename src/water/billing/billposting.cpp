@@ -185,15 +185,12 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
                 return refuse(ReadingCheck::Duplicate);
             if (const ReadingCheck check = checkReading(reading); check != ReadingCheck::Ok)
                 return refuse(check);
-            // The customer the screen found, by its code as stored; the bill keeps that code.
-            const std::optional<QString> account = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), reading.pelangganKode);
-            if (!account)
-                return refuse(ReadingCheck::NoCustomer);
-            const auto customer = db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
-                                               QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
-                                           {*account});
+            // The customer the screen found, by its code as stored, with its meter; the bill keeps that code.
+            const std::optional<Row> customer =
+                storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), reading.pelangganKode, {QStringLiteral("Meter")});
             if (!customer)
                 return refuse(ReadingCheck::NoCustomer);
+            const QString account = customer->text(0);
 
             const QDate month = reading.bulanTagihan;
             Bill bill;
@@ -203,7 +200,7 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             bill.tahunBulan = month.toString(QStringLiteral("yyyyMM"));
             bill.bulan = monthName(month);
             bill.tahun = month.toString(QStringLiteral("yyyy"));
-            bill.pelangganKode = *account;
+            bill.pelangganKode = account;
             bill.pelangganNama = reading.pelangganNama.trimmed();
             bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
             bill.golongan = reading.golongan.trimmed();
@@ -223,8 +220,8 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             // changed since the customer was shown).
             result.meter = storedValue(customer->number(QStringLiteral("Meter")) + result.figures.volume);
             if (db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                        {plainNumber(result.meter), *account}) < 1)
-                throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), *account);
+                        {plainNumber(result.meter), account}) < 1)
+                throw DbError(QStringLiteral("Meter pelanggan tidak berubah"), account);
             return std::nullopt;
         });
     } catch (const DbError&) {
@@ -329,12 +326,8 @@ BillDeletion deleteBill(Db& db, const QString& key) {
         result.meterLama = bill->number(QStringLiteral("MeterLama"));
         result.meterBaru = bill->number(QStringLiteral("MeterBaru"));
         // The customer whose meter the bill's own posting moved.
-        const std::optional<QString> account =
-            storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), result.pelangganKode, CodeRow::OfDocument);
-        const auto customer = account ? db.first(QStringLiteral("SELECT \"Meter\" FROM ") + customers() +
-                                                     QStringLiteral(" WHERE \"Kode\" = ? LIMIT 1"),
-                                                 {*account})
-                                      : std::nullopt;
+        const std::optional<Row> customer = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), result.pelangganKode,
+                                                          {QStringLiteral("Meter")}, CodeRow::OfDocument);
         const bool laterBill =
             db.first(QStringLiteral("SELECT 1 FROM ") + bills() +
                          QStringLiteral(" WHERE \"PelangganKode\" = ? AND \"Kode\" <> ? AND COALESCE(\"TahunBulan\", '') > ? LIMIT 1"),
@@ -355,7 +348,7 @@ BillDeletion deleteBill(Db& db, const QString& key) {
                 // The meter goes back to the previous reading as a whole number, a half going to the even one.
                 const double restored = roundHalfEven(result.meterLama);
                 db.exec(QStringLiteral("UPDATE ") + customers() + QStringLiteral(" SET \"Meter\" = ? WHERE \"Kode\" = ?"),
-                        {plainNumber(restored), *account});
+                        {plainNumber(restored), customer->text(0)});
                 result.meter = restored;
                 result.meterState = MeterAfterDeletion::Restored;
             }

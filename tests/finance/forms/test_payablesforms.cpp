@@ -139,7 +139,7 @@ TEST_P(PayablesForms, APaymentTakesThePayableOfTheSupplierChosenWhenTwoShareANum
     ASSERT_EQ(list->LV1->count(), 5);
     int chosen = -1;
     for (int i = 0; i < list->rows().size(); ++i)
-        if (list->rows()[i].suplierKode == "SUP02")
+        if (list->rows()[i].partyKode == "SUP02")
             chosen = i;
     ASSERT_GE(chosen, 0);
     list->LV1->setCurrentRow(chosen);

@@ -1,0 +1,204 @@
+#include "finance/debtlists.h"
+
+#include "core/formats.h"
+#include "core/numbers.h"
+#include "db/listquery.h"
+
+namespace tk::finance {
+
+namespace {
+
+// What each kind reads apart.
+struct DebtListBook {
+    QString table;
+    QStringList columns;  // Faktur … Status, in the row's order
+    QString partyKode, partyNama;
+    QString reportTitle;
+    QString paymentTable;
+    QStringList paymentColumns;  // Faktur … Operator, in the payment row's order
+    // Whether an amount stored as an empty text is none (an empty cell, as a NULL one) or 0.
+    bool emptyAmountIsNone = false;
+    // Whether the report's status box compares in any case, or as the database compares text.
+    bool statusInAnyCase = false;
+    // Whether a payment without an amount (NULL) is none, or counts 0.
+    bool paymentWithoutAmountIsNone = false;
+};
+
+DebtListBook makeBook(const QString& table, const QString& party, const QString& title, bool payable) {
+    const QString kode = party + QStringLiteral("Kode"), nama = party + QStringLiteral("Nama");
+    return {table,
+            {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"), kode, nama,
+             table + QStringLiteral("Awal"), table + QStringLiteral("Dibayar"), table, QStringLiteral("Keterangan"),
+             QStringLiteral("Operator"), QStringLiteral("Status")},
+            kode,
+            nama,
+            title,
+            QStringLiteral("Bayar") + table,
+            {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama, QStringLiteral("Tunai"),
+             QStringLiteral("Operator")},
+            payable,
+            payable,
+            !payable};
+}
+
+const DebtListBook& bookOf(DebtKind kind) {
+    static const DebtListBook payable =
+        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("LAPORAN HUTANG"), true);
+    static const DebtListBook receivable =
+        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("LAPORAN PIUTANG"), false);
+    return kind == DebtKind::Payable ? payable : receivable;
+}
+
+std::optional<double> amount(const DebtListBook& book, const Row& r, int column) {
+    if (r.value(column).isNull() || (book.emptyAmountIsNone && r.text(column).isEmpty()))
+        return std::nullopt;
+    return r.number(column);
+}
+
+QVector<DebtRow> rowsOf(DebtKind kind, const Rows& rows) {
+    const DebtListBook& book = bookOf(kind);
+    QVector<DebtRow> out;
+    out.reserve(rows.size());
+    ColumnPositions at(book.columns);
+    for (const Row& r : rows) {
+        const QVector<int>& c = at.of(r);
+        out.append({kind, r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.dateTime(c[3]), r.text(c[4]), r.text(c[5]),
+                    amount(book, r, c[6]), amount(book, r, c[7]), amount(book, r, c[8]), r.text(c[9]), r.text(c[10]),
+                    r.text(c[11])});
+    }
+    return out;
+}
+
+DebtList listOf(DebtKind kind, const Rows& rows) {
+    DebtList list;
+    list.rows = rowsOf(kind, rows);
+    for (const DebtRow& r : list.rows) {
+        list.totalAwal += r.awal.value_or(0);
+        list.totalDibayar += r.dibayar.value_or(0);
+        list.totalSisa += r.sisa.value_or(0);
+    }
+    return list;
+}
+
+QString selectDebts(const DebtListBook& book) { return selectColumns(book.columns, book.table); }
+
+void notSettled(ListQuery& q) { q.where(QStringLiteral("\"Status\" <> ?"), {QStringLiteral("Lunas")}); }
+
+double wholeOf(const std::optional<double>& v) { return roundHalfEven(v.value_or(0)); }
+
+}  // namespace
+
+bool DebtRow::isDue(const QDate& today) const {
+    if (!jatuhTempo.isValid())
+        return false;
+    if (kind == DebtKind::Payable)
+        return today.daysTo(jatuhTempo.date()) <= 0;
+    return jatuhTempo <= QDateTime(today, QTime(0, 0));
+}
+
+QStringList DebtRow::cells(int number) const {
+    return {QString::number(number), faktur,       dayText(tanggal),     tempo,                   dayText(jatuhTempo),
+            partyKode,               partyNama,    groupedOrEmpty(awal), groupedOrEmpty(dibayar), groupedOrEmpty(sisa),
+            keterangan,              operatorName, status};
+}
+
+QStringList DebtRow::reportCells(int number) const {
+    return {QString::number(number), faktur,           dayText(tanggal),    tempo,  dayText(jatuhTempo),
+            wholeOrEmpty(awal),        wholeOrEmpty(dibayar), wholeOrEmpty(sisa), status, keterangan};
+}
+
+QStringList DebtList::totalTexts() const {
+    return {groupedTotal(totalAwal), groupedTotal(totalDibayar), groupedTotal(totalSisa)};
+}
+
+DebtList openDebts(Db& db, DebtKind kind, const DebtFilter& f) {
+    const DebtListBook& book = bookOf(kind);
+    ListQuery q;
+    q.days(QStringLiteral("Tanggal"), f.from, f.to);
+    if (!isAllFilter(f.partyKode))
+        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {f.partyKode});
+    notSettled(q);
+    return listOf(kind, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()));
+}
+
+DebtList searchOpenDebts(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& keyword) {
+    const DebtListBook& book = bookOf(kind);
+    ListQuery q;
+    q.where(searchCondition({QStringLiteral("Faktur"), book.partyKode, book.partyNama, QStringLiteral("Keterangan")}),
+            {likePattern(keyword)});
+    q.days(QStringLiteral("Tanggal"), from, to);
+    notSettled(q);
+    return listOf(kind, db.query(selectDebts(book) + q.whereClause(), q.params()));
+}
+
+QStringList DebtReport::totalTexts() const {
+    if (rows.isEmpty())
+        return {QString(), QString(), QString()};
+    return {groupedTotal(totalAwal), groupedTotal(totalDibayar), groupedTotal(totalSisa)};
+}
+
+DebtReport debtReport(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& status) {
+    const DebtListBook& book = bookOf(kind);
+    ListQuery q;
+    q.days(QStringLiteral("Tanggal"), from, to);
+    const QString word = status.trimmed();
+    if (!isAllFilter(word))
+        q.where(book.statusInAnyCase ? QStringLiteral("LOWER(\"Status\") = LOWER(?)") : QStringLiteral("\"Status\" = ?"), {word});
+    DebtReport report;
+    report.rows = rowsOf(kind, db.query(selectDebts(book) + q.whereClause(), q.params()));
+    for (const DebtRow& r : report.rows) {
+        report.totalAwal += wholeOf(r.awal);
+        report.totalDibayar += wholeOf(r.dibayar);
+        report.totalSisa += wholeOf(r.sisa);
+    }
+    return report;
+}
+
+QString debtReportTitle(DebtKind kind, const QString& status) {
+    const QString word = status.trimmed().toLower();
+    const QString& title = bookOf(kind).reportTitle;
+    if (word == QLatin1String("semua"))
+        return title;
+    if (word == QLatin1String("lunas"))
+        return title + QStringLiteral(" LUNAS");
+    if (word == QLatin1String("belum lunas"))
+        return title + QStringLiteral(" BELUM LUNAS");
+    return QString();
+}
+
+QStringList DebtPaymentRow::cells(int number) const {
+    return {QString::number(number), faktur, dayText(tanggal), fakturDebt, partyKode, partyNama, wholeOrEmpty(tunai), operatorName};
+}
+
+QString DebtPaymentList::totalText() const { return rows.isEmpty() ? QString() : groupedTotal(total); }
+
+DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& partyKode) {
+    const DebtListBook& book = bookOf(kind);
+    ListQuery q;
+    q.days(QStringLiteral("Tanggal"), from, to);
+    if (!isAllFilter(partyKode))
+        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {partyKode.trimmed()});
+    DebtPaymentList list;
+    ColumnPositions at(book.paymentColumns);
+    for (const Row& r : db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params())) {
+        const QVector<int>& c = at.of(r);
+        std::optional<double> tunai;
+        if (!book.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())
+            tunai = r.number(c[5]);
+        list.rows.append({r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.text(c[3]), r.text(c[4]), tunai, r.text(c[6])});
+        list.total += wholeOf(tunai);
+    }
+    return list;
+}
+
+std::optional<DebtRow> findReceivable(Db& db, const QString& faktur) {
+    const DebtListBook& book = bookOf(DebtKind::Receivable);
+    const Rows rows = db.query(selectDebts(book) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
+                                   quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
+                               {faktur});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rowsOf(DebtKind::Receivable, {rows.first()}).first();
+}
+
+}  // namespace tk::finance
