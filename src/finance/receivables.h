@@ -4,7 +4,6 @@
 // payments history with its customer (`EeLaporanBayarPiutang`).
 #include "core/formats.h"
 #include "db/db.h"
-#include "db/posting.h"
 #include "finance/debtlists.h"
 #include "finance/debtpayment.h"
 

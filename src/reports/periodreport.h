@@ -18,7 +18,6 @@
 //     p.closing = [](ColumnPrinter& printer, int page) { printer.print(5, "MULAI TANGGAL"); };
 //     printPeriodReport(printer, p);
 #include "core/formats.h"
-#include "db/db.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"

@@ -2,7 +2,6 @@
 // The price-change report: the price changes that purchases logged in a period, of every kind or of
 // one ("NAIK", "TURUN", "TETAP"), with their printout and their export to a spreadsheet.
 #include "db/db.h"
-#include "db/pengaturan.h"
 #include "io/spreadsheetwriter.h"
 #include "print/columnprinter.h"
 #include "reports/periodreport.h"

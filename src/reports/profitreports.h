@@ -3,7 +3,6 @@
 // the cash book's other incomes, with gross, operating and net profit) and the gross profit per sale
 // as stored with each sale; and their printouts, copies of what the windows show.
 #include "db/db.h"
-#include "db/pengaturan.h"
 #include "print/columnprinter.h"
 #include "reports/periodreport.h"
 

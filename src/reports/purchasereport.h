@@ -3,7 +3,6 @@
 // (the purchase report) or by supplier (the purchases per supplier), with the sum of their grand
 // totals; and their printouts on the page frame of the period reports.
 #include "db/db.h"
-#include "db/pengaturan.h"
 #include "print/columnprinter.h"
 #include "reports/periodreport.h"
 

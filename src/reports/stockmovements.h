@@ -3,7 +3,6 @@
 // goods, its totals in and out, the goods chosen in the goods box, and the three printouts (every
 // movement, movements in, movements out), copies of what the window shows.
 #include "db/db.h"
-#include "db/pengaturan.h"
 #include "print/columnprinter.h"
 #include "reports/periodreport.h"
 

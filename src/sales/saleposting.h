@@ -5,7 +5,6 @@
 // receivable and adds a goods-rating row per line. A hold stores the unsaved sale under a held code;
 // the held-sales dialogs list, read back and delete held sales.
 #include "db/db.h"
-#include "db/records.h"
 #include "sales/sale.h"
 
 #include <QDateTime>

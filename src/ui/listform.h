@@ -46,7 +46,6 @@
 #include "db/db.h"
 #include "ui/childform.h"
 #include "ui/listview.h"
-#include "ui/messages.h"
 #include "ui/recorddialog.h"
 #include "ui/searchbox.h"
 #include "ui/withdb.h"

@@ -18,7 +18,6 @@
 // A lookup drawn as a form of its own calls placeControls(): the list, the "Cari" label, the search
 // box, the hint and the two buttons at their twips, the buttons captioned "&Pilih, Enter Atau Dobel
 // Klik" and "Keluar (Esc)".
-#include "db/db.h"
 #include "ui/childform.h"
 #include "ui/formbuilder.h"
 #include "ui/listview.h"

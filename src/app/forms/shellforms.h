@@ -1,9 +1,6 @@
 #pragma once
 // The windows of the application shell: the two location forms, the login, the main window with its
 // ribbon, the desktop behind the child windows, the exit confirmation and the About box.
-#include "ui/childform.h"
-#include "users/login.h"
-
 #include <QDialog>
 #include <QMainWindow>
 #include <QWidget>

@@ -3,7 +3,6 @@
 // without refresh and search, the lists' columns, the payment dialogs' buttons before and after the
 // save, and the sizes of the payment note's font.
 #include "finance/debtlists.h"
-#include "print/columnprinter.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
 

@@ -3,7 +3,6 @@
 // (`CdBiayaInput`) with its receipt, and the category dialog (`CdBiayaInputKategori`).
 #include "finance/expenses.h"
 #include "finance/forms/cashentrydialog.h"
-#include "ui/childform.h"
 #include "finance/forms/cashrowlistform.h"
 
 class QComboBox;

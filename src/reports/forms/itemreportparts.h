@@ -1,8 +1,6 @@
 #pragma once
 // What the item report windows share: the names of the windows of one item's lines, the fonts and
 // colours, the title label and the list placed from the window.
-#include "ui/theme.h"
-
 #include <QColor>
 #include <QString>
 

@@ -21,8 +21,6 @@
 //  - Resize: `LV1` H - 3100 high and W - 500 wide, `CmdKeluar` at H - 1000 and W - 1600, `CmdCetak`
 //    at H - 1000 (twips).
 //  - `CmdCetak` prints at once; `CmdKeluar` gives the desktop the focus and closes the window.
-#include "db/pengaturan.h"
-#include "print/columnprinter.h"
 #include "reports/periodreport.h"
 #include "ui/filteredlistform.h"
 #include "ui/printnotice.h"

@@ -5,7 +5,6 @@
 // operator, sales-person and customer boxes; every activation sets the operator and party boxes back
 // to "SEMUA" (their labels blank again) and fills the list; the terms box and the dates stay.
 #include "reports/salesreport.h"
-#include "sales/salelist.h"
 #include "ui/filteredlistform.h"
 
 #include <QLabel>

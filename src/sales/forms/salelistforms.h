@@ -5,7 +5,6 @@
 // sale (`CcJualHapus`).
 #include "trade/forms/invoicewindows.h"
 #include "sales/salelist.h"
-#include "ui/childform.h"
 #include "ui/filteredlistform.h"
 
 class QLabel;

@@ -1,8 +1,6 @@
 #pragma once
 // What the reward point windows share: their names in the form registry, the right that opens the
 // exchange, their type face and the picker rows without their first column.
-#include "ui/theme.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVector>

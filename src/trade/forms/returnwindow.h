@@ -4,7 +4,6 @@
 // returned lines), the picker of the invoices a return may take back (`ReturnInvoicePicker`) and
 // the list of posted returns with its three totals (`ReturnListForm`). Each is set up by a small
 // design of names, captions and queries; the windows of each side add what differs.
-#include "core/numbers.h"
 #include "trade/returnreceipt.h"
 #include "trade/returnrules.h"
 #include "trade/tradedinvoice.h"
