@@ -1,7 +1,5 @@
 #include "finance/payables.h"
 
-#include "core/formats.h"
-#include "core/numbers.h"
 #include "db/listquery.h"
 
 namespace tk::finance {

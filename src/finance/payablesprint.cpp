@@ -1,9 +1,7 @@
 #include "finance/payablesprint.h"
 
 #include "core/formats.h"
-#include "core/numbers.h"
 #include "core/words.h"
-#include "finance/payables.h"
 #include "finance/paymentnote.h"
 #include "print/tabularreport.h"
 

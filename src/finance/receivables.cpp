@@ -1,8 +1,5 @@
 #include "finance/receivables.h"
 
-#include "core/numbers.h"
-#include "db/listquery.h"
-#include "db/records.h"
 #include "finance/financeledger.h"
 
 namespace tk::finance {

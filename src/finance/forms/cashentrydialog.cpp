@@ -3,7 +3,6 @@
 #include "db/catalogue.h"
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
-#include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
 #include "ui/listview.h"

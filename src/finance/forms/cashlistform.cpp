@@ -9,7 +9,6 @@
 #include "ui/messages.h"
 #include "ui/printnotice.h"
 #include "ui/twips.h"
-#include "users/login.h"
 #include "users/rights.h"
 
 #include <QComboBox>

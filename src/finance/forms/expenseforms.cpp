@@ -1,22 +1,14 @@
 #include "finance/forms/expenseforms.h"
 
-#include "core/numbers.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
-#include "io/cashdrawer.h"
-#include "io/settingsstore.h"
-#include "print/forms/printtarget.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
-#include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/typinglimit.h"
-#include "ui/withdb.h"
-#include "users/forms/operatorforms.h"
-#include "users/login.h"
 #include "users/rights.h"
 
 #include <QApplication>

@@ -2,11 +2,8 @@
 
 #include "core/numbers.h"
 #include "sales/receipts.h"
-#include "trade/forms/backdrop.h"
-#include "trade/forms/entryhelpers.h"
 #include "ui/formbuilder.h"
 #include "ui/listview.h"
-#include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/typinglimit.h"
 #include "ui/withdb.h"
