@@ -1,7 +1,6 @@
 #pragma once
 // Start-up: the application globals, database.ini, the server account, and the two connection roads.
 // The roads decide which window comes next; the windows themselves live in the forms.
-#include "db/db.h"
 #include "io/userfiles.h"  // programFolder(), the folder of database.ini
 
 #include <functional>
