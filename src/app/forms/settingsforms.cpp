@@ -606,10 +606,9 @@ void FrmPengaturanPoin::resizeEvent(QResizeEvent* e) {
 // ---------------------------------------------------------------------------------------------
 
 void registerSettingsForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("FrmPengaturan")))
         return;
-    done = true;
     reg().registerForm(QStringLiteral("FrmPengaturan"), FormKind::Child, [] { return new FrmPengaturan; });
     reg().registerForm(QStringLiteral("FrmPengaturanPoin"), FormKind::Child, [] { return new FrmPengaturanPoin; });
 }

@@ -264,10 +264,9 @@ void FrmLokasiServer::CmdOk_Click() {
 // ---------------------------------------------------------------------------------------------
 
 void registerShellForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("FrmUtama")))
         return;
-    done = true;
     reg().registerForm(QStringLiteral("FrmLokasiDatabase"), FormKind::Separate, [] { return new FrmLokasiDatabase; });
     reg().registerForm(QStringLiteral("FrmLokasiServer"), FormKind::Separate, [] { return new FrmLokasiServer; });
     reg().registerForm(QStringLiteral("frmLogin"), FormKind::Separate, [] { return new frmLogin; });

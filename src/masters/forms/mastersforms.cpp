@@ -3,15 +3,15 @@
 #include "masters/forms/goodsforms.h"
 #include "masters/forms/labelforms.h"
 #include "masters/forms/partyforms.h"
+#include "ui/formregistry.h"
 #include "users/forms/operatorforms.h"
 
 namespace tk {
 
 void registerMastersForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("AaSuplier")))
         return;
-    done = true;
     installRightChecks();
     registerGoodsForms();
     registerPartyForms();

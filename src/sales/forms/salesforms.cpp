@@ -32,10 +32,9 @@ void registerCashierFormsA() {
 }
 
 void registerSalesForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("CcJual")))
         return;
-    done = true;
     registerCustomerDialogs();
     registerCashierFormsA();
     registerSaleListForms();

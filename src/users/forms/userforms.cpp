@@ -6,10 +6,9 @@
 namespace tk {
 
 void registerUserForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("FrmOperator")))
         return;
-    done = true;
     installRightChecks();
     auto& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("FrmOperator"), FormKind::OwnedDialog,

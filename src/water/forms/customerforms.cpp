@@ -161,10 +161,9 @@ void registerCustomerForms() {
 }
 
 void registerTariffCustomerForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("AaPelanggan")))
         return;
-    done = true;
     installRightChecks();
     registerTariffForms();
     registerCustomerForms();

@@ -1,15 +1,15 @@
 #include "water/forms/waterforms.h"
 
+#include "ui/formregistry.h"
 #include "water/forms/billingforms.h"
 #include "water/forms/customerforms.h"
 
 namespace tk {
 
 void registerWaterForms() {
-    static bool done = false;
-    if (done)
+    // Once in the registry: a registry started afresh (FormRegistry::reset()) takes them again.
+    if (FormRegistry::instance().isRegistered(QStringLiteral("CcMeterInput")))
         return;
-    done = true;
     registerTariffCustomerForms();
     registerBillingForms();
 }
