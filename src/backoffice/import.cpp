@@ -329,17 +329,30 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
     ImportOutcome outcome;
     outcome.sheetRows = list.sheetRows;
     outcome.declaredRows = list.declaredRows;
+    // Whether each field's column is a text column, whose length is bounded.
+    QVector<bool> textColumn;
+    for (const ImportField& field : d.fields) {
+        const ColumnDef* column = table ? table->column(field.column) : nullptr;
+        textColumn.append(column && column->type == ColumnType::Text);
+    }
     for (int i = 0; i < rows.size(); ++i) {
         ColumnValues values;
+        values.reserve(d.fields.size());
         QString refusal;
         for (int f = 0; f < d.fields.size(); ++f) {
             const ImportField& field = d.fields[f];
-            const QString value = storedValue(field, rows.cell(i, f));
-            const ColumnDef* column = table ? table->column(field.column) : nullptr;
-            // A figure no posting could use is refused as the postings refuse it, before its text is measured.
-            if (refusal.isEmpty() && field.value == ImportValue::Number)
-                refusal = figureProblem({{field.heading, importedNumber(rows.cell(i, f))}});
-            if (refusal.isEmpty() && column && column->type == ColumnType::Text && characterCount(value) > kTextColumnLength)
+            const QString cell = rows.cell(i, f);
+            QString value;
+            if (field.value == ImportValue::Number) {
+                const double figure = importedNumber(cell);
+                value = plainNumber(figure);
+                // A figure no posting could use is refused as the postings refuse it, before its text is measured.
+                if (refusal.isEmpty())
+                    refusal = figureProblem({{field.heading, figure}});
+            } else {
+                value = storedValue(field, cell);
+            }
+            if (refusal.isEmpty() && textColumn[f] && characterCount(value) > kTextColumnLength)
                 refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextColumnLength);
             values.append({field.column, value});
         }
