@@ -419,6 +419,7 @@ TEST_P(Import, ACodeTheKeyHoldsNamesTheStoredCodeWhenItIsNotTheSheets) {
     EXPECT_EQ(refused, expected);
     EXPECT_EQ(outcome.stored, db->isMySql() ? 0 : 1);
     EXPECT_EQ(stored("MASTERBARANG", "CAFÉ", "Nama"), "Kopi");
-    if (db->isMySql())
+    if (db->isMySql()) {
         EXPECT_TRUE(importEndMessage(ImportKind::Barang, outcome).endsWith("Baris ke-3 (kode \"CAFE\"): Kode sudah ada: CAFÉ"));
+    }
 }
