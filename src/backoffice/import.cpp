@@ -71,12 +71,14 @@ ImportList importListOf(ImportKind kind, const std::function<void(const ReadRowV
     return out;
 }
 
-QString storedValue(const ImportField& field, const QString& cell) {
+// The text a cell is stored as; a number field's figure, read once, is also handed back.
+QString storedValue(const ImportField& field, const QString& cell, double& figure) {
     switch (field.value) {
     case ImportValue::TrimmedText:
         return cell.trimmed();
     case ImportValue::Number:
-        return plainNumber(importedNumber(cell));
+        figure = importedNumber(cell);
+        return plainNumber(figure);
     case ImportValue::Text:
         break;
     }
@@ -341,17 +343,11 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
         QString refusal;
         for (int f = 0; f < d.fields.size(); ++f) {
             const ImportField& field = d.fields[f];
-            const QString cell = rows.cell(i, f);
-            QString value;
-            if (field.value == ImportValue::Number) {
-                const double figure = importedNumber(cell);
-                value = plainNumber(figure);
-                // A figure no posting could use is refused as the postings refuse it, before its text is measured.
-                if (refusal.isEmpty())
-                    refusal = figureProblem({{field.heading, figure}});
-            } else {
-                value = storedValue(field, cell);
-            }
+            double figure = 0;
+            const QString value = storedValue(field, rows.cell(i, f), figure);
+            // A figure no posting could use is refused as the postings refuse it, before its text is measured.
+            if (refusal.isEmpty() && field.value == ImportValue::Number)
+                refusal = figureProblem({{field.heading, figure}});
             if (refusal.isEmpty() && textColumn[f] && characterCount(value) > kTextColumnLength)
                 refusal = field.heading + QStringLiteral(" lebih dari %1 huruf").arg(kTextColumnLength);
             values.append({field.column, value});
