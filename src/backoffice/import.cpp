@@ -220,14 +220,20 @@ const ImportDesign& importDesign(ImportKind kind) {
                                     partyFields(), QStringLiteral("Imported  "), true};
         return d;
     }
+    case ImportKind::Count:  // no kind
+        break;
     }
 #pragma GCC diagnostic pop
     qFatal("no import kind %d", static_cast<int>(kind));  // a value outside the enum
 }
 
 const QList<ImportKind>& importKinds() {
-    static const QList<ImportKind> kinds = {ImportKind::Barang, ImportKind::Suplier, ImportKind::Pelanggan,
-                                            ImportKind::Dokter, ImportKind::Etiket,  ImportKind::Sales};
+    static const QList<ImportKind> kinds = [] {
+        QList<ImportKind> all;
+        for (int k = 0; k < static_cast<int>(ImportKind::Count); ++k)
+            all.append(static_cast<ImportKind>(k));
+        return all;
+    }();
     return kinds;
 }
 

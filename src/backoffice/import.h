@@ -18,7 +18,8 @@
 
 namespace tk {
 
-enum class ImportKind { Barang, Suplier, Pelanggan, Dokter, Etiket, Sales };
+// The kinds of list that can be imported; Count, the number of kinds, is none of them.
+enum class ImportKind { Barang, Suplier, Pelanggan, Dokter, Etiket, Sales, Count };
 
 // How a list cell becomes the stored value.
 enum class ImportValue {
@@ -49,6 +50,7 @@ struct ImportDesign {
 };
 
 const ImportDesign& importDesign(ImportKind kind);
+// Every kind, in the enum's order.
 const QList<ImportKind>& importKinds();
 
 // The template: the member's headings in row 1 (bold blue), nothing else.

@@ -16,8 +16,17 @@ QString shortDateTime(const QDateTime& moment) {
     if (moment.time() == QTime(0, 0))
         return shortDate(moment.date());
     return shortDate(moment.date()) + u' ' +
-           QLocale(QLocale::English).toString(moment.time(), QStringLiteral("h:mm:ss AP"));
+           englishLocale().toString(moment.time(), QStringLiteral("h:mm:ss AP"));
 }
+
+const QLocale& englishLocale() {
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english;
+}
+
+QString englishDate(const QDate& date, const QString& format) { return englishLocale().toString(date, format); }
+
+QString englishDate(const QDateTime& moment, const QString& format) { return englishLocale().toString(moment, format); }
 
 QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 

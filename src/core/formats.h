@@ -4,6 +4,7 @@
 // in force.
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,13 @@ QString shortDate(const QDate& date);
 // A date and time as the workstation writes it by default: the short date alone at midnight, else the
 // short date and the time with "AM" or "PM" (7/18/2014 1:05:07 PM); empty for no moment.
 QString shortDateTime(const QDateTime& moment);
+
+// A date or moment in `format` with English month and day names ("dd MMMM yyyy": 05 March 2024,
+// "dd-MMM-yyyy": 05-Mar-2024), whatever locale the process runs in; empty for no date.
+QString englishDate(const QDate& date, const QString& format);
+QString englishDate(const QDateTime& moment, const QString& format);
+// The locale of those names, for a control that shows them.
+const QLocale& englishLocale();
 
 // "dd-MM-yyyy": 09-07-2014; empty for no date. A moment gives the text of its day.
 QString dayText(const QDate& date);

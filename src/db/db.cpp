@@ -870,6 +870,12 @@ bool Db::sameFileAsOpened() const {
            inode == fileInode_;
 }
 
+void rethrowAsNumberingBusy(const DbError& e) {
+    if (e.lockWaitTimeout())
+        throw DbError(QStringLiteral("Transaksi tidak dapat dilanjutkan"), kNumberingBusyReason, e.code());
+    throw;
+}
+
 void Db::lockForTransaction(const QString& name) {
     if (!inTransaction())
         throw DbError(QStringLiteral("Penomoran harus berjalan di dalam transaksi"), name);
@@ -883,9 +889,7 @@ void Db::lockForTransaction(const QString& name) {
                  QStringLiteral(" (\"Name\") VALUES (?) ON DUPLICATE KEY UPDATE \"Name\" = \"Name\""),
              {name.left(kPostingLockNameLength)});
     } catch (const DbError& e) {
-        if (e.lockWaitTimeout())
-            throw DbError(QStringLiteral("Transaksi tidak dapat dilanjutkan"), kNumberingBusyReason, e.code());
-        throw;
+        rethrowAsNumberingBusy(e);
     }
     heldLocks_ << name;
 }

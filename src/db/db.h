@@ -72,6 +72,11 @@ private:
     int code_ = 0;
 };
 
+// For a numbering read or lock that waited too long for another workstation's posting (a lock-wait
+// timeout in `e`, the error being handled): throws the refusal with kNumberingBusyReason and the
+// lock-wait code. Any other error is thrown on as it is.
+[[noreturn]] void rethrowAsNumberingBusy(const DbError& e);
+
 // A session on the server, as noted when it opened: its id (CONNECTION_ID()) and the moment the server
 // had started then (seconds since the epoch). After a restart the same ids name other sessions.
 struct SessionOnServer {

@@ -1,10 +1,9 @@
 #include "finance/cashbookprints.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "finance/receivableprints.h"
 #include "print/tabularreport.h"
-
-#include <QLocale>
 
 namespace tk::finance {
 
@@ -98,7 +97,6 @@ bool printCashReceipt(ColumnPrinter& p, const CashReceiptSnapshot& r) {
     p.setColour(Qt::black);
     p.setBold(false);
     const QString rule(70, u'-');
-    const QLocale english(QLocale::English);
     if (r.header.present()) {
         p.setBold(true);
         for (int i = 1; i <= 3; ++i)
@@ -118,7 +116,7 @@ bool printCashReceipt(ColumnPrinter& p, const CashReceiptSnapshot& r) {
         p.print(14, QStringLiteral(":"));
         tabPrint(p, 16, value);
     };
-    line(QStringLiteral("Tanggal"), english.toString(r.tanggal, QStringLiteral("dd-MMM-yyyy")));
+    line(QStringLiteral("Tanggal"), englishDate(r.tanggal, QStringLiteral("dd-MMM-yyyy")));
     line(r.fakturCaption, r.faktur);
     line(QStringLiteral("Jenis"), r.jenis);
     line(QStringLiteral("Kategori"), r.kategori);
@@ -141,7 +139,7 @@ bool printCashReceipt(ColumnPrinter& p, const CashReceiptSnapshot& r) {
     }
     p.setBold(false);
     p.print(0, rule);
-    line(QStringLiteral("Cetak pada"), english.toString(r.printedAt, QStringLiteral("dd-MMM-yyyy  HH:mm:ss")));
+    line(QStringLiteral("Cetak pada"), englishDate(r.printedAt, QStringLiteral("dd-MMM-yyyy  HH:mm:ss")));
     line(QStringLiteral("Cetak oleh"), r.operatorName);
     p.print(0, rule);
     return p.endDoc();

@@ -77,9 +77,7 @@ bool numberTaken(Db& db, const QString& paymentTable, const QString& number) {
                 return true;
         } catch (const DbError& e) {
             // Another workstation holds the number in a posting not yet ended: the numbering is busy.
-            if (e.lockWaitTimeout())
-                throw DbError(QStringLiteral("Transaksi tidak dapat dilanjutkan"), kNumberingBusyReason, e.code());
-            throw;
+            rethrowAsNumberingBusy(e);
         }
     }
     return false;

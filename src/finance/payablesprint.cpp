@@ -5,8 +5,6 @@
 #include "finance/paymentnote.h"
 #include "print/tabularreport.h"
 
-#include <QLocale>
-
 #include <functional>
 
 namespace tk::finance {
@@ -76,7 +74,7 @@ bool printDebtPaymentNote(ColumnPrinter& p, const DebtPaymentNote& n) {
     note.fontSize = n.fontSize;
     note.title = QStringLiteral("NOTA BAYAR HUTANG");
     note.number = n.number;
-    note.tanggal = QLocale().toString(n.tanggal, QStringLiteral("dd-MMMM-yyyy"));
+    note.tanggal = englishDate(n.tanggal, QStringLiteral("dd-MMMM-yyyy"));
     note.debtCaption = QStringLiteral("Faktur Hutang");
     note.codeCaption = QStringLiteral("Kode Suplier");
     note.nameCaption = QStringLiteral("Nama Suplier");

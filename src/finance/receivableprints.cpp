@@ -6,14 +6,12 @@
 #include "finance/paymentnote.h"
 #include "print/tabularreport.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace tk::finance {
 
 QString periodText(const QDate& date) {
-    return QLocale(QLocale::English).toString(date, QStringLiteral("dd MMMM yyyy"));
+    return englishDate(date, QStringLiteral("dd MMMM yyyy"));
 }
 
 void tabPrint(ColumnPrinter& p, int column, const QString& text) {
@@ -49,7 +47,7 @@ bool printReceivablePaymentNote(ColumnPrinter& p, const ReceivablePaymentNote& n
     note.fontSize = n.fontSize;
     note.title = QStringLiteral("NOTA BAYAR PIUTANG");
     note.number = n.nomor;
-    note.tanggal = QLocale(QLocale::English).toString(n.tanggal, QStringLiteral("dd-MMMM-yyyy"));
+    note.tanggal = englishDate(n.tanggal, QStringLiteral("dd-MMMM-yyyy"));
     note.debtCaption = QStringLiteral("Faktur Piutang");
     note.codeCaption = QStringLiteral("Kode Pelanggan");
     note.nameCaption = QStringLiteral("Nama Pelanggan");

@@ -1,5 +1,7 @@
 #include "masters/code39.h"
 
+#include "core/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -117,7 +119,7 @@ int moduleSize(int heightPx) {
 }
 
 QFont labelFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kSansSerif);
     font.setPointSizeF(8.25);
     return font;
 }

@@ -13,7 +13,7 @@
 namespace tk::purchasing {
 
 // A stored line: Faktur, Kode, Nama, Jumlah, satuan, HargaBeli, Diskon and Total as stored (the
-// `hargaJual` field holds `HargaBeli`).
+// `harga` field holds `HargaBeli`).
 using PurchaseDetailLine = DocumentDetailLine;
 // The six texts of the purchase list's row and the listed lines.
 using PurchaseDetailSnapshot = DocumentDetailSnapshot;

@@ -1,11 +1,10 @@
 #include "reports/expiryreport.h"
 
+#include "core/formats.h"
 #include "db/listquery.h"
 #include "reports/chosenparty.h"
 #include "reports/columnpages.h"
 #include "reports/reportframe.h"
-
-#include <QLocale>
 
 namespace tk::reports {
 
@@ -23,7 +22,6 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
     const CodeBox supplier(db, QStringLiteral("MASTERSUPLIER"), suplierKode);
     supplier.narrow(q, QStringLiteral("SuplierKode"));
     const Rows rows = db.query(selectColumns(columns, QStringLiteral("MASTERBARANG")) + q.whereClause(), q.params());
-    const QLocale english(QLocale::English);
     ExpiryReport report;
     report.rows.reserve(rows.size());
     for (const Row& r : rows) {
@@ -33,7 +31,7 @@ ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QStr
         const QString jumlah = r.text(6);
         report.jumlah += reportNumber(jumlah);
         report.rows.append({{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4),
-                             expired.isValid() ? english.toString(expired, QStringLiteral("dd-MMM-yyyy")) : QString(),
+                             expired.isValid() ? englishDate(expired, QStringLiteral("dd-MMM-yyyy")) : QString(),
                              jumlah, r.text(7)}});
     }
     return report;

@@ -1,11 +1,10 @@
 #include "sales/receipts.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
 #include "io/settingsstore.h"
 #include "sales/receiptlayouts.h"
-
-#include <QLocale>
 
 #include <limits>
 
@@ -68,7 +67,7 @@ ReceiptCommand receiptCommand(const Sale& sale, const QString& entryName, bool p
 }
 
 QString dueDateText(const QDate& tanggal, const QString& nHari) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(dueDate(tanggal, nHari), QStringLiteral("dd-MMMM-yyyy"));
+    return englishDate(dueDate(tanggal, nHari), QStringLiteral("dd-MMMM-yyyy"));
 }
 
 ReceiptSnapshot receiptSnapshot(Db& db, const Sale& sale, const QDateTime& waktu, const QString& operatorName,

@@ -1,6 +1,6 @@
 #include "sales/registrationnote.h"
 
-#include <QLocale>
+#include "core/formats.h"
 
 namespace tk::printouts {
 
@@ -48,7 +48,7 @@ bool printRegistrationNote(ColumnPrinter& p, const RegistrationNote& n) {
     p.setBold(false);
     p.print(kLabel, rule);
 
-    labelLine(p, QStringLiteral("Tanggal"), QLocale().toString(n.today, QStringLiteral("dd-MMMM-yyyy")));
+    labelLine(p, QStringLiteral("Tanggal"), englishDate(n.today, QStringLiteral("dd-MMMM-yyyy")));
     labelLine(p, QStringLiteral("Kode Pelanggan"), n.customer.kode);
     p.endLine();
     labelLine(p, QStringLiteral("Nama Pelanggan"), n.customer.nama);

@@ -1,5 +1,6 @@
 #include "sales/saleposting.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/counters.h"
 #include "db/listquery.h"
@@ -7,8 +8,6 @@
 #include "db/posting.h"
 #include "finance/financeledger.h"
 #include "stock/stockledger.h"
-
-#include <QLocale>
 
 namespace tk::sales {
 
@@ -434,7 +433,7 @@ QStringList heldSaleCells(const Row& r) {
     const QDateTime tanggal = r.dateTime(QStringLiteral("Tanggal"));
     const QDateTime waktu = r.dateTime(QStringLiteral("Waktu"));
     return {r.text(QStringLiteral("Faktur")).trimmed(),
-            QLocale(QLocale::English).toString(tanggal.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("    ") +
+            englishDate(tanggal.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("    ") +
                 waktu.toString(QStringLiteral("HH:mm:ss")),
             joined("PelangganKode", "PelangganNama", "PelangganAlamat", "PelangganTelpon"),
             joined("SalesKode", "SalesNama", "SalesAlamat", "SalesTelpon")};

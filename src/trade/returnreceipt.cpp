@@ -32,9 +32,9 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
     p.endLine();
     p.setBold(false);
     p.print(1, r.partyLabel);
-    p.print(1, r.pelangganKode);
-    p.print(1, r.pelangganNama);
-    p.print(1, r.pelangganAlamat);
+    p.print(1, r.partyKode);
+    p.print(1, r.partyNama);
+    p.print(1, r.partyAlamat);
 
     int row = 0;
     while (row < r.lines.size()) {

@@ -19,7 +19,7 @@ struct ReturnReceipt {
     QString partyLabel = QStringLiteral("Pelanggan:");
     QString reductionLabel = QStringLiteral("Mengurangi Piutang");
     std::optional<QStringList> header;  // Nilai01 to Nilai03 of the 'Header' row; none without the row
-    QString pelangganKode, pelangganNama, pelangganAlamat;
+    QString partyKode, partyNama, partyAlamat;  // the customer's or the supplier's
     struct Line {
         QString nama, jumlah, hargaBersih, total;  // the list's texts
     };

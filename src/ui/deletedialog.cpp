@@ -18,7 +18,7 @@ DeleteDialog::DeleteDialog(const Design& design, QWidget* owner) : OwnedDialog(o
     setFixedSize(twips(design.width), twips(design.height));
     Theme::setBackgroundColor(this, QColor(255, 192, 192));
 
-    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString sans = kSansSerif;
     const QColor blue(0, 0, 255);
     const FormBuilder form(this);
     for (qsizetype i = 0; i < design.captions.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "ui/filteredlistform.h"
 
+#include "core/formats.h"
 #include "db/connection.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -28,7 +29,7 @@ FilteredListForm::FilteredListForm(const QString& title, int daysBack) : ListFor
     Label7->adjustSize();
 
     const FormBuilder form = builder();
-    const Look prompt = Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255));
+    const Look prompt = Look::font(kSansSerif, 9.75).withColour(QColor(0, 0, 255));
     Frame1 = form.panel(QStringLiteral("Frame1"), {120, 120, 3255, 1095}, QFrame::NoFrame);
     const FormBuilder dates = form.in(Frame1);
     // The text boxes lie under the pickers, covered by them.
@@ -119,9 +120,8 @@ bool FilteredListForm::withFillsHeld(const std::function<void()>& work) {
 }
 
 void FilteredListForm::showDates() {
-    const QLocale locale;
-    TxtTgl1->setText(locale.toString(TxtTanggal1->date(), QStringLiteral("dd MMMM yyyy")));
-    TxtTgl2->setText(locale.toString(TxtTanggal2->date(), QStringLiteral("dd MMMM yyyy")));
+    TxtTgl1->setText(englishDate(TxtTanggal1->date(), QStringLiteral("dd MMMM yyyy")));
+    TxtTgl2->setText(englishDate(TxtTanggal2->date(), QStringLiteral("dd MMMM yyyy")));
 }
 
 void FilteredListForm::onLoad() {

@@ -100,11 +100,11 @@ ListForm::ListForm(const QString& title, QWidget* parent) : ChildForm(parent) {
 
     LV1 = new ListView(this);
     LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setFont(fontPt(QStringLiteral("MS Sans Serif"), 9.75));
+    LV1->setFont(fontPt(kSansSerif, 9.75));
 
     TxtCari = new QLineEdit(this);
     TxtCari->setObjectName(QStringLiteral("TxtCari"));
-    TxtCari->setFont(fontPt(QStringLiteral("MS Sans Serif"), 9.75));
+    TxtCari->setFont(fontPt(kSansSerif, 9.75));
     makeSearchBox(TxtCari, [this] { LakukanPencarian(); });
 
     CmdTambah = makeButton(this, "CmdTambah", QStringLiteral("&Tambah"));

@@ -1,5 +1,6 @@
 #include "ui/lookupdialog.h"
 
+#include "core/fonts.h"
 #include "ui/formbuilder.h"
 #include "ui/keypreview.h"
 #include "ui/searchbox.h"
@@ -46,12 +47,12 @@ void LookupDialog::placeControls(double width, double height, const Places& plac
     setFixedSize(twips(width), twips(height));
     const FormBuilder f(this);
     f.apply(LV1, QStringLiteral("LV1"), places.list, Look());
-    f.apply(TxtCari, QStringLiteral("TxtCari"), places.search, Look::font(QStringLiteral("MS Sans Serif"), 12));
+    f.apply(TxtCari, QStringLiteral("TxtCari"), places.search, Look::font(kSansSerif, 12));
     QPalette white = TxtCari->palette();
     white.setColor(QPalette::Base, Qt::white);
     TxtCari->setPalette(white);
     Label1 = f.label(QStringLiteral("Label1"), QStringLiteral("Cari"), places.label,
-                     Look::font(QStringLiteral("MS Sans Serif"), 12, true));
+                     Look::font(kSansSerif, 12, true));
     if (places.labelUnderList)
         Label1->stackUnder(LV1);
     if (places.hint.width > 0)

@@ -6,6 +6,8 @@
 // only those three and takes any other number as 0, while the swatches are chosen by the number
 // itself: 0 and 2 have their own, every other number gives the blue ones. So a number outside
 // 0..2 gives the black ribbon with the blue swatches.
+#include "core/fonts.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -14,8 +16,7 @@ class QWidget;
 
 namespace tk {
 
-// The font of the windows' captions and labels, and the blue of their headings.
-inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
+// The blue of the windows' headings.
 inline const QColor kBlue(0, 0, 255);
 
 class Theme {

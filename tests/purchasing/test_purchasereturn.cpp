@@ -402,9 +402,9 @@ TEST(PurchaseReturnNote, OneLayoutInThreeSizes) {
 
     ReturnReceipt r = purchaseReturnReceipt();
     r.header = QStringList({"TOKO MAJU", "", "Jl. Pasar 1"});
-    r.pelangganKode = "S01";
-    r.pelangganNama = "Toko Maju";
-    r.pelangganAlamat = "";
+    r.partyKode = "S01";
+    r.partyNama = "Toko Maju";
+    r.partyAlamat = "";
     r.lines = {{"Sabun", "5", "20000", "100000"}, {"Gula", "5", "10000", "50000"}};
     r.subTotal = "150000";
     r.tunai = "50000";

@@ -361,9 +361,9 @@ TEST_P(SalesReturnPosting, TheReturnListTotalsItsThreeColumns) {
 TEST(SalesReturnReceipt, OneLayoutInThreeSizes) {
     ReturnReceipt r;
     r.header = QStringList({"TOKO MAJU", "", "Jl. Pasar 1"});
-    r.pelangganKode = "P1";
-    r.pelangganNama = "Budi";
-    r.pelangganAlamat = "Jl. Mawar";
+    r.partyKode = "P1";
+    r.partyNama = "Budi";
+    r.partyAlamat = "Jl. Mawar";
     r.lines = {{"Sabun", "2", "1500000", "3000000"}, {"Gula", "1.5", "1000", "1500"}};
     r.subTotal = "3001500";
     r.tunai = "1500";

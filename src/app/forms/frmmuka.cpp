@@ -36,7 +36,7 @@ FrmMuka::FrmMuka() {
     TxtJudul->hide();
     LblLihatSekarang = new QLabel(this);
     LblLihatSekarang->setTextFormat(Qt::PlainText);
-    LblLihatSekarang->setFont(fontPt(QStringLiteral("MS Sans Serif"), 13.5));
+    LblLihatSekarang->setFont(fontPt(kSansSerif, 13.5));
     LblLihatSekarang->setStyleSheet(QStringLiteral("color: white;"));
     LblLihatSekarang->setFixedSize(twips(3615), twips(375));
     LblLihatSekarang->hide();

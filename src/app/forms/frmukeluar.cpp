@@ -23,7 +23,7 @@ FrmUKeluar::FrmUKeluar(QWidget* owner) : OwnedDialog(owner) {
     Theme::instance().applyBackground(this, Theme::Konfirmasi);
     auto* q = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);
     q->setTextFormat(Qt::PlainText);
-    q->setFont(fontPt(QStringLiteral("MS Sans Serif"), 18));
+    q->setFont(fontPt(kSansSerif, 18));
     q->setStyleSheet(QStringLiteral("color: red;"));
     q->setAlignment(Qt::AlignCenter);
     placeTwips(q, 0, 120, 5655, 500);

@@ -168,7 +168,7 @@ FrmPengaturan::FrmPengaturan() {
         ChkRubahTanggalHarga[i] = FormBuilder(FrameRubahTanggalHarga)
                                       .checkBox(QStringLiteral("ChkRubahTanggalHarga%1").arg(i + 1),
                                                 RubahTanggalHarga::phrase(i + 1), {120, 300 + i * 330.0, 4560, 285},
-                                                Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+                                                Look::font(kSansSerif, 8.25));
         // The caption is shown whole ("... PERFAKTUR").
         if (ChkRubahTanggalHarga[i]->sizeHint().width() > ChkRubahTanggalHarga[i]->width())
             ChkRubahTanggalHarga[i]->resize(ChkRubahTanggalHarga[i]->sizeHint().width(), ChkRubahTanggalHarga[i]->height());
@@ -549,7 +549,7 @@ FrmPengaturanPoin::FrmPengaturanPoin() {
     TxtPoinKonversi = points.textBox(QStringLiteral("TxtPoinKonversi"), {4680, 1350, 1800, 315});
     Label2 = label(jcFrames1, "Label2", QStringLiteral("akan mendapatkan "), 6600, 1380, 1500, 285);
     Text3 = points.textBox(QStringLiteral("Text3"), {8160, 1350, 600, 315},
-                           Look::font(QStringLiteral("MS Sans Serif"), 8.25, true).aligned(Qt::AlignCenter), QStringLiteral("1"));
+                           Look::font(kSansSerif, 8.25, true).aligned(Qt::AlignCenter), QStringLiteral("1"));
     Text3->setReadOnly(true);
     Text3->setFocusPolicy(Qt::NoFocus);
     Label3 = label(jcFrames1, "Label3", QStringLiteral("poin"), 8880, 1380, 600, 285);

@@ -56,7 +56,7 @@ namespace {
 // A note of the database location form: word-wrapped in its 10695 twips, as tall as its text needs.
 QLabel* noteLabel(QWidget* parent, const QString& text, double top) {
     auto* l = label(parent, text, 120, top, 10695, 615);
-    l->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25));
+    l->setFont(fontPt(kSansSerif, 8.25));
     l->setWordWrap(true);
     l->resize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
     return l;
@@ -208,7 +208,7 @@ FrmLokasiServer::FrmLokasiServer() {
     Picture1 = new QWidget(this);
     Theme::setBackgroundColor(Picture1, QColor(200, 226, 255));
     placeTwips(Picture1, 3840, 0, 5295, 1095);
-    const QFont note = fontPt(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont note = fontPt(kSansSerif, 8.25);
     Label5 = new QLabel(QStringLiteral("Software ini memerlukan server database MySQL yang bisa diinstal di komputer ini "
                                        "sendiri atau dalam komputer jaringan yang dijadikan server"),
                         Picture1);

@@ -33,7 +33,7 @@ namespace {
 
 const QString kBackOfficeRight = QStringLiteral("backoffice");
 
-Look stepLook() { return Look::font(QStringLiteral("MS Sans Serif"), 9.75, true).withColour(QColor(0, 0, 192)); }
+Look stepLook() { return Look::font(kSansSerif, 9.75, true).withColour(QColor(0, 0, 192)); }
 Look buttonLook() { return Look::font(QStringLiteral("Tahoma"), 9); }
 
 // The pointer shows the hourglass while the object lives.
@@ -100,7 +100,7 @@ FfImport::FfImport(ImportKind kind) : kind_(kind) {
     setWindowTitle(QString());
     resize(twips(15000), twips(8400));
 
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    const FormBuilder f(this, Look::font(kSansSerif, 9.75));
     QFont titleFont = fontPt(QStringLiteral("Arial Black"), 20.25);
     titleFont.setWeight(QFont::Black);
     TxtJudul = f.label(QStringLiteral("TxtJudul"), QStringLiteral("IMPORT "), {120, 0, 0, 0},
@@ -108,7 +108,7 @@ FfImport::FfImport(ImportKind kind) : kind_(kind) {
     TxtJudul->setFont(titleFont);
     TxtJudul->adjustSize();
     Label4 = f.label(QStringLiteral("Label4"), QStringLiteral("PROSES IMPORT DATA EXCEL:"), {240, 540, 0, 0},
-                     Look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+                     Look::font(kSansSerif, 9.75, true));
 
     auto step = [&](const char* numberName, const QString& number, const char* textName, const QString& text, double top) {
         QLabel* n = f.label(QString::fromLatin1(numberName), number, {240, top, 0, 0}, stepLook());

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/pengaturan.h"
 #include "finance/forms/debtformparts.h"
+#include "finance/forms/notefontsize.h"
 #include "finance/forms/payablesparts.h"
 #include "finance/payablepayment.h"
 #include "finance/payablesprint.h"
@@ -68,8 +69,7 @@ DdHutangBayar::DdHutangBayar(QWidget* owner) : OwnedDialog(owner) {
     TxtHutangBaru = box("TxtHutangBaru", "Sisa hutang sekarang", 4920, 1575, bold);
     f.label(QString(), QStringLiteral("Ukuran font"), {5280, 5520, 1000, 255}, caption);
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {5280, 5760, 855, 315});
-    TxtUkuranFont->addItems(noteFontSizes());
-    TxtUkuranFont->setEditText(QStringLiteral("7"));
+    fillNoteFontSizes(TxtUkuranFont, QStringLiteral("7"));
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"), {2640, 5640, 1215, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3960, 5640, 1215, 375});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"), {7920, 5640, 1215, 375});

@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "finance/forms/debtformparts.h"
+#include "finance/forms/notefontsize.h"
 #include "finance/forms/receivablesparts.h"
 #include "finance/receivableprints.h"
 #include "io/cashdrawer.h"
@@ -64,8 +65,7 @@ DdPiutangBayar::DdPiutangBayar() {
     TxtPiutangBaru = row(QStringLiteral("TxtPiutangBaru"), QStringLiteral("Sisa piutang sekarang"));
     f.label(QString(), QStringLiteral("Ukuran font"), {120, double(top), 1200, 300});
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {1400, double(top), 800, 330});
-    TxtUkuranFont->addItems(noteFontSizes());
-    TxtUkuranFont->setEditText(QStringLiteral("7"));
+    fillNoteFontSizes(TxtUkuranFont, QStringLiteral("7"));
     CmdSimpan = f.button(QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"), {2400, double(top), 1200, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {3700, double(top), 1200, 375});
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"), {5000, double(top), 1200, 375});

@@ -75,10 +75,4 @@ QVector<DebtReportLine> debtReportLines(const QVector<finance::DebtRow>& rows) {
     return lines;
 }
 
-QStringList noteFontSizes() {
-    return {QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),
-            QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-            QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("24")};
-}
-
 }  // namespace tk

@@ -1,7 +1,7 @@
 #pragma once
 // What the payables and the receivables windows share: the texts of a list's rows, the report lists
 // without refresh and search, the lists' columns, the payment dialogs' buttons before and after the
-// save, and the sizes of the payment note's font.
+// save.
 #include "finance/debtlists.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
@@ -66,8 +66,5 @@ void lockSavedPayment(Dialog* d) {
     d->CmdCetak->setEnabled(true);
     d->CmdKeluar->setText(QStringLiteral("Selesai"));
 }
-
-// The choices of the note's font size box.
-QStringList noteFontSizes();
 
 }  // namespace tk

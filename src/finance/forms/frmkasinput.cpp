@@ -3,6 +3,7 @@
 #include "finance/cashbook.h"
 #include "finance/cashbookprints.h"
 #include "finance/forms/cashbookparts.h"
+#include "finance/forms/notefontsize.h"
 #include "ui/formbuilder.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -72,9 +73,7 @@ FrmKasInput::FrmKasInput() : CashEntryDialog(cashEntryDesign()) {
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {4680, 4200, 1200, 375});
     f.label(QString(), QStringLiteral("Ukuran font"), {2040, 4800, 1200, 300});
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {3360, 4800, 800, 330});
-    for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
-        TxtUkuranFont->addItem(QString::fromLatin1(s));
-    TxtUkuranFont->setEditText(QStringLiteral("8"));
+    fillNoteFontSizes(TxtUkuranFont, QStringLiteral("8"));
     // The category button comes last in the Tab road: a Tab after the category reaches the note, and
     // a blank typed there never opens the category window.
     setTabOrder(TxtUkuranFont, CmdKategori);

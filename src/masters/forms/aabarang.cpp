@@ -57,7 +57,7 @@ AaBarang::AaBarang() : ListForm(QStringLiteral("BARANG")) {
     setDeletedSelectedText(QStringLiteral("Barang berhasil dihapus "));
     placeTwips(Label7, 120, 0, 2490, 750);
 
-    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString sans = kSansSerif;
     const Look caption = Look::font(sans, 9.75).withColour(QColor(0, 0, 255));
     const Look filterBox = Look::font(sans, 9.75);
     const Look small = Look::font(QStringLiteral("Arial"), 8.25);

@@ -29,7 +29,7 @@ AaBarangBarcode::AaBarangBarcode() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(10905), twips(7875));
 
-    FormBuilder form(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    FormBuilder form(this, Look::font(kSansSerif, 8.25));
     jcFrames1 = form.panel(QStringLiteral("jcFrames1"), {0, 0, 10935, 7935}, QFrame::StyledPanel);
     const FormBuilder f = form.in(jcFrames1);
     Text2 = f.memo(QStringLiteral("Text2"), {240, 600, 10335, 2775});

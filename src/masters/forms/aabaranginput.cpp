@@ -87,7 +87,7 @@ AaBarangInput::AaBarangInput(QWidget* owner) : RecordDialog(owner) {
     setFixedSize(twips(6810), twips(5640));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString sans = kSansSerif;
     const Look box = Look::font(QStringLiteral("Arial"), 12);
     const Look list = Look::font(QStringLiteral("Arial"), 9.75);
     const FormBuilder form(this, Look::font(sans, 8.25));

@@ -30,13 +30,13 @@ FrmBarcode::FrmBarcode() {
     setWindowTitle(QString());
     resize(twips(13605), twips(9300));
 
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    const FormBuilder f(this, Look::font(kSansSerif, 8.25));
     Label2 = f.label(QStringLiteral("Label2"),
                      QStringLiteral("Isikan kode yang akan dibuat label barcodenya, lalu klik Cetak pada ukuran "
                                     "Barcode yang dikehendaki"),
                      {240, 120, 0, 0}, captionLook());
     Label1 = f.label(QStringLiteral("Label1"), QStringLiteral("Nomor Barcode"), {240, 840, 0, 0},
-                     Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+                     Look::font(kSansSerif, 9.75));
     Text1 = f.textBox(QStringLiteral("Text1"), {1800, 840, 3735, 420}, boxLook().aligned(Qt::AlignCenter));
     Text1->setMaxLength(23);
     const double buttonTops[] = {1560, 2400, 3360, 4440, 5640, 6960};

@@ -37,7 +37,7 @@ FrmBarcode2::FrmBarcode2() {
     resize(twips(12270), twips(8595));
     Theme::setBackgroundColor(this, kSheetBlue);
 
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    const FormBuilder f(this, Look::font(kSansSerif, 8.25));
     Label1 = f.label(QStringLiteral("Label1"), QStringLiteral("Kode"), {120, 120, 0, 0}, captionLook());
     Text1 = f.combo(QStringLiteral("Text1"), {120, 360, 3015, 420}, boxLook());
     Label2 = f.label(QStringLiteral("Label2"), QStringLiteral("Ukuran"), {3240, 120, 0, 0}, captionLook());

@@ -19,8 +19,8 @@
 namespace tk::labelparts {
 
 
-Look captionLook() { return Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(kBlue); }
-Look boxLook() { return Look::font(QStringLiteral("MS Sans Serif"), 12); }
+Look captionLook() { return Look::font(kSansSerif, 9.75).withColour(kBlue); }
+Look boxLook() { return Look::font(kSansSerif, 12); }
 Look buttonLook() { return Look::font(QStringLiteral("Tahoma"), 9); }
 
 // The code list of a goods label window: every goods code, the typed text kept.

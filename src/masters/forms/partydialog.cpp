@@ -22,7 +22,7 @@ PartyDialog::PartyDialog(PartyKind kind, QWidget* owner) : RecordDialog(owner), 
     setFixedSize(twips(6840), twips(label ? 2775 : 5745));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    const FormBuilder form(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    const FormBuilder form(this, Look::font(kSansSerif, 9.75));
     auto caption = [&](const char* name, const QString& text, double top, double width = 1455) {
         form.label(latin(name), text, {240, top, width, 255});
     };

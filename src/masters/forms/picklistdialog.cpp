@@ -67,7 +67,7 @@ PickListDialog::PickListDialog(PickList list, QWidget* owner) : OwnedDialog(owne
     setFixedSize(twips(t.client.width), twips(t.client.height));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    const Look look = Look::font(QStringLiteral("MS Sans Serif"), 9.75);
+    const Look look = Look::font(kSansSerif, 9.75);
     const FormBuilder form(this, look);
     LV1 = form.list(QStringLiteral("LV1"), t.list);
     LV1->setColumns({{QString(), 0}, {QString::fromLatin1(t.header), t.headerWidth}});

@@ -1,5 +1,6 @@
 #include "purchasing/forms/bbbeli.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/connection.h"
 #include "db/keyedrecords.h"
@@ -57,9 +58,9 @@ double numberOf(const QLineEdit* box) { return leadingNumber(box->text()); }
 BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("BbBeli"));
     setWindowTitle(QStringLiteral("Pembelian TUNAI"));
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
-    const Look bold = Look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
-    const Look large = Look::font(QStringLiteral("MS Sans Serif"), 13.5, true);
+    const FormBuilder f(this, Look::font(kSansSerif, 9.75));
+    const Look bold = Look::font(kSansSerif, 9.75, true);
+    const Look large = Look::font(kSansSerif, 13.5, true);
 
     f.label(QString(), QStringLiteral("TANGGAL"), {120, 120, 1500, 300}, bold);
     TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd-MM-yyyy"), {1680, 120, 1800, 360});
@@ -111,7 +112,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
 
     FrameBawah = f.frame(QStringLiteral("FrameBawah"), QString(), {120, 6780, 14310, 2940});
     const FormBuilder b = f.in(FrameBawah);
-    const Look amount = Look::font(QStringLiteral("MS Sans Serif"), 12, true).right();
+    const Look amount = Look::font(kSansSerif, 12, true).right();
     b.label(QString(), QStringLiteral("SubTotal"), {120, 240, 1500, 360}, bold);
     TxtSubTotal = b.figure(QStringLiteral("TxtSubTotal"), QString(), {1680, 240, 2400, 360}, amount);
     b.label(QString(), QStringLiteral("Diskon"), {120, 660, 1500, 360}, bold);
@@ -120,7 +121,7 @@ BbBeli::BbBeli(QWidget* owner) : OwnedDialog(owner) {
     b.label(QString(), QStringLiteral("GrandTotal"), {120, 1080, 1500, 360}, bold);
     TxtGrandTotal = b.figure(QStringLiteral("TxtGrandTotal"), QString(), {1680, 1080, 2400, 360}, amount);
     LblTunai = b.label(QStringLiteral("LblTunai"), QStringLiteral("Tunai (F7)"), {4440, 240, 1500, 360}, bold);
-    TxtTunai = b.textBox(QStringLiteral("TxtTunai"), {6000, 240, 2400, 480}, Look::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    TxtTunai = b.textBox(QStringLiteral("TxtTunai"), {6000, 240, 2400, 480}, Look::font(kSansSerif, 13.5, true));
     limitTyping(TxtTunai, 9);
     LblKembali = b.label(QStringLiteral("LblKembali"), QStringLiteral("Kembali"), {4440, 840, 1500, 360}, bold);
     TxtKembali = b.figure(QStringLiteral("TxtKembali"), QString(), {6000, 840, 2400, 360}, amount);
@@ -329,7 +330,7 @@ void BbBeli::termsChanged() {
 }
 
 QString BbBeli::jatuhTempoText() const {
-    return QLocale().toString(dueDate(TxtTanggal->date(), TxtHari->text()), QStringLiteral("dd-MMMM-yyyy"));
+    return englishDate(dueDate(TxtTanggal->date(), TxtHari->text()), QStringLiteral("dd-MMMM-yyyy"));
 }
 
 void BbBeli::dueDateChanged() {

@@ -1,5 +1,6 @@
 #include "purchasing/forms/bbbelihpp.h"
 
+#include "core/fonts.h"
 #include "core/numbers.h"
 #include "purchasing/forms/bbbeli.h"
 #include "purchasing/forms/purchaseparts.h"
@@ -21,7 +22,7 @@ using namespace purchaseparts;
 BbBeliHPP::BbBeliHPP(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(QStringLiteral("BbBeliHPP"));
     setWindowTitle(QStringLiteral("Atur Harga"));
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    const FormBuilder f(this, Look::font(kSansSerif, 9.75));
     const auto box = [&](QLineEdit*& member, const char* name, const char* caption, double left, double top) {
         f.label(QString(), QString::fromUtf8(caption), {left, top, 2000, 300});
         member = f.textBox(QString::fromUtf8(name), {left, top + 300, 2000, 360});

@@ -1,5 +1,6 @@
 #include "purchasing/forms/purchasereturnforms.h"
 
+#include "core/fonts.h"
 #include "core/numbers.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
@@ -49,7 +50,7 @@ BbReturBeli::BbReturBeli()
                      QStringLiteral("TxtSuplierTelpon")},
                     QStringLiteral("Faktur Pembelian"), QStringLiteral("LblHutang"), QStringLiteral("TxtHutang"),
                     QStringLiteral("Total Mengurangi Hutang"), QStringLiteral("ReturBeli"), kExit}) {
-    FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    FormBuilder f(this, Look::font(kSansSerif, 9.75));
     const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
     QLabel** party[4] = {&TxtSuplierKode, &TxtSuplierNama, &TxtSuplierAlamat, &TxtSuplierTelpon};
     buildHead(f, tahoma, party);
@@ -193,7 +194,7 @@ BbReturBeliTabel::BbReturBeliTabel()
                       QStringLiteral("SuplierNama"), QStringLiteral("TotalMengurangiHutang"),
                       QStringLiteral("TxtTotalMengurangiHutang"),
                       {QStringLiteral("Label4"), QStringLiteral("ffffffffffffffff"), QStringLiteral("dfgggg")},
-                      Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255)),
+                      Look::font(kSansSerif, 9.75).withColour(QColor(0, 0, 255)),
                       Look::font(QStringLiteral("Verdana"), 9.75, true).withColour(QColor(0, 0, 255)),
                       QStringLiteral("PembelianD")}) {
     TxtTotalMengurangiHutang = owedTotal_;

@@ -97,7 +97,7 @@ FrmKatalog::FrmKatalog() {
                           kDarkBlue);
     Label1 = caption(this, "Label1", QStringLiteral("Keyword"), 120, 1080, fontPt(QStringLiteral("Verdana"), 15.75), kDarkBlue);
     const FormBuilder f(this);
-    TxtCari = f.textBox(QStringLiteral("TxtCari"), {1560, 1080, 3225, 420}, Look::font(QStringLiteral("MS Sans Serif"), 13.5));
+    TxtCari = f.textBox(QStringLiteral("TxtCari"), {1560, 1080, 3225, 420}, Look::font(kSansSerif, 13.5));
     CmdCari = f.button(QStringLiteral("CmdCari"), QStringLiteral("Search"), {4800, 1080, 735, 375});
     CmdSemua = f.button(QStringLiteral("CmdSemua"), QStringLiteral("All"), {5640, 1080, 495, 375});
     CmdCetak = f.button(QStringLiteral("CmdCetak"), QStringLiteral("C"), {6240, 1080, 375, 375});

@@ -1,5 +1,6 @@
 #include "reports/forms/chartforms.h"
 
+#include "core/formats.h"
 #include "db/connection.h"
 #include "reports/salescharts.h"
 #include "ui/formbuilder.h"
@@ -19,7 +20,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QValueAxis>
@@ -91,7 +91,7 @@ void EeLaporanGrafik::onLoad() {
     withDb(this, [](Db&) { BukaKoneksi(); });
     // Each setting draws the turnover for the month, the kind box being empty still.
     const QDate today = QDate::currentDate();
-    TxtBulan->setEditText(QLocale(QLocale::English, QLocale::UnitedStates).toString(today, QStringLiteral("MMMM")));
+    TxtBulan->setEditText(englishDate(today, QStringLiteral("MMMM")));
     TxtTahun->setEditText(today.toString(QStringLiteral("yyyy")));
 }
 

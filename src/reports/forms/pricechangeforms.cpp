@@ -1,5 +1,6 @@
 #include "reports/forms/pricechangeforms.h"
 
+#include "core/fonts.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
@@ -19,7 +20,7 @@ EeLaporanPerubahanHarga::EeLaporanPerubahanHarga()
     }));
     const FormBuilder f = builder();
     Label3 = f.label(QStringLiteral("Label3"), QStringLiteral("Naik/Turun"), {4800, 1200, 1695, 255},
-                     Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255)));
+                     Look::font(kSansSerif, 9.75).withColour(QColor(0, 0, 255)));
     // Its choices refill the list and leave the focus in the box.
     TxtNaikTurun = addReportFilter(QStringLiteral("TxtNaikTurun"), {4800, 1440, 2055, 360},
                                    {QStringLiteral("TETAP"), QStringLiteral("NAIK"), QStringLiteral("TURUN")},

@@ -121,7 +121,7 @@ ReportWindow::ReportWindow(const QString& window, const QString& title)
 
 QComboBox* ReportWindow::addReportBox(const QString& name, const Place& place) {
     QComboBox* box = addFilterBox(name, place, {});
-    box->setFont(fontPt(QStringLiteral("MS Sans Serif"), 9.75));
+    box->setFont(fontPt(kSansSerif, 9.75));
     connect(box, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
     return box;
 }

@@ -1,5 +1,6 @@
 #include "reports/forms/salesfilterreport.h"
 
+#include "core/fonts.h"
 #include "reports/forms/reportparts.h"
 #include "ui/formbuilder.h"
 #include "ui/partylines.h"
@@ -16,7 +17,7 @@ SalesFilterReport::SalesFilterReport(const QString& partyBlank, bool partyLinesS
     TxtHeader = placeTitleAndPeriod(this);
 
     const FormBuilder f = builder();
-    const Look caption = Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(QColor(0, 0, 255));
+    const Look caption = Look::font(kSansSerif, 9.75).withColour(QColor(0, 0, 255));
     f.label(QStringLiteral("LblTunaiKredit"), QStringLiteral("TUNAI/KREDIT"), {4800, 1200, 1695, 255}, caption);
     TxtTunaiKredit = addFilterBox(QStringLiteral("TxtTunaiKredit"), {4800, 1440, 1575, 360},
                                   {QStringLiteral("TUNAI"), QStringLiteral("KREDIT")});

@@ -1,5 +1,6 @@
 #include "sales/forms/cashierscreenbase.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "io/cashdrawer.h"
 #include "sales/forms/ccjualdialogs.h"
@@ -462,7 +463,7 @@ void CashierScreenBase::onTermChanged(const QString& t) {
 
 void CashierScreenBase::onHariChanged() {
     const QDate due = dueDate(TxtTanggal->date(), TxtHari->text());
-    TxtJatuhTempo->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(due, QStringLiteral("dd-MMMM-yyyy")));
+    TxtJatuhTempo->setText(englishDate(due, QStringLiteral("dd-MMMM-yyyy")));
 }
 
 // --- the sale -----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "sales/forms/cashierscreenbase.h"
 
+#include "core/fonts.h"
 #include "core/numbers.h"
 #include "sales/receipts.h"
 #include "ui/formbuilder.h"
@@ -31,7 +32,7 @@ void CashierScreenBase::build() {
     setFixedSize(twips(15180), twips(9765));
 
     // The controls area by area, in the order that gives their Tab order; then what each does.
-    const FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    const FormBuilder f(this, Look::font(kSansSerif, 8.25));
     buildHeader(f);
     buildCustomer(f);
     buildPartners(f);
@@ -119,7 +120,7 @@ void CashierScreenBase::buildDisplay(const FormBuilder& f) {
                         Look::font(QStringLiteral("Arial Black"), 36).right());
     LblTampil->setFont([&] { QFont x = LblTampil->font(); x.setWeight(QFont::Black); return x; }());
     LblTampilKet = f.label(QStringLiteral("LblTampilKet"), QString(), {10560, 120, 4455, 360},
-                           Look::font(QStringLiteral("MS Sans Serif"), 12, true).right());
+                           Look::font(kSansSerif, 12, true).right());
 }
 
 // The entry row: the code box, the goods and the line's figures.

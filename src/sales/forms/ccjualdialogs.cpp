@@ -48,10 +48,10 @@ CcJualBarang::CcJualBarang(QWidget* owner) : CcJualBarang(QStringLiteral("CcJual
 
 CcJualBarang::CcJualBarang(const QString& name, const QString& screen, QWidget* owner) : OwnedDialog(owner), screenName_(screen) {
     setObjectName(name);
-    FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    FormBuilder f(this, Look::font(kSansSerif, 8.25));
     LV1 = f.list(QStringLiteral("LV1"), {120, 120, 13575, 4935});
     Label2 = f.label(QStringLiteral("Label2"), QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), {120, 5280, 0, 0});
-    TxtCari = f.textBox(QStringLiteral("TxtCari"), {4080, 5160, 5535, 420}, Look::font(QStringLiteral("MS Sans Serif"), 12));
+    TxtCari = f.textBox(QStringLiteral("TxtCari"), {4080, 5160, 5535, 420}, Look::font(kSansSerif, 12));
     const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
     CmdPilih = f.button(QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"), {9840, 5160, 2415, 375}, tahoma);
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), {12480, 5160, 1215, 375}, tahoma);
@@ -111,7 +111,7 @@ CcJualPending::CcJualPending(QWidget* owner) : CcJualPending(QStringLiteral("CcJ
 CcJualPending::CcJualPending(const QString& name, const QString& screen, QWidget* owner) : OwnedDialog(owner), screenName_(screen) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Daftar Transaksi Pending"));
-    FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+    FormBuilder f(this, Look::font(kSansSerif, 8.25));
     LV1 = f.list(QStringLiteral("LV1"), {120, 120, 13695, 4455});
     Label2 = f.label(QStringLiteral("Label2"), QStringLiteral("CARI ATAU TEKAN ENTER :"), {120, 4800, 3600, 270});
     TxtCari = f.textBox(QStringLiteral("TxtCari"), {3840, 4680, 3735, 420});

@@ -1,5 +1,6 @@
 #include "sales/forms/returnforms.h"
 
+#include "core/fonts.h"
 #include "core/numbers.h"
 #include "trade/returnreceipt.h"
 #include "sales/salelist.h"
@@ -43,7 +44,7 @@ CcReturJual::CcReturJual()
                      QStringLiteral("TxtPelangganAlamat"), QStringLiteral("TxtPelangganTelpon")},
                     QStringLiteral("Faktur Penjualan"), QStringLiteral("LblPiutang"), QStringLiteral("TxtPiutang"),
                     QStringLiteral("Total Mengurangi Piutang"), QStringLiteral("Jual"), kExit}) {
-    FormBuilder f(this, Look::font(QStringLiteral("MS Sans Serif"), 9.75));
+    FormBuilder f(this, Look::font(kSansSerif, 9.75));
     const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
     QLabel** party[4] = {&TxtPelangganKode, &TxtPelangganNama, &TxtPelangganAlamat, &TxtPelangganTelpon};
     buildHead(f, tahoma, party);
@@ -198,7 +199,7 @@ CcReturJualTabel::CcReturJualTabel()
     : ReturnListForm({QStringLiteral("TABEL RETUR JUAL"), kReturnList, QStringLiteral("PelangganKode"),
                       QStringLiteral("PelangganNama"), QStringLiteral("TotalMengurangiPiutang"),
                       QStringLiteral("TxtTotalMengurangiPiutang"), {}, Look(),
-                      Look::font(QStringLiteral("MS Sans Serif"), 8.25, true), QString()}) {
+                      Look::font(kSansSerif, 8.25, true), QString()}) {
     TxtTotalMengurangiPiutang = owedTotal_;
     useQueries(&sales::returnList, &sales::searchReturns, &sales::ReturnList::mengurangiPiutang);
 }

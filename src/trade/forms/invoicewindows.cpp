@@ -118,7 +118,7 @@ InvoiceCancelWindow::InvoiceCancelWindow(InvoiceCancelDesign design) : design_(s
     p.setColor(QPalette::Base, QColor(142, 176, 218));
     p.setColor(QPalette::Text, QColor(0, 0, 255));
     Text1->setPalette(p);
-    TxtFaktur = f.textBox(QStringLiteral("TxtFaktur"), {120, top, 4335, 375}, Look::font(QStringLiteral("MS Sans Serif"), 12));
+    TxtFaktur = f.textBox(QStringLiteral("TxtFaktur"), {120, top, 4335, 375}, Look::font(kSansSerif, 12));
     const Look tahoma = Look::font(QStringLiteral("Tahoma"), 9);
     CmdHapus = f.button(QStringLiteral("CmdHapus"), QStringLiteral("HAPUS"), {4560, top, 1095, 375}, tahoma);
     CmdKeluar = f.button(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), {6360, top, 1215, 375}, tahoma);

@@ -169,9 +169,9 @@ void ReturnWindow::printReceipt(ReturnReceipt receipt, const QString& title, int
         if (h.present())
             receipt.header = QStringList{h.header(1), h.header(2), h.header(3)};
     });
-    receipt.pelangganKode = party_[0]->text();
-    receipt.pelangganNama = party_[1]->text();
-    receipt.pelangganAlamat = party_[2]->text();
+    receipt.partyKode = party_[0]->text();
+    receipt.partyNama = party_[1]->text();
+    receipt.partyAlamat = party_[2]->text();
     for (int r = 0; r < LV1->count(); ++r)
         receipt.lines.append({LV1->text(r, 2), LV1->text(r, 3), LV1->text(r, price), LV1->text(r, total)});
     receipt.subTotal = TxtSubTotal->text();

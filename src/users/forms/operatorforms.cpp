@@ -168,7 +168,7 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     const FormBuilder form(this);
     Frame2 = form.frame(QStringLiteral("Frame2"), QStringLiteral("Data Operator"), {120, 60, 5340, 1560});
     const FormBuilder data = form.in(Frame2);
-    const Look large = Look::font(QStringLiteral("MS Sans Serif"), 12);
+    const Look large = Look::font(kSansSerif, 12);
     data.label(QString(), QStringLiteral("Nama"), {120, 300, 1200, 330}, large);
     TxtNama = data.textBox(QStringLiteral("TxtNama"), {1440, 270, 3720, 375}, large);
     // The two "Password" labels stand level with their boxes.
@@ -194,7 +194,7 @@ FrmOperator::FrmOperator(QWidget* owner) : OwnedDialog(owner) {
     Password = addBox(this, QStringLiteral("Password"), QStringLiteral("Rubah Password"), 2880, 3120);
     Kalkulator = addBox(this, QStringLiteral("Kalkulator"), QStringLiteral("Kalkulator"), 2880, 3450);
     Pengaturan = addBox(this, QStringLiteral("Pengaturan"), QStringLiteral("Jendela Pengaturan"), 2880, 3780);
-    Pengaturan->setFont(fontPt(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Pengaturan->setFont(fontPt(kSansSerif, 8.25, true));
     Pengaturan->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(192, 0, 0); background: rgb(230, 245, 250); }"));
 
     // The data part is 5580 twips wide; the frame "Wewenang" to its right fixes the dialog's width.

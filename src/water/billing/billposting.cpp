@@ -1,12 +1,11 @@
 #include "water/billing/billposting.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
 #include "db/keyedrecords.h"
 #include "db/posting.h"
 #include "water/tariffs/tariffclasses.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -65,8 +64,6 @@ const RecordMap<Bill> kBillRecord(QStringLiteral("MASTERTAGIHAN"), {
     postingKeyField<Bill>(),
 });
 
-QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
-
 }  // namespace
 
 const RecordMap<Bill>& billRecord() { return kBillRecord; }
@@ -106,10 +103,10 @@ QString billKey(const QDate& bulanTagihan, const QString& accountNumber) {
     return (bulanTagihan.toString(QStringLiteral("yyyyMM")) + accountNumber.trimmed()).trimmed();
 }
 
-QString monthName(const QDate& month) { return BulanIndonesia(english().toString(month, QStringLiteral("MMMM"))); }
+QString monthName(const QDate& month) { return BulanIndonesia(englishDate(month, QStringLiteral("MMMM"))); }
 
 QString monthTitle(const QDate& month) {
-    return BulanIndonesia(english().toString(month, QStringLiteral("MMMM yyyy"))).toUpper();
+    return BulanIndonesia(englishDate(month, QStringLiteral("MMMM yyyy"))).toUpper();
 }
 
 Bill billFromRow(const Row& row) { return kBillRecord.read(row); }

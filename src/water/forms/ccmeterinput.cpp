@@ -1,5 +1,6 @@
 #include "water/forms/ccmeterinput.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/connection.h"
 #include "io/settingsstore.h"
@@ -83,7 +84,7 @@ CcMeterInput::CcMeterInput(QWidget* parent) : ChildForm(parent) {
     TxtTanggalMeter = form.datePicker(QStringLiteral("TxtTanggalMeter"), QStringLiteral("dd/MM/yyyy"), {1320, 690, 1695, 360});
     caption(form, QStringLiteral("BULAN"), 3240, 750, 720);
     TxtBulanTagihan = form.datePicker(QStringLiteral("TxtBulanTagihan"), QStringLiteral("MMMM-yyyy"), {3960, 690, 1935, 360});
-    TxtBulanTagihan->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    TxtBulanTagihan->setLocale(englishLocale());
 
     // PELANGGAN
     const Look plain = Look::font(kSansSerif, 8.25);

@@ -36,7 +36,7 @@ const QColor kTitle(0, 0, 192);
 void prompt(const FormBuilder& form, const QString& text, double top, const QColor& colour, double left = 45,
             double width = 1995) {
     QLabel* l = form.label(QString(), text, {left, top, width, 285},
-                           Look::font(QStringLiteral("MS Sans Serif"), 9.75).withColour(colour).right());
+                           Look::font(kSansSerif, 9.75).withColour(colour).right());
     l->setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -30,7 +30,7 @@ AaPelangganInput::AaPelangganInput(QWidget* owner) : RecordDialog(owner) {
     setFixedSize(twips(7395), twips(5835));
     Theme::instance().applyBackground(this, Theme::Input);
 
-    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString sans = kSansSerif;
     const Look box = Look::font(sans, 12);
     const Look bold = Look::font(sans, 12, true);
     const FormBuilder form(this);

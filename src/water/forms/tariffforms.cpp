@@ -33,7 +33,7 @@ AaGolonganInput::AaGolonganInput(QWidget* owner) : RecordDialog(owner) {
     };
     auto caption = [](const FormBuilder& in, const QString& text, int left, int top, int width) {
         in.label(QString(), text, {double(left), double(top), double(width), 300},
-                 Look::font(QStringLiteral("MS Sans Serif"), 8.25));
+                 Look::font(kSansSerif, 8.25));
     };
     auto frame = [&](const QString& name, const QString& text, int top) {
         caption(form, text, 720, top, 1100);

@@ -64,6 +64,29 @@ protected:
         p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
         ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
     }
+    // A purchase for cash of B01 on two lines, 2 at 100, then 3 at 130, less 10 %.
+    void buyOneCodeOnTwoLines(const QString& faktur) {
+        Purchase p;
+        p.header.faktur = faktur;
+        p.header.tanggal = QDate::currentDate();
+        p.header.tunaiKredit = "TUNAI";
+        p.header.suplierKode = "S01";
+        p.header.suplier = *findSupplier(*db, "S01");
+        p.header.diskonPersen = 10;
+        const auto g = findGoodsItem(*db, "B01");
+        for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}}) {
+            const CostFigures f = costFigures(g->state, jumlah, harga);
+            p.lines.append(makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
+        }
+        p.header.tunai = p.totals().grandTotal;
+        ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+    }
+    // The purchase return window, opened; none when it did not open.
+    BbReturBeli* openReturnWindow() {
+        forms.focus("BbReturBeli");
+        settle();
+        return forms.get<BbReturBeli>("BbReturBeli");
+    }
     void enter(BbReturBeli* r, const QString& kode, const QString& jumlah) {
         r->TxtKode->setText(kode);
         r->TxtJumlah->setText(jumlah);
@@ -215,24 +238,8 @@ TEST_P(PurchaseReturnForms, TheNoteReadsTheReturnRightAgainWhenItPrints) {
 
 TEST_P(PurchaseReturnForms, ACodeOnTwoLinesIsListedFromEachAtItsPricePaid) {
     // F3 has B01 twice: 2 at 100, then 3 at 130, less 10 %.
-    Purchase p;
-    p.header.faktur = "F3";
-    p.header.tanggal = QDate::currentDate();
-    p.header.tunaiKredit = "TUNAI";
-    p.header.suplierKode = "S01";
-    p.header.suplier = *findSupplier(*db, "S01");
-    p.header.diskonPersen = 10;
-    const auto g = findGoodsItem(*db, "B01");
-    for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}}) {
-        const CostFigures f = costFigures(g->state, jumlah, harga);
-        p.lines.append(makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
-    }
-    p.header.tunai = p.totals().grandTotal;
-    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
-
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_NO_FATAL_FAILURE(buyOneCodeOnTwoLines("F3"));
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     r->TxtFaktur->setText("F3");
     enter(r, "B01", "6");
@@ -442,8 +449,8 @@ TEST_P(PurchaseReturnForms, ANumberTwoStoredPurchasesShareIsRefusedWhenItIsFound
 
 TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
     ReturnReceipt r = purchaseReturnReceipt();
-    r.pelangganKode = "S01";
-    r.pelangganNama = "Toko Maju";
+    r.partyKode = "S01";
+    r.partyNama = "Toko Maju";
     r.lines = {{"Sabun", "5", "120", "600"}};
     r.subTotal = "600";
     r.tunai = "100";
@@ -463,24 +470,8 @@ TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
 
 TEST_P(PurchaseReturnForms, TheEntryPreviewsWhatIsListedAndDeletingAsksOnlyForAPickedRow) {
     // F3 has B01 twice: 2 at 100, then 3 at 130, less 10 %.
-    Purchase p;
-    p.header.faktur = "F3";
-    p.header.tanggal = QDate::currentDate();
-    p.header.tunaiKredit = "TUNAI";
-    p.header.suplierKode = "S01";
-    p.header.suplier = *findSupplier(*db, "S01");
-    p.header.diskonPersen = 10;
-    const auto g = findGoodsItem(*db, "B01");
-    for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}}) {
-        const CostFigures f = costFigures(g->state, jumlah, harga);
-        p.lines.append(makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
-    }
-    p.header.tunai = p.totals().grandTotal;
-    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
-
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    ASSERT_NO_FATAL_FAILURE(buyOneCodeOnTwoLines("F3"));
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     r->TxtFaktur->setText("F3");
     const struct {

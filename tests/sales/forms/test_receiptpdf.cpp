@@ -145,8 +145,8 @@ TEST_F(RollPrinter, TheSmallReceiptsLieWhollyOnTheirRollsAndTheDetailGoesOnA4OnI
     // A return note at its small size lies wholly on the 80 mm roll too, its largest figures whole.
     sent.clear();
     ReturnReceipt note;
-    note.pelangganKode = "P1";
-    note.pelangganNama = "Budi";
+    note.partyKode = "P1";
+    note.partyNama = "Budi";
     note.lines = {{"Genset diesel 500 kVA", "100", "12600000", "1250000000"}};
     note.subTotal = note.tunai = "1250000000";
     note.piutang = "0";

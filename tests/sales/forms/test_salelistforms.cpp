@@ -50,6 +50,7 @@ protected:
         main->setCentralWidget(mdi);
         auto& forms = FormRegistry::instance();
         forms.reset();
+        setSaleViewer({});  // a viewer that other windows' registrations set outlives the registry's reset
         forms.setMainWindow(main.get());
         forms.setMdiArea(mdi);
         forms.registerForm(QString::fromLatin1(kDesktopForm), FormKind::Child, [] { return new ChildForm; });
@@ -144,8 +145,8 @@ TEST(SalesReturnReceiptPdf, PrintsIntoARealPdf) {
     const QString path = dir.filePath("retur.pdf");
     ReturnReceipt r;
     r.header = QStringList({"TOKO MAJU", "Jl. Pasar 1", "0812"});
-    r.pelangganKode = "P1";
-    r.pelangganNama = "Budi";
+    r.partyKode = "P1";
+    r.partyNama = "Budi";
     r.lines = {{"Sabun", "2", "1500000", "3000000"}};
     r.subTotal = "3000000";
     r.tunai = "3000000";
