@@ -25,8 +25,6 @@ using namespace cashbookparts;
 CashListForm::CashListForm(const QString& name, int daysBack)
     : CashRowListForm(QStringLiteral("CASH FLOW"), daysBack, kInput) {
     setObjectName(name);
-    Label7->hide();
-    CmdRefresh->hide();
     const FormBuilder form = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     const Look figure = Look::font(kSansSerif, 8.25, true).withColour(kBlue);
@@ -51,10 +49,8 @@ CashListForm::CashListForm(const QString& name, int daysBack)
     CmdCetakPengeluaran = form.button(QStringLiteral("CmdCetakPengeluaran"), QStringLiteral("Cetak Pengeluaran"), {2760, 1800, 1815, 375}, buttons);
     CmdCetakPemasukan->hide();
     CmdCetakPengeluaran->hide();
-    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     connect(CmdCetakPemasukan, &QPushButton::clicked, this, [this] { print(finance::CashPrint::Income); });
     connect(CmdCetakPengeluaran, &QPushButton::clicked, this, [this] { print(finance::CashPrint::Expense); });
-    setRefillOnActivate(true);
     ukuranDanTataLetak();
 }
 

@@ -2,21 +2,26 @@
 
 #include "finance/forms/cashentrydialog.h"
 #include "ui/listview.h"
-#include "ui/searchbox.h"
 #include "users/login.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tk {
 
 CashRowListForm::CashRowListForm(const QString& title, int daysBack, QString entryForm)
     : FilteredListForm(title, daysBack), entryForm_(std::move(entryForm)) {
+    Label7->hide();
+    CmdRefresh->hide();
+    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    setRefillOnActivate(true);
     rows_ = setSource(std::make_unique<TypedListSource<CashListRow>>([this](Db& db, const ListFilter& f) {
-        const QVector<finance::CashRow> read = searching_ ? foundRows(db, keyword_) : filteredRows(db, f);
+        const QVector<finance::CashRow> read = f.searched ? foundRows(db, f.search) : filteredRows(db, f);
         QVector<CashListRow> rows;
         rows.reserve(read.size());
         for (const finance::CashRow& r : read) {
-            QStringList cells = rowCells(r, searching_);
+            QStringList cells = rowCells(r, f.searched);
             cells.removeFirst();
             rows.append({r, cells});
         }
@@ -36,12 +41,14 @@ void CashRowListForm::TampilkanUserName() {
     IsiLV1();
 }
 
-void CashRowListForm::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
+void CashRowListForm::showEntryButtons(const QString& addRight, const QString& editRight, const QString& deleteRight) {
+    setRights(addRight, editRight, deleteRight);
+    setButtons(true, true, true);
+    keepButtonRow();
+    CmdTambah->setText(QStringLiteral("&Tambah"));
+    CmdRubah->setText(QStringLiteral("&Edit"));
+    CmdHapus->setText(QStringLiteral("&Hapus"));
+    setDeleteColumns(8, 4);
 }
 
 void CashRowListForm::tambah() { openCashEntry(entryForm_, nullptr); }

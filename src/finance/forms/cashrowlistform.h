@@ -26,12 +26,14 @@ public:
     // The listed row that is selected, or none for an empty list.
     const finance::CashRow* selectedRow() const;
 
-    void LakukanPencarian() override;
     void TampilkanUserName();
 
 protected:
     // `entryForm`: the entry dialog that Tambah and Edit open.
     CashRowListForm(const QString& title, int daysBack, QString entryForm);
+    // The buttons Tambah, Edit and Hapus in the button row, under the window's three rights; the
+    // delete question lists the first eight cells, its success message joins four.
+    void showEntryButtons(const QString& addRight, const QString& editRight, const QString& deleteRight);
 
     // The rows of the filters; the window keeps their totals.
     virtual QVector<finance::CashRow> filteredRows(Db& db, const ListFilter& filter) = 0;
@@ -50,8 +52,6 @@ protected:
 private:
     TypedListSource<CashListRow>* rows_;
     QString entryForm_;
-    bool searching_ = false;
-    QString keyword_;
 };
 
 }  // namespace tk

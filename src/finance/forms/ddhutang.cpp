@@ -28,7 +28,9 @@ DdHutang::DdHutang() : FilteredListForm(QStringLiteral("HUTANG"), 360) {
     setWindowRight(this, QStringLiteral("hutang"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<DebtRow>>([this](Db& db, const ListFilter& f) {
         filledOn_ = QDate::currentDate();
-        if (searching_)
+        // A search: the open payables of the period whose joined texts hold the keyword as typed, of
+        // every supplier; the totals stay those of the last filtered fill.
+        if (f.searched)
             return ListPage<DebtRow>{searchOpenDebts(db, DebtKind::Payable, f.from, f.to, f.search).rows, {}};
         const DebtList list = openDebts(db, DebtKind::Payable, {f.from, f.to, f.box(QStringLiteral("TxtSuplierKode"))});
         totals_ = list.totalTexts();
@@ -111,12 +113,6 @@ void DdHutang::IsiLV1() {
         labels[i]->setText(totals_.value(i));
         labels[i]->adjustSize();
     }
-}
-
-void DdHutang::LakukanPencarian() {
-    searching_ = true;
-    FilteredListForm::LakukanPencarian();
-    searching_ = false;
 }
 
 void DdHutang::layoutForm(int W, int H) {

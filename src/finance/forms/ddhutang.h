@@ -28,9 +28,6 @@ public:
     QPushButton* CmdDaftarBayar;
 
     void IsiLV1() override;
-    // The open payables of the period whose joined texts hold the keyword as typed, of every
-    // supplier; the totals stay those of the last IsiLV1.
-    void LakukanPencarian() override;
     void CetakLAPORAN() override;
     void TampilkanSuplier();
     void TampilkanSuplierName();
@@ -49,7 +46,6 @@ private:
     TypedListSource<finance::DebtRow>* rows_;
     QStringList totals_{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QDate filledOn_;
-    bool searching_ = false;
 };
 
 }  // namespace tk

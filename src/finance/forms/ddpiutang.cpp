@@ -29,10 +29,12 @@ DdPiutang::DdPiutang() : FilteredListForm(QStringLiteral("PIUTANG"), 360) {
     rows_ = setSource(std::make_unique<TypedListSource<finance::DebtRow>>(
         [this](Db& db, const ListFilter& f) {
             using finance::DebtKind;
+            // A search: every customer's open receivables of the period matching the keyword; the
+            // totals stay those of the last filtered fill.
             const finance::DebtList list =
-                searching_ ? finance::searchOpenDebts(db, DebtKind::Receivable, f.from, f.to, keyword_)
+                f.searched ? finance::searchOpenDebts(db, DebtKind::Receivable, f.from, f.to, f.search)
                            : finance::openDebts(db, DebtKind::Receivable, {f.from, f.to, f.box(QStringLiteral("TxtPelangganKode"))});
-            if (!searching_) {
+            if (!f.searched) {
                 const QStringList totals = list.totalTexts();
                 TxtTotalPiutangAwal->setText(totals[0]);
                 TxtTotalPiutangDibayar->setText(totals[1]);
@@ -92,19 +94,10 @@ void DdPiutang::loadFilters() {
 }
 
 void DdPiutang::IsiLV1() {
-    searching_ = false;
     // A read that fails leaves an empty list with totals of 0.
     for (QLabel* l : {TxtTotalPiutangAwal, TxtTotalPiutangDibayar, TxtTotalPiutang})
         l->setText(QStringLiteral("0"));
     FilteredListForm::IsiLV1();
-}
-
-void DdPiutang::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
 }
 
 void DdPiutang::TampilkanPelangganName() {

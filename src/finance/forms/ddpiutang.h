@@ -29,7 +29,6 @@ public:
     QColor rowColour(int row) const;
 
     void IsiLV1() override;
-    void LakukanPencarian() override;
     void TampilkanPelangganName();
     void CetakLAPORAN() override;
     void CmdBayar_Click();
@@ -42,8 +41,6 @@ protected:
 
 private:
     TypedListSource<finance::DebtRow>* rows_;
-    bool searching_ = false;
-    QString keyword_;
 };
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 
 #include "db/listquery.h"
 #include "db/pengaturan.h"
+#include "finance/forms/notefontsize.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
@@ -35,8 +36,6 @@ const QString kCategories = QStringLiteral("CdBiayaInputKategori");
 CdBiaya::CdBiaya() : CashRowListForm(QStringLiteral("BIAYA"), 30, kInput) {
     setObjectName(kList);
     setWindowRight(this, QStringLiteral("Biaya"));  // its printout needs the ribbon's right, read again each time
-    Label7->hide();
-    CmdRefresh->hide();
     const FormBuilder form = builder();
     const Look caption = Look::font(kSansSerif, 9.75).withColour(kBlue);
     TxtHeader = form.label(QStringLiteral("TxtHeader"), QStringLiteral("BIAYA"), {3600, 0, 1080, 450},
@@ -49,15 +48,7 @@ CdBiaya::CdBiaya() : CashRowListForm(QStringLiteral("BIAYA"), 30, kInput) {
     TxtPengeluaran = form.label(QStringLiteral("TxtPengeluaran"), QString(), {9120, 480, 1995, 195},
                                 Look::font(kSansSerif, 8.25, true).withColour(kBlue));
     TxtPengeluaran->setMinimumWidth(twips(1995));
-    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
-    setRights(QStringLiteral("BiayaA"), QStringLiteral("BiayaB"), QStringLiteral("BiayaC"));
-    setButtons(true, true, true);
-    keepButtonRow();
-    CmdTambah->setText(QStringLiteral("&Tambah"));
-    CmdRubah->setText(QStringLiteral("&Edit"));
-    CmdHapus->setText(QStringLiteral("&Hapus"));
-    setDeleteColumns(8, 4);
-    setRefillOnActivate(true);
+    showEntryButtons(QStringLiteral("BiayaA"), QStringLiteral("BiayaB"), QStringLiteral("BiayaC"));
     ukuranDanTataLetak();
 }
 
@@ -191,9 +182,7 @@ CdBiayaInput::CdBiayaInput() : CashEntryDialog(expenseEntryDesign()) {
     // the cash entry, and a blank typed there saves instead of landing in the font size.
     f.label(QStringLiteral("Label7"), QStringLiteral("Ukuran font"), {4080, 3480, 855, 255});
     TxtUkuranFont = f.combo(QStringLiteral("TxtUkuranFont"), {4080, 3720, 855, 315});
-    for (const char* s : {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "18", "24"})
-        TxtUkuranFont->addItem(QString::fromLatin1(s));
-    TxtUkuranFont->setEditText(QStringLiteral("8"));
+    fillNoteFontSizes(TxtUkuranFont, QStringLiteral("8"));
     // The category button comes last in the Tab road: a Tab after the category reaches the note, and
     // a blank typed there never opens the category window.
     setTabOrder(TxtUkuranFont, CmdKategori);

@@ -8,7 +8,6 @@
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/partylines.h"
-#include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "core/numbers.h"
@@ -55,9 +54,10 @@ CcJualTabel::CcJualTabel() : FilteredListForm(QStringLiteral("TABEL PENJUALAN"),
     setObjectName(kList);
     sales_ = setSource(std::make_unique<TypedListSource<sales::SaleListRow>>(
         [this](Db& db, const ListFilter& f) {
+            // A search: the sales of every date matching the keyword, with their own total.
             const sales::SaleList list = [&] {
-                if (searching_)
-                    return sales::searchSales(db, keyword_);
+                if (f.searched)
+                    return sales::searchSales(db, f.search);
                 return sales::saleList(db, saleListFilter(f));
             }();
             return ListPage<sales::SaleListRow>{list.rows, list.totalText()};
@@ -162,14 +162,6 @@ void CcJualTabel::loadFilters() {
 void CcJualTabel::onActivate() {
     FilteredListForm::onActivate();
     AturKetersediaanTombol();
-}
-
-void CcJualTabel::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
 }
 
 void CcJualTabel::showButtons(const GrantedCheck& granted) {

@@ -51,8 +51,6 @@ public:
     void CmdLihat_Click();
     void CmdDetail_Click();
     void CmdHapusJual_Click();
-    // Enter in the search box: the sales of every date matching its text.
-    void LakukanPencarian() override;
 
 protected:
     QList<ListColumn> columns() const override;
@@ -64,8 +62,6 @@ protected:
 private:
     void refillDetail();
     TypedListSource<sales::SaleListRow>* sales_;
-    bool searching_ = false;
-    QString keyword_;
 };
 
 class CcJualTabelDetail : public InvoiceDetailWindow {
