@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "finance/receivableprints.h"
+#include "print/pagedrows.h"
 #include "print/tabularreport.h"
 
 namespace tk::finance {
@@ -51,7 +52,10 @@ bool printCashBook(ColumnPrinter& p, const CashBookSnapshot& s, CashPrint kind) 
     }
     cells << Cell{148, QStringLiteral("Operator"), 7, 0};
 
-    printPages(p, s.rows.size(), 50, [&](qsizetype first, qsizetype end) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.perPage = 50;
+    pages.heading = [&] {
         lineEnd(p);
         for (const QString& h : s.header.headerLines(HeaderLines::Form::Trimmed, 3))
             tabPrint(p, 3, h);
@@ -68,14 +72,16 @@ bool printCashBook(ColumnPrinter& p, const CashBookSnapshot& s, CashPrint kind) 
         for (const Cell& c : cells)
             p.print(c.column, c.head);
         p.print(3, rule);
-        for (qsizetype i = first; i < end; ++i) {
-            p.printNumber(3, double(i + 1));
-            for (const Cell& c : cells) {
-                const QString text = s.rows[i].value(c.cell);
-                tabPrint(p, c.column, c.cut ? text.left(c.cut) : text);
-            }
-            lineEnd(p);
+    };
+    pages.row = [&](int i) {
+        p.printNumber(3, double(i + 1));
+        for (const Cell& c : cells) {
+            const QString text = s.rows[i].value(c.cell);
+            tabPrint(p, c.column, c.cut ? text.left(c.cut) : text);
         }
+        lineEnd(p);
+    };
+    pages.closing = [&](int) {
         p.print(3, rule);
         const auto total = [&p](const QString& caption, const QString& value) {
             p.print(3, caption);
@@ -87,7 +93,8 @@ bool printCashBook(ColumnPrinter& p, const CashBookSnapshot& s, CashPrint kind) 
         total(QStringLiteral("Saldo"), s.saldo);
         p.print(3, rule);
         p.print(3, printedByLine(s.printedAt, s.operatorName));
-    });
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

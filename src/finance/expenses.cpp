@@ -7,6 +7,7 @@
 #include "finance/financeledger.h"
 #include "finance/receivableprints.h"
 #include "finance/receivables.h"
+#include "print/pagedrows.h"
 #include "print/tabularreport.h"
 
 namespace tk::finance {
@@ -115,7 +116,9 @@ bool printExpenseList(ColumnPrinter& p, const ExpenseListSnapshot& s) {
         int column, cell;
     } cells[] = {{15, 0}, {55, 1}, {75, 5}, {95, 6}};
     const qsizetype count = s.rows.size();
-    printPages(p, count, 60, [&](qsizetype first, qsizetype end) {
+    PagedRows pages;
+    pages.count = int(count);
+    pages.heading = [&] {
         p.endLine();
         p.endLine();
         p.endLine();
@@ -138,11 +141,13 @@ bool printExpenseList(ColumnPrinter& p, const ExpenseListSnapshot& s) {
         p.print(75, QStringLiteral("Biaya Rp."));
         p.print(95, QStringLiteral("Keterangan"));
         p.print(3, rule);
-        for (qsizetype i = first; i < end; ++i) {
-            p.printNumber(3, double(i + 1));
-            for (const auto& c : cells)
-                tabPrint(p, c.column, s.rows[i].value(c.cell));
-        }
+    };
+    pages.row = [&](int i) {
+        p.printNumber(3, double(i + 1));
+        for (const auto& c : cells)
+            tabPrint(p, c.column, s.rows[i].value(c.cell));
+    };
+    pages.closing = [&](int) {
         p.print(3, rule);
         p.print(3, QStringLiteral("Total Biaya----------------------") + QString::number(count) +
                        QStringLiteral(" record------------------"));
@@ -150,7 +155,8 @@ bool printExpenseList(ColumnPrinter& p, const ExpenseListSnapshot& s) {
         p.print(3, rule);
         p.print(3, printedByLine(s.printedAt, s.operatorName));
         p.endLine();
-    });
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

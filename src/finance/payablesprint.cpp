@@ -2,36 +2,14 @@
 
 #include "core/formats.h"
 #include "core/words.h"
+#include "finance/debtsheets.h"
 #include "finance/paymentnote.h"
+#include "print/pagedrows.h"
 #include "print/tabularreport.h"
-
-#include <functional>
 
 namespace tk::finance {
 
 namespace {
-
-constexpr int kRowsPerPage = 60;
-constexpr int kFullPage = 50;  // a page holding this many rows or more ends before the next one
-
-// The pages of a list: each begins with `heading`, holds up to sixty rows and ends with `closing`;
-// a page of fifty rows or more is ended (no empty page follows the last one).
-void pagedRows(ColumnPrinter& p, int count, const std::function<void()>& heading, const std::function<void(int)>& row,
-               const std::function<void()>& closing) {
-    int n = 0;
-    while (n < count) {
-        heading();
-        int onPage = 0;
-        while (onPage < kRowsPerPage && n < count) {
-            row(n);
-            ++n;
-            ++onPage;
-        }
-        closing();
-        if (onPage >= kFullPage)
-            p.newPage();
-    }
-}
 
 // A line of one blank: an empty line.
 void blankLine(ColumnPrinter& p) {
@@ -95,104 +73,30 @@ bool printDebtPaymentNote(ColumnPrinter& p, const DebtPaymentNote& n) {
 // ---------------------------------------------------------------------------------------------
 
 bool printPayablesList(ColumnPrinter& p, const PayablesListSnapshot& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
-    startFont(p, QStringLiteral("Verdana"), 7);
-    const QString rule(125, u'_');
-    static const int columns[] = {2, 8, 34, 50, 65, 80, 110, 125, 140};
-    static const char* const heads[] = {"No.",      "Faktur",     "Tanggal",      "Jth.Tempo", "Spl.Kode",
-                                        "Spl.Nama", "HutangAwal", "TelahDibayar", "SisaHutang"};
-    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
-    const auto heading = [&] {
-        blankLine(p);
-        for (const QString& line : header)
-            p.print(2, line);
-        endWithBlank(p);
-        blankLine(p);
-        p.print(2, QStringLiteral("HUTANG KE SUPLIER YANG BELUM LUNAS"));
-        endWithBlank(p);
-        blankLine(p);
-        p.print(2, QStringLiteral("MULAI TANGGAL"));
-        p.print(25, s.tgl1);
-        p.print(2, QStringLiteral("S/D TANGGAL"));
-        p.print(25, s.tgl2);
-        p.print(2, QStringLiteral("Suplier"));
-        p.print(25, s.suplierKode + QStringLiteral(" - ") + s.suplierNama + QStringLiteral(" - ") + s.suplierAlamat +
-                        QStringLiteral(" - ") + s.suplierTelpon);
-        p.print(2, rule);
-        for (int c = 0; c < 9; ++c)
-            p.print(columns[c], QString::fromLatin1(heads[c]));
-        p.print(2, rule);
-    };
-    const auto row = [&](int i) {
-        p.printNumber(2, double(i + 1));
-        for (int c = 1; c < 9; ++c)
-            p.print(columns[c], s.rows[i].value(c - 1));
-        endWithBlank(p);
-    };
-    const auto closing = [&] {
-        p.print(2, rule);
-        p.print(2, QStringLiteral("TOTAL  >>") + QString(90, u'-') + QStringLiteral(">>>>>"));
-        for (int t = 0; t < 3; ++t)
-            p.print(columns[6 + t], s.totals.value(t));
-        p.print(2, rule);
-        p.print(2, printedByLine(s.printedAt, s.operatorName));
-    };
-    pagedRows(p, int(s.rows.size()), heading, row, closing);
-    return p.endDoc();
+    return printOpenDebtList(p, DebtKind::Payable,
+                             {.header = s.header,
+                              .tgl1 = s.tgl1,
+                              .tgl2 = s.tgl2,
+                              .party = s.suplierKode + QStringLiteral(" - ") + s.suplierNama + QStringLiteral(" - ") +
+                                       s.suplierAlamat + QStringLiteral(" - ") + s.suplierTelpon,
+                              .rows = s.rows,
+                              .totals = s.totals,
+                              .operatorName = s.operatorName,
+                              .printedAt = s.printedAt});
 }
 
 // ---------------------------------------------------------------------------------------------
 
 bool printPayableReport(ColumnPrinter& p, const PayableReportSnapshot& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
-    p.requestA4Paper();
-    startFont(p, QStringLiteral("Verdana"), 6);
-    const QString rule(149, u'_');
-    static const int columns[] = {5, 15, 35, 55, 75, 95, 110, 130, 145, 160};
-    static const char* const heads[] = {"No.",        "Faktur",       "Tanggal",    "Tempo",  "Jth. Tempo",
-                                        "HutangAwal", "TelahDibayar", "SisaHutang", "Status", "Keterangan"};
-    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
-    const auto heading = [&] {
-        reportTop(p, header, s.title);
-        p.endLine();
-        p.print(5, rule);
-        for (int c = 0; c < 10; ++c)
-            p.print(columns[c], QString::fromLatin1(heads[c]));
-        p.print(5, rule);
-    };
-    const auto row = [&](int i) {
-        p.printNumber(5, double(i + 1));
-        for (int c = 1; c < 10; ++c)
-            p.print(columns[c], s.rows[i].value(c - 1));
-        endWithBlank(p);
-    };
-    const auto closing = [&] {
-        p.print(5, rule);
-        const QString labels[] = {QStringLiteral("Total Hutang Awal"), QStringLiteral("Total Telah Dibayar"),
-                                  QStringLiteral("Total Sisa Hutang")};
-        const QString dates[] = {QStringLiteral("MULAI TANGGAL"), QStringLiteral("S/D TANGGAL")};
-        const QString days[] = {s.tgl1, s.tgl2};
-        for (int t = 0; t < 3; ++t) {
-            if (t < 2) {
-                p.print(5, dates[t]);
-                p.print(30, days[t]);
-            }
-            p.print(95, labels[t]);
-            p.print(120, s.totals.value(t));
-        }
-        p.print(5, rule);
-        p.print(5, printedByLine(s.printedAt, s.operatorName));
-        endWithBlank(p);
-        blankLine(p);
-    };
-    pagedRows(p, int(s.rows.size()), heading, row, closing);
-    return p.endDoc();
+    return printDebtReport(p, DebtKind::Payable,
+                           {.header = s.header,
+                            .title = s.title,
+                            .tgl1 = s.tgl1,
+                            .tgl2 = s.tgl2,
+                            .rows = s.rows,
+                            .totals = s.totals,
+                            .operatorName = s.operatorName,
+                            .printedAt = s.printedAt});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,7 +113,9 @@ bool printDebtPayments(ColumnPrinter& p, const DebtPaymentsSnapshot& s) {
     static const char* const heads[] = {"No.",         "Faktur",      "Tanggal", "FakturHutang",
                                         "KodeSuplier", "NamaSuplier", "Tunai",   "Operator"};
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
-    const auto heading = [&] {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         reportTop(p, header, s.title);
         const QPair<QString, QString> lines[] = {
             {QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2},
@@ -227,7 +133,7 @@ bool printDebtPayments(ColumnPrinter& p, const DebtPaymentsSnapshot& s) {
             p.print(columns[c], QString::fromLatin1(heads[c]));
         p.print(5, rule);
     };
-    const auto row = [&](int i) {
+    pages.row = [&](int i) {
         const QStringList& cells = s.rows[i];
         p.printNumber(5, double(i + 1));
         for (int c = 1; c < 8; ++c) {
@@ -238,12 +144,12 @@ bool printDebtPayments(ColumnPrinter& p, const DebtPaymentsSnapshot& s) {
         }
         endWithBlank(p);
     };
-    const auto closing = [&] {
+    pages.closing = [&](int) {
         p.print(5, rule);
         p.endLine();
         blankLine(p);
     };
-    pagedRows(p, int(s.rows.size()), heading, row, closing);
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

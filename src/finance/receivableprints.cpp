@@ -3,10 +3,9 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "core/words.h"
+#include "finance/debtsheets.h"
 #include "finance/paymentnote.h"
-#include "print/tabularreport.h"
-
-#include <algorithm>
+#include "print/pagedrows.h"
 
 namespace tk::finance {
 
@@ -19,14 +18,6 @@ void tabPrint(ColumnPrinter& p, int column, const QString& text) {
         p.moveTo(column);
     else
         p.print(column, text);
-}
-
-void printPages(ColumnPrinter& p, qsizetype rows, int perPage, const std::function<void(qsizetype, qsizetype)>& page) {
-    for (qsizetype first = 0; first < rows; first += perPage) {
-        if (first > 0)
-            p.newPage();
-        page(first, std::min<qsizetype>(first + perPage, rows));
-    }
 }
 
 namespace {
@@ -67,104 +58,28 @@ bool printReceivablePaymentNote(ColumnPrinter& p, const ReceivablePaymentNote& n
 }
 
 bool printOpenReceivables(ColumnPrinter& p, const OpenReceivablesSnapshot& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
-    p.setFont(QStringLiteral("Verdana"), 7);
-    p.setColour(Qt::black);
-    p.setBold(false);
-    const QString rule(125, u'_');
-    static const QVector<QPair<int, QString>> heads = {
-        {2, QStringLiteral("No.")},          {8, QStringLiteral("Faktur")},        {34, QStringLiteral("Tanggal")},
-        {50, QStringLiteral("Jth.Tempo")},   {65, QStringLiteral("Plg.Kode")},     {80, QStringLiteral("Plg.Nama")},
-        {110, QStringLiteral("PiutangAwal")}, {125, QStringLiteral("TelahDibayar")}, {140, QStringLiteral("SisaPiutang")}};
-    static const int cells[] = {0, 1, 3, 4, 5, 6, 7, 8};  // list columns 1, 2, 4, 5, 6, 7, 8, 9
-    const QString totalLine = QStringLiteral("TOTAL  >>") + QString(90, u'-') + QStringLiteral(">>>>>");
-    printPages(p, s.rows.size(), 60, [&](qsizetype first, qsizetype end) {
-        p.endLine();
-        for (const QString& h : s.header.headerLines(HeaderLines::Form::Trimmed, 3))
-            tabPrint(p, 2, h);
-        if (s.header.present())
-            p.endLine();
-        p.endLine();
-        p.print(2, QStringLiteral("PIUTANG PELANGGAN YANG BELUM LUNAS"));
-        p.endLine();
-        p.endLine();
-        p.print(2, QStringLiteral("MULAI TANGGAL"));
-        tabPrint(p, 25, s.tgl1);
-        p.print(2, QStringLiteral("S/D TANGGAL"));
-        tabPrint(p, 25, s.tgl2);
-        p.print(2, QStringLiteral("Pelanggan"));
-        p.print(25, s.pelangganKode + QStringLiteral(" - ") + s.pelangganNama + QStringLiteral(" - ") + s.pelangganAlamat +
-                        QStringLiteral(" - ") + s.pelangganTelpon);
-        p.print(2, rule);
-        for (const auto& h : heads)
-            p.print(h.first, h.second);
-        p.print(2, rule);
-        for (qsizetype i = first; i < end; ++i) {
-            p.printNumber(2, double(i + 1));
-            for (int k = 0; k < 8; ++k)
-                tabPrint(p, heads[k + 1].first, s.rows[i].value(cells[k]));
-        }
-        p.print(2, rule);
-        p.print(2, totalLine);
-        tabPrint(p, 110, s.totalAwal);
-        tabPrint(p, 125, s.totalDibayar);
-        tabPrint(p, 140, s.totalSisa);
-        p.print(2, rule);
-        p.print(2, printedByLine(s.printedAt, s.operatorName));
-    });
-    return p.endDoc();
+    return printOpenDebtList(p, DebtKind::Receivable,
+                             {.header = s.header,
+                              .tgl1 = s.tgl1,
+                              .tgl2 = s.tgl2,
+                              .party = s.pelangganKode + QStringLiteral(" - ") + s.pelangganNama + QStringLiteral(" - ") +
+                                       s.pelangganAlamat + QStringLiteral(" - ") + s.pelangganTelpon,
+                              .rows = s.rows,
+                              .totals = {s.totalAwal, s.totalDibayar, s.totalSisa},
+                              .operatorName = s.operatorName,
+                              .printedAt = s.printedAt});
 }
 
 bool printReceivableReport(ColumnPrinter& p, const ReceivableReportSnapshot& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
-    p.requestA4Paper();
-    p.setFont(QStringLiteral("Verdana"), 6);
-    p.setColour(Qt::black);
-    p.setBold(false);
-    const QString rule(149, u'_');
-    static const QVector<QPair<int, QString>> heads = {
-        {5, QStringLiteral("No.")},           {15, QStringLiteral("Faktur")},        {35, QStringLiteral("Tanggal")},
-        {55, QStringLiteral("Tempo")},        {75, QStringLiteral("Jth. Tempo")},    {95, QStringLiteral("PiutangAwal")},
-        {110, QStringLiteral("TelahDibayar")}, {130, QStringLiteral("SisaPiutang")}, {145, QStringLiteral("Status")},
-        {160, QStringLiteral("Keterangan")}};
-    printPages(p, s.rows.size(), 60, [&](qsizetype first, qsizetype end) {
-        for (int i = 0; i < 3; ++i)
-            p.endLine();
-        headerOnOwnLines(p, s.header, 5);
-        p.endLine();
-        tabPrint(p, 5, s.title.toUpper());
-        p.print(5, rule);
-        for (const auto& h : heads)
-            p.print(h.first, h.second);
-        p.print(5, rule);
-        for (qsizetype i = first; i < end; ++i) {
-            p.printNumber(5, double(i + 1));
-            for (int k = 1; k < heads.size(); ++k)
-                tabPrint(p, heads[k].first, s.rows[i].value(k - 1));
-        }
-        p.print(5, rule);
-        p.print(5, QStringLiteral("MULAI TANGGAL"));
-        tabPrint(p, 30, s.tgl1);
-        p.print(95, QStringLiteral("Total Piutang Awal"));
-        tabPrint(p, 120, s.totalAwal);
-        p.print(5, QStringLiteral("S/D TANGGAL"));
-        tabPrint(p, 30, s.tgl2);
-        p.print(95, QStringLiteral("Total Telah Dibayar"));
-        tabPrint(p, 120, s.totalDibayar);
-        p.print(95, QStringLiteral("Total Sisa Piutang"));
-        tabPrint(p, 120, s.totalSisa);
-        p.print(5, rule);
-        p.print(5, printedByLine(s.printedAt, s.operatorName));
-        p.endLine();
-        p.endLine();
-    });
-    return p.endDoc();
+    return printDebtReport(p, DebtKind::Receivable,
+                           {.header = s.header,
+                            .title = s.title,
+                            .tgl1 = s.tgl1,
+                            .tgl2 = s.tgl2,
+                            .rows = s.rows,
+                            .totals = {s.totalAwal, s.totalDibayar, s.totalSisa},
+                            .operatorName = s.operatorName,
+                            .printedAt = s.printedAt});
 }
 
 bool printPaymentHistory(ColumnPrinter& p, const PaymentHistorySnapshot& s) {
@@ -187,7 +102,9 @@ bool printPaymentHistory(ColumnPrinter& p, const PaymentHistorySnapshot& s) {
         p.print(24, QStringLiteral(":"));
         tabPrint(p, 26, value);
     };
-    printPages(p, s.rows.size(), 60, [&](qsizetype first, qsizetype end) {
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
         for (int i = 0; i < 3; ++i)
             p.endLine();
         headerOnOwnLines(p, s.header, 5);
@@ -202,18 +119,21 @@ bool printPaymentHistory(ColumnPrinter& p, const PaymentHistorySnapshot& s) {
         for (const auto& h : heads)
             p.print(h.first, h.second);
         p.print(5, rule);
-        for (qsizetype i = first; i < end; ++i) {
-            const QStringList& c = s.rows[i];
-            p.printNumber(5, double(i + 1));
-            for (int k = 1; k < heads.size(); ++k) {
-                const QString cell = k == 5 ? c.value(4).trimmed().left(15) : c.value(k - 1);
-                tabPrint(p, heads[k].first, cell);
-            }
+    };
+    pages.row = [&](int i) {
+        const QStringList& c = s.rows[i];
+        p.printNumber(5, double(i + 1));
+        for (int k = 1; k < heads.size(); ++k) {
+            const QString cell = k == 5 ? c.value(4).trimmed().left(15) : c.value(k - 1);
+            tabPrint(p, heads[k].first, cell);
         }
+    };
+    pages.closing = [&](int) {
         p.print(5, rule);
         p.endLine();
         p.endLine();
-    });
+    };
+    printPagedRows(p, pages);
     return p.endDoc();
 }
 

@@ -63,10 +63,7 @@ bool printPaymentHistory(ColumnPrinter& printer, const PaymentHistorySnapshot& s
 QString periodText(const QDate& date);
 
 // Shared by the list printouts: text at a column as the old printer's tab did it (an empty text still
-// moves to its column), and a page loop that runs `page` for each block of at most `perPage` rows and
-// starts a new page while rows remain.
+// moves to its column).
 void tabPrint(ColumnPrinter& printer, int column, const QString& text);
-void printPages(ColumnPrinter& printer, qsizetype rows, int perPage,
-                const std::function<void(qsizetype first, qsizetype end)>& page);
 
 }  // namespace tk::finance
