@@ -1,6 +1,9 @@
 #pragma once
 // The bare side's view of a list: the rows' cells, numbered by their places, in a plain table view
-// that the event loop paints as it paints the program's windows.
+// that the event loop paints as it paints the program's windows; and the checks, made outside the
+// timing, that a window shows what its bare side made.
+#include "ui/listview.h"
+
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -71,5 +74,22 @@ struct BareView {
         QCoreApplication::processEvents();
     }
 };
+
+// Every cell of the window's list against the bare side's rows: the window numbers its rows from 1
+// in its first column, and the bare side's cells follow. Stops the benchmark at the first difference.
+inline void checkCells(const char* path, const tk::ListView& list, const QVector<QStringList>& rows, const char* side = "bare") {
+    if (list.count() != rows.size())
+        qFatal("%s: the window lists %d rows, the %s side %lld", path, list.count(), side, static_cast<long long>(rows.size()));
+    const int columns = list.columnCount();
+    for (int r = 0; r < list.count(); ++r) {
+        const QStringList& cells = rows[r];
+        if (list.text(r, 0) != QString::number(r + 1))
+            qFatal("%s: row %d of the window is numbered %s", path, r + 1, qPrintable(list.text(r, 0)));
+        for (int k = 0; k < std::max<int>(columns - 1, int(cells.size())); ++k)
+            if (list.text(r, k + 1) != cells.value(k))
+                qFatal("%s: row %d, column %d: the window shows \"%s\", the %s side \"%s\"", path, r + 1, k + 1,
+                       qPrintable(list.text(r, k + 1)), side, qPrintable(cells.value(k)));
+    }
+}
 
 }  // namespace bench

@@ -80,7 +80,7 @@ MeterReading readingOf(int i, const QDate& month = kMonth, double meter = 100) {
 
 // ---------------------------------------------------------------------------------------------
 // 10,000 readings through the posting, each run followed by one of the bare side on a database of
-// its own
+// its own; the bills both sides stored are compared column by column before each reset
 
 // A statement prepared once and run with its values.
 void run(QSqlQuery& q, const QVariantList& params = {}) {
@@ -155,6 +155,29 @@ private:
     QString begins_;
 };
 
+// The bills as stored, row by row in key order and column by column: every column that the bare side
+// writes but the key of its posting, which is each save's own.
+QVector<QStringList> storedBills(Db& db) {
+    static const char* const columns[] = {
+        "Kode",      "TanggalMeter", "BulanTagihan", "TahunBulan", "Bulan",    "Tahun",     "PelangganKode",
+        "PelangganNama", "PelangganAlamat", "Golongan", "GolonganNama", "MeterLama", "MeterBaru", "Volume",
+        "Meter1",    "Harga1",       "Total1",       "Meter2",     "Harga2",   "Total2",    "Meter3",
+        "Harga3",    "Total3",       "Rekening",     "Beban",      "Sumbangan", "Total",    "Status"};
+    QStringList quoted;
+    for (const char* c : columns)
+        quoted << u'"' + QString::fromLatin1(c) + u'"';
+    QSqlQuery q = bench::queryOrDie(db.handle(), QStringLiteral("SELECT %1 FROM \"MASTERTAGIHAN\" ORDER BY \"Kode\"").arg(quoted.join(u',')),
+                                    {}, true);
+    QVector<QStringList> rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int c = 0; c < quoted.size(); ++c)
+            cells << q.value(c).toString();
+        rows << cells;
+    }
+    return rows;
+}
+
 void ReadingsPosting(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
@@ -173,13 +196,23 @@ void ReadingsPosting(benchmark::State& state) {
             if (!saveReading(db, readingOf(i)).saved())
                 qFatal("reading refused");
         bench::record(state, key("readings-posting", engine, "tirtakas"), t.nsecsElapsed() / 1e9);
-        reset(db);
 
         QElapsedTimer b;
         b.start();
         for (int i = 0; i < kCustomers; ++i)
             bare.post(i);
         bench::sample(key("readings-posting", engine, "bare"), b.nsecsElapsed() / 1e9);
+
+        const QVector<QStringList> ours = storedBills(db), theirs = storedBills(bareDb);
+        if (ours.size() != kCustomers || ours != theirs) {
+            for (qsizetype r = 0; r < std::min(ours.size(), theirs.size()); ++r)
+                for (qsizetype c = 0; c < ours[r].size(); ++c)
+                    if (ours[r][c] != theirs[r].value(c))
+                        qFatal("bill %lld, column %lld: stored \"%s\", the bare side \"%s\"", static_cast<long long>(r + 1),
+                               static_cast<long long>(c + 1), qPrintable(ours[r][c]), qPrintable(theirs[r].value(c)));
+            qFatal("%lld bills stored, the bare side %lld", static_cast<long long>(ours.size()), static_cast<long long>(theirs.size()));
+        }
+        reset(db);
         reset(bareDb);
     }
     state.SetItemsProcessed(state.iterations() * kCustomers);
@@ -290,8 +323,13 @@ void MonthList(benchmark::State& state) {
         bare.totals.setText(totals.join(QStringLiteral("   ")));
         QCoreApplication::processEvents();
         bench::sample(key("month-bill-list", engine, "bare"), b.nsecsElapsed() / 1e9);
-        if (form->LV1->count() != bare.model.rowCount() || bare.model.rowCount() != kCustomers)
-            qFatal("month list has %d rows, the bare one %d", form->LV1->count(), bare.model.rowCount());
+        if (bare.model.rowCount() != kCustomers)
+            qFatal("the bare month list has %d rows", bare.model.rowCount());
+        bench::checkCells("month-bill-list", *form->LV1, bare.model.rows());
+        bench::checkTotals("month-bill-list",
+                           {form->TxtTotalVolume->text(), form->TxtTotalRekening->text(), form->TxtTotalBeban->text(),
+                            form->TxtTotalSumbangan->text(), form->TxtTotalNominal->text()},
+                           totals);
         if (!messages.shown().isEmpty())
             qFatal("the month list said \"%s\"", qPrintable(messages.last().text));
         bench::record(state, key("month-bill-list", engine, "tirtakas"), seconds);

@@ -151,8 +151,7 @@ void listFill(benchmark::State& state, const char* path, int customers, bool bar
         const QVector<QStringList> previous = view.model.setRows(fetchBare(kAll, {}));
         QCoreApplication::processEvents();
         bench::sample(key(path, engine, "bare"), b.nsecsElapsed() / 1e9);
-        if (view.model.rowCount() != customers)
-            qFatal("bare list holds %d rows", view.model.rowCount());
+        bench::checkCells(path, *list->LV1, view.model.rows());
     }
     if (list->LV1->count() != customers)
         qFatal("list holds %d rows", list->LV1->count());
@@ -203,8 +202,7 @@ void FirstSearch(benchmark::State& state) {
         const QVector<QStringList> whole = view.model.setRows(fetchBare(kSearch, {likePattern(kKeyword)}));
         QCoreApplication::processEvents();
         bench::sample(key("first-search", engine, "bare"), b.nsecsElapsed() / 1e9);
-        if (view.model.rowCount() != list->LV1->count())
-            qFatal("bare search found %d rows", view.model.rowCount());
+        bench::checkCells("first-search", *list->LV1, view.model.rows());
         bench::record(state, key("first-search", engine, "tirtakas"), seconds);
     }
     state.counters["found"] = list->LV1->count();

@@ -232,13 +232,13 @@ QStringList lineColumns() {
 void alternate(benchmark::State& state, Engine engine, const std::function<void()>& program, Db& db) {
     const bool my = engine == Engine::MySql;
     const QString locked = my ? QStringLiteral(" FOR UPDATE") : QString();
-    const QString lockName = db.target().database + QStringLiteral(".FakturPenjualan");
+    // The sale numbers' lock, as the program takes it on a server: its row of the lock table, locked
+    // until the transaction ends.
+    const QString lockName = QStringLiteral("FakturPenjualan");
     QSqlQuery control(db.handle());
-    QSqlQuery getLock(db.handle()), releaseLock(db.handle());
-    if (my) {
-        getLock = prepared(db, "SELECT GET_LOCK(?, 60)");
-        releaseLock = prepared(db, "SELECT RELEASE_LOCK(?)");
-    }
+    QSqlQuery takeLock(db.handle());
+    if (my)
+        takeLock = prepared(db, "INSERT INTO \"PostingLock\" (\"Name\") VALUES (?) ON DUPLICATE KEY UPDATE \"Name\" = \"Name\"");
     QSqlQuery counter = prepared(db, "SELECT \"Nilai\" FROM \"FakturPenjualan\" WHERE \"Tanggal\" = ? LIMIT 1" + locked);
     QSqlQuery counterUpdate = prepared(db, "UPDATE \"FakturPenjualan\" SET \"Nilai\" = ? WHERE \"Tanggal\" = ?");
     QSqlQuery counterInsert = prepared(db, "INSERT INTO \"FakturPenjualan\" (\"Tanggal\", \"Nilai\") VALUES (?, ?)");
@@ -272,12 +272,8 @@ void alternate(benchmark::State& state, Engine engine, const std::function<void(
             const QDateTime now = momentOf(i);
             if (!control.exec(begins))
                 qFatal("begin");
-            if (my) {
-                run(getLock, {lockName});
-                if (!getLock.next() || getLock.value(0).toInt() != 1)
-                    qFatal("lock");
-                getLock.finish();
-            }
+            if (my)
+                run(takeLock, {lockName});
             // The sale's own key, as every posting stores one in its header and its cash-book row.
             const QString postingKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
             const QString day = Db::isoText(now.date());
@@ -335,10 +331,6 @@ void alternate(benchmark::State& state, Engine engine, const std::function<void(
                 run(rating, {l.kode, l.nama, tanggal, plainNumber(1), plainNumber(l.jumlah)});
             if (!control.exec(QStringLiteral("COMMIT")))
                 qFatal("commit: %s", qPrintable(control.lastError().text()));
-            if (my) {
-                run(releaseLock, {lockName});
-                releaseLock.finish();
-            }
         }
         bench::sample(key("sale-posting", engine, "bare"), t.nsecsElapsed() / 1e9);
         checkAndReset(db, "bare");

@@ -110,7 +110,7 @@ const QString kSelect = QStringLiteral(
     "\"PelangganAlamat\", \"PelangganTelpon\", \"Keterangan\" FROM \"PenjualanGlobal\"");
 
 // The two sides alternate run by run; each run's rows are let go after its timed part, and both
-// sides must have made the same cells.
+// sides must have made the same cells and the same total, compared after both timed parts.
 void run(benchmark::State& state, const char* path, const std::function<sales::SaleList()>& read, const QString& bareSql,
          const QVariantList& bareParams) {
     const Engine engine = static_cast<Engine>(state.range(0));
@@ -134,6 +134,11 @@ void run(benchmark::State& state, const char* path, const std::function<sales::S
         if (shown.size() != bare.size())
             qFatal("%s: the list made %lld rows, the bare side %lld", path, static_cast<long long>(shown.size()),
                    static_cast<long long>(bare.size()));
+        for (qsizetype r = 0; r < shown.size(); ++r)
+            if (shown[r] != bare[r])
+                qFatal("%s: row %lld of the list is \"%s\", the bare side's \"%s\"", path, static_cast<long long>(r + 1),
+                       qPrintable(shown[r].join(u'|')), qPrintable(bare[r].join(u'|')));
+        bench::checkTotals(path, {total}, {bareTotal});
         rows = shown.size();
     }
     state.counters["rows"] = double(rows);

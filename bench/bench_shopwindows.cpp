@@ -36,6 +36,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlError>
@@ -207,14 +208,17 @@ BareList bareSalesList(const QDate& from, const QDate& to) {
     return {rows, {groupDigits(sum, u',')}};
 }
 
-// The tally, in either of two plain ways: under the server's lock (MariaDB) or BEGIN IMMEDIATE
-// (SQLite) the scratch table emptied, then filled with every goods row and its period's count and
-// units, then read back, most units first.
+// The tally, in either of two plain ways: under BEGIN IMMEDIATE (SQLite) or the scratch table's row
+// of the lock table, taken as the program takes it (MariaDB), the scratch table emptied, then filled
+// with every goods row and its period's count and units, then read back, most units first.
 enum class TallyFill {
     Select,   // one INSERT ... SELECT that the server fills from the period's sums
     Inserts,  // the sums read by the client and written back by bound multi-row inserts
 };
 
+// One INSERT ... SELECT. On SQLite it is the program's own fill: each code's rows counted first, then
+// joined to the goods. On MariaDB, where the program counts in the client as fillTallyByInserts()
+// does, it is the server's way of the same sums, the goods joined first.
 void fillTallyBySelect(bool my, const QDate& from, const QDate& to, bool quantity) {
     const QString units = my ? QStringLiteral("SUM(CAST(r.\"Rating2\" AS DOUBLE))") : QStringLiteral("SUM(CAST(r.\"Rating2\" AS REAL))");
     const QString stock = !quantity ? QStringLiteral("NULL")
@@ -222,7 +226,6 @@ void fillTallyBySelect(bool my, const QDate& from, const QDate& to, bool quantit
                                     : QStringLiteral("CAST(b.\"Jumlah\" AS REAL)");
     const QString insert = QStringLiteral("INSERT INTO \"RatingBarang_Temp\" (\"Kode\", \"Nama\", \"Kategori\", \"SuplierKode\", "
                                           "\"SuplierNama\", \"Rating1\", \"Rating2\", \"StokAkhir\") ");
-    // As the program counts: MariaDB joins the goods first, SQLite counts each code's rows first.
     if (my)
         bareQuery(insert + QStringLiteral("SELECT b.\"Kode\", MIN(b.\"Nama\"), MIN(b.\"Kategori\"), MIN(b.\"SuplierKode\"), "
                                           "MIN(b.\"SuplierNama\"), COUNT(r.\"Kode\"), COALESCE(") +
@@ -307,7 +310,8 @@ BareList bareTally(const QDate& from, const QDate& to, bool quantity, TallyFill 
     if (!tx.exec(my ? QStringLiteral("START TRANSACTION") : QStringLiteral("BEGIN IMMEDIATE")))
         qFatal("begin");
     if (my)
-        bareQuery(QStringLiteral("SELECT GET_LOCK(?, 10)"), {QStringLiteral("RatingBarang_Temp")});
+        bareQuery(QStringLiteral("INSERT INTO \"PostingLock\" (\"Name\") VALUES (?) ON DUPLICATE KEY UPDATE \"Name\" = \"Name\""),
+                  {QStringLiteral("RatingBarang_Temp")});
     bareQuery(QStringLiteral("DELETE FROM \"RatingBarang_Temp\""), {});
     if (fill == TallyFill::Select)
         fillTallyBySelect(my, from, to, quantity);
@@ -334,8 +338,6 @@ BareList bareTally(const QDate& from, const QDate& to, bool quantity, TallyFill 
             listed.append({cells, units});
         }
     }
-    if (my)
-        bareQuery(QStringLiteral("SELECT RELEASE_LOCK(?)"), {QStringLiteral("RatingBarang_Temp")});
     if (!tx.exec(QStringLiteral("COMMIT")))
         qFatal("commit");
     std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
@@ -442,23 +444,48 @@ void checkCells(const WindowCase& c, QWidget* form, const QVector<QStringList>& 
     auto* list = form->findChild<ListView*>(QStringLiteral("LV1"));
     if (!list)
         qFatal("%s: no list", c.path);
-    if (list->count() != rows.size())
-        qFatal("%s: the window lists %d rows, the %s side %lld", c.path, list->count(), side, static_cast<long long>(rows.size()));
-    const int columns = list->columnCount();
-    for (int r = 0; r < list->count(); ++r) {
-        const QStringList& cells = rows[r];
-        if (list->text(r, 0) != QString::number(r + 1))
-            qFatal("%s: row %d of the window is numbered %s", c.path, r + 1, qPrintable(list->text(r, 0)));
-        for (int k = 0; k < std::max<int>(columns - 1, int(cells.size())); ++k)
-            if (list->text(r, k + 1) != cells.value(k))
-                qFatal("%s: row %d, column %d: the window shows \"%s\", the %s side \"%s\"", c.path, r + 1, k + 1,
-                       qPrintable(list->text(r, k + 1)), side, qPrintable(cells.value(k)));
+    bench::checkCells(c.path, *list, rows, side);
+}
+
+// The labels that show a window's totals, in the order its bare side gives them, each with the
+// caption its text begins with.
+QVector<QPair<QString, QString>> totalLabels(const WindowCase& c) {
+    const QLatin1String form(c.form);
+    if (form == QLatin1String("CcJualTabel"))
+        return {{QStringLiteral("TxtTotalGrandTotal"), QString()}};
+    if (form == QLatin1String("EeLaporanJual")) {
+        QVector<QPair<QString, QString>> labels;
+        for (const char* name : {"TxtTotalGrandTotal", "TxtTotalLaba", "TxtReturRp", "TxtReturLaba", "TxtTotalPembulatan",
+                                 "TxtTotalDiskonRp", "TxtGrandtotalSetelahRetur", "TxtLabaSetelahRetur"})
+            labels.append({QString::fromLatin1(name), QString()});
+        return labels;
     }
+    if (form == QLatin1String("EeLaporanBarang"))
+        return {{QStringLiteral("TxtTotalNilaiBeli"), QStringLiteral("Total Nilai Beli : ")},
+                {QStringLiteral("TxtTotalNilaiJual"), QStringLiteral("Total Nilai Jual : ")}};
+    return {};
+}
+
+// Every total the window shows against the bare side's, outside the timing.
+void checkTotals(const WindowCase& c, QWidget* form, const QStringList& totals, const char* side) {
+    QStringList shown, bare;
+    const auto labels = totalLabels(c);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const auto* label = form->findChild<QLabel*>(labels[i].first);
+        if (!label)
+            qFatal("%s: no label %s", c.path, qPrintable(labels[i].first));
+        shown << label->text();
+        bare << (i < totals.size() ? labels[i].second + totals[i] : QString());
+    }
+    for (qsizetype i = labels.size(); i < totals.size(); ++i)
+        bare << totals[i];
+    bench::checkTotals(c.path, shown, bare, side);
 }
 
 // The bare side's list in its view, timed under `side`; the rows it replaces go after the sample.
+// Gives the number of rows, and the totals in `totals`.
 qsizetype showBare(bench::BareView& bare, const WindowCase& c, BareList (*make)(const QDate&, const QDate&), const QDate& from,
-                   const QDate& to, Engine engine, const char* side) {
+                   const QDate& to, Engine engine, const char* side, QStringList& totals) {
     QElapsedTimer b;
     b.start();
     BareList list = make(from, to);
@@ -467,6 +494,7 @@ qsizetype showBare(bench::BareView& bare, const WindowCase& c, BareList (*make)(
     bare.totals.setText(list.totals.join(QStringLiteral("   ")));
     QCoreApplication::processEvents();
     bench::sample(key(c.path, engine, side), b.nsecsElapsed() / 1e9);
+    totals = std::move(list.totals);
     return rows;
 }
 
@@ -519,11 +547,14 @@ void runWindow(benchmark::State& state, const WindowCase& c) {
         if (auto* list = form->findChild<ListView*>(QStringLiteral("LV1")))
             bare.showLike(*list);
         checkMessages(c, messages);
-        shown = showBare(bare, c, c.bare, from, to, engine, "bare");
+        QStringList totals;
+        shown = showBare(bare, c, c.bare, from, to, engine, "bare", totals);
         checkCells(c, form, bare.model.rows(), "bare");
+        checkTotals(c, form, totals, "bare");
         if (c.otherBare) {
-            showBare(bare, c, c.otherBare, from, to, engine, "bare-other");
+            showBare(bare, c, c.otherBare, from, to, engine, "bare-other", totals);
             checkCells(c, form, bare.model.rows(), "other bare");
+            checkTotals(c, form, totals, "other bare");
         }
         bench::record(state, key(c.path, engine, "tirtakas"), seconds);
     }

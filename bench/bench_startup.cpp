@@ -167,11 +167,10 @@ void SaleNumbersBare(benchmark::State& state) {
             QSqlQuery q(h);
             q.setForwardOnly(true);
             sqlOrDie(q, my ? "START TRANSACTION" : "BEGIN IMMEDIATE");
-            if (my) {
-                q.prepare("SELECT GET_LOCK(?, 60)");
-                q.addBindValue("bench.FakturPenjualan");
+            if (my) {  // the numbers' lock as the program takes it: its row of the lock table
+                q.prepare("INSERT INTO \"PostingLock\" (\"Name\") VALUES (?) ON DUPLICATE KEY UPDATE \"Name\" = \"Name\"");
+                q.addBindValue("FakturPenjualan");
                 q.exec();
-                q.next();
             }
             q.prepare(my ? "SELECT \"Nilai\" FROM \"FakturPenjualan\" WHERE \"Tanggal\" = ? LIMIT 1 FOR UPDATE"
                          : "SELECT \"Nilai\" FROM \"FakturPenjualan\" WHERE \"Tanggal\" = ? LIMIT 1");
@@ -186,11 +185,6 @@ void SaleNumbersBare(benchmark::State& state) {
             q.addBindValue(day);
             q.exec();
             sqlOrDie(q, "COMMIT");
-            if (my) {
-                q.prepare("SELECT RELEASE_LOCK(?)");
-                q.addBindValue("bench.FakturPenjualan");
-                q.exec();
-            }
             benchmark::DoNotOptimize(n);
         }
         bench::record(state, bench::key("sale-numbers-10000", engine, "bare"), t.nsecsElapsed() / 1e9);

@@ -18,6 +18,7 @@ using BenchApplication = QCoreApplication;
 #endif
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -121,6 +122,16 @@ inline void sample(const std::string& key, double seconds) { samples()[key].push
 inline void record(benchmark::State& state, const std::string& key, double seconds) {
     sample(key, seconds);
     state.SetIterationTime(seconds);
+}
+
+// The totals a window or a list shows against the bare side's.
+inline void checkTotals(const char* path, const QStringList& shown, const QStringList& bare, const char* side = "bare") {
+    if (shown == bare)
+        return;
+    for (qsizetype i = 0; i < std::max(shown.size(), bare.size()); ++i)
+        if (shown.value(i) != bare.value(i))
+            qFatal("%s: total %lld is \"%s\", the %s side's \"%s\"", path, static_cast<long long>(i + 1), qPrintable(shown.value(i)),
+                   side, qPrintable(bare.value(i)));
 }
 
 inline double median(std::vector<double> v) {

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -303,6 +304,8 @@ void Db::dropConnection() {
     statements_.clear();
     schemaCookie_.reset();
     schemaVersion_ = -1;
+    followedDataVersion_.reset();
+    sqlite_ = nullptr;
     if (QSqlDatabase::contains(name_)) {
         {
             QSqlDatabase d = QSqlDatabase::database(name_, false);
@@ -373,6 +376,7 @@ void Db::connect(const DbTarget& target) {
             close();
             throw DbError(QStringLiteral("Database tidak bisa dibuka"), reason);
         }
+        sqlite_ = sqliteOf(d);
         filePath_ = QFile::encodeName(info.absoluteFilePath());
         if (!fileIdentity(filePath_, &fileDevice_, &fileInode_)) {
             close();
@@ -603,12 +607,20 @@ QSqlQuery& Db::statement(const QString& sql) {
     return *q;
 }
 
+std::optional<quint32> Db::dataVersion() const {
+    unsigned int version = 0;
+    if (!sqlite_ || sqlite3_file_control(sqlite_, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return std::nullopt;
+    return version;
+}
+
 // SQLite: a statement prepared after another connection changed a table, before this one has read
 // the file since, is compiled against the tables as they were; the driver then sizes its row for the
 // old columns and overruns it when SQLite recompiles the statement at its first step. Reading the
 // schema cookie first, and reloading the tables when it moved, keeps every statement on the tables
 // as they are (inside a transaction no other connection can change them).
 void Db::followSchemaChanges() {
+    followedDataVersion_.reset();  // known again once the cookie is read
     if (!schemaCookie_) {
         schemaCookie_ = std::make_unique<QSqlQuery>(handle());
         schemaCookie_->setForwardOnly(true);
@@ -622,6 +634,7 @@ void Db::followSchemaChanges() {
         return;
     const qint64 version = cookie.value(0).toLongLong();
     cookie.finish();
+    followedDataVersion_ = dataVersion();
     if (version == schemaVersion_)
         return;
     if (schemaVersion_ >= 0) {
@@ -761,6 +774,16 @@ QVariant Db::scalar(const QString& sql, const QVariantList& params) {
     return v;
 }
 
+std::optional<QString> Db::firstText(const QString& sql, const QVariantList& params) {
+    std::optional<QSqlQuery> direct;
+    QSqlQuery& q = run(sql, params, direct);
+    std::optional<QString> text;
+    if (q.next())
+        text = variantText(q.value(0));
+    q.finish();
+    return text;
+}
+
 int Db::exec(const QString& sql, const QVariantList& params) {
     std::optional<QSqlQuery> direct;
     QSqlQuery& q = run(sql, params, direct);
@@ -784,7 +807,9 @@ void Db::begin() {
     if (transactionDepth_ == 0) {
         exec(target_.engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("START TRANSACTION"));
         rollbackOnly_ = false;
-        if (target_.engine == Engine::Sqlite)
+        // Once BEGIN has run, a change of another connection since the tables were last followed
+        // shows in the file's data version; with none, the schema cookie needs no read.
+        if (target_.engine == Engine::Sqlite && (!followedDataVersion_ || dataVersion() != followedDataVersion_))
             followSchemaChanges();
     }
     ++transactionDepth_;
@@ -813,6 +838,9 @@ void Db::finish(bool commit) {
             if (beforeCommitHook())
                 beforeCommitHook()(*this);
             exec(QStringLiteral("COMMIT"));
+            // The tables are as this transaction left them, which began on the tables as they were.
+            if (target_.engine == Engine::Sqlite && followedDataVersion_)
+                followedDataVersion_ = dataVersion();
         } catch (const DbError& e) {
             tryExec(QStringLiteral("ROLLBACK"));
             forgetLocks();

@@ -19,6 +19,8 @@
 #include <optional>
 #include <stdexcept>
 
+struct sqlite3;
+
 namespace tk {
 
 enum class Engine { Sqlite, MySql };
@@ -210,6 +212,9 @@ public:
     void forEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& visit);
     std::optional<Row> first(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row as Row::text() reads it, without making the row; none when
+    // there is no row.
+    std::optional<QString> firstText(const QString& sql, const QVariantList& params = {});
     // Runs a statement; returns the number of rows it changed.
     int exec(const QString& sql, const QVariantList& params = {});
     // Runs a statement and reports failure instead of throwing (the schema passes expect some to fail).
@@ -327,6 +332,14 @@ private:
     // SQLite: the schema cookie when this connection last read it (-1: not read since it opened).
     qint64 schemaVersion_ = -1;
     std::unique_ptr<QSqlQuery> schemaCookie_;
+    // SQLite: the file's data version when the tables were last known as they are (the cookie read,
+    // or this connection's own transaction committed); none when not known.
+    std::optional<quint32> followedDataVersion_;
+    // SQLite: the library's connection under the open one (null while none is open), and the data
+    // version of its main file: it changes with every change to the file that the connection has
+    // seen (another connection's change is seen once a transaction of this one has begun).
+    sqlite3* sqlite_ = nullptr;
+    std::optional<quint32> dataVersion() const;
 };
 
 // The file-system type (statfs's f_type) of the folder that holds `path`; 0 when it cannot be told.

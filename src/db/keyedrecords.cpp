@@ -12,11 +12,10 @@ namespace {
 
 const QString kKode = QStringLiteral("Kode");
 
-// Rows holding the code, other than the row `except` (when given); locked on MySQL for the rest
-// of the transaction.
-// The rows whose code the key holds equal to `kode` (other than `except`), their codes as stored; locked
-// on MySQL.
-QVector<Row> holders(Db& db, const QString& table, const QString& kode, const QString* except = nullptr) {
+// The code as stored of the first row whose code the key holds equal to `kode` (other than the row
+// `except`, when given); none when no row holds it. The rows are locked on MySQL for the rest of the
+// transaction.
+std::optional<QString> holder(Db& db, const QString& table, const QString& kode, const QString* except = nullptr) {
     QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
     QVariantList params{kode};
     if (except) {
@@ -25,7 +24,7 @@ QVector<Row> holders(Db& db, const QString& table, const QString& kode, const QS
     }
     if (db.isMySql())
         sql += QStringLiteral(" FOR UPDATE");
-    return db.query(sql, params);
+    return db.firstText(sql, params);
 }
 
 // The text a bound value is stored as, to compare with the stored row's text.
@@ -62,16 +61,16 @@ bool cutSaveLanded(Db& db, const QString& table, const QString& kode, const Colu
 
 }  // namespace
 
-SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holder) {
+SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holderCode) {
     const QString kode = valueOf(values, kKode);
-    const auto duplicate = [&](const QVector<Row>& rows) {
-        if (holder)
-            *holder = rows.isEmpty() ? keyHolderCode(db, table, kode) : rows.first().text(0);
+    const auto duplicate = [&](const std::optional<QString>& taken) {
+        if (holderCode)
+            *holderCode = taken ? *taken : keyHolderCode(db, table, kode);
         return SaveResult::Duplicate;
     };
     try {
         Db::Transaction tr(db);
-        if (const QVector<Row> taken = holders(db, table, kode); !taken.isEmpty())
+        if (const std::optional<QString> taken = holder(db, table, kode))
             return duplicate(taken);
         db.exec(insertSql(table, values), bindValues(values));
         tr.commit();
@@ -81,16 +80,16 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
         if (cutSaveLanded(db, table, kode, values, cut))
             return SaveResult::Saved;
         if (findKeyedRecord(db, table, kode))
-            return duplicate({});  // stored since by another workstation
+            return duplicate(std::nullopt);  // stored since by another workstation
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
     } catch (const DbError&) {
         // Another workstation may have added the code between the check and the insert.
-        QVector<Row> taken;
+        std::optional<QString> taken;
         try {
-            taken = holders(db, table, kode);
+            taken = holder(db, table, kode);
         } catch (const DbError&) {
         }
-        if (!taken.isEmpty())
+        if (taken)
             return duplicate(taken);
         throw;
     }
@@ -105,7 +104,7 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
         const std::optional<QString> stored = storedCodeRow(db, table, oldKode);
         if (!stored)
             return SaveResult::Missing;
-        if (!holders(db, table, kode, &*stored).isEmpty())
+        if (holder(db, table, kode, &*stored))
             return SaveResult::Duplicate;
         QVariantList params = bindValues(values);
         params.append(*stored);

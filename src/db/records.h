@@ -30,6 +30,9 @@ namespace tk {
 // Column names and values in the order they are written.
 using ColumnValues = QVector<QPair<QString, QVariant>>;
 
+// "INSERT INTO <table> (<columns>) VALUES (?, …)" for the columns of `values`.
+QString insertSql(const QString& table, const ColumnValues& values);
+
 // What a map knows of itself without its record type: the catalogue check reads it.
 class RecordMapBase {
 public:
@@ -105,6 +108,37 @@ public:
         return v;
     }
 
+    // The mapped columns but those in `except`, picked once, to insert a record with: its statement
+    // and the values to bind to it, which values(record, except) gives with their names.
+    //     static const auto newBill = billRecord.without({"Pembayaran"});
+    //     db.exec(newBill.insertSql, newBill.params(bill));
+    class Part {
+    public:
+        QString insertSql;
+        QVariantList params(const R& record) const {
+            QVariantList v;
+            v.reserve(fields_.size());
+            for (const Field<R>* f : fields_)
+                v.append(f->write(record));
+            return v;
+        }
+
+    private:
+        friend class RecordMap;
+        QVector<const Field<R>*> fields_;  // the map's, which outlives its parts
+    };
+    Part without(const QStringList& except) const {
+        Part part;
+        ColumnValues names;
+        for (const Field<R>& f : fields_)
+            if (!except.contains(f.column, Qt::CaseInsensitive)) {
+                part.fields_.append(&f);
+                names.append({f.column, QVariant()});
+            }
+        part.insertSql = tk::insertSql(table(), names);
+        return part;
+    }
+
     // The values of the given columns only, in the map's order.
     ColumnValues valuesOf(const R& record, const QStringList& only) const {
         ColumnValues v;
@@ -124,8 +158,7 @@ private:
     QVector<Field<R>> fields_;
 };
 
-// "INSERT INTO <table> (<columns>) VALUES (?, …)" and the values in their order.
-QString insertSql(const QString& table, const ColumnValues& values);
+// The values in their order, to bind to insertSql().
 QVariantList bindValues(const ColumnValues& values);
 // "UPDATE <table> SET <column> = ?, … " without its WHERE clause.
 QString updateSql(const QString& table, const ColumnValues& values);

@@ -8,10 +8,12 @@
 
 namespace tk {
 
-sqlite3* sqliteOf(Db& db) {
-    if (!db.isOpen())
+sqlite3* sqliteOf(Db& db) { return db.isOpen() ? sqliteOf(db.handle()) : nullptr; }
+
+sqlite3* sqliteOf(const QSqlDatabase& connection) {
+    if (!connection.isOpen())
         return nullptr;
-    const QVariant v = db.handle().driver()->handle();
+    const QVariant v = connection.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(v.constData());

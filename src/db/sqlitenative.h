@@ -9,6 +9,8 @@ namespace tk {
 
 // The open SQLite connection under `db`; null when `db` is not an open SQLite connection.
 sqlite3* sqliteOf(Db& db);
+// The same under one of Qt's connections.
+sqlite3* sqliteOf(const QSqlDatabase& connection);
 
 // Gives the connection the program's own number rules as SQL functions, so that a statement the
 // engine runs writes a figure as the program writes it:

@@ -68,6 +68,34 @@ const RecordMap<Bill> kBillRecord(QStringLiteral("MASTERTAGIHAN"), {
 
 const RecordMap<Bill>& billRecord() { return kBillRecord; }
 
+namespace {
+
+// The texts of a billing month that its bills store and their keys begin with, made once for a run
+// of readings of one month.
+struct MonthTexts {
+    QDate month;
+    QString tahunBulan, bulan, tahun;
+};
+
+const MonthTexts& monthTexts(const QDate& month) {
+    thread_local MonthTexts last;
+    if (last.month != month || !month.isValid())
+        last = {month, month.toString(QStringLiteral("yyyyMM")), monthName(month), month.toString(QStringLiteral("yyyy"))};
+    return last;
+}
+
+// A day's midnight as a bill stores it; the moment's zone plays no part in the stored text, so it is
+// made without the local time's look-up.
+QDateTime midnight(const QDate& day) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QDateTime(day, QTime(0, 0), QTimeZone::UTC);
+#else
+    return QDateTime(day, QTime(0, 0), Qt::UTC);
+#endif
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Records
 
@@ -100,7 +128,7 @@ QStringList customerCodes(Db& db) {
 }
 
 QString billKey(const QDate& bulanTagihan, const QString& accountNumber) {
-    return (bulanTagihan.toString(QStringLiteral("yyyyMM")) + accountNumber.trimmed()).trimmed();
+    return (monthTexts(bulanTagihan).tahunBulan + accountNumber.trimmed()).trimmed();
 }
 
 QString monthName(const QDate& month) { return BulanIndonesia(englishDate(month, QStringLiteral("MMMM"))); }
@@ -190,13 +218,14 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             const QString account = customer->text(0);
 
             const QDate month = reading.bulanTagihan;
+            const MonthTexts& texts = monthTexts(month);
             Bill bill;
             bill.kode = result.key;
-            bill.tanggalMeter = reading.tanggalMeter.startOfDay();
-            bill.bulanTagihan = month.startOfDay();
-            bill.tahunBulan = month.toString(QStringLiteral("yyyyMM"));
-            bill.bulan = monthName(month);
-            bill.tahun = month.toString(QStringLiteral("yyyy"));
+            bill.tanggalMeter = midnight(reading.tanggalMeter);
+            bill.bulanTagihan = midnight(month);
+            bill.tahunBulan = texts.tahunBulan;
+            bill.bulan = texts.bulan;
+            bill.tahun = texts.tahun;
             bill.pelangganKode = account;
             bill.pelangganNama = reading.pelangganNama.trimmed();
             bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
@@ -209,10 +238,9 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             bill.harga2 = reading.tariff.harga2;
             bill.harga3 = reading.tariff.harga3;
             bill.status = BelumLunas;
-            const ColumnValues values = kBillRecord.values(bill, paymentColumns());
-            // The columns are the same for every bill: the statement text is made once.
-            static const QString insert = insertSql(kBillRecord.table(), values);
-            db.exec(insert, bindValues(values));
+            // The columns are the same for every bill: the statement is made once.
+            static const RecordMap<Bill>::Part newBill = kBillRecord.without(paymentColumns());
+            db.exec(newBill.insertSql, newBill.params(bill));
             // The stored meter moves on by the volume (it equals the new reading unless the meter was
             // changed since the customer was shown).
             result.meter = storedValue(customer->number(QStringLiteral("Meter")) + result.figures.volume);
