@@ -50,36 +50,53 @@ protected:
         buy("F1", "1 Minggu", 5, 120);
         buy("F2", "TUNAI", 3, 100);
     }
-    void buy(const QString& faktur, const QString& terms, double jumlah, double harga) {
+    // A purchase of S01 dated today on the terms given, its lines still to add.
+    Purchase purchaseOf(const QString& faktur, const QString& terms) {
         Purchase p;
         p.header.faktur = faktur;
         p.header.tanggal = QDate::currentDate();
         p.header.tunaiKredit = terms;
-        p.header.nHari = "7";
         p.header.suplierKode = "S01";
         p.header.suplier = *findSupplier(*db, "S01");
-        const auto g = findGoodsItem(*db, "B01");
+        return p;
+    }
+    // A line of the goods item at the price paid, costed on its stock as it stands.
+    void addLine(Purchase& p, const QString& kode, double jumlah, double harga) {
+        const auto g = findGoodsItem(*db, kode);
         const CostFigures f = costFigures(g->state, jumlah, harga);
-        p.lines = {makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru)};
-        p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
+        p.lines.append(makeLine(kode, g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
+    }
+    // Posts the purchase, paid in full when its terms are cash.
+    void post(Purchase& p) {
+        p.header.tunai = isCash(p.header.tunaiKredit) ? p.totals().grandTotal : 0;
         ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+    }
+    void buy(const QString& faktur, const QString& terms, double jumlah, double harga) {
+        Purchase p = purchaseOf(faktur, terms);
+        p.header.nHari = "7";
+        addLine(p, "B01", jumlah, harga);
+        post(p);
     }
     // A purchase for cash of B01 on two lines, 2 at 100, then 3 at 130, less 10 %.
     void buyOneCodeOnTwoLines(const QString& faktur) {
-        Purchase p;
-        p.header.faktur = faktur;
-        p.header.tanggal = QDate::currentDate();
-        p.header.tunaiKredit = "TUNAI";
-        p.header.suplierKode = "S01";
-        p.header.suplier = *findSupplier(*db, "S01");
+        Purchase p = purchaseOf(faktur, "TUNAI");
         p.header.diskonPersen = 10;
-        const auto g = findGoodsItem(*db, "B01");
-        for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}}) {
-            const CostFigures f = costFigures(g->state, jumlah, harga);
-            p.lines.append(makeLine("B01", g->nama, g->satuan, jumlah, harga, f, f.hargaJualBaru));
-        }
-        p.header.tunai = p.totals().grandTotal;
-        ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
+        for (const auto& [jumlah, harga] : {std::pair{2.0, 100.0}, std::pair{3.0, 130.0}})
+            addLine(p, "B01", jumlah, harga);
+        post(p);
+    }
+    // A second stored purchase F2, of supplier S02, beside S01's.
+    void shareF2WithAnotherSupplier() {
+        test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}});
+        test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F2"}, {"Tanggal", Db::isoText(QDate::currentDate())},
+                                               {"TunaiKredit", "TUNAI"}, {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"},
+                                               {"GrandTotal", "50"}, {"Operator", "admin"}});
+    }
+    // The purchase list, opened; none when it did not open.
+    BbBeliTabel* openPurchaseList() {
+        forms.focus("BbBeliTabel");
+        settle();
+        return forms.get<BbBeliTabel>("BbBeliTabel");
     }
     // The purchase return window, opened; none when it did not open.
     BbReturBeli* openReturnWindow() {
@@ -114,22 +131,11 @@ TK_BOTH_ENGINES(PurchaseReturnForms);
 TEST_P(PurchaseReturnForms, ALongerCodeOfThePurchaseCanBeTypedAfterAShorterOne) {
     test::seedRow(*db, "MASTERBARANG", {{"Kode", "B010"}, {"Nama", "Sabun besar"}, {"Satuan", "pcs"}, {"HargaBeli", "200"},
                                         {"HargaJual", "300"}, {"Jumlah", "0"}});
-    Purchase p;
-    p.header.faktur = "F3";
-    p.header.tanggal = QDate::currentDate();
-    p.header.tunaiKredit = "TUNAI";
-    p.header.suplierKode = "S01";
-    p.header.suplier = *findSupplier(*db, "S01");
-    for (const char* kode : {"B01", "B010"}) {
-        const auto g = findGoodsItem(*db, kode);
-        const CostFigures f = costFigures(g->state, 4, 100);
-        p.lines.push_back(makeLine(kode, g->nama, g->satuan, 4, 100, f, f.hargaJualBaru));
-    }
-    p.header.tunai = p.totals().grandTotal;
-    ASSERT_FALSE(postPurchase(*db, p, "admin", QDateTime::currentDateTime()).refusal);
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    Purchase p = purchaseOf("F3", "TUNAI");
+    for (const char* kode : {"B01", "B010"})
+        addLine(p, kode, 4, 100);
+    ASSERT_NO_FATAL_FAILURE(post(p));
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     r->TxtFaktur->setText("F3");
     ASSERT_EQ(r->LVa->count(), 2);
@@ -147,9 +153,7 @@ TEST_P(PurchaseReturnForms, ALongerCodeOfThePurchaseCanBeTypedAfterAShorterOne) 
 }
 
 TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     // The window opens in the middle of the screen.
     const QPoint middle = r->screen()->availableGeometry().center();
@@ -217,9 +221,7 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
 
 TEST_P(PurchaseReturnForms, TheNoteReadsTheReturnRightAgainWhenItPrints) {
     operatorWith({"PembelianC"});
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     r->TxtFaktur->setText("F1");
     enter(r, "B01", "2");
@@ -274,9 +276,7 @@ TEST_P(PurchaseReturnForms, ACodeOnTwoLinesIsListedFromEachAtItsPricePaid) {
 }
 
 TEST_P(PurchaseReturnForms, TheListOpensTheDetailAndCancelsAPurchase) {
-    forms.focus("BbBeliTabel");
-    settle();
-    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    auto* list = openPurchaseList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->LV1->count(), 2);
     list->LV1->selectRow(1);
@@ -370,13 +370,8 @@ TEST_P(PurchaseReturnForms, OnAnOlderFileThePaymentDialogShowsAndPaysThePayableO
 // number that two stored purchases share.
 TEST_P(PurchaseReturnForms, TheCancellationWindowRefusesAPaidPurchaseAndASharedNumber) {
     ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {"BH-F1-1", QDate(2014, 7, 20), "F1", "S01", "Toko Maju", "100", "admin"}).refusal);
-    test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}});
-    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F2"}, {"Tanggal", Db::isoText(QDate::currentDate())},
-                                           {"TunaiKredit", "TUNAI"}, {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"},
-                                           {"GrandTotal", "50"}, {"Operator", "admin"}});
-    forms.focus("BbBeliTabel");
-    settle();
-    auto* list = forms.get<BbBeliTabel>("BbBeliTabel");
+    shareF2WithAnotherSupplier();
+    auto* list = openPurchaseList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->LV1->count(), 3);
     const auto cancel = [&](int row) {
@@ -408,13 +403,8 @@ TEST_P(PurchaseReturnForms, TheCancellationWindowRefusesAPaidPurchaseAndASharedN
 // A number two stored purchases share is refused as soon as it is found, naming both suppliers: none
 // of the lines of either purchase is offered for a return.
 TEST_P(PurchaseReturnForms, ANumberTwoStoredPurchasesShareIsRefusedWhenItIsFound) {
-    test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "S02"}, {"Nama", "Toko Baru"}});
-    test::seedRow(*db, "PembelianGlobal", {{"Faktur", "F2"}, {"Tanggal", Db::isoText(QDate::currentDate())},
-                                           {"TunaiKredit", "TUNAI"}, {"SuplierKode", "S02"}, {"SuplierNama", "Toko Baru"},
-                                           {"GrandTotal", "50"}, {"Operator", "admin"}});
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    shareF2WithAnotherSupplier();
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     script->clear();
     r->TxtFaktur->setText(" F2");
@@ -507,9 +497,7 @@ TEST_P(PurchaseReturnForms, TheEntryPreviewsWhatIsListedAndDeletingAsksOnlyForAP
 }
 
 TEST_P(PurchaseReturnForms, APayablePaidWhileTheReturnWasTypedIsRefusedAndTheSplitFollowsWhatRemains) {
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    auto* r = openReturnWindow();
     ASSERT_TRUE(r);
     r->TxtFaktur->setText("F1");  // 5 at 120 on credit: 600 owed
     enter(r, "B01", "2");
