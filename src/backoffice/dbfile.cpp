@@ -196,8 +196,12 @@ QString snapshotLive(Db& db, const QString& scratch) {
         return reason;
     }
     // The scratch file is removed when anything fails and flushed to disk once whole: it needs no
-    // journal and no sync of its own.
-    rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    // journal and no sync of its own. The connection keeps its lock until it closes, so that the
+    // switch below, which opens the copy in the live file's WAL mode first, keeps the log's index in
+    // memory: a medium that cannot map a shared-memory file beside the copy (a FAT stick, some FUSE
+    // file systems) takes the backup, and no such file is ever made there.
+    rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE", nullptr,
+                      nullptr, nullptr);
     if (rc == SQLITE_OK) {
         if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
             // Busy: another connection held the file for longer than the connection waits for it;

@@ -772,3 +772,35 @@ TEST_P(DatabaseFile, AFullDiskIsToldAsTheReasonOfABackupOrARestore) {
     EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
     expectLiveKept(r);
 }
+
+// A FAT medium (a USB stick) holds no shared memory of SQLite's: a backup onto it is made, checked and
+// restored, and leaves nothing beside the copy.
+TEST_P(DatabaseFile, ABackupOntoAFatMediumIsMadeWholeAndLeavesNothingBesideIt) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    ASSERT_EQ(db->scalar("PRAGMA journal_mode").toString(), "wal");
+    test::FatImage stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    customer("OLD");
+    const QString backup = stick.filePath("2026-03-09-Database.mdb");
+    try {
+        backupDatabase(*db, backup);
+    } catch (const DatabaseFileError& e) {
+        FAIL() << e.what();
+    }
+    EXPECT_EQ(QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"2026-03-09-Database.mdb"});
+    EXPECT_EQ(unusableDatabaseReason(backup), QString());
+    // The copy is a file of the rollback journal, which any reader opens without a log beside it.
+    QFile header(backup);
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    EXPECT_EQ(header.read(20).mid(18), QByteArray("\x01\x01", 2));
+    header.close();
+    db->exec("DELETE FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'OLD'");
+    const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"2026-03-09-Database.mdb"});
+}
