@@ -313,6 +313,54 @@ TEST_F(Startup, TheLocationAndTheServerAccountOnAFullDiskAreRefusedAndTheOldOnes
     SettingsStore::setRoot(dir.filePath("config"));
 }
 
+// A server shop's account on a disk full or almost full (room for a page or two, not for the new
+// file): refused with the reason, and its settings file keeps every byte, the database kind included,
+// so that the next start takes the server road with the old account.
+TEST_F(Startup, TheServerAccountOnAnAlmostFullDiskIsRefusedAndItsFileKeepsTheServerRoad) {
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    disk.makeRoom();
+    SettingsStore::setRoot(disk.filePath("config"));
+    SettingsStore::SaveSetting("TKS-01", "SERVER", "JenisDatabase", "mysql");
+    ServerMySQL = "db.kantor";
+    PortMySQL = "3307";
+    UserMySQL = "kasir";
+    PasswordMySQL = "rahasia";
+    SimpanServer();
+    const QString path = SettingsStore::filePath("TKS-01");
+    auto bytes = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray held = bytes();
+    ASSERT_TRUE(held.contains("rahasia"));
+
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(8192)}) {
+        SCOPED_TRACE(std::to_string(room) + " bytes free");
+        disk.fill(room);
+        ServerMySQL = "db.cabang";
+        PortMySQL = "3308";
+        PasswordMySQL = "baru";
+        try {
+            SimpanServer();
+            ADD_FAILURE() << "told saved";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "Pengaturan tidak dapat disimpan");
+            EXPECT_EQ(e.reason(), path + ": " + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        }
+        disk.makeRoom();
+        EXPECT_EQ(bytes(), held);
+        AturVariabelAplikasi();
+        EXPECT_TRUE(usesMySql());
+        BacaSettingServer();
+        EXPECT_EQ(ServerMySQL, "db.kantor");
+        EXPECT_EQ(PortMySQL, "3307");
+        EXPECT_EQ(PasswordMySQL, "rahasia");
+    }
+    SettingsStore::setRoot(dir.filePath("config"));
+}
+
 class ServerRoad : public Startup {
 protected:
     void SetUp() override {
