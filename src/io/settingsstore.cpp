@@ -335,7 +335,8 @@ QString SettingsStore::unreadableReason(const QString& app) {
 QString SettingsStore::GetSetting(const QString& app, const QString& section, const QString& key,
                                   const QString& defaultValue) {
     const QString path = filePath(app);
-    if (!QFileInfo::exists(path))
+    // Only a plain file is read: QSettings would wait for ever on a pipe that no one writes.
+    if (!QFileInfo(path).isFile())
         return defaultValue;
     QSettings settings(path, QSettings::IniFormat);
     const QStringList groups = matching(settings.childGroups(), storedName(section));

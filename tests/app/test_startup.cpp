@@ -361,6 +361,67 @@ TEST_F(Startup, TheServerAccountOnAnAlmostFullDiskIsRefusedAndItsFileKeepsTheSer
     SettingsStore::setRoot(dir.filePath("config"));
 }
 
+// The settings file that holds the database kind is looked at before either road: one that is there
+// but cannot be read would read as the database file's road, so no database is opened and the operator
+// is told the file and the reason. A file that is not there, or one QSettings reads with a warning (a
+// byte-order mark, a "#" line), starts as before.
+TEST_F(Startup, AnUnreadableSettingsFileEndsTheStartBeforeEitherRoad) {
+    const QString path = dir.filePath("air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    writeIni(path.toUtf8() + "\n");
+    const QString config = dir.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QString settings = SettingsStore::filePath("TKS-01");
+    const QString notes = QString::fromUtf8(
+        "\nJenis database (file atau server) tercatat di file ini, jadi program tidak membuka database apa pun. "
+        "Perbaiki file itu, lalu jalankan program lagi.");
+    auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString file;
+        QString reason;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(settings); }, settings, reason(EISDIR)},
+        {"a link that leads nowhere", [&] { QFile::link(dir.filePath("hilang/tks-01.ini"), settings); }, settings, reason(ENOENT)},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(settings).constData(), 0600); }, settings, "bukan file biasa"},
+        {"a settings folder that is a file", [&] {
+             QDir(config).removeRecursively();
+             QFile f(config);
+             f.open(QIODevice::WriteOnly);
+         }, settings, reason(ENOTDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(config);
+        QDir(config).removeRecursively();
+        QDir().mkpath(config);
+        c.make();
+        AturVariabelAplikasi();
+        EXPECT_EQ(MulaiRoad(), Road::SettingsUnreadable);
+        EXPECT_EQ(SettingsRefusal(), c.file + ": " + c.reason + notes);
+        EXPECT_FALSE(Db::main().isOpen());
+    }
+
+    QFile::remove(config);
+    QDir(config).removeRecursively();
+    AturVariabelAplikasi();
+    EXPECT_EQ(MulaiRoad(), Road::Login);  // no settings file at all
+    Db::main().close();
+    QDir().mkpath(config);
+    QFile warned(settings);
+    ASSERT_TRUE(warned.open(QIODevice::WriteOnly));
+    warned.write("\xEF\xBB\xBF# disimpan tangan\n[SERVER]\nJenisDatabase=access\n");
+    warned.close();
+    AturVariabelAplikasi();
+    EXPECT_EQ(MulaiRoad(), Road::Login);
+    EXPECT_TRUE(Db::main().isOpen());
+}
+
 class ServerRoad : public Startup {
 protected:
     void SetUp() override {
