@@ -176,6 +176,7 @@ Road KoneksiMySQL() {
 }
 
 Road MulaiRoad() {
+    settingsRefusal().clear();
     if (const QString unreadable = SettingsStore::unreadableReason(KodeSetting); !unreadable.isEmpty()) {
         settingsRefusal() = unreadable + QStringLiteral("\nJenis database (file atau server) tercatat di file ini, jadi "
                                                         "program tidak membuka database apa pun. Perbaiki file itu, "
