@@ -147,10 +147,13 @@ TEST_P(GoodsForms, DialogValidatesInOrderAndAddsWithTheSaveNotice) {
         QWidget* focus;
     } steps[] = {
         {"", "Beras", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
-        {" ", "", "1", "1", "    Isikan nama barang    ", d->TxtNama},
-        {" ", "Beras", "Rp 5000", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
-        {" ", "Beras", "0", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
-        {" ", "Beras", "12.500", "", "  Isikan harga jual    ", d->TxtHargaJual},
+        // A code of blanks alone is no code: the goods are stored under the code without its blanks.
+        {"   ", "Beras", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
+        {" ", "", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
+        {" B1", "", "1", "1", "    Isikan nama barang    ", d->TxtNama},
+        {" B1", "Beras", "Rp 5000", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
+        {" B1", "Beras", "0", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
+        {" B1", "Beras", "12.500", "", "  Isikan harga jual    ", d->TxtHargaJual},
     };
     for (const auto& s : steps) {
         d->TxtKode->setText(s.kode);
@@ -167,12 +170,12 @@ TEST_P(GoodsForms, DialogValidatesInOrderAndAddsWithTheSaveNotice) {
     }
     EXPECT_EQ(d->LblHargaBeli->text(), "12");  // 12.5 read from 12.500, whole (half to even), grouped
 
-    // A code of blanks passes the check; an automatic code replaces it after a Yes.
+    // An automatic code replaces the typed one after a Yes.
     script->answerQuestion(false);
     d->CmdKodeAuto->click();
     EXPECT_EQ(script->last().text, "Lanjutkan membuat kode automatis ?  ");
     EXPECT_EQ(script->last().title, "Kode Auto");
-    EXPECT_EQ(d->TxtKode->text(), " ");
+    EXPECT_EQ(d->TxtKode->text(), " B1");
     d->CmdKodeAuto->click();  // no answer left: Yes
     EXPECT_EQ(d->TxtKode->text(), "BRG0001");
     d->TxtHargaBeli->setText("10000");
