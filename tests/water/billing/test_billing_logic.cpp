@@ -276,14 +276,15 @@ TEST_P(Billing, PaymentRefusals) {
     Payment oneLetter = payment("20240300012", 50000);
     oneLetter.pelangganNama = " B ";
     Payment otherCustomers = payment("20240300013", 50000);
-    Payment leadingBlank = payment("20240300012", 50000);
+    Payment leadingBlank = payment("20240300012", 45999);
     leadingBlank.pelangganKode = " 00012";
     const Case cases[] = {
         {"no customer shown", oneLetter, PaymentCheck::NoCustomer, "Isikan data pelanggan "},
         {"no such bill", payment("20240500012", 50000), PaymentCheck::NoBill, "Isikan data tagihan "},
         {"another customer's bill", otherCustomers, PaymentCheck::NoBill, "Isikan data tagihan "},
         {"a paid bill", payment("20240200012", 50000), PaymentCheck::NoBill, "Isikan data tagihan "},
-        {"account typed with a blank", leadingBlank, PaymentCheck::NoBill, "Isikan data tagihan "},
+        // The account typed with a blank finds its customer, whose bill it is.
+        {"account typed with a blank", leadingBlank, PaymentCheck::NotEnough, "Pembayaran belum cukup !"},
         {"one unit short", payment("20240300012", 45999), PaymentCheck::NotEnough, "Pembayaran belum cukup !"},
         {"15.000 reads as 15", payment("20240300012", typedNumber("15.000")), PaymentCheck::NotEnough,
          "Pembayaran belum cukup !"},
@@ -305,7 +306,7 @@ TEST_P(Billing, PaymentMarksTheBillPaidOnce) {
     ASSERT_TRUE(save("00012", 130, QDate(2024, 4, 1)).saved());
     const QVector<Bill> unpaid = unpaidBills(*db, "00012");
     ASSERT_EQ(unpaid.size(), 2);
-    EXPECT_TRUE(unpaidBills(*db, " 00012").isEmpty());
+    EXPECT_EQ(unpaidBills(*db, " 00012").size(), 2);  // the customer the typed account finds
 
     const PaymentResult r = payBill(*db, payment("20240300012", 46000));
     ASSERT_TRUE(r.saved());
