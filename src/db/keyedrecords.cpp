@@ -228,6 +228,27 @@ QString storedCodeFor(Db& db, const QString& table, const QString& typed) {
     return row ? row->text(0) : typed.trimmed();
 }
 
+QStringList documentCodes(Db& db, const QString& table, const QString& storedCode) {
+    const QString bare = storedCode.trimmed();
+    if (bare == storedCode || bare.isEmpty())
+        return {storedCode};
+    // A row of the code without blanks keeps its own documents (the server's key may take the stored
+    // code for it too).
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), {bare}))
+        if (equalCodes(r.text(0), bare))
+            return {storedCode};
+    return {storedCode, bare};
+}
+
+QString codesCondition(const QString& column, qsizetype codes) {
+    if (codes == 1)
+        return quoteIdentifier(column) + QStringLiteral(" = ?");
+    QStringList marks;
+    for (qsizetype i = 0; i < codes; ++i)
+        marks << QStringLiteral("?");
+    return quoteIdentifier(column) + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + u')';
+}
+
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {
     QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
     QVariantList params{kode};

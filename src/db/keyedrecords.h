@@ -53,6 +53,13 @@ std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode
 // The code, as stored, of the row of `table` that a typed code finds by lookUpCode(); the typed code
 // without its outer blanks when it finds none. A posting given a code as typed writes by this.
 QString storedCodeFor(Db& db, const QString& table, const QString& typed);
+// The codes a master row's documents stand under: its code as stored and, when that has outer blanks and
+// no other row of `table` holds the code without them (by equalCodes()), the code without them, as the
+// postings and the readings store a code. Throws DbError.
+QStringList documentCodes(Db& db, const QString& table, const QString& storedCode);
+// `"column" = ?` for one code, `"column" IN (?, ...)` for several.
+QString codesCondition(const QString& column, qsizetype codes);
+
 // The code of a stored row that the database's key holds equal to `kode` (other than the row whose
 // code is `except`, when given); empty when none does. Throws DbError.
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());

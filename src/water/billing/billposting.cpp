@@ -245,24 +245,10 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
 // Payment
 
 QStringList customerBillCodes(Db& db, const QString& storedCode) {
-    const QString bare = storedCode.trimmed();
-    if (bare == storedCode || bare.isEmpty())
-        return {storedCode};
-    // A customer of the code without blanks keeps its own bills (the key may take the stored code for it).
-    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + customers() + QStringLiteral(" WHERE \"Kode\" = ?"), {bare}))
-        if (equalCodes(r.text(0), bare))
-            return {storedCode};
-    return {storedCode, bare};
+    return documentCodes(db, QStringLiteral("MASTERPELANGGAN"), storedCode);
 }
 
-QString billCodesCondition(const QStringList& codes) {
-    if (codes.size() == 1)
-        return QStringLiteral("\"PelangganKode\" = ?");
-    QStringList marks;
-    for (qsizetype i = 0; i < codes.size(); ++i)
-        marks << QStringLiteral("?");
-    return QStringLiteral("\"PelangganKode\" IN (") + marks.join(QStringLiteral(", ")) + u')';
-}
+QString billCodesCondition(const QStringList& codes) { return codesCondition(QStringLiteral("PelangganKode"), codes.size()); }
 
 namespace {
 
