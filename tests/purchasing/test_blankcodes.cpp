@@ -4,10 +4,19 @@
 // blanks; the open-debt and payment lists narrowed by such a party list its own rows, on both engines.
 #include "finance/debtlists.h"
 #include "finance/debtpayment.h"
+#include "masters/goods.h"
+#include "masters/parties.h"
 #include "purchasing/purchaseposting.h"
+#include "sales/customers.h"
+#include "stock/points.h"
+#include "water/customers/customers.h"
+#include "water/tariffs/tariffclasses.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace tk;
 using namespace tk::purchasing;
@@ -154,4 +163,58 @@ TEST_P(BlankCodes, TheDebtAndPaymentListsOfACustomerStoredWithBlanksAreItsOwn) {
         EXPECT_EQ(debts(c.box), c.listed) << "[" << c.box.toStdString() << "]";
         EXPECT_EQ(payments(c.box), c.listed) << "[" << c.box.toStdString() << "]";
     }
+}
+
+// Every writer of a master row with a code stores a new or changed code without its outer blanks; an
+// edit that leaves a code as it was keeps a code a file holds with blanks exactly, so that the row's
+// documents stay with it.
+TEST_P(BlankCodes, EveryMasterWriterStoresACodeWithoutOuterBlanksAndAnEditKeepsTheStoredCode) {
+    struct Writer {
+        const char* table;
+        std::function<bool(Db&, const QString&)> add;
+        std::function<bool(Db&, const QString& key, const QString& kode)> edit;  // false: not saved
+    };
+    const auto saved = [](SaveResult r) { return r == SaveResult::Saved; };
+    std::vector<Writer> writers;
+    for (PartyKind kind : {PartyKind::Suplier, PartyKind::Sales, PartyKind::Dokter, PartyKind::Etiket})
+        writers.push_back({"",
+                           [=](Db& d, const QString& k) { return saved(addParty(d, kind, partyFromColumns(kind, {{"Kode", k}, {"Nama", "Baru"}}))); },
+                           [=](Db& d, const QString& key, const QString& k) {
+                               return saved(updateParty(d, kind, key, partyFromColumns(kind, {{"Kode", k}, {"Nama", "Diubah"}})));
+                           }});
+    const char* partyTables[] = {"MASTERSUPLIER", "MASTERSALES", "MASTERDOKTER", "MASTERETIKET"};
+    for (int i = 0; i < 4; ++i)
+        writers[i].table = partyTables[i];
+    writers.push_back({"MASTERPELANGGAN",
+                       [=](Db& d, const QString& k) { return saved(addCustomer(d, Customer{k, "Baru"})); },
+                       [=](Db& d, const QString& key, const QString& k) { return saved(updateCustomer(d, key, Customer{k, "Diubah"})); }});
+    writers.push_back({"MASTERGOLONGAN",
+                       [=](Db& d, const QString& k) { return saved(addTariffClass(d, TariffClass{k, "Baru"})); },
+                       [=](Db& d, const QString& key, const QString& k) { return saved(updateTariffClass(d, key, TariffClass{k, "Diubah"})); }});
+    writers.push_back({"MASTERBARANG",
+                       [=](Db& d, const QString& k) { return saved(addGoods(d, Goods{k, "Baru"})); },
+                       [=](Db& d, const QString& key, const QString& k) { return saved(updateGoods(d, key, Goods{k, "Diubah"})); }});
+    writers.push_back({"MASTERPoinHadiah",
+                       [=](Db& d, const QString& k) { return !stock::saveGift(d, {k, "Baru", "5"}); },
+                       [=](Db& d, const QString& key, const QString& k) { return !stock::saveGift(d, {k, "Diubah", "5"}, key); }});
+    const auto codes = [&](const char* table) {
+        QStringList out;
+        for (const Row& r : db->query("SELECT \"Kode\", \"Nama\" FROM " + quotedTable(table)))
+            out << "[" + r.text(0) + "] " + r.text(1);
+        out.sort();
+        return out;
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.table);
+        db->exec("DELETE FROM " + quotedTable(w.table));
+        seedRow(*db, w.table, {{"Kode", "W01 "}, {"Nama", "Lama"}});
+        seedRow(*db, w.table, {{"Kode", " 0013"}, {"Nama", "Lama"}});
+        EXPECT_TRUE(w.add(*db, " N1 "));
+        EXPECT_TRUE(w.edit(*db, "W01 ", "W01"));      // the code as it was: kept, blank included
+        EXPECT_TRUE(w.edit(*db, " 0013", " 0014 "));  // a changed code: without its blanks
+        EXPECT_EQ(codes(w.table), (QStringList{"[0014] Diubah", "[N1] Baru", "[W01 ] Diubah"}));
+    }
+    // The quick customer entry of the cashier screens.
+    EXPECT_FALSE(addQuickCustomer(*db, QuickCustomer{" Q9 ", "Cepat"}));
+    EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN", "\"Kode\" = 'Q9' AND \"Nama\" = 'Cepat'"), 1);
 }

@@ -631,3 +631,37 @@ TEST_P(GoodsForms, ACodeTheServerTakesForAStoredOneIsRefusedNamingIt) {
     }
     EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERBARANG\" WHERE \"Nama\" = 'Senyum'").toString(), "Senyum");
 }
+
+// Goods a file holds with outer blanks (" G9 ", beside "G9"): the list shows the code without them, and
+// its edit and delete act on the row the clerk is looking at, by its code as stored.
+TEST_P(GoodsForms, TheListEditsAndDeletesAGoodsRowStoredWithBlanksByItsStoredCode) {
+    goods(" G9 ", "Sabun", "Mandi", "pcs");
+    goods("G9", "Gula", "Sembako", "kg");
+    auto* list = openList();
+    ASSERT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->LV1->text(0, 1), "G9");
+    EXPECT_EQ(list->LV1->text(0, 2), "Sabun");
+    for (int round = 0; round < 2; ++round) {  // the second time on the line the first save rewrote
+        list->LV1->setCurrentRow(0);
+        list->CmdRubah->click();
+        settle();
+        auto* d = dialog();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->TxtNama->text(), round == 0 ? "Sabun" : "Sabun Cair");
+        d->TxtNama->setText(round == 0 ? "Sabun Cair" : "Sabun Cair 2");
+        QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(dialog(), nullptr) << script->last().text.toStdString();
+        EXPECT_EQ(list->LV1->text(0, 1), "G9");
+    }
+    EXPECT_EQ(stored(" G9 ", "Nama"), "Sabun Cair 2");  // its code kept, blanks included
+    EXPECT_EQ(stored("G9", "Nama"), "Gula");
+
+    list->LV1->setCurrentRow(0);
+    script->answerQuestion(true);
+    script->answerQuestion(true);
+    list->CmdHapus->click();
+    EXPECT_EQ(script->last().text, "G9 Sabun Cair 2  Mandi\n\nTelah berhasil dihapus");
+    EXPECT_EQ(tk::test::rowCount(*db, "MASTERBARANG"), 1);
+    EXPECT_EQ(stored("G9", "Nama"), "Gula");
+}
