@@ -1,6 +1,5 @@
 #include "reports/chosenparty.h"
 
-#include "core/numbers.h"
 #include "db/keyedrecords.h"
 
 namespace tk::reports {
