@@ -60,10 +60,27 @@ bool cutSaveLanded(Db& db, const QString& table, const QString& kode, const Colu
     return true;
 }
 
+// `values` with its code written as `kode`.
+ColumnValues withCode(const ColumnValues& values, const QString& kode) {
+    ColumnValues written = values;
+    for (auto& [column, value] : written)
+        if (column.compare(kKode, Qt::CaseInsensitive) == 0)
+            value = kode;
+    return written;
+}
+
 }  // namespace
 
-SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holder) {
-    const QString kode = valueOf(values, kKode);
+QString codeToWrite(const QString& typed, const std::optional<QString>& stored) {
+    const QString code = typed.trimmed();
+    if (stored && stored->trimmed() == code)
+        return *stored;
+    return code;
+}
+
+SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& typedValues, QString* holder) {
+    const QString kode = codeToWrite(valueOf(typedValues, kKode));
+    const ColumnValues values = withCode(typedValues, kode);
     const auto duplicate = [&](const QVector<Row>& rows) {
         if (holder)
             *holder = rows.isEmpty() ? keyHolderCode(db, table, kode) : rows.first().text(0);
@@ -96,15 +113,18 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
     }
 }
 
-SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values) {
-    const QString kode = valueOf(values, kKode);
-    const QString sql = updateSql(table, values) + QStringLiteral(" WHERE \"Kode\" = ?");
+SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& typedValues) {
+    const QString sql = updateSql(table, typedValues) + QStringLiteral(" WHERE \"Kode\" = ?");
+    QString kode = codeToWrite(valueOf(typedValues, kKode));
+    ColumnValues values = withCode(typedValues, kode);
     try {
         Db::Transaction tr(db);
         // Only the row of exactly that code, not one the server's key holds equal to it.
         const std::optional<QString> stored = storedCodeRow(db, table, oldKode);
         if (!stored)
             return SaveResult::Missing;
+        kode = codeToWrite(kode, stored);
+        values = withCode(typedValues, kode);
         if (!holders(db, table, kode, &*stored).isEmpty())
             return SaveResult::Duplicate;
         QVariantList params = bindValues(values);
@@ -206,6 +226,27 @@ QString storedCodeFor(Db& db, const QString& table, const QString& typed) {
     const std::optional<Row> row =
         findByCode(db, QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), typed);
     return row ? row->text(0) : typed.trimmed();
+}
+
+QStringList documentCodes(Db& db, const QString& table, const QString& storedCode) {
+    const QString bare = storedCode.trimmed();
+    if (bare == storedCode || bare.isEmpty())
+        return {storedCode};
+    // A row of the code without blanks keeps its own documents (the server's key may take the stored
+    // code for it too).
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), {bare}))
+        if (equalCodes(r.text(0), bare))
+            return {storedCode};
+    return {storedCode, bare};
+}
+
+QString codesCondition(const QString& column, qsizetype codes) {
+    if (codes == 1)
+        return quoteIdentifier(column) + QStringLiteral(" = ?");
+    QStringList marks;
+    for (qsizetype i = 0; i < codes; ++i)
+        marks << QStringLiteral("?");
+    return quoteIdentifier(column) + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + u')';
 }
 
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {

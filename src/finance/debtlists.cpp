@@ -2,7 +2,10 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/codebox.h"
 #include "db/listquery.h"
+
+#include <algorithm>
 
 namespace tk::finance {
 
@@ -22,6 +25,7 @@ struct DebtListBook {
     bool statusInAnyCase = false;
     // Whether a payment without an amount (NULL) is none, or counts 0.
     bool paymentWithoutAmountIsNone = false;
+    QString partyTable;  // the master table of the parties: MASTERSUPLIER or MASTERPELANGGAN
 };
 
 DebtListBook makeBook(const QString& table, const QString& party, const QString& title, bool payable) {
@@ -38,7 +42,8 @@ DebtListBook makeBook(const QString& table, const QString& party, const QString&
              QStringLiteral("Operator")},
             payable,
             payable,
-            !payable};
+            !payable,
+            payable ? QStringLiteral("MASTERSUPLIER") : QStringLiteral("MASTERPELANGGAN")};
 }
 
 const DebtListBook& bookOf(DebtKind kind) {
@@ -82,6 +87,19 @@ DebtList listOf(DebtKind kind, const Rows& rows) {
 
 QString selectDebts(const DebtListBook& book) { return selectColumns(book.columns, book.table); }
 
+// The party box as a filter of the book's rows (CodeBox): narrows the query, and keeps the rows the box
+// lists, their party code in column `partyColumn`.
+CodeBox partyBox(Db& db, const DebtListBook& book, const QString& boxText) {
+    return isAllFilter(boxText) ? CodeBox() : CodeBox(db, book.partyTable, boxText);
+}
+
+Rows keptRows(const CodeBox& box, Rows rows, int partyColumn) {
+    if (box.narrows())
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return !box.keeps(r.text(partyColumn)); }),
+                   rows.end());
+    return rows;
+}
+
 void notSettled(ListQuery& q) { q.where(QStringLiteral("\"Status\" <> ?"), {QStringLiteral("Lunas")}); }
 
 double wholeOf(const std::optional<double>& v) { return roundHalfEven(v.value_or(0)); }
@@ -115,10 +133,11 @@ DebtList openDebts(Db& db, DebtKind kind, const DebtFilter& f) {
     const DebtListBook& book = bookOf(kind);
     ListQuery q;
     q.days(QStringLiteral("Tanggal"), f.from, f.to);
-    if (!isAllFilter(f.partyKode))
-        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {f.partyKode});
+    const CodeBox box = partyBox(db, book, f.partyKode);
+    box.narrow(q, book.partyKode);
     notSettled(q);
-    return listOf(kind, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()));
+    return listOf(kind, keptRows(box, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()),
+                                 int(book.columns.indexOf(book.partyKode))));
 }
 
 DebtList searchOpenDebts(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& keyword) {
@@ -176,11 +195,12 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
     const DebtListBook& book = bookOf(kind);
     ListQuery q;
     q.days(QStringLiteral("Tanggal"), from, to);
-    if (!isAllFilter(partyKode))
-        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {partyKode.trimmed()});
+    const CodeBox box = partyBox(db, book, partyKode);
+    box.narrow(q, book.partyKode);
     DebtPaymentList list;
     ColumnPositions at(book.paymentColumns);
-    for (const Row& r : db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params())) {
+    for (const Row& r : keptRows(box, db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params()),
+                                 int(book.paymentColumns.indexOf(book.partyKode)))) {
         const QVector<int>& c = at.of(r);
         std::optional<double> tunai;
         if (!book.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())

@@ -171,7 +171,9 @@ double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QStrin
 
 // The number the purchase of `suplierKode` is stored under: the typed one, or, when a purchase of
 // another supplier carries it, the number + "/" + the supplier's code; none when the supplier's own
-// purchase carries it already.
+// purchase carries it already. Codes compare without their outer blanks by the code rule, and the
+// number is extended by the code without them, so a supplier stored with blanks ("SUPB ") is one
+// supplier and gives no number that ends in a blank.
 std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString& suplierKode) {
     const auto supplierOf = [&](const QString& number) {
         const auto row = db.first(
@@ -179,12 +181,13 @@ std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString
             {number});
         return row ? std::optional<QString>(row->text(0).trimmed()) : std::nullopt;
     };
+    const QString code = suplierKode.trimmed();
     const std::optional<QString> holder = supplierOf(faktur);
     if (!holder)
         return faktur;
-    if (holder->compare(suplierKode, Qt::CaseInsensitive) == 0)
+    if (equalCodes(*holder, code))
         return std::nullopt;
-    const QString extended = faktur + u'/' + suplierKode;
+    const QString extended = faktur + u'/' + code;
     if (supplierOf(extended))
         return std::nullopt;
     return extended;

@@ -84,14 +84,15 @@ const QVector<MemberCase>& memberCases() {
              "Pelanggan",
              3,
              {{4, "Kode sudah ada"}},
-             {{" P001",
+             // The codes are stored without their outer blanks, the other texts as the sheet holds them.
+             {{"P001",
                {{"Nama", "Ani"}, {"Alamat", "Jl. Mawar 3"}, {"Telpon", "0812"}, {"DiskonPerUnit", "1000"},
                 {"DiskonPerFaktur", "5%"}, {"Keterangan", "baru"}, {"RatingTransaksi", "3"}, {"RatingAkumulasi", "150000"},
                 {"Golongan", ""}, {"GolonganNama", ""}, {"Meter", ""}}},
               {"P002", {{"Nama", ""}, {"RatingTransaksi", "0"}, {"RatingAkumulasi", "1.5"}}},
               {"P003", {{"Nama", "Budi"}, {"RatingTransaksi", "20"}, {"RatingAkumulasi", "0"}}}}},
             {ImportKind::Etiket, "Etiket", 2, {{3, "Kode sudah ada"}},
-             {{" E1 ", {{"Nama", "3 x sehari 1 tablet"}}}, {"E2", {{"Nama", "Sesudah makan"}}}}},
+             {{"E1", {{"Nama", "3 x sehari 1 tablet"}}}, {"E2", {{"Nama", "Sesudah makan"}}}}},
         };
     }();
     return cases;
