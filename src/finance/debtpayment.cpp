@@ -161,7 +161,7 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         // amounts this one stored, and draws its number after this one's is stored.
         const DebtResult debt = changeDebt(db, kind, faktur, change);
         if (debt.rowsShared)
-            return Refusal{sharedDebtText(kind, faktur, debt.sharedRows)};
+            return Refusal{sharedDebtText(kind, faktur, debt.sharedRows, QStringLiteral("pembayaran ini tidak disimpan"))};
         if (!debt.rowFound)
             return Refusal{book.missing(faktur)};
         posted.awal = debt.awal;

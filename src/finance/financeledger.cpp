@@ -296,12 +296,12 @@ int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::option
                    .size());
 }
 
-QString sharedDebtText(DebtKind kind, const QString& faktur, int rows) {
+QString sharedDebtText(DebtKind kind, const QString& faktur, int rows, const QString& refused) {
     const QString word = kind == DebtKind::Receivable ? QStringLiteral("piutang") : QStringLiteral("hutang");
     return QStringLiteral("Nomor faktur ") + faktur + QStringLiteral(" tercatat pada ") + QString::number(rows) +
            QStringLiteral(" baris ") + word +
-           QStringLiteral(" yang belum dibatalkan.\r\nBaris yang dimaksud tidak dapat dipastikan, sehingga transaksi ini "
-                          "tidak disimpan.   ");
+           QStringLiteral(" yang belum dibatalkan.\r\nBaris yang dimaksud tidak dapat dipastikan, sehingga ") + refused +
+           QStringLiteral(".   ");
 }
 
 }  // namespace tk::finance

@@ -140,8 +140,9 @@ std::optional<DebtEntry> findShownDebt(Db& db, DebtKind kind, const DebtEntry& s
                                        const std::optional<QString>& party = std::nullopt);
 // How many rows of the number (of the party, when named) no cancellation kept. Throws DbError.
 int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
-// The refusal of a change whose number stands on `rows` live rows of the kind, none of them chosen.
-QString sharedDebtText(DebtKind kind, const QString& faktur, int rows);
+// The refusal of a change whose number stands on `rows` live rows of the kind, none of them chosen;
+// `refused` says what is not done ("pembayaran ini tidak disimpan").
+QString sharedDebtText(DebtKind kind, const QString& faktur, int rows, const QString& refused);
 
 // Changes the first row whose `Faktur` is `faktur` (as DebtChange picks it); status, paid amount and every other column stay
 // unless the change names them. The balance changes also when no row was found, as long as a party is

@@ -261,10 +261,12 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
             return Refusal{shared->message};
         }
         std::optional<BoughtInvoice> invoice = std::get<std::optional<BoughtInvoice>>(found);
+        // A payable that the number holds twice for the supplier (an older file) is not one this return
+        // can lower.
         if (invoice && !invoice->cash())
             if (const int rows = finance::liveDebtRows(db, finance::DebtKind::Payable, invoice->faktur, invoice->suplierKode);
                 rows > 1) {
-                refused = ReturnRefusal{finance::sharedDebtText(finance::DebtKind::Payable, invoice->faktur, rows),
+                refused = ReturnRefusal{finance::sharedDebtText(finance::DebtKind::Payable, invoice->faktur, rows, kReturnRefused),
                                         ReturnField::Faktur};
                 return Refusal{refused->message};
             }

@@ -281,10 +281,12 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
         // Returns of one invoice go one at a time, so each checks what the one before left.
         db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));
         std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
+        // A receivable that the number holds twice (an older file) is not one this return can lower.
         if (invoice && !invoice->cash())
             if (const int rows = finance::liveDebtRows(db, finance::DebtKind::Receivable, invoice->faktur); rows > 1) {
-                refused = ReturnRefusal{finance::sharedDebtText(finance::DebtKind::Receivable, invoice->faktur, rows),
-                                        ReturnField::Faktur};
+                refused = ReturnRefusal{
+                    finance::sharedDebtText(finance::DebtKind::Receivable, invoice->faktur, rows, kReturnRefused),
+                    ReturnField::Faktur};
                 return Refusal{refused->message};
             }
         // What the receivable holds now, locked against a payment of it until this return is stored.

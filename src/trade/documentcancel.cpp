@@ -48,7 +48,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         const finance::DebtResult before = finance::changeDebt(db, doc.debt, number, read);
         if (before.rowsShared) {
             result = {};
-            result.refusal = finance::sharedDebtText(doc.debt, number, before.sharedRows);
+            result.refusal = finance::sharedDebtText(doc.debt, number, before.sharedRows,
+                                                     QStringLiteral("transaksi ini tidak dapat dibatalkan"));
             return Refusal{result.refusal};
         }
         // The payments of the number, blanks around a stored number left aside, compared alike on both

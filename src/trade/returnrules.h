@@ -184,5 +184,7 @@ std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double
                                               const QString& debtWord);
 
 QString returnSavedMessage();  // "Transaksi retur berhasil disimpan  "
+// What a return that cannot tell its document's debt rows apart is told it does not do.
+inline const QString kReturnRefused = QStringLiteral("retur ini tidak disimpan");
 
 }  // namespace tk

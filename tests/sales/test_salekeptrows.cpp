@@ -157,8 +157,10 @@ TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineSh
     EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|3000|Belum lunas"}));
 
     // What cannot tell the two rows apart refuses, naming the number.
-    const QString shared = finance::sharedDebtText(finance::DebtKind::Receivable, k, 2);
-    EXPECT_TRUE(shared.contains(k));
+    const auto shared = [&](const QString& refused) {
+        return finance::sharedDebtText(finance::DebtKind::Receivable, k, 2, refused);
+    };
+    EXPECT_TRUE(shared(kReturnRefused).contains(k));
     const auto sold = loadReturnInvoice(*db, k);
     ASSERT_TRUE(sold);
     QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
@@ -166,14 +168,17 @@ TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineSh
     const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 20), lines, 0, returnValue(lines)}, "kasir",
                                           QDateTime(QDate(2014, 7, 20), QTime(10, 0)));
     ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(returned));
-    EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared);
-    EXPECT_EQ(cancelSale(*db, k, "admin", QDateTime(QDate(2014, 7, 20), QTime(11, 0))).refusal, shared);
+    EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared(kReturnRefused));
+    EXPECT_EQ(cancelSale(*db, k, "admin", QDateTime(QDate(2014, 7, 20), QTime(11, 0))).refusal,
+              shared("transaksi ini tidak dapat dibatalkan"));
     const finance::DebtPayment blind{"BP-1", QDate(2014, 7, 21), k, "P1", "Toko Melati", "1000", "kasir", 3000};
-    EXPECT_EQ(finance::payDebt(*db, finance::DebtKind::Receivable, blind).refusal->text, shared);
+    EXPECT_EQ(finance::payDebt(*db, finance::DebtKind::Receivable, blind).refusal->text,
+              shared("pembayaran ini tidak disimpan"));
     EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|3000|Belum lunas"}));
 
     // The payment opened from the open list's line pays that line's row.
-    const finance::DebtList open = finance::openDebts(*db, finance::DebtKind::Receivable, {QDate(2014, 7, 1), QDate(2014, 7, 31)});
+    const finance::DebtList open =
+        finance::openDebts(*db, finance::DebtKind::Receivable, {QDate(2014, 7, 1), QDate(2014, 7, 31)});
     ASSERT_EQ(open.rows.size(), 1);
     const auto shown = finance::findReceivable(*db, open.rows[0]);
     ASSERT_TRUE(shown);
@@ -186,4 +191,31 @@ TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineSh
     EXPECT_EQ(saldo(), 2000);
     EXPECT_EQ(listed(), 2000);
     EXPECT_EQ(cashOf("BP-1"), 1000);
+}
+
+TEST_P(SaleKeptRowsOfOlderFiles, TheStartMarksTheReturnsOfAGoneSaleTypedInAnotherCaseAndWithABlank) {
+    // Under the older version: a credit sale, a return whose number was typed in lower case with a
+    // blank before it (and stored so), the sale cancelled.
+    const QString k = sell("1 Minggu", 3, QTime(9, 0));
+    const auto sold = loadReturnInvoice(*db, k);
+    ASSERT_TRUE(sold);
+    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
+    valueReturnLines(*sold, lines);
+    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 18), lines, 0, returnValue(lines)}, "kasir",
+                                          QDateTime(QDate(2014, 7, 18), QTime(10, 0)));
+    ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned));
+    db->exec("UPDATE \"ReturJualGlobal\" SET \"Faktur\" = ?", {" " + k.toLower()});
+    cancel(k);
+    makeOlder();
+
+    restart();
+    EXPECT_EQ(rowCount(*db, "ReturJualGlobal", "\"CancelledAt\" IS NOT NULL"), 1);
+    // The number stored again, then cancelled: the older sale's return is not counted as its own.
+    db->exec("DELETE FROM \"FakturPenjualan\"");
+    ASSERT_EQ(sell("1 Minggu", 3, QTime(9, 0)), k);
+    ASSERT_EQ(loadReturnInvoice(*db, k)->piutangSisa, 3000);
+    cancel(k);
+    EXPECT_EQ(saldo(), 0);
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "20");
 }

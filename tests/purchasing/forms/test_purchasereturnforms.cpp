@@ -637,8 +637,11 @@ TEST_P(PurchaseReturnForms, OfTwoLivePayablesOfOneNumberThePaymentPaysTheLineCho
         return rows;
     };
     ASSERT_EQ(payables().size(), 2);
-    const QString shared = finance::sharedDebtText(finance::DebtKind::Payable, "F1", 2);
-    EXPECT_EQ(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal, shared);
+    const auto shared = [](const QString& refused) {
+        return finance::sharedDebtText(finance::DebtKind::Payable, "F1", 2, refused);
+    };
+    EXPECT_EQ(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal,
+              shared("transaksi ini tidak dapat dibatalkan"));
     const auto bought = loadBoughtInvoice(*db, "F1");
     ASSERT_TRUE(bought);
     PurchaseReturn ret{"RTB-9", false, "F1", QDate::currentDate(), {returnLineOf("B01", bought->lines[0], 1)}, 0, 0};
@@ -646,7 +649,7 @@ TEST_P(PurchaseReturnForms, OfTwoLivePayablesOfOneNumberThePaymentPaysTheLineCho
     ret.hutang = purchaseReturnValue(ret.lines);
     const auto returned = postPurchaseReturn(*db, ret, "admin", QDateTime::currentDateTime());
     ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(returned));
-    EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared);
+    EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared(kReturnRefused));
 
     auto* list = qobject_cast<DdHutang*>(forms.focus("DdHutang"));
     settle();
