@@ -249,12 +249,14 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
     std::optional<ReturnRefusal> refused;
     PostedPurchaseReturn posted;
     runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), QStringLiteral("ReturBeliGlobal"), [&]() -> PostingOutcome {
+        // Returns of one purchase go one at a time, so each checks what the one before left: the lock
+        // comes before the first read (on the server that read fixes what the transaction sees), by the
+        // number without its outer blanks, which the lock's key compares as the header's key does.
+        db.lockForTransaction(QStringLiteral("ReturBeli ") + in.faktur.trimmed().left(40));
         // The purchase the typed number finds, once: every row the return stores and changes is under
         // its number as stored.
         const QString faktur =
             findDocumentNumber(db, QStringLiteral("PembelianGlobal"), in.faktur).stored.value_or(in.faktur.trimmed());
-        // Returns of one purchase go one at a time, so each checks what the one before left.
-        db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
         const auto found = returnedPurchase(db, faktur);
         if (const auto* shared = std::get_if<ReturnRefusal>(&found)) {
             refused = *shared;

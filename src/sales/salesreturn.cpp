@@ -274,12 +274,14 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
     std::optional<ReturnRefusal> refused;
     PostedReturn posted;
     runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), QStringLiteral("ReturJualGlobal"), [&]() -> PostingOutcome {
+        // Returns of one invoice go one at a time, so each checks what the one before left: the lock
+        // comes before the first read (on the server that read fixes what the transaction sees), by the
+        // number without its outer blanks, which the lock's key compares as the header's key does.
+        db.lockForTransaction(QStringLiteral("ReturJual ") + in.faktur.trimmed().left(40));
         // The sale the typed number finds, once: every row the return stores and changes is under its
         // number as stored.
         const QString faktur =
             findDocumentNumber(db, QStringLiteral("PenjualanGlobal"), in.faktur).stored.value_or(in.faktur.trimmed());
-        // Returns of one invoice go one at a time, so each checks what the one before left.
-        db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));
         std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
         // A receivable that the number holds twice (an older file) is not one this return can lower.
         if (invoice && !invoice->cash())

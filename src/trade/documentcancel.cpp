@@ -17,12 +17,13 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
     DocumentCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = {};
+        // The document's returns go one at a time with its cancellation, so that the cash each takes
+        // is read after the other's: the lock comes before the first read, by the number as the returns
+        // take it.
+        db.lockForTransaction(doc.returnsLock + u' ' + faktur.trimmed().left(40));
         // The document the number finds, once: every row is looked up by its number as stored.
         const QString number = findDocumentNumber(db, doc.headerTable, faktur).stored.value_or(faktur.trimmed());
         result.number = number;
-        // The document's returns go one at a time with its cancellation, so that the cash each takes
-        // is read after the other's.
-        db.lockForTransaction(doc.returnsLock + u' ' + number.left(40));
         const Rows headers = db.query(QStringLiteral("SELECT ") + quoteIdentifier(doc.party + QStringLiteral("Kode")) +
                                           QStringLiteral(", ") + quoteIdentifier(doc.party + QStringLiteral("Nama")) +
                                           QStringLiteral(" FROM ") + quotedTable(doc.headerTable) +
