@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/codebox.h"
 #include "db/listquery.h"
+#include "finance/debtpayment.h"
 
 #include <algorithm>
 
@@ -219,6 +220,20 @@ std::optional<DebtRow> findReceivable(Db& db, const QString& faktur) {
     if (rows.isEmpty())
         return std::nullopt;
     return rowsOf(DebtKind::Receivable, {rows.first()}).first();
+}
+
+std::optional<DebtRow> findReceivable(Db& db, const DebtRow& line) {
+    const DebtListBook& book = bookOf(DebtKind::Receivable);
+    const QVector<DebtRow> rows = rowsOf(DebtKind::Receivable,
+                                         db.query(selectDebts(book) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
+                                                      quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
+                                                  {line.faktur}));
+    if (rows.size() == 1)
+        return rows.first();
+    for (const DebtRow& r : rows)
+        if (sameDebt(shownDebt(r), shownDebt(line)))
+            return r;
+    return std::nullopt;
 }
 
 }  // namespace tk::finance

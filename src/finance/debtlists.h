@@ -106,5 +106,8 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
 
 // The first receivable of the invoice number that no cancellation kept, or none. Throws DbError.
 std::optional<DebtRow> findReceivable(Db& db, const QString& faktur);
+// The receivable a list's line shows: the one live row of its number, or of several the one that reads
+// as the line in every column it shows; none when no row does. Throws DbError.
+std::optional<DebtRow> findReceivable(Db& db, const DebtRow& line);
 
 }  // namespace tk::finance

@@ -90,6 +90,7 @@ void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
     TxtHutangDibayar->setText(p.dibayar ? plainNumber(*p.dibayar) : QString());
     TxtHutang->setText(plainNumber(p.sisa));
     sisaShown_ = p.sisa;
+    shownRow_ = p;
     TxtTunai->clear();
     cashChanged();
     TxtTunai->setFocus();
@@ -109,7 +110,8 @@ void DdHutangBayar::CmdSimpan_Click() {
     if (saved_ || !CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("hutang")))
         return;
     const DebtPayment payment{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtSuplierKode->text(),
-                              TxtSuplierNama->text(),   TxtTunai->text(),   OperatorAktif,     sisaShown_};
+                              TxtSuplierNama->text(),   TxtTunai->text(),   OperatorAktif,     sisaShown_,
+                              shownRow_};
     PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
@@ -124,6 +126,9 @@ void DdHutangBayar::CmdSimpan_Click() {
                 TxtHutangDibayar->setText(plainNumber(posted.dibayar));
             TxtHutang->setText(plainNumber(posted.sisa));
             sisaShown_ = posted.sisa;
+            shownRow_.awal = posted.awal;
+            shownRow_.dibayar = posted.dibayar;
+            shownRow_.sisa = posted.sisa;
             cashChanged();
         }
         Msg::info(this, posted.refusal->text);
