@@ -11,12 +11,13 @@ using tk::test::EngineTest;
 
 namespace {
 
-// Columns of a table in their stored order.
+// Columns of a table in their stored order; on a server the columns it stores (not those it derives
+// from them).
 QStringList storedColumns(Db& db, const QString& table) {
     QStringList names;
     const Rows rows = db.isMySql()
         ? db.query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                  "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+                                  "AND TABLE_NAME = ? AND IS_GENERATED = 'NEVER' ORDER BY ORDINAL_POSITION"),
                    {table})
         : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
     for (const Row& r : rows)
