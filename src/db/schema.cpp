@@ -139,18 +139,20 @@ QString trimmedCodeIndexName(const QString& table) { return (QStringLiteral("ix_
 QString sqliteTrimmedCode() { return QStringLiteral("TRIM(\"Kode\", '") + outerBlanks() + QStringLiteral("')"); }
 QString sqliteBlanked() { return QStringLiteral("LENGTH(\"Kode\") <> LENGTH(") + sqliteTrimmedCode() + u')'; }
 
-// The server: the code without its outer blanks where it has such blanks, otherwise no value. The
-// blanks are spelled as the pattern's escapes (\x{00A0}), so that the statement is plain ASCII; a
-// session that takes a backslash in a literal as an escape mark is given two.
-QString mysqlTrimmedCode(bool backslashEscapes) {
+// The server's generated column: the code without its outer blanks where it has such blanks, otherwise
+// no value. The blanks are spelled as the pattern's escapes (\x{00A0}), so that the statement is plain
+// ASCII; a session that takes a backslash in a literal as an escape mark is given two.
+QString mysqlTrimmedCodeColumn(Db& db) {
+    const bool backslashEscapes =
+        !db.scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString().contains(QLatin1String("NO_BACKSLASH_ESCAPES"));
     QString blank = QStringLiteral("[");
     for (const QChar c : outerBlanks())
         blank += (backslashEscapes ? QStringLiteral("\\\\x{") : QStringLiteral("\\x{")) +
                  QString::number(c.unicode(), 16).rightJustified(4, u'0') + u'}';
     blank += u']';
-    return QStringLiteral("IF(\"Kode\" REGEXP '^") + blank + QStringLiteral("|") + blank +
-           QStringLiteral("$', REGEXP_REPLACE(\"Kode\", '^") + blank + QStringLiteral("+|") + blank +
-           QStringLiteral("+$', ''), NULL)");
+    return quoteIdentifier(kTrimmedCode) + QStringLiteral(" VARCHAR(%1) AS (IF(\"Kode\" REGEXP '^").arg(kTextColumnLength) +
+           blank + u'|' + blank + QStringLiteral("$', REGEXP_REPLACE(\"Kode\", '^") + blank + QStringLiteral("+|") + blank +
+           QStringLiteral("+$', ''), NULL)) VIRTUAL");
 }
 
 QString trimmedCodeIndexSql(Engine engine, const QString& table) {
@@ -291,6 +293,11 @@ SchemaReport BuatTabel(Db& db) {
         }
         if (t.firstColumnIsKey && db.isMySql())
             defs << QStringLiteral("PRIMARY KEY (") + quoteIdentifier(t.columns.first().name) + u')';
+        // A new table on the server gets the column of its codes without outer blanks, and its index, at once.
+        if (t.keyedByCode() && db.isMySql())
+            defs << mysqlTrimmedCodeColumn(db)
+                 << QStringLiteral("INDEX ") + quoteIdentifier(trimmedCodeIndexName(t.name)) + QStringLiteral(" (") +
+                        quoteIdentifier(kTrimmedCode) + u')';
         const QString sql = QStringLiteral("CREATE TABLE ") + quoteIdentifier(t.name) + QStringLiteral(" (") +
                             defs.join(QStringLiteral(", ")) + u')' + tableOptions(db.engine());
         QString error;
@@ -344,11 +351,8 @@ SchemaReport TambahKolom(Db& db) {
         }
         // The server's column of the codes without their outer blanks, which its index below holds.
         if (db.isMySql() && t->keyedByCode() && !it->contains(kTrimmedCode.toLower())) {
-            const bool backslashEscapes =
-                !db.scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString().contains(QLatin1String("NO_BACKSLASH_ESCAPES"));
             const QString sql = QStringLiteral("ALTER TABLE ") + quoteIdentifier(t->name) + QStringLiteral(" ADD COLUMN ") +
-                                quoteIdentifier(kTrimmedCode) + QStringLiteral(" VARCHAR(%1) AS (").arg(kTextColumnLength) +
-                                mysqlTrimmedCode(backslashEscapes) + QStringLiteral(") VIRTUAL");
+                                mysqlTrimmedCodeColumn(db);
             QString error;
             if (db.tryExec(sql, &error))
                 ++report.columnsAdded;

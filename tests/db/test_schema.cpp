@@ -79,6 +79,17 @@ TEST(Catalogue, TablesAndTheirColumnCounts) {
     EXPECT_EQ(bill.mid(26, 6), (QStringList{"Total", "Pembayaran", "Kembali", "Keterangan", "Status", "TanggalPembayaran"}));
 }
 
+TEST(Catalogue, TheOuterBlanksOfACodeAreWhatTrimmingTakesOff) {
+    // The index of the codes stored with outer blanks finds a code as the look-up trims it.
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QString character = QStringView(QChar::fromUcs4(c)).toString();
+        const QString padded = character + QStringLiteral("K1") + character;
+        EXPECT_EQ(c <= 0xFFFF && outerBlanks().contains(character), padded.trimmed() == QLatin1String("K1")) << int(c);
+    }
+}
+
 class Schema : public EngineTest {};
 TK_BOTH_ENGINES(Schema);
 
