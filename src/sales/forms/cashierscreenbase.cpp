@@ -65,9 +65,9 @@ QString displayFigure(double value) {
 
 // The cells of a line in the line list, columns 1 to 13; the code shown without its outer blanks.
 QStringList lineCells(const SaleLine& l) {
-    return {l.kode.trimmed(), l.nama,        text(l.jumlah),      l.satuan,   text(l.hargaBeli),
+    return {l.kode.trimmed(),   l.nama,         text(l.jumlah),      l.satuan,      text(l.hargaBeli),
             text(l.hargaJual), text(l.diskon), text(l.hargaBersih), text(l.total), text(l.laba),
-            l.level,       text(l.labaPerUnit), l.deskripsi};
+            l.level,           text(l.labaPerUnit), l.deskripsi};
 }
 
 }  // namespace
