@@ -1,7 +1,9 @@
 #include "db/keyedrecords.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/posting.h"
+#include "db/schema.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -204,15 +206,15 @@ CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode) {
         found.row = exactRow(db, select, code);
     if (found.row)
         return found;
-    // A code stored with blanks around it ("P01 ", " P02", as a sheet's import leaves it): every stored
-    // code is compared without its outer blanks.
-    const QString table = tableOf(select);
-    if (table.isEmpty())
+    // A code stored with blanks around it ("P01 ", " P02", as a sheet's import leaves it): the table's
+    // index of the codes that have such blanks gives those that are the code without them. A table
+    // without such codes reads nothing more.
+    const TableDef* table = findTable(tableOf(select));
+    if (!table || !table->keyedByCode())
         return found;
-    db.forEachRow(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table), {}, [&](const Row& r) {
+    for (const Row& r : db.query(blankedCodesSql(db.engine(), table->name), {code}))
         if (const QString stored = r.text(0); equalCodes(stored.trimmed(), code))
             found.candidates.append(stored);
-    });
     if (found.candidates.size() == 1)
         found.row = exactRow(db, select, found.candidates.first());
     return found;

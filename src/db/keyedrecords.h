@@ -40,9 +40,10 @@ std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& 
 // runs with `kode` as typed, then without its outer blanks, and gives the first row whose code is that
 // code by equalCodes(). So a code is one code on both engines: the server's key also takes letters with
 // and without accents, every character beyond U+FFFF and trailing blanks as equal, the database file's
-// does not. When neither finds a row, every stored code of the table `select` reads is compared with
-// the code, both without outer blanks, by equalCodes() (a scan): one such code gives its row, several
-// are the candidates a look-up list offers. A blank code finds nothing. Throws DbError.
+// does not. When neither finds a row, the stored codes with outer blanks of the table `select` reads
+// (a table keyed by its code) that are the code without them by equalCodes() are read through that
+// table's index of such codes (blankedCodesSql()), never the whole column: one such code gives its row,
+// several are the candidates a look-up list offers. A blank code finds nothing. Throws DbError.
 struct CodeLookup {
     std::optional<Row> row;  // the row found
     QStringList candidates;  // the stored codes, as stored, that the blank-free compare found when more than one

@@ -156,7 +156,54 @@ bool keptSalePayout(Db& db, const QString& number, double pemasukan, double peng
     return std::abs(paidOut - pemasukan) < 0.005;
 }
 
+// The rows of a table keyed by its code whose code has outer blanks, found by the code without them.
+const QString kTrimmedCode = QStringLiteral("TrimmedCode");
+
+QString trimmedCodeIndexName(const QString& table) { return (QStringLiteral("ix_") + table + QStringLiteral("_trimmedcode")).toLower(); }
+
+// SQLite: the code without its outer blanks, and the rows that have such blanks. The index and the
+// statement that reads it spell both alike, so that SQLite takes the one for the other.
+QString sqliteTrimmedCode() { return QStringLiteral("TRIM(\"Kode\", '") + outerBlanks() + QStringLiteral("')"); }
+QString sqliteBlanked() { return QStringLiteral("LENGTH(\"Kode\") <> LENGTH(") + sqliteTrimmedCode() + u')'; }
+
+// The server's generated column: the code without its outer blanks where it has such blanks, otherwise
+// no value. The blanks are spelled as the pattern's escapes (\x{00A0}), so that the statement is plain
+// ASCII; a session that takes a backslash in a literal as an escape mark is given two.
+QString mysqlTrimmedCodeColumn(Db& db) {
+    const bool backslashEscapes =
+        !db.scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString().contains(QLatin1String("NO_BACKSLASH_ESCAPES"));
+    QString blank = QStringLiteral("[");
+    for (const QChar c : outerBlanks())
+        blank += (backslashEscapes ? QStringLiteral("\\\\x{") : QStringLiteral("\\x{")) +
+                 QString::number(c.unicode(), 16).rightJustified(4, u'0') + u'}';
+    blank += u']';
+    return quoteIdentifier(kTrimmedCode) + QStringLiteral(" VARCHAR(%1) AS (IF(\"Kode\" REGEXP '^").arg(kTextColumnLength) +
+           blank + u'|' + blank + QStringLiteral("$', REGEXP_REPLACE(\"Kode\", '^") + blank + QStringLiteral("+|") + blank +
+           QStringLiteral("+$', ''), NULL)) VIRTUAL");
+}
+
+QString trimmedCodeIndexSql(Engine engine, const QString& table) {
+    const QString head = QStringLiteral("CREATE INDEX ") + quoteIdentifier(trimmedCodeIndexName(table)) + QStringLiteral(" ON ") +
+                         quoteIdentifier(table);
+    if (engine == Engine::Sqlite)
+        return head + QStringLiteral(" (") + sqliteTrimmedCode() + QStringLiteral(" COLLATE NOCASE) WHERE ") + sqliteBlanked();
+    return head + QStringLiteral(" (") + quoteIdentifier(kTrimmedCode) + u')';
+}
+
 }  // namespace
+
+const QString& outerBlanks() {
+    static const QString blanks = QString::fromUtf16(u" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005"
+                                                     u"\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000");
+    return blanks;
+}
+
+QString blankedCodesSql(Engine engine, const QString& table) {
+    const QString head = QStringLiteral("SELECT \"Kode\" FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ");
+    if (engine == Engine::Sqlite)
+        return head + sqliteTrimmedCode() + QStringLiteral(" = ? COLLATE NOCASE AND ") + sqliteBlanked();
+    return head + quoteIdentifier(kTrimmedCode) + QStringLiteral(" = ?");
+}
 
 int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
     const QString& note = cancelledRowNote();
@@ -280,6 +327,11 @@ SchemaReport BuatTabel(Db& db) {
         }
         if (t.firstColumnIsKey && db.isMySql())
             defs << QStringLiteral("PRIMARY KEY (") + quoteIdentifier(t.columns.first().name) + u')';
+        // A new table on the server gets the column of its codes without outer blanks, and its index, at once.
+        if (t.keyedByCode() && db.isMySql())
+            defs << mysqlTrimmedCodeColumn(db)
+                 << QStringLiteral("INDEX ") + quoteIdentifier(trimmedCodeIndexName(t.name)) + QStringLiteral(" (") +
+                        quoteIdentifier(kTrimmedCode) + u')';
         const QString sql = QStringLiteral("CREATE TABLE ") + quoteIdentifier(t.name) + QStringLiteral(" (") +
                             defs.join(QStringLiteral(", ")) + u')' + tableOptions(db.engine());
         QString error;
@@ -331,6 +383,16 @@ SchemaReport TambahKolom(Db& db) {
                 report.errors << t->name + u'.' + c.name + QStringLiteral(": ") + error;
             }
         }
+        // The server's column of the codes without their outer blanks, which its index below holds.
+        if (db.isMySql() && t->keyedByCode() && !it->contains(kTrimmedCode.toLower())) {
+            const QString sql = QStringLiteral("ALTER TABLE ") + quoteIdentifier(t->name) + QStringLiteral(" ADD COLUMN ") +
+                                mysqlTrimmedCodeColumn(db);
+            QString error;
+            if (db.tryExec(sql, &error))
+                ++report.columnsAdded;
+            else
+                report.errors << t->name + u'.' + kTrimmedCode + QStringLiteral(": ") + error;
+        }
     }
 
     // The declared indexes, made once.
@@ -354,6 +416,16 @@ SchemaReport TambahKolom(Db& db) {
             else
                 report.warnings << ixName + QStringLiteral(": ") + error;
         }
+    }
+    for (const TableDef& t : catalogue()) {
+        const QString ixName = trimmedCodeIndexName(t.name);
+        if (!t.keyedByCode() || indexes.contains(ixName))
+            continue;
+        QString error;
+        if (db.tryExec(trimmedCodeIndexSql(db.engine(), t.name), &error))
+            ++report.indexesCreated;
+        else
+            report.warnings << ixName + QStringLiteral(": ") + error;
     }
     for (const KeptRowTable& t : keptRowTables()) {
         const QString ixName = keptRowIndexName(t.table);
