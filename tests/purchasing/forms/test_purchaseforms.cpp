@@ -796,3 +796,37 @@ TEST_P(PurchaseForms, TheListsButtonsStandSideBySideSoHapusIsReachedByTheMouse) 
         }
     }
 }
+
+// After "Lanjutkan" the keyboard is back in the price box, where Enter opened the dialog, and the next
+// line is typed by keys alone: Shift+Tab to the code, the code, the quantity, Enter, Enter, "Lanjutkan".
+TEST_P(PurchaseForms, AfterTheCostDialogTheKeyboardIsBackInThePriceBoxAndTheNextLineIsTyped) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    const auto typeLine = [&](const char* kode, const char* jumlah) {
+        QTest::keyClicks(QApplication::focusWidget(), kode);
+        ASSERT_EQ(QApplication::focusWidget(), f->TxtJumlah);
+        QTest::keyClicks(f->TxtJumlah, jumlah);
+        QTest::keyClick(f->TxtJumlah, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->TxtHargaBeli);
+        QTest::keyClick(f->TxtHargaBeli, Qt::Key_Return);
+        settle();
+        auto* hpp = forms.get<BbBeliHPP>("BbBeliHPP");
+        ASSERT_TRUE(hpp && hpp->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), hpp->TxtHargaJualBaru1);
+        QTest::keyClick(hpp->TxtHargaJualBaru1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), hpp->CmdLanjut);
+        QTest::keyClick(hpp->CmdLanjut, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(hpp->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->TxtHargaBeli);
+    };
+    f->TxtKode->setFocus();
+    typeLine("B01", "2");
+    ASSERT_EQ(f->lines().size(), 1);
+    for (int i = 0; i < 2 && QApplication::focusWidget(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), f->TxtKode);
+    typeLine("B01", "3");
+    ASSERT_EQ(f->lines().size(), 2);
+    EXPECT_EQ(f->lines()[1].jumlah, 3);
+}
