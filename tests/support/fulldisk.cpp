@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -47,6 +50,16 @@ void FullDisk::fill() {
 FullDisk::~FullDisk() {
     if (mounted_)
         ::umount2(QFile::encodeName(mount_.path()).constData(), MNT_DETACH);
+}
+
+void FullDisk::fillLeaving(qint64 bytes) {
+    fill();
+    if (bytes <= 0)
+        return;
+    const QByteArray filler = QFile::encodeName(filePath(QString::fromLatin1(kFiller)));
+    const qint64 size = QFileInfo(filePath(QString::fromLatin1(kFiller))).size();
+    if (::truncate(filler.constData(), std::max<qint64>(0, size - bytes)) != 0)
+        unavailable_ = QStringLiteral("the tmpfs gave no room back: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 void FullDisk::makeRoom() { QFile::remove(filePath(QString::fromLatin1(kFiller))); }

@@ -20,6 +20,8 @@ public:
     // Frees the space again, as the clerk does who empties the disk, and takes it again.
     void makeRoom();
     void fill();
+    // Fills the disk and frees `bytes` of it again (whole pages), as a disk that is almost full.
+    void fillLeaving(qint64 bytes);
 
 private:
     QTemporaryDir mount_;

@@ -13,6 +13,7 @@
 #include "purchasing/purchasenote.h"
 #include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
+#include "support/cutrelay.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "support/recordedprinter.h"
@@ -829,4 +830,30 @@ TEST_P(PurchaseForms, AfterTheCostDialogTheKeyboardIsBackInThePriceBoxAndTheNext
     typeLine("B01", "3");
     ASSERT_EQ(f->lines().size(), 2);
     EXPECT_EQ(f->lines()[1].jumlah, 3);
+}
+
+// A purchase saved while the server cannot be reached is told under the posting's own title, with the
+// connection's failure as its reason, and nothing is stored.
+TEST_P(PurchaseForms, APurchaseThatCannotReachTheServerIsToldUnderThePostingsTitle) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server that cannot be reached";
+    const auto relay = test::mainConnectionThroughRelay(database->target());
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtFaktur->setText("F-RELAY");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "B01", "2", "100");
+    ASSERT_EQ(f->lines().size(), 1);
+    relay->setDown(true);
+    script->clear();
+    f->CmdSimpan_Click();
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.startsWith("Transaksi gagal disimpan\n\nKoneksi ke server database gagal"))
+        << script->last().text.toStdString();
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());  // the purchase stays to be saved again
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 0);
+    f->close();
+    settle();
+    Db::main().close();
 }
