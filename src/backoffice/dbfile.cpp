@@ -140,24 +140,30 @@ QString copyFile(const QString& from, const QString& to) {
     const auto unreadable = [&] { return QStringLiteral("file %1 tidak dapat dibaca: %2").arg(from, in.errorString()); };
     if (!in.open(QIODevice::ReadOnly))
         return unreadable();
-    QFile out(to);
-    const auto unwritten = [&] {
+    // Written by the system's own calls, so that a write the disk refuses gives its own reason.
+    const auto unwritten = [&](const QString& why) {
         return QStringLiteral("folder sementara program %1 tidak dapat menampung salinan file yang dipilih: %2")
-            .arg(QFileInfo(to).absolutePath(), out.errorString());
+            .arg(QFileInfo(to).absolutePath(), why);
     };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return unwritten();
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0)
+        return unwritten(QString::fromLocal8Bit(std::strerror(errno)));
+    QString reason;
     for (;;) {
         const QByteArray block = in.read(1 << 20);
         if (block.isEmpty()) {
             if (in.error() != QFileDevice::NoError)
-                return unreadable();
+                reason = unreadable();
             break;
         }
-        if (out.write(block) != block.size() || !out.flush())
-            return unwritten();
+        if (const QString why = writeWhole(out, block.constData(), block.size()); !why.isEmpty()) {
+            reason = unwritten(why);
+            break;
+        }
     }
-    return QString();
+    if (::close(out) != 0 && reason.isEmpty() && errno != EINTR)
+        reason = unwritten(QString::fromLocal8Bit(std::strerror(errno)));
+    return reason;
 }
 
 // Copies the SQLite file `source` into the empty file `scratch` as one consistent snapshot; the

@@ -102,7 +102,7 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& t
         if (findKeyedRecord(db, table, kode))
             return duplicate({});  // stored since by another workstation
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         // Another workstation may have added the code between the check and the insert.
         QVector<Row> taken;
         try {
@@ -111,7 +111,7 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& t
         }
         if (!taken.isEmpty())
             return duplicate(taken);
-        throw;
+        throw DbError(e.message(), postingReason(db, e), e.code());
     }
 }
 
@@ -139,6 +139,9 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
         if (cutSaveLanded(db, table, kode, values, cut))
             return SaveResult::Saved;
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
+    } catch (const DbError& e) {
+        // In the clerk's words, as a posting tells it: a full disk, a file or rows held elsewhere.
+        throw DbError(e.message(), postingReason(db, e), e.code());
     }
 }
 

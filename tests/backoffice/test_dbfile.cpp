@@ -797,19 +797,25 @@ TEST_P(DatabaseFile, AFullDiskIsToldAsTheReasonOfABackupOrARestore) {
     }
     EXPECT_EQ(QDir(disk.path()).entryList({"cadangan*"}, QDir::Files), QStringList());
 
-    const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray tempBefore = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(disk.path()));
-    const RestoreResult r = restoreDatabase(*db, backup, kMoment);
-    if (tempSet)
-        qputenv("TMPDIR", tempBefore);
-    else
-        qunsetenv("TMPDIR");
-    EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
-    EXPECT_TRUE(r.text.contains("folder sementara program")) << r.text.toStdString();
-    EXPECT_TRUE(r.text.contains("No space left on device")) << r.text.toStdString();
-    EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
-    expectLiveKept(r);
+    // The temporary folder full, and with a page left: the copy there fails with its own reason.
+    for (const qint64 left : {0, 4096}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        ASSERT_TRUE(disk.unavailable().isEmpty()) << disk.unavailable().toStdString();
+        const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray tempBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(disk.path()));
+        const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+        if (tempSet)
+            qputenv("TMPDIR", tempBefore);
+        else
+            qunsetenv("TMPDIR");
+        EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains("folder sementara program")) << r.text.toStdString();
+        EXPECT_TRUE(r.text.endsWith("No space left on device")) << r.text.toStdString();
+        EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
+        expectLiveKept(r);
+    }
 }
 
 // A FAT medium (a USB stick) holds no shared memory of SQLite's: a backup onto it is made, checked and

@@ -17,6 +17,7 @@
 #include "finance/payablepayment.h"
 #include "io/settingsstore.h"
 #include "support/olderfile.h"
+#include "support/cutrelay.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
@@ -68,6 +69,18 @@ protected:
         r->TxtKode->setText(kode);
         r->TxtJumlah->setText(jumlah);
         QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+    }
+    // The return window with two of purchase F1's goods listed and a return number drawn.
+    BbReturBeli* twoReturnedOfF1() {
+        forms.focus("BbReturBeli");
+        settle();
+        auto* r = forms.get<BbReturBeli>("BbReturBeli");
+        if (!r)
+            return nullptr;
+        r->TxtFaktur->setText("F1");
+        enter(r, "B01", "2");
+        r->CmdNoReturAuto->click();
+        return r;
     }
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
     // The payables list, holding one payable, and the payment dialog opened on it from there.
@@ -194,13 +207,8 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
 
 TEST_P(PurchaseReturnForms, TheNoteReadsTheReturnRightAgainWhenItPrints) {
     operatorWith({"PembelianC"});
-    forms.focus("BbReturBeli");
-    settle();
-    auto* r = forms.get<BbReturBeli>("BbReturBeli");
+    BbReturBeli* r = twoReturnedOfF1();
     ASSERT_TRUE(r);
-    r->TxtFaktur->setText("F1");
-    enter(r, "B01", "2");
-    r->CmdNoReturAuto->click();
     ASSERT_EQ(r->LV1->count(), 1);
     // The right is taken away while the window stands open.
     db->exec("UPDATE \"MASTERUSER\" SET \"PembelianC\" = 'False'");
@@ -678,4 +686,26 @@ TEST_P(PurchaseReturnForms, OfTwoLivePayablesOfOneNumberThePaymentPaysTheLineCho
         open += h.number(0);
     EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toDouble(), open);
     EXPECT_EQ(open, 600);
+}
+
+// A purchase return saved while the server cannot be reached is told under the return posting's own
+// title, with the connection's failure as its reason, and nothing is stored.
+TEST_P(PurchaseReturnForms, AReturnThatCannotReachTheServerIsToldUnderTheReturnPostingsTitle) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server that cannot be reached";
+    const auto relay = test::mainConnectionThroughRelay(database->target());
+    BbReturBeli* r = twoReturnedOfF1();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->LV1->count(), 1);
+    relay->setDown(true);
+    script->clear();
+    r->CmdSimpan_Click();
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.startsWith("Transaksi retur gagal disimpan\n\nKoneksi ke server database gagal"))
+        << script->last().text.toStdString();
+    EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal"), 0);
+    r->close();
+    settle();
+    Db::main().close();
 }
