@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
