@@ -266,7 +266,8 @@ QString keyHolderCode(Db& db, const QString& table, const QString& kode, const Q
 }
 
 QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored) {
-    if (stored.isEmpty() || equalCodes(stored, typed))
+    // The typed code is written without its outer blanks.
+    if (stored.isEmpty() || equalCodes(stored, typed.trimmed()))
         return message;
     return message + QStringLiteral("\nKode yang sudah ada: ") + stored;
 }

@@ -65,7 +65,7 @@ QString codesCondition(const QString& column, qsizetype codes);
 // code is `except`, when given); empty when none does. Throws DbError.
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());
 // What a save of a code the key already holds is told: `message`, and the stored code below it when
-// that is not the typed code by equalCodes() ("Kode yang sudah ada: A😀").
+// that is not the typed code (without its outer blanks) by equalCodes() ("Kode yang sudah ada: A😀").
 QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored);
 
 // Whether another row's Kode begins with `kode` and goes on ("123" after "12"): a box that moves on
