@@ -208,7 +208,7 @@ std::optional<GoodsItem> findGoodsItem(Db& db, const QString& kode) {
     const auto row = findByCode(db, QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), kode);
     if (!row)
         return std::nullopt;
-    return GoodsItem{row->text(QStringLiteral("Kode")).trimmed(), row->text(QStringLiteral("Nama")).trimmed(),
+    return GoodsItem{row->text(QStringLiteral("Kode")), row->text(QStringLiteral("Nama")).trimmed(),
                      row->text(QStringLiteral("Satuan")).trimmed(),
                      {row->number(QStringLiteral("Jumlah")), row->number(QStringLiteral("HargaBeli")),
                       row->number(QStringLiteral("HargaJual"))}};

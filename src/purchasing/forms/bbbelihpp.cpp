@@ -59,14 +59,15 @@ void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double
     returnTo_ = form->focusWidget();
     jumlah_ = jumlah;
     hargaBeli_ = hargaBeli;
-    kode_ = kode;
     goods_.reset();
     withDb(this, [&](Db& db) { goods_ = findGoodsItem(db, kode); });
     const std::optional<GoodsItem>& g = goods_;
-    // The earlier lines of this code count as bought already.
-    const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode);
+    // The line carries the found goods' code as stored, however it was typed.
+    kode_ = g ? g->kode : kode.trimmed();
+    // The earlier lines of these goods count as bought already.
+    const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode_);
     figures_ = costFigures(state, jumlah, hargaBeli);
-    TxtKode->setText(kode);
+    TxtKode->setText(kode_);
     TxtNama->setText(g ? g->nama : QString());
     TxtSatuan->setText(g ? g->satuan : QString());
     TxtStokLama->setText(g ? plainNumber(figures_.stokLama) : QString());

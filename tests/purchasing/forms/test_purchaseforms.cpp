@@ -832,6 +832,43 @@ TEST_P(PurchaseForms, AfterTheCostDialogTheKeyboardIsBackInThePriceBoxAndTheNext
     EXPECT_EQ(f->lines()[1].jumlah, 3);
 }
 
+// Goods stored with outer blanks, typed in two other spellings on two lines: each line carries the
+// goods' code as stored, so the second line's cost dialog starts from the first line, and the
+// purchase raises that row's stock under its own code.
+TEST_P(PurchaseForms, LinesOfOneGoodsTypedInOtherSpellingsCarryItsStoredCode) {
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", " G9 "}, {"Nama", "Gula"}, {"Satuan", "kg"}, {"HargaBeli", "500"},
+                                        {"HargaJual", "600"}, {"Jumlah", "10"}});
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtFaktur->setText("F-G9");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "g9", "10", "700");
+    QStringList seen;
+    enterLine(f, "G9", "20", "900", {}, [&](BbBeliHPP* hpp) { seen << hpp->TxtStokLama->text() << hpp->TxtHargaBeliBaru->text(); });
+    EXPECT_EQ(seen, (QStringList{"20", "750"}));  // 10 at 500 and 10 at 700 before, 20 at 900 now
+    ASSERT_EQ(f->lines().size(), 2);
+    for (const PurchaseLine& l : f->lines())
+        EXPECT_EQ(l.kode, " G9 ");
+    f->TxtTunai->setText("25000");
+    f->CmdSimpan_Click();
+    ASSERT_EQ(test::rowCount(*db, "PembelianGlobal"), 1) << script->last().text.toStdString();
+    for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\", \"HargaBeli\" FROM \"MASTERBARANG\""))
+        if (g.text(0) == " G9 ")
+            EXPECT_EQ(QStringList({g.text(1), g.text(2)}), (QStringList{"40", "750"}));
+    double moved = 0;
+    int movements = 0;
+    for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\" FROM \"KeluarMasuk\""))
+        if (m.text(0) == " G9 ") {
+            moved += m.number(1);
+            ++movements;
+        }
+    EXPECT_EQ(movements, 2);
+    EXPECT_EQ(moved, 30);
+    EXPECT_EQ(test::rowCount(*db, "PembelianDetail"), 2);
+    for (const Row& d : db->query("SELECT \"Kode\" FROM \"PembelianDetail\""))
+        EXPECT_EQ(d.text(0), " G9 ");
+}
+
 // A purchase saved while the server cannot be reached is told under the posting's own title, with the
 // connection's failure as its reason, and nothing is stored.
 TEST_P(PurchaseForms, APurchaseThatCannotReachTheServerIsToldUnderThePostingsTitle) {
