@@ -8,14 +8,8 @@ namespace tk::finance {
 
 namespace {
 
-// What each kind reads apart.
-struct DebtListBook {
-    QString table;
-    QStringList columns;  // Faktur … Status, in the row's order
-    QString partyKode, partyNama;
-    QString reportTitle;
-    QString paymentTable;
-    QStringList paymentColumns;  // Faktur … Operator, in the payment row's order
+// How each kind reads its amounts and its status.
+struct DebtListRules {
     // Whether an amount stored as an empty text is none (an empty cell, as a NULL one) or 0.
     bool emptyAmountIsNone = false;
     // Whether the report's status box compares in any case, or as the database compares text.
@@ -24,33 +18,44 @@ struct DebtListBook {
     bool paymentWithoutAmountIsNone = false;
 };
 
-DebtListBook makeBook(const QString& table, const QString& party, const QString& title, bool payable) {
+// What each kind reads apart.
+struct DebtListBook {
+    QString table;
+    QStringList columns;  // Faktur … Status, in the row's order
+    QString partyKode, partyNama;
+    QString reportTitle;
+    QString paymentTable;
+    QStringList paymentColumns;  // Faktur … Operator, in the payment row's order
+    DebtListRules rules;
+};
+
+DebtListBook makeBook(const QString& table, const QString& party, const QString& title, const DebtListRules& rules) {
     const QString kode = party + QStringLiteral("Kode"), nama = party + QStringLiteral("Nama");
-    return {table,
-            {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"), kode, nama,
-             table + QStringLiteral("Awal"), table + QStringLiteral("Dibayar"), table, QStringLiteral("Keterangan"),
-             QStringLiteral("Operator"), QStringLiteral("Status")},
-            kode,
-            nama,
-            title,
-            QStringLiteral("Bayar") + table,
-            {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama, QStringLiteral("Tunai"),
-             QStringLiteral("Operator")},
-            payable,
-            payable,
-            !payable};
+    return {.table = table,
+            .columns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"),
+                        kode, nama, table + QStringLiteral("Awal"), table + QStringLiteral("Dibayar"), table,
+                        QStringLiteral("Keterangan"), QStringLiteral("Operator"), QStringLiteral("Status")},
+            .partyKode = kode,
+            .partyNama = nama,
+            .reportTitle = title,
+            .paymentTable = QStringLiteral("Bayar") + table,
+            .paymentColumns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama,
+                               QStringLiteral("Tunai"), QStringLiteral("Operator")},
+            .rules = rules};
 }
 
 const DebtListBook& bookOf(DebtKind kind) {
     static const DebtListBook payable =
-        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("LAPORAN HUTANG"), true);
+        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("LAPORAN HUTANG"),
+                 {.emptyAmountIsNone = true, .statusInAnyCase = true, .paymentWithoutAmountIsNone = false});
     static const DebtListBook receivable =
-        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("LAPORAN PIUTANG"), false);
+        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("LAPORAN PIUTANG"),
+                 {.emptyAmountIsNone = false, .statusInAnyCase = false, .paymentWithoutAmountIsNone = true});
     return kind == DebtKind::Payable ? payable : receivable;
 }
 
 std::optional<double> amount(const DebtListBook& book, const Row& r, int column) {
-    if (r.value(column).isNull() || (book.emptyAmountIsNone && r.text(column).isEmpty()))
+    if (r.value(column).isNull() || (book.rules.emptyAmountIsNone && r.text(column).isEmpty()))
         return std::nullopt;
     return r.number(column);
 }
@@ -143,7 +148,8 @@ DebtReport debtReport(Db& db, DebtKind kind, const QDate& from, const QDate& to,
     q.days(QStringLiteral("Tanggal"), from, to);
     const QString word = status.trimmed();
     if (!isAllFilter(word))
-        q.where(book.statusInAnyCase ? QStringLiteral("LOWER(\"Status\") = LOWER(?)") : QStringLiteral("\"Status\" = ?"), {word});
+        q.where(book.rules.statusInAnyCase ? QStringLiteral("LOWER(\"Status\") = LOWER(?)") : QStringLiteral("\"Status\" = ?"),
+                {word});
     DebtReport report;
     report.rows = rowsOf(kind, db.query(selectDebts(book) + q.whereClause(), q.params()));
     for (const DebtRow& r : report.rows) {
@@ -183,7 +189,7 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
     for (const Row& r : db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params())) {
         const QVector<int>& c = at.of(r);
         std::optional<double> tunai;
-        if (!book.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())
+        if (!book.rules.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())
             tunai = r.number(c[5]);
         list.rows.append({r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.text(c[3]), r.text(c[4]), tunai, r.text(c[6])});
         list.total += wholeOf(tunai);

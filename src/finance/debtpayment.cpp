@@ -45,24 +45,24 @@ struct PaymentBook {
 };
 
 const PaymentBook& bookOf(DebtKind kind) {
-    static const PaymentBook payable{kPayableRecord,
-                                     QStringLiteral("Pembayaran hutang gagal disimpan"),
-                                     QStringLiteral("Bayar Hutang"),
-                                     false,
-                                     QStringLiteral("Pengeluaran"),
-                                     QStringLiteral("Pengeluaran"),
-                                     true,
-                                     [](const QString&) { return QString::fromLatin1(kPayableGone); },
-                                     payableChangedText};
-    static const PaymentBook receivable{kReceivableRecord,
-                                        QStringLiteral("Pembayaran piutang gagal disimpan"),
-                                        QStringLiteral("Bayar Piutang"),
-                                        true,
-                                        QStringLiteral("Pemasukan"),
-                                        QStringLiteral("pemasukan"),
-                                        false,
-                                        receivableMissingText,
-                                        receivableChangedText};
+    static const PaymentBook payable{.record = kPayableRecord,
+                                     .failure = QStringLiteral("Pembayaran hutang gagal disimpan"),
+                                     .category = QStringLiteral("Bayar Hutang"),
+                                     .income = false,
+                                     .status = QStringLiteral("Pengeluaran"),
+                                     .inOut = QStringLiteral("Pengeluaran"),
+                                     .rowOfParty = true,
+                                     .missing = [](const QString&) { return QString::fromLatin1(kPayableGone); },
+                                     .changed = payableChangedText};
+    static const PaymentBook receivable{.record = kReceivableRecord,
+                                        .failure = QStringLiteral("Pembayaran piutang gagal disimpan"),
+                                        .category = QStringLiteral("Bayar Piutang"),
+                                        .income = true,
+                                        .status = QStringLiteral("Pemasukan"),
+                                        .inOut = QStringLiteral("pemasukan"),
+                                        .rowOfParty = false,
+                                        .missing = receivableMissingText,
+                                        .changed = receivableChangedText};
     return kind == DebtKind::Payable ? payable : receivable;
 }
 
@@ -167,8 +167,14 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         cash.pemasukanPengeluaran = book.inOut;
         addCashEntry(db, cash);
 
-        const DebtPaymentEntry entry{posted.number, day,   p.faktur, p.partyKode, p.partyNama,
-                                     tunai,         p.tunai, p.operatorName};
+        const DebtPaymentEntry entry{.faktur = posted.number,
+                                     .tanggal = day,
+                                     .fakturDebt = p.faktur,
+                                     .partyKode = p.partyKode,
+                                     .partyNama = p.partyNama,
+                                     .tunai = tunai,
+                                     .tunaiTyped = p.tunai,
+                                     .operatorName = p.operatorName};
         const ColumnValues values = book.record.values(entry);
         db.exec(insertSql(book.record.table(), values), bindValues(values));
         return std::nullopt;

@@ -108,8 +108,14 @@ void DdHutangBayar::cashChanged() {
 void DdHutangBayar::CmdSimpan_Click() {
     if (saved_ || !CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("hutang")))
         return;
-    const DebtPayment payment{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtSuplierKode->text(),
-                              TxtSuplierNama->text(),   TxtTunai->text(),   OperatorAktif,     sisaShown_};
+    const DebtPayment payment{.number = TxtFakturCicilan->text(),
+                              .tanggal = TxtTanggal->date(),
+                              .faktur = TxtFaktur->text(),
+                              .partyKode = TxtSuplierKode->text(),
+                              .partyNama = TxtSuplierNama->text(),
+                              .tunai = TxtTunai->text(),
+                              .operatorName = OperatorAktif,
+                              .sisaShown = sisaShown_};
     PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));

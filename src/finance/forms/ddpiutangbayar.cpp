@@ -112,8 +112,14 @@ void DdPiutangBayar::recompute() {
 void DdPiutangBayar::CmdSimpan_Click() {
     if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("piutang")))
         return;
-    const finance::DebtPayment p{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtPelangganKode->text(),
-                                 TxtPelangganNama->text(), TxtTunai->text(),   OperatorAktif,     sisaShown_};
+    const finance::DebtPayment p{.number = TxtFakturCicilan->text(),
+                                 .tanggal = TxtTanggal->date(),
+                                 .faktur = TxtFaktur->text(),
+                                 .partyKode = TxtPelangganKode->text(),
+                                 .partyNama = TxtPelangganNama->text(),
+                                 .tunai = TxtTunai->text(),
+                                 .operatorName = OperatorAktif,
+                                 .sisaShown = sisaShown_};
     finance::PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
