@@ -393,7 +393,7 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
             try {
                 QString holder;
                 if (insertKeyedRecord(db, d.table, values, &holder) == SaveResult::Duplicate)
-                    refusal = duplicateImportText(kode, holder);
+                    refusal = duplicateImportText(codeToWrite(kode), holder);
             } catch (const DbError& e) {
                 refusal = e.text();
             }

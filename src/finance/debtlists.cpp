@@ -2,7 +2,11 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/codebox.h"
 #include "db/listquery.h"
+#include "finance/debtpayment.h"
+
+#include <algorithm>
 
 namespace tk::finance {
 
@@ -23,13 +27,15 @@ struct DebtListBook {
     QString table;
     QStringList columns;  // Faktur … Status, in the row's order
     QString partyKode, partyNama;
+    QString partyTable;  // the master table of the parties: MASTERSUPLIER or MASTERPELANGGAN
     QString reportTitle;
     QString paymentTable;
     QStringList paymentColumns;  // Faktur … Operator, in the payment row's order
     DebtListRules rules;
 };
 
-DebtListBook makeBook(const QString& table, const QString& party, const QString& title, const DebtListRules& rules) {
+DebtListBook makeBook(const QString& table, const QString& party, const QString& partyTable, const QString& title,
+                      const DebtListRules& rules) {
     const QString kode = party + QStringLiteral("Kode"), nama = party + QStringLiteral("Nama");
     return {.table = table,
             .columns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"),
@@ -37,6 +43,7 @@ DebtListBook makeBook(const QString& table, const QString& party, const QString&
                         QStringLiteral("Keterangan"), QStringLiteral("Operator"), QStringLiteral("Status")},
             .partyKode = kode,
             .partyNama = nama,
+            .partyTable = partyTable,
             .reportTitle = title,
             .paymentTable = QStringLiteral("Bayar") + table,
             .paymentColumns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama,
@@ -46,10 +53,11 @@ DebtListBook makeBook(const QString& table, const QString& party, const QString&
 
 const DebtListBook& bookOf(DebtKind kind) {
     static const DebtListBook payable =
-        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("LAPORAN HUTANG"),
+        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("MASTERSUPLIER"), QStringLiteral("LAPORAN HUTANG"),
                  {.emptyAmountIsNone = true, .statusInAnyCase = true, .paymentWithoutAmountIsNone = false});
     static const DebtListBook receivable =
-        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("LAPORAN PIUTANG"),
+        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("MASTERPELANGGAN"),
+                 QStringLiteral("LAPORAN PIUTANG"),
                  {.emptyAmountIsNone = false, .statusInAnyCase = false, .paymentWithoutAmountIsNone = true});
     return kind == DebtKind::Payable ? payable : receivable;
 }
@@ -87,6 +95,19 @@ DebtList listOf(DebtKind kind, const Rows& rows) {
 
 QString selectDebts(const DebtListBook& book) { return selectColumns(book.columns, book.table); }
 
+// The party box as a filter of the book's rows (CodeBox): narrows the query, and keeps the rows the box
+// lists, their party code in column `partyColumn`.
+CodeBox partyBox(Db& db, const DebtListBook& book, const QString& boxText) {
+    return isAllFilter(boxText) ? CodeBox() : CodeBox(db, book.partyTable, boxText);
+}
+
+Rows keptRows(const CodeBox& box, Rows rows, int partyColumn) {
+    if (box.narrows())
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return !box.keeps(r.text(partyColumn)); }),
+                   rows.end());
+    return rows;
+}
+
 void notSettled(ListQuery& q) { q.where(QStringLiteral("\"Status\" <> ?"), {QStringLiteral("Lunas")}); }
 
 double wholeOf(const std::optional<double>& v) { return roundHalfEven(v.value_or(0)); }
@@ -120,10 +141,11 @@ DebtList openDebts(Db& db, DebtKind kind, const DebtFilter& f) {
     const DebtListBook& book = bookOf(kind);
     ListQuery q;
     q.days(QStringLiteral("Tanggal"), f.from, f.to);
-    if (!isAllFilter(f.partyKode))
-        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {f.partyKode});
+    const CodeBox box = partyBox(db, book, f.partyKode);
+    box.narrow(q, book.partyKode);
     notSettled(q);
-    return listOf(kind, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()));
+    return listOf(kind, keptRows(box, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()),
+                                 int(book.columns.indexOf(book.partyKode))));
 }
 
 DebtList searchOpenDebts(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& keyword) {
@@ -182,11 +204,12 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
     const DebtListBook& book = bookOf(kind);
     ListQuery q;
     q.days(QStringLiteral("Tanggal"), from, to);
-    if (!isAllFilter(partyKode))
-        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {partyKode.trimmed()});
+    const CodeBox box = partyBox(db, book, partyKode);
+    box.narrow(q, book.partyKode);
     DebtPaymentList list;
     ColumnPositions at(book.paymentColumns);
-    for (const Row& r : db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params())) {
+    for (const Row& r : keptRows(box, db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params()),
+                                 int(book.paymentColumns.indexOf(book.partyKode)))) {
         const QVector<int>& c = at.of(r);
         std::optional<double> tunai;
         if (!book.rules.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())
@@ -205,6 +228,20 @@ std::optional<DebtRow> findReceivable(Db& db, const QString& faktur) {
     if (rows.isEmpty())
         return std::nullopt;
     return rowsOf(DebtKind::Receivable, {rows.first()}).first();
+}
+
+std::optional<DebtRow> findReceivable(Db& db, const DebtRow& line) {
+    const DebtListBook& book = bookOf(DebtKind::Receivable);
+    const QVector<DebtRow> rows = rowsOf(DebtKind::Receivable,
+                                         db.query(selectDebts(book) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
+                                                      quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
+                                                  {line.faktur}));
+    if (rows.size() == 1)
+        return rows.first();
+    for (const DebtRow& r : rows)
+        if (sameDebt(shownDebt(r), shownDebt(line)))
+            return r;
+    return std::nullopt;
 }
 
 }  // namespace tk::finance

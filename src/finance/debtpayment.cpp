@@ -97,6 +97,23 @@ QString freeNumber(Db& db, const QString& paymentTable, const QString& shown) {
 
 const RecordMap<DebtPaymentEntry>& debtPaymentRecord(DebtKind kind) { return bookOf(kind).record; }
 
+DebtEntry shownDebt(const DebtRow& line) {
+    DebtEntry e;
+    e.faktur = line.faktur;
+    e.tanggal = line.tanggal;
+    e.tempo = line.tempo;
+    e.jatuhTempo = line.jatuhTempo;
+    e.partyKode = line.partyKode;
+    e.partyNama = line.partyNama;
+    e.awal = line.awal.value_or(0);
+    e.dibayar = line.dibayar;
+    e.sisa = line.sisa.value_or(0);
+    e.keterangan = line.keterangan;
+    e.operatorName = line.operatorName;
+    e.status = line.status;
+    return e;
+}
+
 QString receivableMissingText(const QString& faktur) {
     return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
 }
@@ -125,7 +142,11 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         return posted;
     }
     posted.refusal = runPosting(db, book.failure, book.record.table(), [&]() -> PostingOutcome {
-        const QString faktur = p.faktur.trimmed();
+        // The number as the line holds it, blanks included; a number given with blanks that no debt
+        // holds is the number without them.
+        QString faktur = p.faktur;
+        if (faktur != faktur.trimmed() && liveDebtRows(db, kind, faktur) == 0)
+            faktur = faktur.trimmed();
         DebtChange change;
         change.lowerRemaining = tunai;
         change.raisePaid = tunai;
@@ -135,9 +156,12 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         if (book.rowOfParty)
             change.rowParty = change.partyKode;
         change.expectedRemaining = p.sisaShown;
+        change.shownRow = p.shownRow;
         // The debt's row is read and locked first: a second payment of it waits here and then reads the
         // amounts this one stored, and draws its number after this one's is stored.
         const DebtResult debt = changeDebt(db, kind, faktur, change);
+        if (debt.rowsShared)
+            return Refusal{sharedDebtText(kind, faktur, debt.sharedRows, QStringLiteral("pembayaran ini tidak disimpan"))};
         if (!debt.rowFound)
             return Refusal{book.missing(faktur)};
         posted.awal = debt.awal;

@@ -306,6 +306,28 @@ TEST_F(Startup, TheLocationAndTheServerAccountOnAFullDiskAreRefusedAndTheOldOnes
     }
     BacaDatabaseIni();
     EXPECT_EQ(LokasiDatabase, "/data/toko.sqlite");
+    // With a page or two left, a location longer than that is refused with the failing write's own
+    // reason, and the old one stays; one that fits is saved whole.
+    for (const qint64 left : {4096, 8192}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        ASSERT_TRUE(disk.unavailable().isEmpty()) << disk.unavailable().toStdString();
+        LokasiDatabase = "/data/" + QString(3 * 4096, u'p') + ".sqlite";
+        try {
+            SimpanDatabaseIni();
+            ADD_FAILURE() << "told saved on a disk without room for it";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "Lokasi database tidak dapat disimpan");
+            EXPECT_TRUE(e.reason().endsWith(full)) << e.reason().toStdString();
+        }
+        BacaDatabaseIni();
+        EXPECT_EQ(LokasiDatabase, "/data/toko.sqlite");
+        EXPECT_EQ(QDir(disk.path()).entryList({".database.ini*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+    LokasiDatabase = "/data/dekat.sqlite";
+    SimpanDatabaseIni();
+    BacaDatabaseIni();
+    EXPECT_EQ(LokasiDatabase, "/data/dekat.sqlite");
     BacaSettingServer();
     EXPECT_EQ(ServerMySQL, "db.kantor");
     EXPECT_EQ(PasswordMySQL, "rahasia");

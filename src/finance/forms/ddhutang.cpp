@@ -151,7 +151,8 @@ void DdHutang::CmdBayar_Click() {
     // The payable of the row: its number and its supplier, since an older file may keep one number
     // for two suppliers.
     const DebtRow& chosen = rows().value(row);
-    if (!read([&](Db& db) { payable = findPayable(db, chosen.faktur, chosen.partyKode); }) || !payable)
+    if (!read([&](Db& db) { payable = findShownDebt(db, DebtKind::Payable, shownDebt(chosen), chosen.partyKode); }) ||
+        !payable)
         return;
     if (auto* dialog = qobject_cast<DdHutangBayar*>(reg().focus(kPayment)))
         dialog->setPayable(*payable, QDateTime::currentDateTime());

@@ -90,6 +90,7 @@ void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
     TxtHutangDibayar->setText(p.dibayar ? plainNumber(*p.dibayar) : QString());
     TxtHutang->setText(plainNumber(p.sisa));
     sisaShown_ = p.sisa;
+    shownRow_ = p;
     TxtTunai->clear();
     cashChanged();
     TxtTunai->setFocus();
@@ -115,7 +116,8 @@ void DdHutangBayar::CmdSimpan_Click() {
                               .partyNama = TxtSuplierNama->text(),
                               .tunai = TxtTunai->text(),
                               .operatorName = OperatorAktif,
-                              .sisaShown = sisaShown_};
+                              .sisaShown = sisaShown_,
+                              .shownRow = shownRow_};
     PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
@@ -130,6 +132,9 @@ void DdHutangBayar::CmdSimpan_Click() {
                 TxtHutangDibayar->setText(plainNumber(posted.dibayar));
             TxtHutang->setText(plainNumber(posted.sisa));
             sisaShown_ = posted.sisa;
+            shownRow_.awal = posted.awal;
+            shownRow_.dibayar = posted.dibayar;
+            shownRow_.sisa = posted.sisa;
             cashChanged();
         }
         Msg::info(this, posted.refusal->text);

@@ -50,6 +50,7 @@ private:
     void BukaCashDrawer();
     bool saved_ = false;
     double sisaShown_ = 0;  // the remaining amount as read when the payable was opened or last refused
+    finance::DebtEntry shownRow_;  // the payable's row as the dialog shows it
     // The save of the document on the window, carried into the next try after a cut one.
     SaveAttempt saveAttempt_;
 };

@@ -140,8 +140,13 @@ void DdPiutang::CmdBayar_Click() {
         Msg::info(this, QStringLiteral("Daftar Piutang Kosong !     "));
         return;
     }
+    // The receivable of the line chosen: a number may stand on two live rows of an older file.
     std::optional<finance::DebtRow> receivable;
-    if (!read([&](Db& db) { receivable = finance::findReceivable(db, LV1->selectedText(1)); }))
+    const int row = LV1->currentRow();
+    if (!read([&](Db& db) {
+            receivable = row >= 0 && row < rows().size() ? finance::findReceivable(db, rows()[row])
+                                                         : finance::findReceivable(db, LV1->selectedText(1));
+        }))
         return;
     if (!receivable) {
         Msg::info(this, finance::receivableMissingText(LV1->selectedText(1)));

@@ -79,6 +79,7 @@ void DdPiutangBayar::fillFrom(const finance::DebtRow& r, const QDateTime& now) {
     TxtTanggal->setDate(now.date());
     TxtPelangganKode->setText(r.partyKode);
     TxtPelangganNama->setText(r.partyNama);
+    shownRow_ = finance::shownDebt(r);
     showAmounts(r);
     // The cash is the one box the clerk types in: the form opens on it.
     TxtTunai->setFocus();
@@ -94,6 +95,9 @@ void DdPiutangBayar::showAmounts(const finance::DebtRow& r) {
 }
 
 void DdPiutangBayar::showAmounts(double awal, double dibayar, double sisa) {
+    shownRow_.awal = awal;
+    shownRow_.dibayar = dibayar;
+    shownRow_.sisa = sisa;
     TxtPiutangAwal->setText(plainNumber(awal));
     if (!TxtPiutangDibayar->text().isEmpty() || dibayar != 0)
         TxtPiutangDibayar->setText(plainNumber(dibayar));
@@ -119,7 +123,8 @@ void DdPiutangBayar::CmdSimpan_Click() {
                                  .partyNama = TxtPelangganNama->text(),
                                  .tunai = TxtTunai->text(),
                                  .operatorName = OperatorAktif,
-                                 .sisaShown = sisaShown_};
+                                 .sisaShown = sisaShown_,
+                                 .shownRow = shownRow_};
     finance::PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));

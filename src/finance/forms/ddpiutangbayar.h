@@ -1,6 +1,7 @@
 #pragma once
 // The payment form "BAYAR PIUTANG" (`DdPiutangBayar`) with its note.
 #include "db/posting.h"
+#include "finance/debtpayment.h"
 #include "finance/receivables.h"
 #include "ui/childform.h"
 
@@ -48,6 +49,7 @@ private:
     // The amounts a refused payment found stored; a paid amount never stored stays an empty box.
     void showAmounts(double awal, double dibayar, double sisa);
     double sisaShown_ = 0;  // the remaining amount as the form last read it
+    finance::DebtEntry shownRow_;  // the receivable's row as the form shows it
     // The save of the document on the window, carried into the next try after a cut one.
     SaveAttempt saveAttempt_;
 };

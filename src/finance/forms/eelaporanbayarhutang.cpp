@@ -6,6 +6,7 @@
 #include "finance/forms/payablesparts.h"
 #include "finance/payables.h"
 #include "finance/payablesprint.h"
+#include "ui/formbuilder.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ void EeLaporanBayarHutang::loadFilters() {
     read([&](Db& db) { codes = supplierCodes(db); });
     setFilterItems(TxtSuplierKode, codes);
     const QSignalBlocker block(TxtSuplierKode);
-    TxtSuplierKode->setEditText(QString());
+    showComboText(TxtSuplierKode, QString());
 }
 
 void EeLaporanBayarHutang::TampilkanDataSuplierTerpilih() {

@@ -54,6 +54,9 @@ BbBeliHPP::BbBeliHPP(QWidget* owner) : OwnedDialog(owner) {
 
 void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double hargaBeli) {
     form_ = form;
+    // The purchase form comes back with the keyboard where it was when the dialog opened (the price
+    // box, whose Enter opens it), not with no box at all.
+    returnTo_ = form->focusWidget();
     jumlah_ = jumlah;
     hargaBeli_ = hargaBeli;
     kode_ = kode;
@@ -78,6 +81,13 @@ void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double
     margins();
     TxtHargaJualBaru1->setFocus();
     TxtHargaJualBaru1->selectAll();
+}
+
+void BbBeliHPP::onClosed() {
+    if (!returnTo_ || !returnTo_->isEnabled())
+        return;
+    returnTo_->window()->activateWindow();
+    returnTo_->setFocus();
 }
 
 void BbBeliHPP::margins() {

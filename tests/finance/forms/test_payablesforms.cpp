@@ -319,3 +319,12 @@ TEST_P(PayablesForms, EscapeFromThePaymentDialogRefillsTheList) {
     EXPECT_EQ(list->LV1->count(), 2);
     EXPECT_EQ(list->TxtTotalHutang->text(), "5");
 }
+
+// The payment history opens with an empty supplier box, and the first Down gives "SEMUA".
+TEST_P(PayablesForms, DownInThePaymentHistorysEmptySupplierBoxChoosesSemua) {
+    auto* payments = qobject_cast<EeLaporanBayarHutang*>(FormRegistry::instance().focus("EeLaporanBayarHutang"));
+    ASSERT_TRUE(payments);
+    QApplication::processEvents();
+    ASSERT_EQ(payments->TxtSuplierKode->currentText(), "");
+    EXPECT_EQ(afterDown(payments->TxtSuplierKode), "SEMUA");
+}

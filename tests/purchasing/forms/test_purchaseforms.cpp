@@ -13,6 +13,7 @@
 #include "purchasing/purchasenote.h"
 #include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
+#include "support/cutrelay.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "support/recordedprinter.h"
@@ -795,4 +796,64 @@ TEST_P(PurchaseForms, TheListsButtonsStandSideBySideSoHapusIsReachedByTheMouse) 
             EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right());
         }
     }
+}
+
+// After "Lanjutkan" the keyboard is back in the price box, where Enter opened the dialog, and the next
+// line is typed by keys alone: Shift+Tab to the code, the code, the quantity, Enter, Enter, "Lanjutkan".
+TEST_P(PurchaseForms, AfterTheCostDialogTheKeyboardIsBackInThePriceBoxAndTheNextLineIsTyped) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    const auto typeLine = [&](const char* kode, const char* jumlah) {
+        QTest::keyClicks(QApplication::focusWidget(), kode);
+        ASSERT_EQ(QApplication::focusWidget(), f->TxtJumlah);
+        QTest::keyClicks(f->TxtJumlah, jumlah);
+        QTest::keyClick(f->TxtJumlah, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->TxtHargaBeli);
+        QTest::keyClick(f->TxtHargaBeli, Qt::Key_Return);
+        settle();
+        auto* hpp = forms.get<BbBeliHPP>("BbBeliHPP");
+        ASSERT_TRUE(hpp && hpp->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), hpp->TxtHargaJualBaru1);
+        QTest::keyClick(hpp->TxtHargaJualBaru1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), hpp->CmdLanjut);
+        QTest::keyClick(hpp->CmdLanjut, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(hpp->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->TxtHargaBeli);
+    };
+    f->TxtKode->setFocus();
+    typeLine("B01", "2");
+    ASSERT_EQ(f->lines().size(), 1);
+    for (int i = 0; i < 2 && QApplication::focusWidget(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), f->TxtKode);
+    typeLine("B01", "3");
+    ASSERT_EQ(f->lines().size(), 2);
+    EXPECT_EQ(f->lines()[1].jumlah, 3);
+}
+
+// A purchase saved while the server cannot be reached is told under the posting's own title, with the
+// connection's failure as its reason, and nothing is stored.
+TEST_P(PurchaseForms, APurchaseThatCannotReachTheServerIsToldUnderThePostingsTitle) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server that cannot be reached";
+    const auto relay = test::mainConnectionThroughRelay(database->target());
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtFaktur->setText("F-RELAY");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "B01", "2", "100");
+    ASSERT_EQ(f->lines().size(), 1);
+    relay->setDown(true);
+    script->clear();
+    f->CmdSimpan_Click();
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.startsWith("Transaksi gagal disimpan\n\nKoneksi ke server database gagal"))
+        << script->last().text.toStdString();
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());  // the purchase stays to be saved again
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 0);
+    f->close();
+    settle();
+    Db::main().close();
 }
