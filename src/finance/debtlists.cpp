@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "db/codebox.h"
 #include "db/listquery.h"
-#include "finance/debtpayment.h"
 
 #include <algorithm>
 
@@ -62,22 +61,27 @@ const DebtListBook& bookOf(DebtKind kind) {
     return kind == DebtKind::Payable ? payable : receivable;
 }
 
-std::optional<double> amount(const DebtListBook& book, const Row& r, int column) {
-    if (r.value(column).isNull() || (book.rules.emptyAmountIsNone && r.text(column).isEmpty()))
+// What an amount stored as an empty text reads as: as the kind's lists read it, or 0 (none only
+// where nothing is stored, as a payment reads it).
+enum class EmptyAmount { AsListed, Zero };
+
+std::optional<double> amount(bool emptyIsNone, const Row& r, int column) {
+    if (r.value(column).isNull() || (emptyIsNone && r.text(column).isEmpty()))
         return std::nullopt;
     return r.number(column);
 }
 
-QVector<DebtRow> rowsOf(DebtKind kind, const Rows& rows) {
+QVector<DebtRow> rowsOf(DebtKind kind, const Rows& rows, EmptyAmount empty = EmptyAmount::AsListed) {
     const DebtListBook& book = bookOf(kind);
+    const bool emptyIsNone = empty == EmptyAmount::AsListed && book.rules.emptyAmountIsNone;
     QVector<DebtRow> out;
     out.reserve(rows.size());
     ColumnPositions at(book.columns);
     for (const Row& r : rows) {
         const QVector<int>& c = at.of(r);
         out.append({kind, r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.dateTime(c[3]), r.text(c[4]), r.text(c[5]),
-                    amount(book, r, c[6]), amount(book, r, c[7]), amount(book, r, c[8]), r.text(c[9]), r.text(c[10]),
-                    r.text(c[11])});
+                    amount(emptyIsNone, r, c[6]), amount(emptyIsNone, r, c[7]), amount(emptyIsNone, r, c[8]), r.text(c[9]),
+                    r.text(c[10]), r.text(c[11])});
     }
     return out;
 }
@@ -220,28 +224,8 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
     return list;
 }
 
-std::optional<DebtRow> findReceivable(Db& db, const QString& faktur) {
-    const DebtListBook& book = bookOf(DebtKind::Receivable);
-    const Rows rows = db.query(selectDebts(book) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
-                                   quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
-                               {faktur});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rowsOf(DebtKind::Receivable, {rows.first()}).first();
-}
-
-std::optional<DebtRow> findReceivable(Db& db, const DebtRow& line) {
-    const DebtListBook& book = bookOf(DebtKind::Receivable);
-    const QVector<DebtRow> rows = rowsOf(DebtKind::Receivable,
-                                         db.query(selectDebts(book) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
-                                                      quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
-                                                  {line.faktur}));
-    if (rows.size() == 1)
-        return rows.first();
-    for (const DebtRow& r : rows)
-        if (sameDebt(shownDebt(r), shownDebt(line)))
-            return r;
-    return std::nullopt;
+QVector<DebtRow> storedDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
+    return rowsOf(kind, liveDebts(db, kind, faktur, party), EmptyAmount::Zero);
 }
 
 }  // namespace tk::finance

@@ -30,16 +30,16 @@ const RecordMap<DebtPaymentEntry> kReceivableRecord(QStringLiteral("BayarPiutang
     postingKeyField<DebtPaymentEntry>(),
 });
 
-// What the two kinds of payment write differently.
+// What the two kinds of payment write and find differently.
 struct PaymentBook {
     const RecordMap<DebtPaymentEntry>& record;
     QString failure;               // the title of a failed posting
     QString category;              // the cash-book row's `Kategori`, also the head of its note
     bool income;                   // the cash comes in (`Pemasukan`) or goes out (`Pengeluaran`)
     QString status, inOut;         // the cash-book row's `Status` and `PemasukanPengeluaran`
-    bool rowOfParty;               // the debt's row is the one of the party shown (a number may stand
-                                   // on two suppliers' payables); the party's code is read without
-                                   // outer blanks then
+    bool rowOfParty;               // the debt's row, paid and opened, is the one of the party shown (a
+                                   // number may stand on two suppliers' payables); the party's code is
+                                   // read without outer blanks then
     QString (*missing)(const QString& faktur);
     QString (*changed)(double sisaNow);
 };
@@ -112,6 +112,18 @@ DebtEntry shownDebt(const DebtRow& line) {
     e.operatorName = line.operatorName;
     e.status = line.status;
     return e;
+}
+
+std::optional<DebtRow> findShownDebt(Db& db, const DebtRow& line) {
+    const std::optional<QString> party = bookOf(line.kind).rowOfParty ? std::optional<QString>(line.partyKode) : std::nullopt;
+    const QVector<DebtRow> rows = storedDebts(db, line.kind, line.faktur, party);
+    if (rows.size() == 1)
+        return rows.first();
+    const DebtEntry shown = shownDebt(line);
+    for (const DebtRow& r : rows)
+        if (sameDebt(shownDebt(r), shown))
+            return r;
+    return std::nullopt;
 }
 
 QString receivableMissingText(const QString& faktur) {

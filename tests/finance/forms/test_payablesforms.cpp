@@ -234,10 +234,10 @@ TEST_P(PayablesForms, TheListAndTheNotePrintWhatTheWindowsShow) {
     EXPECT_EQ(printed[1]->items().first().font.pointSizeF(), 12);
 }
 
-TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
+TEST(PayablePaymentNotePdf, PrintsIntoARealPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nota.pdf");
-    finance::DebtPaymentNote n;
+    finance::PayablePaymentNote n;
     n.header = test::header({"TOKO MAJU", "Jl. Pasar 1", "0812"});
     n.number = "BH-F1-200324-1407";
     n.tanggal = QDate(2024, 3, 20);
@@ -250,10 +250,10 @@ TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
     n.fontSize = "9";
     n.operatorName = "Kasir";
     test::RecordedPrinter recorded;
-    ASSERT_TRUE(finance::printDebtPaymentNote(*recorded.printer, n));
+    ASSERT_TRUE(finance::printPayablePaymentNote(*recorded.printer, n));
     {
         auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Bayar Hutang", path);
-        ASSERT_TRUE(finance::printDebtPaymentNote(*pdf, n));
+        ASSERT_TRUE(finance::printPayablePaymentNote(*pdf, n));
     }
     const QStringList pages = test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);
