@@ -104,10 +104,9 @@ struct DebtPaymentList {
 // database's order. Throws DbError.
 DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& partyKode);
 
-// The first receivable of the invoice number that no cancellation kept, or none. Throws DbError.
-std::optional<DebtRow> findReceivable(Db& db, const QString& faktur);
-// The receivable a list's line shows: the one live row of its number, or of several the one that reads
-// as the line in every column it shows; none when no row does. Throws DbError.
-std::optional<DebtRow> findReceivable(Db& db, const DebtRow& line);
+// The rows of the number (of the party, when named: its code without outer blanks, in any case) that
+// no cancellation kept, in the database's order, their amounts as stored: none only where nothing is
+// stored, an empty text 0 (as a payment reads them). Throws DbError.
+QVector<DebtRow> storedDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
 
 }  // namespace tk::finance

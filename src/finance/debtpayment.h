@@ -48,6 +48,13 @@ struct DebtPayment {
 // The debt row a list's line shows, as a payment matches it.
 DebtEntry shownDebt(const DebtRow& line);
 
+// The debt a list's line shows, as the payment dialog opens it: of the live rows of the line's number
+// (of its party, where the kind's payment is of the party's row: a number may stand on two
+// suppliers' payables), the one row, or of several the one that reads as the line in every column
+// the list shows; none when no row does. Its amounts are read as stored (storedDebts()). Throws
+// DbError.
+std::optional<DebtRow> findShownDebt(Db& db, const DebtRow& line);
+
 inline constexpr const char kCashRequired[] = "Tunai harus diisi dan harus lebih dari nol    ";
 inline constexpr const char kPayableGone[] = "Data hutang tidak ditemukan, pembayaran tidak disimpan     ";
 // "Piutang dengan faktur … tidak ditemukan": no receivable has the number.

@@ -275,17 +275,9 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
     return r;
 }
 
-std::optional<DebtEntry> findShownDebt(Db& db, DebtKind kind, const DebtEntry& shown, const std::optional<QString>& party) {
-    const DebtTables& t = tablesOf(kind);
-    const RecordMap<DebtEntry>& map = debtRecord(kind);
-    const RowOfInvoice live = liveRowsOf(db, shown.faktur, t.party + QStringLiteral("Kode"), party);
-    const Rows rows = db.query(map.selectSql() + QStringLiteral(" WHERE ") + live.where, live.params);
-    if (rows.size() == 1)
-        return map.read(rows.first());
-    for (const Row& r : rows)
-        if (const DebtEntry e = map.read(r); sameDebt(e, shown))
-            return e;
-    return std::nullopt;
+Rows liveDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
+    const RowOfInvoice live = liveRowsOf(db, faktur, tablesOf(kind).party + QStringLiteral("Kode"), party);
+    return db.query(debtRecord(kind).selectSql() + QStringLiteral(" WHERE ") + live.where, live.params);
 }
 
 int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {

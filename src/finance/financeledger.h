@@ -134,10 +134,9 @@ std::optional<DebtEntry> findDebt(Db& db, DebtKind kind, const QString& faktur, 
 // Whether a stored debt row is the one a list's line showed: every column the list reads, as it read it
 // (an empty paid amount as 0).
 bool sameDebt(const DebtEntry& stored, const DebtEntry& shown);
-// The live row of the shown row's number (of the party, when named) that the line shows: the one row
-// of the number, or of several the one that reads as `shown`; none when no row does. Throws DbError.
-std::optional<DebtEntry> findShownDebt(Db& db, DebtKind kind, const DebtEntry& shown,
-                                       const std::optional<QString>& party = std::nullopt);
+// The rows of the number (of the party, when named) that no cancellation kept, each with every column
+// of the kind's record, in the database's order. Throws DbError.
+Rows liveDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
 // How many rows of the number (of the party, when named) no cancellation kept. Throws DbError.
 int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
 // The refusal of a change whose number stands on `rows` live rows of the kind, none of them chosen;

@@ -1,4 +1,4 @@
-// The payables as the list, the payables report and the debt payments report read them, on both
+// The payables as the list, the payables report and the payable payments report read them, on both
 // engines: the period and filter boxes, what is due, and totals that add exactly.
 #include "finance/debtlists.h"
 #include "finance/payables.h"

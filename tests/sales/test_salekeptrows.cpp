@@ -73,7 +73,10 @@ TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelle
     EXPECT_EQ(listed(), 6000);
 
     // The payment form and the return window read the live receivable.
-    const auto shown = finance::findReceivable(*db, k);
+    finance::DebtRow shownLine;
+    shownLine.kind = finance::DebtKind::Receivable;
+    shownLine.faktur = k;
+    const auto shown = finance::findShownDebt(*db, shownLine);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 3000);
     const auto sold = loadReturnInvoice(*db, k);
@@ -180,7 +183,7 @@ TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineSh
     const finance::DebtList open =
         finance::openDebts(*db, finance::DebtKind::Receivable, {QDate(2014, 7, 1), QDate(2014, 7, 31)});
     ASSERT_EQ(open.rows.size(), 1);
-    const auto shown = finance::findReceivable(*db, open.rows[0]);
+    const auto shown = finance::findShownDebt(*db, open.rows[0]);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 3000);
     finance::DebtPayment p = blind;

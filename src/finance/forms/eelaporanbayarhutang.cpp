@@ -18,7 +18,7 @@ using namespace finance;
 using namespace payablesparts;
 
 // ---------------------------------------------------------------------------------------------
-// EeLaporanBayarHutang, the debt payments report
+// EeLaporanBayarHutang, the payable payments report
 
 EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("HISTORY ANGSURAN HUTANG"), 365) {
     setObjectName(kPayments);
@@ -81,7 +81,7 @@ void EeLaporanBayarHutang::IsiLV1() {
 }
 
 void EeLaporanBayarHutang::CetakLAPORAN() {
-    DebtPaymentsSnapshot s;
+    PayablePaymentsSnapshot s;
     if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7}))
         return;
     s.title = Label7->text();
@@ -89,7 +89,7 @@ void EeLaporanBayarHutang::CetakLAPORAN() {
     s.suplierNama = TxtSuplierNama->text();
     s.suplierAlamat = TxtSuplierAlamat->text();
     s.suplierTelpon = TxtSuplierTelpon->text();
-    printOut(this, QStringLiteral("History Angsuran Hutang"), s, printDebtPayments);
+    printOut(this, QStringLiteral("History Angsuran Hutang"), s, printPayablePayments);
 }
 
 }  // namespace tk
