@@ -48,6 +48,11 @@ std::function<void()>& endHandler() {
 
 const QString kServer = QStringLiteral("SERVER");
 
+QString& settingsRefusal() {
+    static QString text;
+    return text;
+}
+
 }  // namespace
 
 void AturVariabelAplikasi() {
@@ -171,12 +176,21 @@ Road KoneksiMySQL() {
 }
 
 Road MulaiRoad() {
+    settingsRefusal().clear();
+    if (const QString unreadable = SettingsStore::unreadableReason(KodeSetting); !unreadable.isEmpty()) {
+        settingsRefusal() = unreadable + QStringLiteral("\nJenis database (file atau server) tercatat di file ini, jadi "
+                                                        "program tidak membuka database apa pun. Perbaiki file itu, "
+                                                        "lalu jalankan program lagi.");
+        return Road::SettingsUnreadable;
+    }
     if (usesMySql()) {
         BacaSettingServer();
         return KoneksiMySQL();
     }
     return KoneksiAccess();
 }
+
+QString SettingsRefusal() { return settingsRefusal(); }
 
 void TesKon(const QString& path) {
     const QFileInfo info(path);

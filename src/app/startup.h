@@ -31,15 +31,23 @@ void SimpanDatabaseIni();
 void BacaSettingServer();
 void SimpanServer();
 
-enum class Road { Login, DatabaseLocation, ServerLocation };
+// SettingsUnreadable: the start ends before either road (SettingsRefusal() says why).
+enum class Road { Login, DatabaseLocation, ServerLocation, SettingsUnreadable };
 
 // Database file road: database.ini's file is opened (never created); Login, or the location form.
 Road KoneksiAccess();
 // Server road with the account in the globals: the server, "CREATE DATABASE IF NOT EXISTS NamaDatabase;",
 // the database, the schema; Login, or the server location form when any of that fails.
 Road KoneksiMySQL();
-// The road the database kind selects.
+// The road the database kind selects. The settings file of KodeSetting, which holds that kind, is
+// looked at first: one that is there (or cannot be looked up for a reason other than its absence) and
+// cannot be read whole as a plain file would read as holding nothing, and a server shop would go on
+// the database file's road. Then no database is opened: SettingsUnreadable.
 Road MulaiRoad();
+// What the operator is told when MulaiRoad gave SettingsUnreadable: "<path>: <the file system's
+// reason>" and what to do; its title.
+QString SettingsRefusal();
+inline const QString kSettingsUnreadableTitle = QStringLiteral("Pengaturan tidak dapat dibaca");
 
 // The location form's test of a chosen file: an existing database file opens; a new name in an
 // existing folder becomes a new database file. Sets LokasiDatabase and opens the main connection.

@@ -1,5 +1,6 @@
 #include "backoffice/dbfile.h"
 
+#include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/schema.h"
 #include "db/sqlitenative.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QSqlDatabase>
@@ -138,24 +140,30 @@ QString copyFile(const QString& from, const QString& to) {
     const auto unreadable = [&] { return QStringLiteral("file %1 tidak dapat dibaca: %2").arg(from, in.errorString()); };
     if (!in.open(QIODevice::ReadOnly))
         return unreadable();
-    QFile out(to);
-    const auto unwritten = [&] {
+    // Written by the system's own calls, so that a write the disk refuses gives its own reason.
+    const auto unwritten = [&](const QString& why) {
         return QStringLiteral("folder sementara program %1 tidak dapat menampung salinan file yang dipilih: %2")
-            .arg(QFileInfo(to).absolutePath(), out.errorString());
+            .arg(QFileInfo(to).absolutePath(), why);
     };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return unwritten();
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0)
+        return unwritten(QString::fromLocal8Bit(std::strerror(errno)));
+    QString reason;
     for (;;) {
         const QByteArray block = in.read(1 << 20);
         if (block.isEmpty()) {
             if (in.error() != QFileDevice::NoError)
-                return unreadable();
+                reason = unreadable();
             break;
         }
-        if (out.write(block) != block.size() || !out.flush())
-            return unwritten();
+        if (const QString why = writeWhole(out, block.constData(), block.size()); !why.isEmpty()) {
+            reason = unwritten(why);
+            break;
+        }
     }
-    return QString();
+    if (::close(out) != 0 && reason.isEmpty() && errno != EINTR)
+        reason = unwritten(QString::fromLocal8Bit(std::strerror(errno)));
+    return reason;
 }
 
 // Copies the SQLite file `source` into the empty file `scratch` as one consistent snapshot; the
@@ -196,8 +204,12 @@ QString snapshotLive(Db& db, const QString& scratch) {
         return reason;
     }
     // The scratch file is removed when anything fails and flushed to disk once whole: it needs no
-    // journal and no sync of its own.
-    rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    // journal and no sync of its own. The connection keeps its lock until it closes, so that the
+    // switch below, which opens the copy in the live file's WAL mode first, keeps the log's index in
+    // memory: a medium that cannot map a shared-memory file beside the copy (a FAT stick, some FUSE
+    // file systems) takes the backup, and no such file is ever made there.
+    rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE", nullptr,
+                      nullptr, nullptr);
     if (rc == SQLITE_OK) {
         if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
             // Busy: another connection held the file for longer than the connection waits for it;
@@ -307,9 +319,12 @@ QStringList triggersAndViews(const QString& path, QString* error) {
 }
 
 // What is wrong with the keys of the SQLite file at `path`, one text per table: a table the catalogue
-// keys whose primary key is not its key column, or that holds one key on more than one row (by the
-// column's own comparison, as the postings find the row). A posting by a key that two rows hold would
-// change both. Other indexes (those the schema pass makes among them) are not looked at.
+// keys whose primary key is not its key column, or that holds one key on more than one row. Keys are
+// counted as the program compares codes (equalCodes(): letters a to z without regard to case, every
+// other character exactly), whatever comparison the file declares for the column: a file whose key
+// compares by bytes may hold "GOOD1" beside "good1", which every look-up of this program takes as one
+// code, so a posting would act on either. Other indexes (those the schema pass makes among them) are
+// not looked at.
 QStringList keyProblems(const QString& path, QString* error) {
     FileConnection file(path);
     QStringList problems;
@@ -317,6 +332,7 @@ QStringList keyProblems(const QString& path, QString* error) {
         *error = file.error();
         return {};
     }
+    constexpr int kNamed = 5;  // the codes named per table
     for (const TableDef& t : catalogue()) {
         if (!t.firstColumnIsKey)
             continue;
@@ -331,15 +347,33 @@ QStringList keyProblems(const QString& path, QString* error) {
         const QString key = t.keyColumn();
         const bool keyed = primary.size() == 1 && primary.first().compare(key, Qt::CaseInsensitive) == 0;
         // The table's name as the file spells it: SQLite finds it without regard to case.
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING COUNT(*) > 1 LIMIT 5")
-                                .arg(quoteIdentifier(key), quoteIdentifier(t.name));
-        if (!file.run(q, sql)) {
+        if (!file.run(q, QStringLiteral("SELECT %1 FROM %2").arg(quoteIdentifier(key), quoteIdentifier(t.name)))) {
             *error = file.error();
             return {};
         }
+        // Each key's rows and its spellings, in the order the file gives them, under its folded text.
+        struct Held {
+            int rows = 0;
+            QStringList spellings;
+        };
+        QHash<QString, Held> held;
+        QStringList heldTwice;  // folded keys, in the order their second row came
+        while (q.next()) {
+            const QString code = q.value(0).toString();
+            const QString folded = foldedCode(code);
+            Held& h = held[folded];
+            if (++h.rows == 2)
+                heldTwice << folded;
+            if (!h.spellings.contains(code))
+                h.spellings << code;
+        }
         QStringList twice;
-        while (q.next())
-            twice << u'"' + q.value(0).toString() + u'"';
+        for (const QString& folded : heldTwice.mid(0, kNamed)) {
+            QStringList named;
+            for (const QString& code : held.value(folded).spellings)
+                named << u'"' + code + u'"';
+            twice << named.join(QStringLiteral(" / "));
+        }
         QStringList wrong;
         if (!keyed)
             wrong << QStringLiteral("tanpa kunci utama %1").arg(key);

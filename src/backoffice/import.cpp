@@ -168,38 +168,58 @@ const ImportDesign& importDesign(ImportKind kind) {
     switch (kind) {
     case ImportKind::Barang: {
         static const ImportDesign d{
-            ImportKind::Barang, QStringLiteral("FfImport1"), QStringLiteral("IMPORT DATA BARANG"),
-            QStringLiteral("MASTERBARANG"), QStringLiteral("BarangA"), QStringLiteral("Template Barang"),
-            {text(QStringLiteral("Kode"), trimmed), text(QStringLiteral("Nama"), trimmed),
-             text(QStringLiteral("Deskripsi"), trimmed), text(QStringLiteral("Kategori"), trimmed),
-             text(QStringLiteral("Satuan"), trimmed, QStringLiteral("satuan")), text(QStringLiteral("HargaBeli"), number),
-             text(QStringLiteral("HargaJual"), number), text(QStringLiteral("Jumlah"), number)},
-            QStringLiteral("Imported    "), false};
+            .kind = ImportKind::Barang,
+            .form = QStringLiteral("FfImport1"),
+            .title = QStringLiteral("IMPORT DATA BARANG"),
+            .table = QStringLiteral("MASTERBARANG"),
+            .addRight = QStringLiteral("BarangA"),
+            .stem = QStringLiteral("Template Barang"),
+            .fields = {text(QStringLiteral("Kode"), trimmed), text(QStringLiteral("Nama"), trimmed),
+                       text(QStringLiteral("Deskripsi"), trimmed), text(QStringLiteral("Kategori"), trimmed),
+                       text(QStringLiteral("Satuan"), trimmed, QStringLiteral("satuan")), text(QStringLiteral("HargaBeli"), number),
+                       text(QStringLiteral("HargaJual"), number), text(QStringLiteral("Jumlah"), number)},
+            .endMessage = QStringLiteral("Imported    "),
+            .busyImport = false};
         return d;
     }
     case ImportKind::Suplier: {
-        static const ImportDesign d{ImportKind::Suplier, QStringLiteral("FfImportSuplier"),
-                                    QStringLiteral("IMPORT DATA SUPLIER"), QStringLiteral("MASTERSUPLIER"),
-                                    QStringLiteral("SuplierA"), QStringLiteral("Template Suplier"),
-                                    partyFields(), QStringLiteral("Imported  "), true};
+        static const ImportDesign d{.kind = ImportKind::Suplier,
+                                    .form = QStringLiteral("FfImportSuplier"),
+                                    .title = QStringLiteral("IMPORT DATA SUPLIER"),
+                                    .table = QStringLiteral("MASTERSUPLIER"),
+                                    .addRight = QStringLiteral("SuplierA"),
+                                    .stem = QStringLiteral("Template Suplier"),
+                                    .fields = partyFields(),
+                                    .endMessage = QStringLiteral("Imported  "),
+                                    .busyImport = true};
         return d;
     }
     case ImportKind::Pelanggan: {
         static const ImportDesign d{
-            ImportKind::Pelanggan, QStringLiteral("FfImportPelanggan"), QStringLiteral("IMPORT DATA PELANGGAN"),
-            QStringLiteral("MASTERPELANGGAN"), QStringLiteral("PelangganA"), QStringLiteral("Template Pelanggan"),
-            {text(QStringLiteral("Kode")), text(QStringLiteral("Nama")), text(QStringLiteral("Alamat")),
-             text(QStringLiteral("Telpon")), text(QStringLiteral("DiskonPerUnit")), text(QStringLiteral("DiskonPerFaktur")),
-             text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan")),
-             text(QStringLiteral("RatingTransaksi"), number), text(QStringLiteral("RatingAkumulasi"), number)},
-            QStringLiteral("Imported     "), true};
+            .kind = ImportKind::Pelanggan,
+            .form = QStringLiteral("FfImportPelanggan"),
+            .title = QStringLiteral("IMPORT DATA PELANGGAN"),
+            .table = QStringLiteral("MASTERPELANGGAN"),
+            .addRight = QStringLiteral("PelangganA"),
+            .stem = QStringLiteral("Template Pelanggan"),
+            .fields = {text(QStringLiteral("Kode")), text(QStringLiteral("Nama")), text(QStringLiteral("Alamat")),
+                       text(QStringLiteral("Telpon")), text(QStringLiteral("DiskonPerUnit")), text(QStringLiteral("DiskonPerFaktur")),
+                       text(QStringLiteral("Keterangan"), ImportValue::Text, QStringLiteral("keterangan")),
+                       text(QStringLiteral("RatingTransaksi"), number), text(QStringLiteral("RatingAkumulasi"), number)},
+            .endMessage = QStringLiteral("Imported     "),
+            .busyImport = true};
         return d;
     }
     case ImportKind::Dokter: {
-        static const ImportDesign d{ImportKind::Dokter, QStringLiteral("FfImportDokter"),
-                                    QStringLiteral("IMPORT DATA DOKTER"), QStringLiteral("MASTERDOKTER"),
-                                    QStringLiteral("DokterA"), QStringLiteral("Template Dokter"),
-                                    partyFields(), QStringLiteral("Imported  "), true};
+        static const ImportDesign d{.kind = ImportKind::Dokter,
+                                    .form = QStringLiteral("FfImportDokter"),
+                                    .title = QStringLiteral("IMPORT DATA DOKTER"),
+                                    .table = QStringLiteral("MASTERDOKTER"),
+                                    .addRight = QStringLiteral("DokterA"),
+                                    .stem = QStringLiteral("Template Dokter"),
+                                    .fields = partyFields(),
+                                    .endMessage = QStringLiteral("Imported  "),
+                                    .busyImport = true};
         return d;
     }
     case ImportKind::Etiket: {
@@ -207,17 +227,28 @@ const ImportDesign& importDesign(ImportKind kind) {
             ImportField labelText = text(QStringLiteral("Nama"));
             labelText.listHeading = QStringLiteral("Nama atau isi etiket");
             labelText.widthTwips = 7500;
-            return ImportDesign{ImportKind::Etiket, QStringLiteral("FfImportEtiket"), QStringLiteral("IMPORT DATA ETIKET"),
-                                QStringLiteral("MASTERETIKET"), QStringLiteral("EtiketA"), QStringLiteral("Template Etiket"),
-                                {text(QStringLiteral("Kode")), labelText}, QStringLiteral("Imported  "), true};
+            return ImportDesign{.kind = ImportKind::Etiket,
+                                .form = QStringLiteral("FfImportEtiket"),
+                                .title = QStringLiteral("IMPORT DATA ETIKET"),
+                                .table = QStringLiteral("MASTERETIKET"),
+                                .addRight = QStringLiteral("EtiketA"),
+                                .stem = QStringLiteral("Template Etiket"),
+                                .fields = {text(QStringLiteral("Kode")), labelText},
+                                .endMessage = QStringLiteral("Imported  "),
+                                .busyImport = true};
         }();
         return d;
     }
     case ImportKind::Sales: {
-        static const ImportDesign d{ImportKind::Sales, QStringLiteral("FfImportSales"),
-                                    QStringLiteral("IMPORT DATA SALES"), QStringLiteral("MASTERSALES"),
-                                    QStringLiteral("SalesA"), QStringLiteral("Template Sales"),
-                                    partyFields(), QStringLiteral("Imported  "), true};
+        static const ImportDesign d{.kind = ImportKind::Sales,
+                                    .form = QStringLiteral("FfImportSales"),
+                                    .title = QStringLiteral("IMPORT DATA SALES"),
+                                    .table = QStringLiteral("MASTERSALES"),
+                                    .addRight = QStringLiteral("SalesA"),
+                                    .stem = QStringLiteral("Template Sales"),
+                                    .fields = partyFields(),
+                                    .endMessage = QStringLiteral("Imported  "),
+                                    .busyImport = true};
         return d;
     }
     case ImportKind::Count:  // no kind
@@ -368,7 +399,7 @@ ImportOutcome importRows(Db& db, ImportKind kind, const ImportList& list, const 
             try {
                 QString holder;
                 if (insertKeyedRecord(db, d.table, values, &holder) == SaveResult::Duplicate)
-                    refusal = duplicateImportText(kode, holder);
+                    refusal = duplicateImportText(codeToWrite(kode), holder);
             } catch (const DbError& e) {
                 refusal = e.text();
             }

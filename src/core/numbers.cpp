@@ -234,14 +234,26 @@ bool sameWord(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+char16_t foldedLetter(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; }
+
+}  // namespace
+
 bool equalCodes(const QString& a, const QString& b) {
     if (a.size() != b.size())
         return false;
-    const auto folded = [](char16_t c) -> char16_t { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (folded(a.at(i).unicode()) != folded(b.at(i).unicode()))
+        if (foldedLetter(a.at(i).unicode()) != foldedLetter(b.at(i).unicode()))
             return false;
     return true;
+}
+
+QString foldedCode(const QString& code) {
+    QString folded = code;
+    for (QChar& c : folded)
+        c = QChar(foldedLetter(c.unicode()));
+    return folded;
 }
 
 qsizetype characterCount(const QString& text) {

@@ -49,6 +49,9 @@ bool sameWord(const QString& a, const QString& b);
 // Two codes are one code when they are equal with the letters A to Z taken without regard to case and
 // every other character exactly, as the database file compares its keys (outer blanks count).
 bool equalCodes(const QString& a, const QString& b);
+// The code with the letters a to z as capitals: two codes are one code by equalCodes() exactly when
+// their folded texts are equal, so the folded text groups codes as that rule does.
+QString foldedCode(const QString& code);
 
 // The characters of a text as the server's utf8mb4 columns count them: a letter outside the first
 // plane (an emoji) is one character, not its two UTF-16 halves.

@@ -21,6 +21,9 @@ struct TableDef {
 
     const ColumnDef* column(const QString& columnName) const;  // case-insensitive; nullptr when absent
     QString keyColumn() const { return firstColumnIsKey ? columns.first().name : QString(); }
+    // Keyed by its code (`Kode`): a code a clerk types finds its rows, also one stored with outer blanks
+    // (blankedCodesSql(), db/schema.h).
+    bool keyedByCode() const { return keyColumn() == QLatin1String("Kode"); }
     QStringList columnNames() const;
 };
 

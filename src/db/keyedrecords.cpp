@@ -1,7 +1,9 @@
 #include "db/keyedrecords.h"
 
 #include "core/numbers.h"
+#include "db/catalogue.h"
 #include "db/posting.h"
+#include "db/schema.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -59,10 +61,27 @@ bool cutSaveLanded(Db& db, const QString& table, const QString& kode, const Colu
     return true;
 }
 
+// `values` with its code written as `kode`.
+ColumnValues withCode(const ColumnValues& values, const QString& kode) {
+    ColumnValues written = values;
+    for (auto& [column, value] : written)
+        if (column.compare(kKode, Qt::CaseInsensitive) == 0)
+            value = kode;
+    return written;
+}
+
 }  // namespace
 
-SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holderCode) {
-    const QString kode = valueOf(values, kKode);
+QString codeToWrite(const QString& typed, const std::optional<QString>& stored) {
+    const QString code = typed.trimmed();
+    if (stored && stored->trimmed() == code)
+        return *stored;
+    return code;
+}
+
+SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& typedValues, QString* holderCode) {
+    const QString kode = codeToWrite(valueOf(typedValues, kKode));
+    const ColumnValues values = withCode(typedValues, kode);
     const auto duplicate = [&](const std::optional<QString>& taken) {
         if (holderCode)
             *holderCode = taken ? *taken : keyHolderCode(db, table, kode);
@@ -82,7 +101,7 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
         if (findKeyedRecord(db, table, kode))
             return duplicate(std::nullopt);  // stored since by another workstation
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         // Another workstation may have added the code between the check and the insert.
         std::optional<QString> taken;
         try {
@@ -91,19 +110,22 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& v
         }
         if (taken)
             return duplicate(taken);
-        throw;
+        throw DbError(e.message(), postingReason(db, e), e.code());
     }
 }
 
-SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values) {
-    const QString kode = valueOf(values, kKode);
-    const QString sql = updateSql(table, values) + QStringLiteral(" WHERE \"Kode\" = ?");
+SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& typedValues) {
+    const QString sql = updateSql(table, typedValues) + QStringLiteral(" WHERE \"Kode\" = ?");
+    QString kode = codeToWrite(valueOf(typedValues, kKode));
+    ColumnValues values = withCode(typedValues, kode);
     try {
         Db::Transaction tr(db);
         // Only the row of exactly that code, not one the server's key holds equal to it.
         const std::optional<QString> stored = storedCodeRow(db, table, oldKode);
         if (!stored)
             return SaveResult::Missing;
+        kode = codeToWrite(kode, stored);
+        values = withCode(typedValues, kode);
         if (holder(db, table, kode, &*stored))
             return SaveResult::Duplicate;
         QVariantList params = bindValues(values);
@@ -116,6 +138,9 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
         if (cutSaveLanded(db, table, kode, values, cut))
             return SaveResult::Saved;
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
+    } catch (const DbError& e) {
+        // In the clerk's words, as a posting tells it: a full disk, a file or rows held elsewhere.
+        throw DbError(e.message(), postingReason(db, e), e.code());
     }
 }
 
@@ -183,15 +208,15 @@ CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode) {
         found.row = exactRow(db, select, code);
     if (found.row)
         return found;
-    // A code stored with blanks around it ("P01 ", " P02", as a sheet's import leaves it): every stored
-    // code is compared without its outer blanks.
-    const QString table = tableOf(select);
-    if (table.isEmpty())
+    // A code stored with blanks around it ("P01 ", " P02", as a sheet's import leaves it): the table's
+    // index of the codes that have such blanks gives those that are the code without them. A table
+    // without such codes reads nothing more.
+    const TableDef* table = findTable(tableOf(select));
+    if (!table || !table->keyedByCode())
         return found;
-    db.forEachRow(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table), {}, [&](const Row& r) {
+    for (const Row& r : db.query(blankedCodesSql(db.engine(), table->name), {code}))
         if (const QString stored = r.text(0); equalCodes(stored.trimmed(), code))
             found.candidates.append(stored);
-    });
     if (found.candidates.size() == 1)
         found.row = exactRow(db, select, found.candidates.first());
     return found;
@@ -207,6 +232,27 @@ QString storedCodeFor(Db& db, const QString& table, const QString& typed) {
     return row ? row->text(0) : typed.trimmed();
 }
 
+QStringList documentCodes(Db& db, const QString& table, const QString& storedCode) {
+    const QString bare = storedCode.trimmed();
+    if (bare == storedCode || bare.isEmpty())
+        return {storedCode};
+    // A row of the code without blanks keeps its own documents (the server's key may take the stored
+    // code for it too).
+    for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?"), {bare}))
+        if (equalCodes(r.text(0), bare))
+            return {storedCode};
+    return {storedCode, bare};
+}
+
+QString codesCondition(const QString& column, qsizetype codes) {
+    if (codes == 1)
+        return quoteIdentifier(column) + QStringLiteral(" = ?");
+    QStringList marks;
+    for (qsizetype i = 0; i < codes; ++i)
+        marks << QStringLiteral("?");
+    return quoteIdentifier(column) + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + u')';
+}
+
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {
     QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
     QVariantList params{kode};
@@ -219,7 +265,8 @@ QString keyHolderCode(Db& db, const QString& table, const QString& kode, const Q
 }
 
 QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored) {
-    if (stored.isEmpty() || equalCodes(stored, typed))
+    // The typed code is written without its outer blanks.
+    if (stored.isEmpty() || equalCodes(stored, typed.trimmed()))
         return message;
     return message + QStringLiteral("\nKode yang sudah ada: ") + stored;
 }

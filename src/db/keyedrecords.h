@@ -18,11 +18,19 @@ enum class SaveResult {
     Missing,    // (edit) the row to rewrite no longer exists; nothing was written
 };
 
-// Appends a row; `values` must hold "Kode". A duplicate gives `holder` (when given) the code, as
+// The code a save of a master row writes. A new code, or an edit's changed code, is written without its
+// outer blanks, so that every look-up by the code as the clerk types it finds it. An edit whose code
+// without outer blanks is the stored code without them (`stored`, when given) keeps the stored code
+// exactly, blanks included: the documents and debts of a row that an earlier version stored with
+// blanks stay with it.
+QString codeToWrite(const QString& typed, const std::optional<QString>& stored = std::nullopt);
+
+// Appends a row; `values` must hold "Kode", which is written by codeToWrite(). A duplicate gives `holder` (when given) the code, as
 // stored, of the row the key holds equal to it (keyHolderCode(), read in the same transaction). Throws
 // DbError when the database fails otherwise.
 SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holder = nullptr);
-// Rewrites the columns of the row whose Kode is `oldKode`, "Kode" among them (the code may change).
+// Rewrites the columns of the row whose Kode is `oldKode`, "Kode" among them (the code may change; it is
+// written by codeToWrite() against the row's stored code).
 SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values);
 // Deletes the row whose Kode is `kode`; the number of rows deleted (0 when none had it).
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode);
@@ -32,9 +40,10 @@ std::optional<Row> findKeyedRecord(Db& db, const QString& table, const QString& 
 // runs with `kode` as typed, then without its outer blanks, and gives the first row whose code is that
 // code by equalCodes(). So a code is one code on both engines: the server's key also takes letters with
 // and without accents, every character beyond U+FFFF and trailing blanks as equal, the database file's
-// does not. When neither finds a row, every stored code of the table `select` reads is compared with
-// the code, both without outer blanks, by equalCodes() (a scan): one such code gives its row, several
-// are the candidates a look-up list offers. A blank code finds nothing. Throws DbError.
+// does not. When neither finds a row, the stored codes with outer blanks of the table `select` reads
+// (a table keyed by its code) that are the code without them by equalCodes() are read through that
+// table's index of such codes (blankedCodesSql()), never the whole column: one such code gives its row,
+// several are the candidates a look-up list offers. A blank code finds nothing. Throws DbError.
 struct CodeLookup {
     std::optional<Row> row;  // the row found
     QStringList candidates;  // the stored codes, as stored, that the blank-free compare found when more than one
@@ -45,11 +54,18 @@ std::optional<Row> findByCode(Db& db, const QString& select, const QString& kode
 // The code, as stored, of the row of `table` that a typed code finds by lookUpCode(); the typed code
 // without its outer blanks when it finds none. A posting given a code as typed writes by this.
 QString storedCodeFor(Db& db, const QString& table, const QString& typed);
+// The codes a master row's documents stand under: its code as stored and, when that has outer blanks and
+// no other row of `table` holds the code without them (by equalCodes()), the code without them, as the
+// postings and the readings store a code. Throws DbError.
+QStringList documentCodes(Db& db, const QString& table, const QString& storedCode);
+// `"column" = ?` for one code, `"column" IN (?, ...)` for several.
+QString codesCondition(const QString& column, qsizetype codes);
+
 // The code of a stored row that the database's key holds equal to `kode` (other than the row whose
 // code is `except`, when given); empty when none does. Throws DbError.
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());
 // What a save of a code the key already holds is told: `message`, and the stored code below it when
-// that is not the typed code by equalCodes() ("Kode yang sudah ada: A😀").
+// that is not the typed code (without its outer blanks) by equalCodes() ("Kode yang sudah ada: A😀").
 QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored);
 
 // Whether another row's Kode begins with `kode` and goes on ("123" after "12"): a box that moves on

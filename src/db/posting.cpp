@@ -4,8 +4,16 @@
 #include "db/catalogue.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tk {
 
@@ -56,30 +64,74 @@ PostingOutcome attempt(Db& db, const std::function<PostingOutcome()>& body, cons
     return std::nullopt;
 }
 
-// SQLite's result codes of a file that is busy or locked for longer than the connection waits, and of
-// a disk without room for the change (its low byte: the extended codes carry the primary one there).
+// SQLite's result codes of a file that is busy or locked for longer than the connection waits, of a
+// failed read or write of the file, and of a disk without room for the change (its low byte: the
+// extended codes carry the primary one there).
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteIoError = 10;
 constexpr int kSqliteFull = 13;
+// The server's error of a table that cannot grow (its disk full, or a table at its size limit).
+constexpr int kMySqlTableFull = 1114;
 
 const QString kFileInUseReason =
     QStringLiteral("File database sedang dipakai workstation lain. Tidak ada yang disimpan, silakan coba lagi");
 const QString kDiskFullReason =
     QStringLiteral("Disk tempat file database penuh. Tidak ada yang disimpan, kosongkan ruang disk lalu coba lagi");
+const QString kRowsInUseReason = QStringLiteral("Barang, saldo atau hutang/piutang yang sama sedang dipakai "
+                                                "workstation lain. Tidak ada yang disimpan, silakan coba lagi");
+const QString kTableFullReason = QStringLiteral("Server database tidak dapat menyimpan data lagi di tabel ini, paling "
+                                                "sering karena disk server penuh. Tidak ada yang disimpan");
 
-// What the clerk is told of a failed posting: what happened where the database's code says it (the
-// database file held by another workstation, its disk full), else the database's own reason.
-QString reasonOf(const Db& db, const DbError& e) {
+// Why the file system refuses a write of a change's size into the folder of the database file ("No
+// space left on device", a quota used up), found by writing a scratch file there, removed again;
+// empty when the write goes through. SQLite tells some writes that found the disk full only as "disk
+// I/O error".
+QString folderRefusal(const Db& db) {
+    QByteArray scratch = QFile::encodeName(QFileInfo(db.target().path).absolutePath() + QStringLiteral("/.tirtakas-XXXXXX"));
+    const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray block(64 * 1024, '\0');
+    int error = 0;
+    for (int i = 0; i < 4 && !error; ++i)
+        if (::write(fd, block.constData(), size_t(block.size())) != block.size())
+            error = errno ? errno : EIO;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(fd);
+    ::unlink(scratch.constData());
+    return error ? QString::fromLocal8Bit(std::strerror(error)) : QString();
+}
+
+}  // namespace
+
+QString postingReason(const Db& db, const DbError& e) {
     const QString reason = e.reason().isEmpty() ? e.message() : e.reason();
-    if (db.isMySql() || reason == kFileInUseReason || reason.startsWith(kDiskFullReason))
+    if (reason == kFileInUseReason || reason.startsWith(kDiskFullReason) || reason == kNumberingBusyReason ||
+        reason == kRowsInUseReason || reason.startsWith(kTableFullReason))
         return reason;
+    if (db.isMySql()) {
+        if (e.deadlock() || e.lockWaitTimeout())
+            return kRowsInUseReason;
+        if (e.code() == kMySqlTableFull)
+            return kTableFullReason + QStringLiteral(" (") + reason + u')';
+        return reason;
+    }
     const int primary = e.code() & 0xff;
     if (primary == kSqliteBusy || primary == kSqliteLocked)
         return kFileInUseReason;
     if (primary == kSqliteFull)
         return kDiskFullReason + QStringLiteral(" (") + reason + u')';
+    if (primary == kSqliteIoError) {
+        if (const QString refused = folderRefusal(db); !refused.isEmpty())
+            return kDiskFullReason + QStringLiteral(" (") + QFileInfo(db.target().path).absolutePath() +
+                   QStringLiteral(": ") + refused + u')';
+    }
     return reason;
 }
+
+namespace {
 
 enum class Landed { Yes, No, Unknown };
 
@@ -161,7 +213,7 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
         try {
             return attempt(db, body);
         } catch (const DbError& e) {
-            throw DbError(failureMessage, reasonOf(db, e), e.code());
+            throw DbError(failureMessage, postingReason(db, e), e.code());
         }
     }
     // A screen's save carries its document's attempt; a posting without a header row never does.
@@ -221,20 +273,13 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
                 ++deadlocks;
                 continue;
             }
-            if (e.lockWaitTimeout()) {
-                if (lockWaits < 1) {
-                    ++lockWaits;
-                    continue;
-                }
-                // A numbering lock is told as such, never by its inner name.
-                throw DbError(failureMessage,
-                              e.reason() == kNumberingBusyReason
-                                  ? kNumberingBusyReason
-                                  : QStringLiteral("Barang, saldo atau hutang/piutang yang sama sedang dipakai "
-                                                   "workstation lain. Tidak ada yang disimpan, silakan coba lagi"),
-                              e.code());
+            if (e.lockWaitTimeout() && lockWaits < 1) {
+                ++lockWaits;
+                continue;
             }
-            throw DbError(failureMessage, reasonOf(db, e), e.code());
+            // A deadlock or lock wait past its tries is told as another workstation using the rows (a
+            // numbering lock as such, never by its inner name).
+            throw DbError(failureMessage, postingReason(db, e), e.code());
         }
     }
 }

@@ -42,6 +42,13 @@ PostingOutcome runPosting(Db& db, const QString& failureMessage, const QString& 
 // A posting without a header row of its own (a deletion, a counter draw).
 PostingOutcome runPosting(Db& db, const QString& failureMessage, const std::function<PostingOutcome()>& body);
 
+// What the clerk is told of a failed save as its reason, in the clerk's words where the database's code
+// says what happened: the database file held by another workstation, its disk full (also where SQLite
+// says only "disk I/O error" and the file system refuses a write into the file's folder, its reason told), a server table that cannot grow (its
+// text after it), rows another workstation holds past the waits (a deadlock or lock wait); else the
+// database's own reason. runPosting() tells its failures so; a save outside it tells its own by this.
+QString postingReason(const Db& db, const DbError& e);
+
 // The headline of a save that may or may not have been stored (it never says that the save failed).
 inline const QString kInDoubtHeadline = QStringLiteral("Penyimpanan belum dapat dipastikan");
 // What a save cut by a lost connection is told when it is not known stored: `lookedUp` true when it

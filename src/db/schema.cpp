@@ -1,10 +1,14 @@
 #include "db/schema.h"
 
 #include "db/catalogue.h"
+#include "core/numbers.h"
+#include "db/storednumbers.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+
+#include <cmath>
 
 #include <optional>
 
@@ -124,12 +128,82 @@ QString keptRowIndexSql(Engine engine, const QString& table, const QString& name
 QString keptRowIndexName(const QString& table) { return (QStringLiteral("ix_") + table + QStringLiteral("_kept")).toLower(); }
 
 // The note compared exactly: case and trailing blanks count on both engines.
-QString exactNote(const Db& db) {
-    return db.isMySql() ? QStringLiteral("CAST(\"Keterangan\" AS BINARY) = CAST(? AS BINARY)")
-                        : QStringLiteral("\"Keterangan\" = ? COLLATE BINARY");
+QString exactNote(const Db& db) { return exactTextCondition(db, QStringLiteral("Keterangan")); }
+
+QString unmarked() { return cancelledColumn() + QStringLiteral(" IS NULL"); }
+
+// Whether a document of the side stands under the number, as the rule compares numbers.
+bool documentStands(Db& db, const DocumentSide& side, const QString& number) {
+    return !numberSpellings(db, side.header, QStringLiteral("Faktur"), number).isEmpty();
+}
+
+// Whether a cash-book row with the cancellation's note is what a version that kept a cash sale's
+// returns' payout left of the sale's row: no sale of its number stands, it keeps nothing out, and
+// what it keeps in is what the number's unmarked sales returns paid out.
+bool keptSalePayout(Db& db, const QString& number, double pemasukan, double pengeluaran) {
+    if (number.trimmed().isEmpty() || pengeluaran != 0 || !(pemasukan > 0))
+        return false;
+    const QStringList returns = numberSpellings(db, kSales.returns, QStringLiteral("Faktur"), number, unmarked());
+    if (returns.isEmpty() || documentStands(db, kSales, number))
+        return false;
+    QVariantList params;
+    const QString which = spellingsCondition(db, QStringLiteral("Faktur"), returns, params);
+    double paidOut = 0;
+    for (const Row& r : db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM ") + quoteIdentifier(kSales.returns) +
+                                     QStringLiteral(" WHERE ") + which + QStringLiteral(" AND ") + unmarked(),
+                                 params))
+        paidOut = storedValue(paidOut + r.number(0));
+    return std::abs(paidOut - pemasukan) < 0.005;
+}
+
+// The rows of a table keyed by its code whose code has outer blanks, found by the code without them.
+const QString kTrimmedCode = QStringLiteral("TrimmedCode");
+
+QString trimmedCodeIndexName(const QString& table) { return (QStringLiteral("ix_") + table + QStringLiteral("_trimmedcode")).toLower(); }
+
+// SQLite: the code without its outer blanks, and the rows that have such blanks. The index and the
+// statement that reads it spell both alike, so that SQLite takes the one for the other.
+QString sqliteTrimmedCode() { return QStringLiteral("TRIM(\"Kode\", '") + outerBlanks() + QStringLiteral("')"); }
+QString sqliteBlanked() { return QStringLiteral("LENGTH(\"Kode\") <> LENGTH(") + sqliteTrimmedCode() + u')'; }
+
+// The server's generated column: the code without its outer blanks where it has such blanks, otherwise
+// no value. The blanks are spelled as the pattern's escapes (\x{00A0}), so that the statement is plain
+// ASCII; a session that takes a backslash in a literal as an escape mark is given two.
+QString mysqlTrimmedCodeColumn(Db& db) {
+    const bool backslashEscapes =
+        !db.scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString().contains(QLatin1String("NO_BACKSLASH_ESCAPES"));
+    QString blank = QStringLiteral("[");
+    for (const QChar c : outerBlanks())
+        blank += (backslashEscapes ? QStringLiteral("\\\\x{") : QStringLiteral("\\x{")) +
+                 QString::number(c.unicode(), 16).rightJustified(4, u'0') + u'}';
+    blank += u']';
+    return quoteIdentifier(kTrimmedCode) + QStringLiteral(" VARCHAR(%1) AS (IF(\"Kode\" REGEXP '^").arg(kTextColumnLength) +
+           blank + u'|' + blank + QStringLiteral("$', REGEXP_REPLACE(\"Kode\", '^") + blank + QStringLiteral("+|") + blank +
+           QStringLiteral("+$', ''), NULL)) VIRTUAL");
+}
+
+QString trimmedCodeIndexSql(Engine engine, const QString& table) {
+    const QString head = QStringLiteral("CREATE INDEX ") + quoteIdentifier(trimmedCodeIndexName(table)) + QStringLiteral(" ON ") +
+                         quoteIdentifier(table);
+    if (engine == Engine::Sqlite)
+        return head + QStringLiteral(" (") + sqliteTrimmedCode() + QStringLiteral(" COLLATE NOCASE) WHERE ") + sqliteBlanked();
+    return head + QStringLiteral(" (") + quoteIdentifier(kTrimmedCode) + u')';
 }
 
 }  // namespace
+
+const QString& outerBlanks() {
+    static const QString blanks = QString::fromUtf16(u" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005"
+                                                     u"\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000");
+    return blanks;
+}
+
+QString blankedCodesSql(Engine engine, const QString& table) {
+    const QString head = QStringLiteral("SELECT \"Kode\" FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ");
+    if (engine == Engine::Sqlite)
+        return head + sqliteTrimmedCode() + QStringLiteral(" = ? COLLATE NOCASE AND ") + sqliteBlanked();
+    return head + quoteIdentifier(kTrimmedCode) + QStringLiteral(" = ?");
+}
 
 int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
     const QString& note = cancelledRowNote();
@@ -154,10 +228,11 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
 
     Db::Transaction marking(db);
     const QString at = Db::isoText(now);
-    QHash<QString, QString> saleNumbers, purchaseNumbers;  // numbers whose kept rows were marked now, trimmed -> stored
+    QSet<QString> saleNumbers, purchaseNumbers;  // numbers whose kept rows were marked now, as stored
     // Only a row that holds nothing any more; a row with the note and an amount was written so by hand
-    // and stands as it is. The rows are marked by their amounts' texts, a few statements for any number
-    // of rows.
+    // and stands as it is, but for the cash-book row of a cash sale that a version which kept its
+    // returns' payout cancelled (below). The rows are marked by their amounts' texts, a few statements
+    // for any number of rows.
     QSet<QString> emptied;  // table's place and amount texts, as marked
     int marked = 0;
     for (const Row& r : found) {
@@ -169,8 +244,19 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
             empty = empty && r.number(a + 2) == 0;
             texts += u'\n' + r.text(a + 2);
         }
-        if (!empty)
+        if (!empty) {
+            if (t.table == QLatin1String("Kas") && keptSalePayout(db, r.text(1), r.number(2), r.number(3))) {
+                QVariantList params = {at, note, r.text(1), r.text(2), r.text(3)};
+                marked += db.exec(QStringLiteral("UPDATE \"Kas\" SET ") + cancelledColumn() + QStringLiteral(" = ? WHERE ") +
+                                      unmarkedWithNote() + QStringLiteral(" AND ") + exactNote(db) + QStringLiteral(" AND ") +
+                                      exactTextCondition(db, QStringLiteral("Faktur")) +
+                                      QStringLiteral(" AND COALESCE(\"Pemasukan\", '') = ?") +
+                                      QStringLiteral(" AND COALESCE(\"Pengeluaran\", '') = ?"),
+                                  params);
+                saleNumbers.insert(r.text(1));
+            }
             continue;
+        }
         if (!emptied.contains(texts)) {
             emptied.insert(texts);
             QString update = QStringLiteral("UPDATE ") + quoteIdentifier(t.table) + QStringLiteral(" SET ") + cancelledColumn() +
@@ -185,31 +271,26 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now) {
         if (r.text(1).trimmed().isEmpty())
             continue;  // no document's number: no returns to go with it
         if (t.sales)
-            saleNumbers.insert(r.text(1).trimmed(), r.text(1));
+            saleNumbers.insert(r.text(1));
         if (t.purchases)
-            purchaseNumbers.insert(r.text(1).trimmed(), r.text(1));
+            purchaseNumbers.insert(r.text(1));
     }
     // The returns of a document that is gone belong to it and go with it, so that a document entered
     // later under the number does not count them as its own. Where a document of the number stands, its
     // returns cannot be told from the older document's (each workstation stamps them with its own
-    // clock) and stay as they are.
-    const auto markReturns = [&](const DocumentSide& side, const QHash<QString, QString>& numbers) {
-        if (numbers.isEmpty())
-            return;
-        QSet<QString> withReturns;
-        for (const Row& r : db.query(QStringLiteral("SELECT DISTINCT TRIM(\"Faktur\") FROM ") + quoteIdentifier(side.returns) +
-                                     QStringLiteral(" WHERE ") + cancelledColumn() + QStringLiteral(" IS NULL")))
-            withReturns.insert(r.text(0).toLower());
-        for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
-            if (!withReturns.contains(it.key().toLower()) ||
-                db.first(QStringLiteral("SELECT 1 FROM ") + quoteIdentifier(side.header) +
-                             QStringLiteral(" WHERE \"Faktur\" IN (?, ?)"),
-                         {it.key(), it.value()}))
+    // clock) and stay as they are. A return belongs to the number as the rule compares numbers, blanks
+    // around a typed number left aside.
+    const auto markReturns = [&](const DocumentSide& side, const QSet<QString>& numbers) {
+        for (const QString& number : numbers) {
+            const QStringList returns = numberSpellings(db, side.returns, QStringLiteral("Faktur"), number, unmarked());
+            if (returns.isEmpty() || documentStands(db, side, number))
                 continue;
+            QVariantList params = {at};
+            const QString which = spellingsCondition(db, QStringLiteral("Faktur"), returns, params);
             marked += db.exec(QStringLiteral("UPDATE ") + quoteIdentifier(side.returns) + QStringLiteral(" SET ") +
-                                  cancelledColumn() + QStringLiteral(" = ? WHERE TRIM(\"Faktur\") = ? AND ") + cancelledColumn() +
-                                  QStringLiteral(" IS NULL"),
-                              {at, it.key()});
+                                  cancelledColumn() + QStringLiteral(" = ? WHERE ") + which + QStringLiteral(" AND ") +
+                                  unmarked(),
+                              params);
         }
     };
     markReturns(kSales, saleNumbers);
@@ -246,6 +327,11 @@ SchemaReport BuatTabel(Db& db) {
         }
         if (t.firstColumnIsKey && db.isMySql())
             defs << QStringLiteral("PRIMARY KEY (") + quoteIdentifier(t.columns.first().name) + u')';
+        // A new table on the server gets the column of its codes without outer blanks, and its index, at once.
+        if (t.keyedByCode() && db.isMySql())
+            defs << mysqlTrimmedCodeColumn(db)
+                 << QStringLiteral("INDEX ") + quoteIdentifier(trimmedCodeIndexName(t.name)) + QStringLiteral(" (") +
+                        quoteIdentifier(kTrimmedCode) + u')';
         const QString sql = QStringLiteral("CREATE TABLE ") + quoteIdentifier(t.name) + QStringLiteral(" (") +
                             defs.join(QStringLiteral(", ")) + u')' + tableOptions(db.engine());
         QString error;
@@ -297,6 +383,16 @@ SchemaReport TambahKolom(Db& db) {
                 report.errors << t->name + u'.' + c.name + QStringLiteral(": ") + error;
             }
         }
+        // The server's column of the codes without their outer blanks, which its index below holds.
+        if (db.isMySql() && t->keyedByCode() && !it->contains(kTrimmedCode.toLower())) {
+            const QString sql = QStringLiteral("ALTER TABLE ") + quoteIdentifier(t->name) + QStringLiteral(" ADD COLUMN ") +
+                                mysqlTrimmedCodeColumn(db);
+            QString error;
+            if (db.tryExec(sql, &error))
+                ++report.columnsAdded;
+            else
+                report.errors << t->name + u'.' + kTrimmedCode + QStringLiteral(": ") + error;
+        }
     }
 
     // The declared indexes, made once.
@@ -320,6 +416,16 @@ SchemaReport TambahKolom(Db& db) {
             else
                 report.warnings << ixName + QStringLiteral(": ") + error;
         }
+    }
+    for (const TableDef& t : catalogue()) {
+        const QString ixName = trimmedCodeIndexName(t.name);
+        if (!t.keyedByCode() || indexes.contains(ixName))
+            continue;
+        QString error;
+        if (db.tryExec(trimmedCodeIndexSql(db.engine(), t.name), &error))
+            ++report.indexesCreated;
+        else
+            report.warnings << ixName + QStringLiteral(": ") + error;
     }
     for (const KeptRowTable& t : keptRowTables()) {
         const QString ixName = keptRowIndexName(t.table);

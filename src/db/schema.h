@@ -18,6 +18,19 @@ struct SchemaReport {
 // The SQL type of a catalogue column on the connection's engine.
 QString columnSql(Engine engine, const QString& table, const QString& column);
 
+// The characters a code's outer blanks are made of: those QString::trimmed() takes off (blanks, tabs,
+// line ends and the other white space of Unicode).
+const QString& outerBlanks();
+// A table keyed by its code keeps an index over its codes that have outer blanks, by the code without
+// them, compared as equalCodes() compares (ASCII letters without regard to case): on SQLite an index of
+// that expression `COLLATE NOCASE` over those rows alone; on a server the generated column
+// `TrimmedCode` (the code without its outer blanks, empty (NULL) without such blanks) with its index,
+// which compares as the server's collation does, so that its rows are a few more than equalCodes()
+// takes (accents, characters beyond U+FFFF) and are compared again by the caller.
+// The statement that reads, through that index, the stored `Kode` of the rows of `table` that have outer
+// blanks and are its one bound value without them.
+QString blankedCodesSql(Engine engine, const QString& table);
+
 namespace Tabel {
 // Table pass: each missing table is created with its first column (its key, where it has one).
 SchemaReport BuatTabel(Db& db);

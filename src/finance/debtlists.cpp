@@ -2,20 +2,17 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/codebox.h"
 #include "db/listquery.h"
+
+#include <algorithm>
 
 namespace tk::finance {
 
 namespace {
 
-// What each kind reads apart.
-struct DebtListBook {
-    QString table;
-    QStringList columns;  // Faktur … Status, in the row's order
-    QString partyKode, partyNama;
-    QString reportTitle;
-    QString paymentTable;
-    QStringList paymentColumns;  // Faktur … Operator, in the payment row's order
+// How each kind reads its amounts and its status.
+struct DebtListRules {
     // Whether an amount stored as an empty text is none (an empty cell, as a NULL one) or 0.
     bool emptyAmountIsNone = false;
     // Whether the report's status box compares in any case, or as the database compares text.
@@ -24,47 +21,67 @@ struct DebtListBook {
     bool paymentWithoutAmountIsNone = false;
 };
 
-DebtListBook makeBook(const QString& table, const QString& party, const QString& title, bool payable) {
+// What each kind reads apart.
+struct DebtListBook {
+    QString table;
+    QStringList columns;  // Faktur … Status, in the row's order
+    QString partyKode, partyNama;
+    QString partyTable;  // the master table of the parties: MASTERSUPLIER or MASTERPELANGGAN
+    QString reportTitle;
+    QString paymentTable;
+    QStringList paymentColumns;  // Faktur … Operator, in the payment row's order
+    DebtListRules rules;
+};
+
+DebtListBook makeBook(const QString& table, const QString& party, const QString& partyTable, const QString& title,
+                      const DebtListRules& rules) {
     const QString kode = party + QStringLiteral("Kode"), nama = party + QStringLiteral("Nama");
-    return {table,
-            {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"), kode, nama,
-             table + QStringLiteral("Awal"), table + QStringLiteral("Dibayar"), table, QStringLiteral("Keterangan"),
-             QStringLiteral("Operator"), QStringLiteral("Status")},
-            kode,
-            nama,
-            title,
-            QStringLiteral("Bayar") + table,
-            {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama, QStringLiteral("Tunai"),
-             QStringLiteral("Operator")},
-            payable,
-            payable,
-            !payable};
+    return {.table = table,
+            .columns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"),
+                        kode, nama, table + QStringLiteral("Awal"), table + QStringLiteral("Dibayar"), table,
+                        QStringLiteral("Keterangan"), QStringLiteral("Operator"), QStringLiteral("Status")},
+            .partyKode = kode,
+            .partyNama = nama,
+            .partyTable = partyTable,
+            .reportTitle = title,
+            .paymentTable = QStringLiteral("Bayar") + table,
+            .paymentColumns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama,
+                               QStringLiteral("Tunai"), QStringLiteral("Operator")},
+            .rules = rules};
 }
 
 const DebtListBook& bookOf(DebtKind kind) {
     static const DebtListBook payable =
-        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("LAPORAN HUTANG"), true);
+        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("MASTERSUPLIER"), QStringLiteral("LAPORAN HUTANG"),
+                 {.emptyAmountIsNone = true, .statusInAnyCase = true, .paymentWithoutAmountIsNone = false});
     static const DebtListBook receivable =
-        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("LAPORAN PIUTANG"), false);
+        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("MASTERPELANGGAN"),
+                 QStringLiteral("LAPORAN PIUTANG"),
+                 {.emptyAmountIsNone = false, .statusInAnyCase = false, .paymentWithoutAmountIsNone = true});
     return kind == DebtKind::Payable ? payable : receivable;
 }
 
-std::optional<double> amount(const DebtListBook& book, const Row& r, int column) {
-    if (r.value(column).isNull() || (book.emptyAmountIsNone && r.text(column).isEmpty()))
+// What an amount stored as an empty text reads as: as the kind's lists read it, or 0 (none only
+// where nothing is stored, as a payment reads it).
+enum class EmptyAmount { AsListed, Zero };
+
+std::optional<double> amount(bool emptyIsNone, const Row& r, int column) {
+    if (r.value(column).isNull() || (emptyIsNone && r.text(column).isEmpty()))
         return std::nullopt;
     return r.number(column);
 }
 
-QVector<DebtRow> rowsOf(DebtKind kind, const Rows& rows) {
+QVector<DebtRow> rowsOf(DebtKind kind, const Rows& rows, EmptyAmount empty = EmptyAmount::AsListed) {
     const DebtListBook& book = bookOf(kind);
+    const bool emptyIsNone = empty == EmptyAmount::AsListed && book.rules.emptyAmountIsNone;
     QVector<DebtRow> out;
     out.reserve(rows.size());
     ColumnPositions at(book.columns);
     for (const Row& r : rows) {
         const QVector<int>& c = at.of(r);
         out.append({kind, r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.dateTime(c[3]), r.text(c[4]), r.text(c[5]),
-                    amount(book, r, c[6]), amount(book, r, c[7]), amount(book, r, c[8]), r.text(c[9]), r.text(c[10]),
-                    r.text(c[11])});
+                    amount(emptyIsNone, r, c[6]), amount(emptyIsNone, r, c[7]), amount(emptyIsNone, r, c[8]), r.text(c[9]),
+                    r.text(c[10]), r.text(c[11])});
     }
     return out;
 }
@@ -81,6 +98,19 @@ DebtList listOf(DebtKind kind, const Rows& rows) {
 }
 
 QString selectDebts(const DebtListBook& book) { return selectColumns(book.columns, book.table); }
+
+// The party box as a filter of the book's rows (CodeBox): narrows the query, and keeps the rows the box
+// lists, their party code in column `partyColumn`.
+CodeBox partyBox(Db& db, const DebtListBook& book, const QString& boxText) {
+    return isAllFilter(boxText) ? CodeBox() : CodeBox(db, book.partyTable, boxText);
+}
+
+Rows keptRows(const CodeBox& box, Rows rows, int partyColumn) {
+    if (box.narrows())
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return !box.keeps(r.text(partyColumn)); }),
+                   rows.end());
+    return rows;
+}
 
 void notSettled(ListQuery& q) { q.where(QStringLiteral("\"Status\" <> ?"), {QStringLiteral("Lunas")}); }
 
@@ -115,10 +145,11 @@ DebtList openDebts(Db& db, DebtKind kind, const DebtFilter& f) {
     const DebtListBook& book = bookOf(kind);
     ListQuery q;
     q.days(QStringLiteral("Tanggal"), f.from, f.to);
-    if (!isAllFilter(f.partyKode))
-        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {f.partyKode});
+    const CodeBox box = partyBox(db, book, f.partyKode);
+    box.narrow(q, book.partyKode);
     notSettled(q);
-    return listOf(kind, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()));
+    return listOf(kind, keptRows(box, db.query(selectDebts(book) + q.whereClause() + QStringLiteral(" ORDER BY \"Faktur\""), q.params()),
+                                 int(book.columns.indexOf(book.partyKode))));
 }
 
 DebtList searchOpenDebts(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& keyword) {
@@ -143,7 +174,8 @@ DebtReport debtReport(Db& db, DebtKind kind, const QDate& from, const QDate& to,
     q.days(QStringLiteral("Tanggal"), from, to);
     const QString word = status.trimmed();
     if (!isAllFilter(word))
-        q.where(book.statusInAnyCase ? QStringLiteral("LOWER(\"Status\") = LOWER(?)") : QStringLiteral("\"Status\" = ?"), {word});
+        q.where(book.rules.statusInAnyCase ? QStringLiteral("LOWER(\"Status\") = LOWER(?)") : QStringLiteral("\"Status\" = ?"),
+                {word});
     DebtReport report;
     report.rows = rowsOf(kind, db.query(selectDebts(book) + q.whereClause(), q.params()));
     for (const DebtRow& r : report.rows) {
@@ -176,14 +208,15 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
     const DebtListBook& book = bookOf(kind);
     ListQuery q;
     q.days(QStringLiteral("Tanggal"), from, to);
-    if (!isAllFilter(partyKode))
-        q.where(quoteIdentifier(book.partyKode) + QStringLiteral(" = ?"), {partyKode.trimmed()});
+    const CodeBox box = partyBox(db, book, partyKode);
+    box.narrow(q, book.partyKode);
     DebtPaymentList list;
     ColumnPositions at(book.paymentColumns);
-    for (const Row& r : db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params())) {
+    for (const Row& r : keptRows(box, db.query(selectColumns(book.paymentColumns, book.paymentTable) + q.whereClause(), q.params()),
+                                 int(book.paymentColumns.indexOf(book.partyKode)))) {
         const QVector<int>& c = at.of(r);
         std::optional<double> tunai;
-        if (!book.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())
+        if (!book.rules.paymentWithoutAmountIsNone || !r.value(c[5]).isNull())
             tunai = r.number(c[5]);
         list.rows.append({r.text(c[0]), r.dateTime(c[1]), r.text(c[2]), r.text(c[3]), r.text(c[4]), tunai, r.text(c[6])});
         list.total += wholeOf(tunai);
@@ -191,14 +224,8 @@ DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDa
     return list;
 }
 
-std::optional<DebtRow> findReceivable(Db& db, const QString& faktur) {
-    const DebtListBook& book = bookOf(DebtKind::Receivable);
-    const Rows rows = db.query(selectDebts(book) + QStringLiteral(" WHERE \"Faktur\" = ? AND ") +
-                                   quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL"),
-                               {faktur});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rowsOf(DebtKind::Receivable, {rows.first()}).first();
+QVector<DebtRow> storedDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
+    return rowsOf(kind, liveDebts(db, kind, faktur, party), EmptyAmount::Zero);
 }
 
 }  // namespace tk::finance

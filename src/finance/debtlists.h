@@ -40,8 +40,8 @@ struct DebtRow {
     QStringList reportCells(int number) const;
 };
 
-// The party box: "SEMUA" in any case, blanks around it included, lists every party; any other text is
-// the party's code exactly as typed.
+// The party box: "SEMUA" in any case, blanks around it included, lists every party; any other text
+// narrows the rows as a code box does (CodeBox, on the supplier or customer table).
 struct DebtFilter {
     QDate from, to;  // both days included, at midnight
     QString partyKode = QStringLiteral("SEMUA");
@@ -99,12 +99,14 @@ struct DebtPaymentList {
     QString totalText() const;  // grouped; empty when no row is listed
 };
 
-// The payments of the kind dated in the period; unless the party box says "SEMUA", those of the code
-// in the box without outer blanks (an empty box: the payments without a party code). In the
+// The payments of the kind dated in the period; unless the party box says "SEMUA", those the box
+// narrows to as a code box does (CodeBox; an empty box: the payments without a party code). In the
 // database's order. Throws DbError.
 DebtPaymentList debtPayments(Db& db, DebtKind kind, const QDate& from, const QDate& to, const QString& partyKode);
 
-// The first receivable of the invoice number that no cancellation kept, or none. Throws DbError.
-std::optional<DebtRow> findReceivable(Db& db, const QString& faktur);
+// The rows of the number (of the party, when named: its code without outer blanks, in any case) that
+// no cancellation kept, in the database's order, their amounts as stored: none only where nothing is
+// stored, an empty text 0 (as a payment reads them). Throws DbError.
+QVector<DebtRow> storedDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
 
 }  // namespace tk::finance

@@ -30,39 +30,39 @@ const RecordMap<DebtPaymentEntry> kReceivableRecord(QStringLiteral("BayarPiutang
     postingKeyField<DebtPaymentEntry>(),
 });
 
-// What the two kinds of payment write differently.
+// What the two kinds of payment write and find differently.
 struct PaymentBook {
     const RecordMap<DebtPaymentEntry>& record;
     QString failure;               // the title of a failed posting
     QString category;              // the cash-book row's `Kategori`, also the head of its note
     bool income;                   // the cash comes in (`Pemasukan`) or goes out (`Pengeluaran`)
     QString status, inOut;         // the cash-book row's `Status` and `PemasukanPengeluaran`
-    bool rowOfParty;               // the debt's row is the one of the party shown (a number may stand
-                                   // on two suppliers' payables); the party's code is read without
-                                   // outer blanks then
+    bool rowOfParty;               // the debt's row, paid and opened, is the one of the party shown (a
+                                   // number may stand on two suppliers' payables); the party's code is
+                                   // read without outer blanks then
     QString (*missing)(const QString& faktur);
     QString (*changed)(double sisaNow);
 };
 
 const PaymentBook& bookOf(DebtKind kind) {
-    static const PaymentBook payable{kPayableRecord,
-                                     QStringLiteral("Pembayaran hutang gagal disimpan"),
-                                     QStringLiteral("Bayar Hutang"),
-                                     false,
-                                     QStringLiteral("Pengeluaran"),
-                                     QStringLiteral("Pengeluaran"),
-                                     true,
-                                     [](const QString&) { return QString::fromLatin1(kPayableGone); },
-                                     payableChangedText};
-    static const PaymentBook receivable{kReceivableRecord,
-                                        QStringLiteral("Pembayaran piutang gagal disimpan"),
-                                        QStringLiteral("Bayar Piutang"),
-                                        true,
-                                        QStringLiteral("Pemasukan"),
-                                        QStringLiteral("pemasukan"),
-                                        false,
-                                        receivableMissingText,
-                                        receivableChangedText};
+    static const PaymentBook payable{.record = kPayableRecord,
+                                     .failure = QStringLiteral("Pembayaran hutang gagal disimpan"),
+                                     .category = QStringLiteral("Bayar Hutang"),
+                                     .income = false,
+                                     .status = QStringLiteral("Pengeluaran"),
+                                     .inOut = QStringLiteral("Pengeluaran"),
+                                     .rowOfParty = true,
+                                     .missing = [](const QString&) { return QString::fromLatin1(kPayableGone); },
+                                     .changed = payableChangedText};
+    static const PaymentBook receivable{.record = kReceivableRecord,
+                                        .failure = QStringLiteral("Pembayaran piutang gagal disimpan"),
+                                        .category = QStringLiteral("Bayar Piutang"),
+                                        .income = true,
+                                        .status = QStringLiteral("Pemasukan"),
+                                        .inOut = QStringLiteral("pemasukan"),
+                                        .rowOfParty = false,
+                                        .missing = receivableMissingText,
+                                        .changed = receivableChangedText};
     return kind == DebtKind::Payable ? payable : receivable;
 }
 
@@ -95,6 +95,35 @@ QString freeNumber(Db& db, const QString& paymentTable, const QString& shown) {
 
 const RecordMap<DebtPaymentEntry>& debtPaymentRecord(DebtKind kind) { return bookOf(kind).record; }
 
+DebtEntry shownDebt(const DebtRow& line) {
+    DebtEntry e;
+    e.faktur = line.faktur;
+    e.tanggal = line.tanggal;
+    e.tempo = line.tempo;
+    e.jatuhTempo = line.jatuhTempo;
+    e.partyKode = line.partyKode;
+    e.partyNama = line.partyNama;
+    e.awal = line.awal.value_or(0);
+    e.dibayar = line.dibayar;
+    e.sisa = line.sisa.value_or(0);
+    e.keterangan = line.keterangan;
+    e.operatorName = line.operatorName;
+    e.status = line.status;
+    return e;
+}
+
+std::optional<DebtRow> findShownDebt(Db& db, const DebtRow& line) {
+    const std::optional<QString> party = bookOf(line.kind).rowOfParty ? std::optional<QString>(line.partyKode) : std::nullopt;
+    const QVector<DebtRow> rows = storedDebts(db, line.kind, line.faktur, party);
+    if (rows.size() == 1)
+        return rows.first();
+    const DebtEntry shown = shownDebt(line);
+    for (const DebtRow& r : rows)
+        if (sameDebt(shownDebt(r), shown))
+            return r;
+    return std::nullopt;
+}
+
 QString receivableMissingText(const QString& faktur) {
     return QStringLiteral("Piutang dengan faktur ") + faktur + QStringLiteral(" tidak ditemukan     ");
 }
@@ -123,7 +152,11 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         return posted;
     }
     posted.refusal = runPosting(db, book.failure, book.record.table(), [&]() -> PostingOutcome {
-        const QString faktur = p.faktur.trimmed();
+        // The number as the line holds it, blanks included; a number given with blanks that no debt
+        // holds is the number without them.
+        QString faktur = p.faktur;
+        if (faktur != faktur.trimmed() && liveDebtRows(db, kind, faktur) == 0)
+            faktur = faktur.trimmed();
         DebtChange change;
         change.lowerRemaining = tunai;
         change.raisePaid = tunai;
@@ -133,9 +166,12 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         if (book.rowOfParty)
             change.rowParty = change.partyKode;
         change.expectedRemaining = p.sisaShown;
+        change.shownRow = p.shownRow;
         // The debt's row is read and locked first: a second payment of it waits here and then reads the
         // amounts this one stored, and draws its number after this one's is stored.
         const DebtResult debt = changeDebt(db, kind, faktur, change);
+        if (debt.rowsShared)
+            return Refusal{sharedDebtText(kind, faktur, debt.sharedRows, QStringLiteral("pembayaran ini tidak disimpan"))};
         if (!debt.rowFound)
             return Refusal{book.missing(faktur)};
         posted.awal = debt.awal;
@@ -165,8 +201,14 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         cash.pemasukanPengeluaran = book.inOut;
         addCashEntry(db, cash);
 
-        const DebtPaymentEntry entry{posted.number, day,   p.faktur, p.partyKode, p.partyNama,
-                                     tunai,         p.tunai, p.operatorName};
+        const DebtPaymentEntry entry{.faktur = posted.number,
+                                     .tanggal = day,
+                                     .fakturDebt = p.faktur,
+                                     .partyKode = p.partyKode,
+                                     .partyNama = p.partyNama,
+                                     .tunai = tunai,
+                                     .tunaiTyped = p.tunai,
+                                     .operatorName = p.operatorName};
         const ColumnValues values = book.record.values(entry);
         db.exec(insertSql(book.record.table(), values), bindValues(values));
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "db/db.h"
 #include "db/posting.h"
 #include "db/records.h"
+#include "finance/debtlists.h"
 #include "finance/financeledger.h"
 
 #include <QDate>
@@ -39,7 +40,20 @@ struct DebtPayment {
     // The remaining amount the window read when it opened; a debt that holds another one now (paid or
     // returned meanwhile) is refused with the kind's changed text. None: not checked.
     std::optional<double> sisaShown{};
+    // The debt's row as the clerk's line showed it: of several live rows of the number and party, the
+    // payment is the one that reads so (none: such a number is refused).
+    std::optional<DebtEntry> shownRow{};
 };
+
+// The debt row a list's line shows, as a payment matches it.
+DebtEntry shownDebt(const DebtRow& line);
+
+// The debt a list's line shows, as the payment dialog opens it: of the live rows of the line's number
+// (of its party, where the kind's payment is of the party's row: a number may stand on two
+// suppliers' payables), the one row, or of several the one that reads as the line in every column
+// the list shows; none when no row does. Its amounts are read as stored (storedDebts()). Throws
+// DbError.
+std::optional<DebtRow> findShownDebt(Db& db, const DebtRow& line);
 
 inline constexpr const char kCashRequired[] = "Tunai harus diisi dan harus lebih dari nol    ";
 inline constexpr const char kPayableGone[] = "Data hutang tidak ditemukan, pembayaran tidak disimpan     ";

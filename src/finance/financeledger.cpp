@@ -1,6 +1,8 @@
 #include "finance/financeledger.h"
 
+#include "db/catalogue.h"
 #include "db/posting.h"
+#include "db/storednumbers.h"
 
 namespace tk::finance {
 
@@ -64,26 +66,73 @@ RecordMap<DebtEntry> makeDebtRecord(DebtKind kind) {
 const RecordMap<DebtEntry> kReceivableRecord = makeDebtRecord(DebtKind::Receivable);
 const RecordMap<DebtEntry> kPayableRecord = makeDebtRecord(DebtKind::Payable);
 
-// The condition that picks the first row of an invoice that no cancellation kept, of the party when
-// one is named, on both engines; its parameters follow the statement's own.
+// The condition that picks the rows of an invoice that no cancellation kept, of the party when one is
+// named, on both engines; its parameters follow the statement's own. `firstRow` narrows it to the
+// first of them (" WHERE …"); otherwise it is the bare condition.
 struct RowOfInvoice {
     QString where;
     QVariantList params;
 };
-RowOfInvoice liveRowOf(const Db& db, const QString& table, const QString& faktur, const QString& partyColumn = QString(),
-                       const std::optional<QString>& party = std::nullopt) {
+RowOfInvoice liveRowsOf(const Db& db, const QString& faktur, const QString& partyColumn = QString(),
+                        const std::optional<QString>& party = std::nullopt) {
     QString where = QStringLiteral("\"Faktur\" = ? AND ") + quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL");
     QVariantList params = {faktur};
     if (party) {
-        // Blanks around a stored code do not count, on either engine.
-        const QString column = QStringLiteral("TRIM(COALESCE(") + quoteIdentifier(partyColumn) + QStringLiteral(", ''))");
+        // Blanks around a stored code do not count, on either engine; the file compares the trimmed
+        // text without regard to case, as the server's collation does.
+        const QString column = QStringLiteral("TRIM(COALESCE(") + quoteIdentifier(partyColumn) + QStringLiteral(", ''))") +
+                               (db.isMySql() ? QString() : QStringLiteral(" COLLATE NOCASE"));
         where += QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
         params << party->trimmed();
     }
-    return {firstRowOf(db, table, where), params};
+    return {where, params};
+}
+RowOfInvoice liveRowOf(const Db& db, const QString& table, const QString& faktur, const QString& partyColumn = QString(),
+                       const std::optional<QString>& party = std::nullopt) {
+    RowOfInvoice rows = liveRowsOf(db, faktur, partyColumn, party);
+    return {firstRowOf(db, table, rows.where), rows.params};
+}
+
+// The document's own cash-book row: not one that an older version's cancellation left with its note
+// and no mark (the marking at the start takes those; one it could not tell stays as it is).
+RowOfInvoice liveCashRowOf(const Db& db, const QString& faktur) {
+    RowOfInvoice rows = liveRowsOf(db, faktur);
+    rows.where += QStringLiteral(" AND NOT (COALESCE(\"Keterangan\", '') = ? AND ") +
+                  exactTextCondition(db, QStringLiteral("Keterangan")) + u')';
+    rows.params << cancelledRowNote() << cancelledRowNote();
+    return {firstRowOf(db, QStringLiteral("Kas"), rows.where), rows.params};
+}
+
+// The condition that picks one stored row by every column of the record as read (`row`, in the map's
+// column order): texts byte for byte, an empty column as empty.
+QString wholeRowCondition(const Db& db, const RecordMap<DebtEntry>& map, const Row& row, QVariantList& params) {
+    QStringList each;
+    const QStringList columns = map.columnNames();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant v = row.value(i);
+        if (v.isNull() || v.toString().isEmpty()) {
+            each << QStringLiteral("COALESCE(") + quoteIdentifier(columns[i]) + QStringLiteral(", '') = ''");
+            continue;
+        }
+        if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
+            each << quoteIdentifier(columns[i]) + QStringLiteral(" = ?");
+            params << row.text(i);
+            continue;
+        }
+        each << exactTextCondition(db, columns[i]);
+        params << v.toString();
+    }
+    return each.join(QStringLiteral(" AND "));
 }
 
 }  // namespace
+
+bool sameDebt(const DebtEntry& a, const DebtEntry& b) {
+    return a.faktur == b.faktur && a.tanggal == b.tanggal && a.tempo == b.tempo && a.jatuhTempo == b.jatuhTempo &&
+           a.partyKode == b.partyKode && a.partyNama == b.partyNama && a.awal == b.awal &&
+           a.dibayar.value_or(0) == b.dibayar.value_or(0) && a.sisa == b.sisa && a.keterangan == b.keterangan &&
+           a.operatorName == b.operatorName && a.status == b.status;
+}
 
 const RecordMap<CashEntry>& cashEntryRecord() { return kCashRecord; }
 const RecordMap<CashEntry>& expenseEntryRecord() { return kExpenseRecord; }
@@ -98,7 +147,7 @@ void addCashEntry(Db& db, const CashEntry& entry) {
 
 std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur) {
     requireTransaction(db, QStringLiteral("kas"));
-    const RowOfInvoice row = liveRowOf(db, kCashRecord.table(), faktur);
+    const RowOfInvoice row = liveCashRowOf(db, faktur);
     const auto found = db.first(kCashRecord.selectSql() + row.where + forUpdate(db), row.params);
     return found ? std::optional<CashEntry>(kCashRecord.read(*found)) : std::nullopt;
 }
@@ -111,7 +160,7 @@ bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, cons
         return false;
     if (cancelledAt)
         values.append({kCancelledColumn, Db::isoText(*cancelledAt)});
-    const RowOfInvoice row = liveRowOf(db, kCashRecord.table(), faktur);
+    const RowOfInvoice row = liveCashRowOf(db, faktur);
     return db.exec(updateSql(kCashRecord.table(), values) + row.where, bindValues(values) + row.params) > 0;
 }
 
@@ -147,8 +196,29 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
     requireTransaction(db, t.table);
     const RecordMap<DebtEntry>& map = debtRecord(kind);
     DebtResult r;
-    const RowOfInvoice which = liveRowOf(db, t.table, faktur, t.party + QStringLiteral("Kode"), change.rowParty);
-    const auto row = db.first(map.selectSql() + which.where + forUpdate(db), which.params);
+    // Every live row of the number (and party): one is the debt; of several, the one the clerk's line
+    // shows, matched on every column, or none.
+    const RowOfInvoice live = liveRowsOf(db, faktur, t.party + QStringLiteral("Kode"), change.rowParty);
+    const Rows rows = db.query(map.selectSql() + QStringLiteral(" WHERE ") + live.where + forUpdate(db), live.params);
+    std::optional<Row> row;
+    RowOfInvoice which{firstRowOf(db, t.table, live.where), live.params};
+    if (rows.size() == 1) {
+        row = rows.first();
+    } else if (rows.size() > 1) {
+        for (const Row& candidate : rows)
+            if (change.shownRow && sameDebt(map.read(candidate), *change.shownRow)) {
+                row = candidate;
+                break;
+            }
+        if (!row) {
+            r.rowsShared = true;
+            r.sharedRows = rows.size();
+            return r;
+        }
+        QVariantList params = live.params;
+        const QString whole = wholeRowCondition(db, map, *row, params);
+        which = {firstRowOf(db, t.table, live.where + QStringLiteral(" AND ") + whole), params};
+    }
     QString party = change.partyKode;
     if (row) {
         r.rowFound = true;
@@ -203,6 +273,27 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
     if (change.balanceChange != 0 && !party.trimmed().isEmpty())
         r.balance = changeBalance(db, kind, party, change.balanceChange, CodeRow::OfDocument);
     return r;
+}
+
+Rows liveDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
+    const RowOfInvoice live = liveRowsOf(db, faktur, tablesOf(kind).party + QStringLiteral("Kode"), party);
+    return db.query(debtRecord(kind).selectSql() + QStringLiteral(" WHERE ") + live.where, live.params);
+}
+
+int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
+    const DebtTables& t = tablesOf(kind);
+    const RowOfInvoice live = liveRowsOf(db, faktur, t.party + QStringLiteral("Kode"), party);
+    return int(db.query(QStringLiteral("SELECT 1 FROM ") + quotedTable(t.table) + QStringLiteral(" WHERE ") + live.where,
+                        live.params)
+                   .size());
+}
+
+QString sharedDebtText(DebtKind kind, const QString& faktur, int rows, const QString& refused) {
+    const QString word = kind == DebtKind::Receivable ? QStringLiteral("piutang") : QStringLiteral("hutang");
+    return QStringLiteral("Nomor faktur ") + faktur + QStringLiteral(" tercatat pada ") + QString::number(rows) +
+           QStringLiteral(" baris ") + word +
+           QStringLiteral(" yang belum dibatalkan.\r\nBaris yang dimaksud tidak dapat dipastikan, sehingga ") + refused +
+           QStringLiteral(".   ");
 }
 
 }  // namespace tk::finance

@@ -110,11 +110,17 @@ struct DebtChange {
     std::optional<QString> rowParty{};
     // The row is kept for a document cancelled at this moment: it answers to its number no more.
     std::optional<QDateTime> cancelledAt{};
+    // The row as the clerk's line showed it. Where the number (and party) stands on several rows that
+    // no cancellation kept, the change acts on the one that reads so in every column, and on none
+    // when no row does (or when this is not given).
+    std::optional<DebtEntry> shownRow{};
 };
 
 struct DebtResult {
     bool rowFound = false;   // false: no row has the invoice number; no row changed
     bool remainingChanged = false;  // the stored remaining amount was not the expected one; nothing changed
+    bool rowsShared = false;  // the number stands on several live rows and none is the shown one; nothing changed
+    int sharedRows = 0;       // how many such rows
     double awal = 0, dibayar = 0, sisa = 0;  // the row's amounts after the change (as stored when it changed nothing)
     BalanceResult balance;
 };
@@ -124,6 +130,18 @@ struct DebtResult {
 // checks what remains while a payment of it waits). Throws DbError, and outside a transaction when locked.
 std::optional<DebtEntry> findDebt(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt,
                                   bool locked = false);
+
+// Whether a stored debt row is the one a list's line showed: every column the list reads, as it read it
+// (an empty paid amount as 0).
+bool sameDebt(const DebtEntry& stored, const DebtEntry& shown);
+// The rows of the number (of the party, when named) that no cancellation kept, each with every column
+// of the kind's record, in the database's order. Throws DbError.
+Rows liveDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
+// How many rows of the number (of the party, when named) no cancellation kept. Throws DbError.
+int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party = std::nullopt);
+// The refusal of a change whose number stands on `rows` live rows of the kind, none of them chosen;
+// `refused` says what is not done ("pembayaran ini tidak disimpan").
+QString sharedDebtText(DebtKind kind, const QString& faktur, int rows, const QString& refused);
 
 // Changes the first row whose `Faktur` is `faktur` (as DebtChange picks it); status, paid amount and every other column stay
 // unless the change names them. The balance changes also when no row was found, as long as a party is

@@ -2,13 +2,9 @@
 
 namespace tk::finance {
 
-QString debtPaymentNumber(const QString& fakturHutang, const QDateTime& opened) {
+QString payablePaymentNumber(const QString& fakturHutang, const QDateTime& opened) {
     return QStringLiteral("BH-") + fakturHutang + u'-' + opened.toString(QStringLiteral("ddMMyy")) + u'-' +
            opened.toString(QStringLiteral("HHmm"));
-}
-
-std::optional<DebtEntry> findPayable(Db& db, const QString& faktur, const std::optional<QString>& suplierKode) {
-    return findDebt(db, DebtKind::Payable, faktur, suplierKode);
 }
 
 }  // namespace tk::finance

@@ -1,5 +1,6 @@
 #include "finance/payables.h"
 
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 
 namespace tk::finance {
@@ -20,11 +21,11 @@ QStringList supplierCodes(Db& db) {
 }
 
 std::optional<SupplierLines> supplierLines(Db& db, const QString& kode) {
-    const auto r = db.first(selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+    const auto r = findByCode(db, selectColumns({QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
                                         QStringLiteral("Telpon")},
                                        kSuppliers) +
                                 QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {kode.trimmed()});
+                            kode);
     if (!r)
         return std::nullopt;
     return SupplierLines{r->text(0), r->text(1), r->text(2), r->text(3)};

@@ -21,7 +21,8 @@ QStringList supplierCodes(Db& db);
 struct SupplierLines {
     QString kode, nama, alamat, telpon;
 };
-// The supplier whose code equals `kode` without outer blanks; none when there is none. Throws DbError.
+// The supplier that the code look-up (findByCode()) finds for `kode`, its code as stored; none when it
+// finds none. Throws DbError.
 std::optional<SupplierLines> supplierLines(Db& db, const QString& kode);
 
 }  // namespace tk::finance

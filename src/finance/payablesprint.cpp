@@ -46,7 +46,7 @@ void startFont(ColumnPrinter& p, const QString& family, double size) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool printDebtPaymentNote(ColumnPrinter& p, const DebtPaymentNote& n) {
+bool printPayablePaymentNote(ColumnPrinter& p, const PayablePaymentNote& n) {
     PaymentNoteLines note;
     note.header = n.header;
     note.fontSize = n.fontSize;
@@ -101,7 +101,7 @@ bool printPayableReport(ColumnPrinter& p, const PayableReportSnapshot& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool printDebtPayments(ColumnPrinter& p, const DebtPaymentsSnapshot& s) {
+bool printPayablePayments(ColumnPrinter& p, const PayablePaymentsSnapshot& s) {
     if (s.rows.isEmpty()) {
         p.endDoc();
         return true;

@@ -1,6 +1,6 @@
 #pragma once
-// The payables printouts, each a pure function of what its window shows: the debt payment note, the
-// open payables list, the payables report and the debt payments report.
+// The payables printouts, each a pure function of what its window shows: the payable payment note, the
+// open payables list, the payables report and the payable payments report.
 #include "db/pengaturan.h"
 #include "print/columnprinter.h"
 
@@ -13,9 +13,9 @@
 namespace tk::finance {
 
 // ---------------------------------------------------------------------------------------------
-// The debt payment note
+// The payable payment note
 
-struct DebtPaymentNote {
+struct PayablePaymentNote {
     HeaderLines header;        // the 'Header' settings row; none: no header lines
     QString number;            // the payment number
     QDate tanggal;             // the payment date
@@ -28,7 +28,7 @@ struct DebtPaymentNote {
 // Arial in the chosen size: the header lines (1 to 3 bold, 4 and 5 when not blank), "NOTA BAYAR
 // HUTANG" between rules, the payment, the cash with its words, what remains, the operator and the
 // thank-you line. Ends the document; gives what endDoc() gives.
-bool printDebtPaymentNote(ColumnPrinter& printer, const DebtPaymentNote& note);
+bool printPayablePaymentNote(ColumnPrinter& printer, const PayablePaymentNote& note);
 
 // ---------------------------------------------------------------------------------------------
 // The open payables list
@@ -68,9 +68,9 @@ struct PayableReportSnapshot {
 bool printPayableReport(ColumnPrinter& printer, const PayableReportSnapshot& report);
 
 // ---------------------------------------------------------------------------------------------
-// The debt payments report
+// The payable payments report
 
-struct DebtPaymentsSnapshot {
+struct PayablePaymentsSnapshot {
     HeaderLines header;
     QString title;        // "HISTORY ANGSURAN HUTANG", printed in capitals
     QString tgl1, tgl2;
@@ -81,6 +81,6 @@ struct DebtPaymentsSnapshot {
 };
 
 // Verdana 7, sixty rows a page; no totals and no print line. An empty list prints nothing.
-bool printDebtPayments(ColumnPrinter& printer, const DebtPaymentsSnapshot& report);
+bool printPayablePayments(ColumnPrinter& printer, const PayablePaymentsSnapshot& report);
 
 }  // namespace tk::finance

@@ -1,13 +1,14 @@
 #include "finance/receivables.h"
 
+#include "db/keyedrecords.h"
 #include "finance/financeledger.h"
 
 namespace tk::finance {
 
 std::optional<CustomerLines> customerLines(Db& db, const QString& kode) {
-    const auto r = db.first(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\" FROM ") +
+    const auto r = findByCode(db, QStringLiteral("SELECT \"Kode\", \"Nama\", \"Alamat\", \"Telpon\" FROM ") +
                                 quotedTable(QStringLiteral("MASTERPELANGGAN")) + QStringLiteral(" WHERE \"Kode\" = ?"),
-                            {kode.trimmed()});
+                            kode);
     if (!r)
         return std::nullopt;
     return CustomerLines{r->text(0), r->text(1), r->text(2), r->text(3)};

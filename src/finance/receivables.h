@@ -17,7 +17,8 @@
 
 namespace tk::finance {
 
-// A customer's name, address and telephone by the code without outer blanks; none when no row has it.
+// The code (as stored), name, address and telephone of the customer that the code look-up (findByCode())
+// finds for `kode`; none when it finds none.
 struct CustomerLines {
     QString kode, nama, alamat, telpon;
 };

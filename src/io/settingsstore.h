@@ -12,9 +12,16 @@ public:
     // The value stored under application / section / key, or `defaultValue` when there is none.
     static QString GetSetting(const QString& app, const QString& section, const QString& key,
                               const QString& defaultValue = QString());
-    // Stores the value; the application's file is readable and writable by its owner only. Throws
-    // UserFileError, with the file system's reason (the disk is full …), when the file does not hold
-    // the value afterwards; the file then holds what it held before.
+    // Why the application's file cannot be read, as "<path>: <the file system's reason>", or an empty
+    // text when it does not exist or reads to its end as a plain file. GetSetting reads such a file as
+    // holding nothing.
+    static QString unreadableReason(const QString& app);
+
+    // Stores the value; the application's file is readable and writable by its owner only. The file is
+    // written whole under a scratch name beside it (under its QSettings lock), read back, flushed to the
+    // disk and only then put in place. Throws UserFileError, with the file system's reason (the disk is
+    // full …), when that fails or the file cannot be read first; the file then holds what it held
+    // before, byte for byte.
     static void SaveSetting(const QString& app, const QString& section, const QString& key,
                             const QString& value);
     // Stores several keys of one section in one write: all of them or, on failure (UserFileError),

@@ -21,6 +21,22 @@ QVariant textCell(const QString& text) {
     return text;
 }
 
+QVariant errorCell(const QString& code) {
+    return QVariant::fromValue(CellFault{code.isEmpty() ? QStringLiteral("nilai sel tidak terbaca")
+                                                        : QStringLiteral("berisi kesalahan rumus ") + code});
+}
+
+QString cellName(int row, int column) {
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
+
+QString placeGivenTwice(int row, int column) {
+    return QStringLiteral("sel %1 tertulis dua kali").arg(cellName(row, column));
+}
+
 NumberShape numberShapeOf(int id, const QString& code) {
     if (code.isEmpty()) {
         // The built-in formats that show dates and times.

@@ -17,8 +17,9 @@ struct CellFault {
 };
 
 // The cells of a sheet by row and column, both from 0 (A1 is [0][0]). A text cell (shared or inline
-// string, or a formula's text result) is a QString, a number a double, a truth value a bool, an error
-// value its text ("#DIV/0!"); a formula cell is its stored result. A number under a date or time
+// string, or a formula's text result) is a QString, a number a double, a truth value a bool; a formula
+// cell is its stored result. An error value ("#N/A", "#DIV/0!", a formula's or one typed) is a CellFault
+// that names it: it is no data. A number under a date or time
 // format is its ISO text ("2026-12-31", "2026-12-31 08:30:00", "08:30:00"), from .xls and .xlsx alike.
 // A cell that cannot be taken is a CellFault; an empty or missing cell, and one whose text is empty, is
 // a null QVariant. Each row
@@ -36,6 +37,13 @@ QString tooManySheets();
 QString cellFault(const QVariant& cell);
 // A text as a cell: the text, or a CellFault when it holds a NUL or is longer than kMaxCellText.
 QVariant textCell(const QString& text);
+// An error value as a cell: a CellFault naming `code` ("#N/A"), or saying the value cannot be read
+// when the file gives no code.
+QVariant errorCell(const QString& code);
+// The place of a cell as a spreadsheet names it: "A2" for row 1, column 0 (both from 0).
+QString cellName(int row, int column);
+// Why a sheet that gives one cell place twice in a row is damaged: it cannot say which value holds.
+QString placeGivenTwice(int row, int column);
 
 // How a number format shows a number.
 enum class NumberShape { Number, Date, Time, DateTime };

@@ -61,6 +61,10 @@ public:
             unzCloseCurrentFile(zip_);
     }
     bool isSequential() const override { return true; }
+    // The bytes unpacked so far.
+    quint64 unpacked() const { return unpacked_; }
+    // Whether a run of text was cut: where the XML then breaks, the run was in a tag (an attribute).
+    bool cut() const { return cutAny_; }
     // Reads what the reader left of the part; whether it did not unpack whole and sound.
     bool damaged() {
         char rest[4096];
@@ -102,6 +106,7 @@ protected:
                     // Cut only between whole characters, outside an entity reference.
                     if (cut_ && ++run_ > kMaxRun && !entity_ && uchar(c) < 0x80) {
                         dropping_ = true;
+                        cutAny_ = true;
                         continue;
                     }
                 } else {
@@ -114,9 +119,11 @@ protected:
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-private:
+public:
     // More bytes than a cell's longest text can take, each character written at its longest.
     static constexpr qint64 kMaxRun = 8 * qint64(kMaxCellText + 1) * 4;
+
+private:
     void* zip_;
     quint64 size_;
     bool cut_;
@@ -125,21 +132,24 @@ private:
     qsizetype at_ = 0;
     qint64 run_ = 0;
     bool dropping_ = false;
+    bool cutAny_ = false;
     bool entity_ = false;
     bool damaged_ = false;
     bool closed_ = false;
 };
 
 // Opens `part` to be read a piece at a time (its long texts cut unless `whole`); null when the
-// workbook has no such part.
-std::unique_ptr<PartDevice> openPart(void* zip, const QString& path, const QString& part, bool whole = false) {
+// workbook has no such part. A part is refused when it unpacks past kMaxPartBytes, unless it is
+// `streamed`: its reader bounds it by what reading it keeps.
+std::unique_ptr<PartDevice> openPart(void* zip, const QString& path, const QString& part, bool whole = false,
+                                     bool streamed = false) {
     // Part names compare without regard to case.
     if (unzLocateFile(zip, part.toUtf8().constData(), 2) != UNZ_OK)
         return nullptr;
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         fail(path, part + QStringLiteral(" rusak"));
-    if (info.uncompressed_size > kMaxPartBytes)
+    if (!streamed && info.uncompressed_size > kMaxPartBytes)
         fail(path, part + QStringLiteral(" terlalu besar (lebih dari %1 MB bila dibuka)").arg(kMaxPartBytes >> 20));
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         fail(path, part + QStringLiteral(" tidak dapat dibuka"));
@@ -199,6 +209,10 @@ void checkXml(const QXmlStreamReader& xml, const QString& path, const QString& p
 void checkPart(const QXmlStreamReader& xml, PartDevice& device, const QString& path, const QString& part) {
     if (device.damaged())
         fail(path, part + QStringLiteral(" rusak"));
+    // The XML broke where a run longer than any text was cut: a tag with an attribute that long.
+    if (xml.hasError() && device.cut())
+        fail(path, part + QStringLiteral(" rusak atau terlalu besar: satu teks atau atribut di dalamnya lebih dari %1 MB")
+                              .arg(PartDevice::kMaxRun >> 20));
     checkXml(xml, path, part);
 }
 
@@ -305,11 +319,17 @@ public:
         ends_.push_back(quint32(bytes_.size()));
     }
     qsizetype size() const { return qsizetype(ends_.size()); }
-    QVariant at(qsizetype i) const {
+    // `fresh`, when given, tells whether the text is a string of its own, not one made before.
+    QVariant at(qsizetype i, bool* fresh = nullptr) const {
+        if (fresh)
+            *fresh = true;
         if (const auto fault = faults_.constFind(i); fault != faults_.cend())
             return *fault;
-        if (const auto made = made_.constFind(i); made != made_.cend())
+        if (const auto made = made_.constFind(i); made != made_.cend()) {
+            if (fresh)
+                *fresh = false;
             return *made;
+        }
         const quint32 from = i == 0 ? 0 : ends_[size_t(i - 1)];
         const QString text = QString::fromUtf8(bytes_.constData() + from, qsizetype(ends_[size_t(i)] - from));
         if (text.size() > kLongText)
@@ -479,8 +499,10 @@ Workbook readWorkbook(void* zip, const QString& path) {
 bool emptyText(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty(); }
 
 // The value of a cell at its start element; reads to the cell's end. Null when it holds none.
+// `shared` is set when the value is a long shared text that an earlier cell made (it costs nothing new).
 QVariant readCellValue(QXmlStreamReader& xml, const SharedStrings& strings, const Styles& styles, const QString& path,
-                       int depth) {
+                       int depth, bool* shared) {
+    *shared = false;
     const QString type = xml.attributes().value(QLatin1String("t")).toString();
     const int style = xml.attributes().value(QLatin1String("s")).toInt();
     QString v;
@@ -522,10 +544,14 @@ QVariant readCellValue(QXmlStreamReader& xml, const SharedStrings& strings, cons
         const int index = v.trimmed().toInt(&ok);
         if (!ok || index < 0 || index >= strings.size())
             fail(path, QStringLiteral("teks sel tidak ada di daftar teks"));
-        const QVariant text = strings.at(index);
+        bool fresh = true;
+        const QVariant text = strings.at(index, &fresh);
+        *shared = !fresh;
         return emptyText(text) ? QVariant() : text;
     }
-    if (type == u"str" || type == u"e")
+    if (type == u"e")
+        return errorCell(v.trimmed());
+    if (type == u"str")
         return v.isEmpty() ? QVariant() : textCell(unescapeText(v));
     if (type == u"b")
         return v.trimmed() == u"1";
@@ -538,14 +564,33 @@ QVariant readCellValue(QXmlStreamReader& xml, const SharedStrings& strings, cons
     return shapedNumber(d, styles.shape(style), styles.date1904);
 }
 
+// What the values read from one sheet may cost in memory: every reader of a sheet keeps what it is
+// handed. A cell costs its place and value, a text its characters too (a long shared text once).
+constexpr qint64 kMaxSheetValueBytes = 256ll << 20;
+qint64 valueCost(const QVariant& value, bool shared) {
+    constexpr qint64 kCell = 32;
+    constexpr qint64 kString = 24;
+    if (value.typeId() == QMetaType::QString)
+        return shared ? kCell : kCell + kString + 2 * qint64(value.toString().size());
+    if (value.typeId() == qMetaTypeId<CellFault>())
+        return kCell + kString + 2 * qint64(cellFault(value).size());
+    return kCell;
+}
+// The sheet's XML is streamed, so its size costs no memory: it may unpack to kMaxPartBytes, and past
+// that to this many bytes for each byte its values cost. A sheet mostly of empty cells (a small file
+// that unpacks huge) is refused as every other part is, and a sheet of real rows is not.
+constexpr qint64 kXmlPerValueByte = 64;
+
 // Hands each row that holds a value to `visit` as the sheet is read. A cell names its place ("C12");
 // one without follows the cell before it, a row without follows the row before it. Rows go by
 // their numbers: one that goes back or comes again (which no spreadsheet program writes) is a
-// damaged sheet, never merged into the row of that number before it.
+// damaged sheet, never merged into the row of that number before it; so is a row that gives one
+// cell place twice.
 // Gives the rows up to the last that holds a cell element, whether or not it holds a value.
 int readRows(PartDevice& device, const SharedStrings& strings, const Styles& styles, const QString& path,
              const QString& part, const ReadRowVisitor& visit) {
     int recorded = 0;
+    qint64 held = 0;
     ReadRow current;
     current.row = -1;
     int lastHanded = -1;
@@ -555,18 +600,12 @@ int readRows(PartDevice& device, const SharedStrings& strings, const Styles& sty
             return;
         if (current.row <= lastHanded)
             fail(path, QStringLiteral("urutan baris rusak"));
-        // Cells of a row go by their columns; a place named twice keeps its last value.
-        std::stable_sort(current.cells.begin(), current.cells.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        QVector<QPair<int, QVariant>> kept;
-        kept.reserve(current.cells.size());
-        for (auto& cell : current.cells) {
-            if (!kept.isEmpty() && kept.last().first == cell.first)
-                kept.last() = std::move(cell);
-            else
-                kept.append(std::move(cell));
-        }
-        current.cells = std::move(kept);
+        // Cells of a row go by their columns; a place given twice leaves no telling which value holds.
+        std::sort(current.cells.begin(), current.cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto twice = std::adjacent_find(current.cells.cbegin(), current.cells.cend(),
+                                              [](const auto& a, const auto& b) { return a.first == b.first; });
+        if (twice != current.cells.cend())
+            fail(path, part + QStringLiteral(" rusak: ") + placeGivenTwice(current.row, twice->first));
         visit(current);
         lastHanded = current.row;
         current.cells.clear();
@@ -601,9 +640,17 @@ int readRows(PartDevice& device, const SharedStrings& strings, const Styles& sty
             row = refRow;
             column = refColumn;
             recorded = std::max(recorded, row + 1);
-            QVariant value = readCellValue(xml, strings, styles, path, 4);
+            bool shared = false;
+            QVariant value = readCellValue(xml, strings, styles, path, 4, &shared);
+            if (device.unpacked() > kMaxPartBytes + quint64(kXmlPerValueByte * held))
+                fail(path, part + QStringLiteral(" terlalu besar untuk isinya (lebih dari %1 MB bila dibuka, "
+                                                 "sebagian besar tanpa nilai)").arg(kMaxPartBytes >> 20));
             if (value.isNull())
                 continue;
+            held += valueCost(value, shared);
+            if (held > kMaxSheetValueBytes)
+                fail(path, part + QStringLiteral(" terlalu besar (isinya lebih dari %1 MB bila dibaca)")
+                                      .arg(kMaxSheetValueBytes >> 20));
             if (row != current.row) {
                 hand();
                 current.row = row;
@@ -669,7 +716,7 @@ void readSpreadsheetRows(const QString& path, int index, const ReadRowVisitor& v
     if (const auto device = openPart(zip.get(), path, stylePart))
         readStyles(*device, path, stylePart, &styles);
     const QString part = wb.sheetParts[index];
-    const auto device = openPart(zip.get(), path, part);
+    const auto device = openPart(zip.get(), path, part, false, true);
     if (!device)
         fail(path, QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
     const int recorded = readRows(*device, strings, styles, path, part, visit);

@@ -18,7 +18,8 @@ namespace tk {
 // A text longer than this is kept once, and the cells that name it (a shared text) share that one
 // string: a copy per cell would cost more than the keeping.
 constexpr int kLongText = 256;
-// The most bytes one part of a workbook may unpack to.
+// The most bytes one part of a workbook may unpack to; a sheet, which is streamed, is bounded by what
+// reading it keeps instead.
 constexpr quint64 kMaxWorkbookPartBytes = 64ull << 20;
 
 // Each throws UserFileError when the file cannot be opened, is not a workbook or is damaged.

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -123,13 +122,66 @@ QString writeRefusal(const QString& folder, qint64 bytes) {
     return error ? errorText(error) : QString();
 }
 
-QString replaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile out(path);
-    // The buffer is flushed before the commit: a commit that has to write it itself takes a write
-    // that failed there (a full disk) for done and puts the short file in place of the old one.
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit())
-        return QString();
-    return out.errorString();
+QString writeWhole(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(size, 1 << 20)));
+        if (n > 0) {
+            data += n;
+            size -= n;
+        } else if (n == 0) {
+            return errorText(EIO);
+        } else if (errno != EINTR) {
+            return errorText(errno);
+        }
+    }
+    return QString();
+}
+
+QString replaceFile(const QString& given, const QByteArray& bytes) {
+    // A link goes on naming the file it names: that file is replaced.
+    const QFileInfo link(given);
+    const QString path = link.isSymLink() && !link.canonicalFilePath().isEmpty() ? link.canonicalFilePath() : given;
+    // A scratch copy beside the file, written by the system's own calls so that a failing write gives
+    // its own reason (a buffered file device can lose it), on disk before it takes the file's name.
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray scratch = QFile::encodeName(info.absoluteDir().filePath(u'.' + info.fileName() + QStringLiteral("-XXXXXX")));
+    const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errorText(errno);
+    // The replaced file's mode; a new file's as the process makes files (its umask read, not changed).
+    mode_t mode = 0;
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        QFile status(QStringLiteral("/proc/self/status"));
+        mode_t mask = 022;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("Umask:"))
+                    mask = mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+        mode = 0666 & ~mask;
+    }
+    QString reason = writeWhole(fd, bytes.constData(), bytes.size());
+    if (reason.isEmpty() && ::fchmod(fd, mode) != 0)
+        reason = errorText(errno);
+    if (reason.isEmpty() && ::fsync(fd) != 0)
+        reason = errorText(errno);
+    if (::close(fd) != 0 && reason.isEmpty() && errno != EINTR)
+        reason = errorText(errno);
+    if (reason.isEmpty() && ::rename(scratch.constData(), QFile::encodeName(path).constData()) != 0)
+        reason = errorText(errno);
+    if (!reason.isEmpty()) {
+        ::unlink(scratch.constData());
+        return reason;
+    }
+    // The new name on disk too.
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return QString();
 }
 
 bool openWithDefaultProgram(const QString& path) {

@@ -37,6 +37,10 @@ bool createOwnerOnlyFile(const QString& path, QString* reason = nullptr);
 // empty when such a write goes through (then the system names no reason).
 QString writeRefusal(const QString& folder, qint64 bytes = 64 * 1024);
 
+// Writes all `size` bytes at `data` to the open file `fd`; empty when done, else the failing write's own
+// reason ("No space left on device").
+QString writeWhole(int fd, const char* data, qint64 size);
+
 // Writes `bytes` as the whole new content of the file at `path`: the file is replaced only once all of
 // them are on its disk, and keeps what it held otherwise. Empty when done, else the file system's reason.
 QString replaceFile(const QString& path, const QByteArray& bytes);

@@ -521,6 +521,9 @@ SheetCells readLegacySheet(const QString& path, int index, int* declaredRows, in
         QVector<QVariant>& row = cells[int(r)];
         if (int(c) >= row.size())
             row.resize(int(c) + 1);
+        // Two records for one place: the file cannot say which value the cell holds.
+        if (!row[int(c)].isNull())
+            fail(path, placeGivenTwice(int(r), int(c)));
         row[int(c)] = value;
     }
     if (declaredRows)

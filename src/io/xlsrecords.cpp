@@ -521,8 +521,7 @@ quint32 readBiff8Sheet(const QByteArray& stream, int index, const std::function<
             if (d[7] == 0) {
                 put(u16(d), u16(d + 2), value != 0);
             } else {
-                const QString text = errorText(value);
-                put(u16(d), u16(d + 2), text.isEmpty() ? unreadable() : QVariant(text));
+                put(u16(d), u16(d + 2), errorCell(errorText(value)));
             }
             break;
         }
@@ -545,11 +544,9 @@ quint32 readBiff8Sheet(const QByteArray& stream, int index, const std::function<
             case 1:
                 put(r, c, result[2] != 0);
                 break;
-            case 2: {
-                const QString text = errorText(quint8(result[2]));
-                put(r, c, text.isEmpty() ? unreadable() : QVariant(text));
+            case 2:
+                put(r, c, errorCell(errorText(quint8(result[2]))));
                 break;
-            }
             case 3:
                 put(r, c, QStringLiteral(""));
                 break;

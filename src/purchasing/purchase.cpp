@@ -57,14 +57,14 @@ GoodsState afterLine(const GoodsState& before, const PurchaseLine& line) {
 GoodsState stateBefore(const GoodsState& stored, const QVector<PurchaseLine>& earlier, const QString& kode) {
     GoodsState s = stored;
     for (const PurchaseLine& l : earlier)
-        if (l.kode == kode.trimmed())
+        if (l.kode == kode)
             s = afterLine(s, l);
     return s;
 }
 
 PurchaseLine makeLine(const QString& kode, const QString& nama, const QString& satuan, double jumlah, double hargaBeli,
                       const CostFigures& figures, double hargaJual) {
-    return {kode.trimmed(), nama.trimmed(), jumlah, satuan.trimmed(), hargaBeli, figures.hargaBeliBaru,
+    return {kode, nama.trimmed(), jumlah, satuan.trimmed(), hargaBeli, figures.hargaBeliBaru,
             figures.totalHargaBeli, hargaJual};
 }
 

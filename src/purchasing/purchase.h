@@ -59,11 +59,11 @@ struct PurchaseLine {
 
 // The goods after a line: stock raised, cost the average, selling price the line's (whole).
 GoodsState afterLine(const GoodsState& before, const PurchaseLine& line);
-// The goods as the dialog of a new line of `kode` sees them: the stored state with the earlier lines of
-// that code applied in their order.
+// The goods as the dialog of a new line of `kode` (the goods' code as stored) sees them: the stored
+// state with the earlier lines of that code applied in their order.
 GoodsState stateBefore(const GoodsState& stored, const QVector<PurchaseLine>& earlier, const QString& kode);
 
-// The line that "Lanjutkan" appends (code and texts trimmed).
+// The line that "Lanjutkan" appends: the found goods' code as stored, its texts trimmed.
 PurchaseLine makeLine(const QString& kode, const QString& nama, const QString& satuan, double jumlah, double hargaBeli,
                       const CostFigures& figures, double hargaJual);
 

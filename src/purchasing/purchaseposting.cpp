@@ -171,7 +171,9 @@ double postGoods(Db& db, const PurchaseLine& l, const HeaderRow& h, const QStrin
 
 // The number the purchase of `suplierKode` is stored under: the typed one, or, when a purchase of
 // another supplier carries it, the number + "/" + the supplier's code; none when the supplier's own
-// purchase carries it already.
+// purchase carries it already. Codes compare without their outer blanks by the code rule, and the
+// number is extended by the code without them, so a supplier stored with blanks ("SUPB ") is one
+// supplier and gives no number that ends in a blank.
 std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString& suplierKode) {
     const auto supplierOf = [&](const QString& number) {
         const auto row = db.first(
@@ -179,12 +181,13 @@ std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString
             {number});
         return row ? std::optional<QString>(row->text(0).trimmed()) : std::nullopt;
     };
+    const QString code = suplierKode.trimmed();
     const std::optional<QString> holder = supplierOf(faktur);
     if (!holder)
         return faktur;
-    if (holder->compare(suplierKode, Qt::CaseInsensitive) == 0)
+    if (equalCodes(*holder, code))
         return std::nullopt;
-    const QString extended = faktur + u'/' + suplierKode;
+    const QString extended = faktur + u'/' + code;
     if (supplierOf(extended))
         return std::nullopt;
     return extended;
@@ -205,7 +208,7 @@ std::optional<GoodsItem> findGoodsItem(Db& db, const QString& kode) {
     const auto row = findByCode(db, QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?"), kode);
     if (!row)
         return std::nullopt;
-    return GoodsItem{row->text(QStringLiteral("Kode")).trimmed(), row->text(QStringLiteral("Nama")).trimmed(),
+    return GoodsItem{row->text(QStringLiteral("Kode")), row->text(QStringLiteral("Nama")).trimmed(),
                      row->text(QStringLiteral("Satuan")).trimmed(),
                      {row->number(QStringLiteral("Jumlah")), row->number(QStringLiteral("HargaBeli")),
                       row->number(QStringLiteral("HargaJual"))}};
@@ -251,10 +254,7 @@ PostedPurchase postPurchase(Db& db, const Purchase& typedPurchase, const QString
     posted.refusal = checkPurchase(typedPurchase);
     if (posted.refusal)
         return posted;
-    // The lines keep, and the stock moves by, the goods' codes as stored (blanks included).
     Purchase purchase = typedPurchase;
-    for (PurchaseLine& l : purchase.lines)
-        l.kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), l.kode);
     const PurchaseHeader& in = purchase.header;
     const PurchaseTotals totals = purchase.totals();
     const bool cash = isCash(in.tunaiKredit);
@@ -265,9 +265,6 @@ PostedPurchase postPurchase(Db& db, const Purchase& typedPurchase, const QString
     h.tunaiKredit = in.tunaiKredit.trimmed();
     h.nHari = in.nHari.trimmed();
     h.jatuhTempo = midnight(dueDate(in.tanggal, in.nHari));
-    // The supplier the typed code finds by the code rule, by its code as stored (blanks included); a
-    // code that finds none is kept without its outer blanks and raises no one's balance.
-    h.suplierKode = storedCodeFor(db, QStringLiteral("MASTERSUPLIER"), in.suplierKode);
     h.suplierNama = in.suplier.nama.trimmed();
     h.diskonPersen = totals.diskonPersen;
     h.grandTotal = totals.grandTotal;
@@ -275,6 +272,13 @@ PostedPurchase postPurchase(Db& db, const Purchase& typedPurchase, const QString
     h.operatorName = operatorName;
 
     const PostingOutcome refused = runPosting(db, QStringLiteral("Transaksi gagal disimpan"), QStringLiteral("PembelianGlobal"), [&]() -> PostingOutcome {
+        // The codes are looked up inside the posting, so that a failing look-up is the posting's own.
+        // The lines keep, and the stock moves by, the goods' codes as stored (blanks included).
+        for (int i = 0; i < purchase.lines.size(); ++i)
+            purchase.lines[i].kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), typedPurchase.lines[i].kode);
+        // The supplier the typed code finds by the code rule, by its code as stored (blanks included); a
+        // code that finds none is kept without its outer blanks and raises no one's balance.
+        h.suplierKode = storedCodeFor(db, QStringLiteral("MASTERSUPLIER"), in.suplierKode);
         // Purchases take their numbers one at a time, so that two never store the same one.
         db.lockForTransaction(QStringLiteral("FakturPembelian"));
         const std::optional<QString> number = storedNumber(db, in.faktur.trimmed(), h.suplierKode);

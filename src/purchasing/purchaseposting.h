@@ -19,7 +19,8 @@
 
 namespace tk::purchasing {
 
-// The goods of a code (trimmed) as line entry and the cost dialog show them.
+// The goods that a typed code finds, as line entry and the cost dialog show them: the code as stored,
+// the texts trimmed.
 struct GoodsItem {
     QString kode, nama, satuan;
     GoodsState state;

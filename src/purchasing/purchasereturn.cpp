@@ -6,6 +6,7 @@
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
+#include "db/storednumbers.h"
 #include "finance/financeledger.h"
 #include "purchasing/purchase.h"
 #include "purchasing/purchaseposting.h"
@@ -95,9 +96,14 @@ QVector<HeldLine> BoughtInvoice::heldLines() const {
 }
 
 std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
-    const QString number = faktur.trimmed();
+    // The purchase the number finds, by its number as stored from here on.
+    const std::optional<QString> stored = findDocumentNumber(db, QStringLiteral("PembelianGlobal"), faktur).stored;
+    if (!stored)
+        return std::nullopt;
+    const QString number = *stored;
     const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"SuplierKode\", \"SuplierNama\", "
-                                           "\"GrandTotal\", \"ReturRp\" FROM \"PembelianGlobal\" WHERE \"Faktur\" = ?"),
+                                           "\"GrandTotal\", \"ReturRp\" FROM \"PembelianGlobal\" WHERE ") +
+                                exactTextCondition(db, QStringLiteral("Faktur")),
                             {number});
     if (!h)
         return std::nullopt;
@@ -115,6 +121,8 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
     }
     // The purchase stores no sub-total: it is the sum of its lines' totals, which returns leave alone.
     for (const Row& r : db.query(QStringLiteral("SELECT * FROM \"PembelianDetail\" WHERE \"Faktur\" = ?"), {number})) {
+        if (!equalCodes(r.text(QStringLiteral("Faktur")), number))
+            continue;
         QStringList stored;
         for (const QString& c : lineKeyColumns())
             stored << r.text(c);
@@ -128,7 +136,10 @@ std::optional<BoughtInvoice> loadBoughtInvoice(Db& db, const QString& faktur) {
 }
 
 std::variant<ReturnRefusal, std::optional<BoughtInvoice>> returnedPurchase(Db& db, const QString& faktur) {
-    const QString number = faktur.trimmed();
+    const std::optional<QString> stored = findDocumentNumber(db, QStringLiteral("PembelianGlobal"), faktur).stored;
+    if (!stored)
+        return std::nullopt;
+    const QString number = *stored;
     if (const Rows headers = purchasesUnderNumber(db, number); headers.size() > 1)
         return ReturnRefusal{sharedNumberText(number, headers, QStringLiteral("tidak dapat diretur")), ReturnField::Faktur};
     return loadBoughtInvoice(db, number);
@@ -238,15 +249,29 @@ std::variant<ReturnRefusal, PostedPurchaseReturn> postPurchaseReturn(Db& db, con
     std::optional<ReturnRefusal> refused;
     PostedPurchaseReturn posted;
     runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), QStringLiteral("ReturBeliGlobal"), [&]() -> PostingOutcome {
-        const QString faktur = in.faktur.trimmed();
-        // Returns of one purchase go one at a time, so each checks what the one before left.
-        db.lockForTransaction(QStringLiteral("ReturBeli ") + faktur.left(40));
+        // Returns of one purchase go one at a time, so each checks what the one before left: the lock
+        // comes before the first read (on the server that read fixes what the transaction sees), by the
+        // number without its outer blanks, which the lock's key compares as the header's key does.
+        db.lockForTransaction(QStringLiteral("ReturBeli ") + in.faktur.trimmed().left(40));
+        // The purchase the typed number finds, once: every row the return stores and changes is under
+        // its number as stored.
+        const QString faktur =
+            findDocumentNumber(db, QStringLiteral("PembelianGlobal"), in.faktur).stored.value_or(in.faktur.trimmed());
         const auto found = returnedPurchase(db, faktur);
         if (const auto* shared = std::get_if<ReturnRefusal>(&found)) {
             refused = *shared;
             return Refusal{shared->message};
         }
         std::optional<BoughtInvoice> invoice = std::get<std::optional<BoughtInvoice>>(found);
+        // A payable that the number holds twice for the supplier (an older file) is not one this return
+        // can lower.
+        if (invoice && !invoice->cash())
+            if (const int rows = finance::liveDebtRows(db, finance::DebtKind::Payable, invoice->faktur, invoice->suplierKode);
+                rows > 1) {
+                refused = ReturnRefusal{finance::sharedDebtText(finance::DebtKind::Payable, invoice->faktur, rows, kReturnRefused),
+                                        ReturnField::Faktur};
+                return Refusal{refused->message};
+            }
         // What the payable holds now, locked against a payment of it until this return is stored.
         if (invoice && !invoice->cash())
             invoice->hutangSisa = payableOf(db, faktur, invoice->suplierKode, true);

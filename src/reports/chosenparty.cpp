@@ -1,6 +1,5 @@
 #include "reports/chosenparty.h"
 
-#include "core/numbers.h"
 #include "db/keyedrecords.h"
 
 namespace tk::reports {
@@ -29,23 +28,5 @@ QStringList chosenGoods(Db& db, const QString& kode) {
         return {QString(), QString(), QString()};
     return {r->text(0).trimmed(), r->text(1).trimmed(), r->text(2).trimmed()};
 }
-
-CodeBox::CodeBox(Db& db, const QString& masterTable, const QString& boxText) {
-    if (isAllFilter(boxText))
-        return;
-    if (const auto r = rowOfCode(db, masterTable, {QStringLiteral("Kode")}, boxText)) {
-        code_ = r->text(0);
-        found_ = true;
-    } else {
-        code_ = boxText.trimmed();
-    }
-}
-
-void CodeBox::narrow(ListQuery& query, const QString& column) const {
-    if (code_)
-        query.where(quoteIdentifier(column) + QStringLiteral(" = ?"), {*code_});
-}
-
-bool CodeBox::keeps(const QString& stored) const { return !code_ || found_ || equalCodes(stored, *code_); }
 
 }  // namespace tk::reports

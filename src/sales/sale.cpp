@@ -23,7 +23,7 @@ LineFigures lineFigures(double hargaJual, double unitCost, double diskonPersen, 
 SaleLine makeLine(const LineGoods& goods, double jumlah, double diskonPersen) {
     const LineFigures f = lineFigures(goods.hargaJual, goods.hargaBeli, diskonPersen, jumlah);
     SaleLine l;
-    l.kode = goods.kode.trimmed();
+    l.kode = goods.kode;
     l.nama = goods.nama.trimmed();
     l.jumlah = jumlah;
     l.satuan = goods.satuan.trimmed();

@@ -21,7 +21,7 @@ double whole(double value);
 
 // One sale line, with the figures that the line list shows.
 struct SaleLine {
-    QString kode;
+    QString kode;  // the goods' code as stored, outer blanks included: the row the line's posting changes
     QString nama;
     double jumlah = 0;
     QString satuan;
@@ -50,13 +50,14 @@ struct LineFigures {
 };
 LineFigures lineFigures(double hargaJual, double unitCost, double diskonPersen, double jumlah);
 
-// The goods of a line as line entry found them.
+// The goods of a line as line entry found them (the code as the goods row stores it).
 struct LineGoods {
     QString kode, nama, satuan, deskripsi;
     double hargaBeli = 0;  // unit cost
     double hargaJual = 0;  // unit sell price
 };
-// The line for the goods at that quantity and per-unit discount percent.
+// The line for the goods at that quantity and per-unit discount percent: the goods' code as given, the
+// name and unit without outer blanks.
 SaleLine makeLine(const LineGoods& goods, double jumlah, double diskonPersen);
 
 // The amount that raises `amount` to the next multiple of the rounding unit: 0 when it is a multiple

@@ -32,7 +32,7 @@ DocumentCancellation cancelSale(Db& db, const QString& faktur, const QString& op
         if (!result.refusal.isEmpty())
             return Refusal{result.refusal};
         if (result.headersDeleted > 0) {
-            const QString number = faktur.trimmed();
+            const QString number = result.number;
             stock::PointsMovement m;
             m.faktur = number;
             m.tanggal = QDateTime(now.date(), QTime(0, 0));

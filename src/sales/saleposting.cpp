@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/counters.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "db/posting.h"
@@ -469,7 +470,7 @@ Sale saleOf(const std::optional<HeaderRow>& header, const Rows& lines, const Rec
     for (const Row& row : lines) {
         const LineRow r = lineMap.read(row);
         SaleLine l;
-        l.kode = r.kode.trimmed();
+        l.kode = r.kode;  // as stored: the goods row the line was entered for
         l.nama = r.nama.trimmed();
         l.jumlah = leadingNumber(r.jumlah);
         l.satuan = r.satuan.trimmed();
@@ -500,7 +501,12 @@ std::optional<Sale> heldSaleRead(Db& db, const QString& heldCode, const QString&
     const Rows lines = db.query(kHeldLine.selectSql() + QStringLiteral(" WHERE \"Faktur\" = ?") + lock, {heldCode});
     if (!header && lines.isEmpty())
         return std::nullopt;
-    return saleOf(header ? std::optional<HeaderRow>(kHeldHeader.read(*header)) : std::nullopt, lines, kHeldLine, heldCode);
+    Sale sale = saleOf(header ? std::optional<HeaderRow>(kHeldHeader.read(*header)) : std::nullopt, lines, kHeldLine, heldCode);
+    // A line held by an earlier version holds the code as the cashier typed it ("g9" for " G9 "): it
+    // goes back on the screen with the code of the goods row that spelling finds, as line entry finds it.
+    for (SaleLine& l : sale.lines)
+        l.kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), l.kode);
+    return sale;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
+#include "db/storednumbers.h"
 #include "finance/financeledger.h"
 #include "sales/sale.h"
 #include "sales/salelist.h"
@@ -144,10 +145,14 @@ QVector<HeldLine> ReturnInvoice::heldLines() const {
 }
 
 std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
-    const QString number = faktur.trimmed();
+    // The sale the number finds, by its number as stored from here on.
+    const std::optional<QString> stored = findDocumentNumber(db, QStringLiteral("PenjualanGlobal"), faktur).stored;
+    if (!stored)
+        return std::nullopt;
+    const QString number = *stored;
     const auto h = db.first(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"TunaiKredit\", \"PelangganKode\", "
                                            "\"PelangganNama\", \"SubTotal\", \"GrandTotal\", \"ReturRp\" FROM "
-                                           "\"PenjualanGlobal\" WHERE \"Faktur\" = ?"),
+                                           "\"PenjualanGlobal\" WHERE ") + exactTextCondition(db, QStringLiteral("Faktur")),
                             {number});
     if (!h)
         return std::nullopt;
@@ -162,10 +167,11 @@ std::optional<ReturnInvoice> loadReturnInvoice(Db& db, const QString& faktur) {
     inv.pelangganAlamat = customer.alamat;
     inv.pelangganTelpon = customer.telpon;
     for (const Row& r : db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\", \"JumlahRetur\", \"Satuan\", "
-                                                "\"HargaBersih\", \"Total\", \"LabaPerUnit\" FROM \"PenjualanDetail\" "
-                                                "WHERE \"Faktur\" = ?"),
+                                                "\"HargaBersih\", \"Total\", \"LabaPerUnit\", \"Faktur\" FROM "
+                                                "\"PenjualanDetail\" WHERE \"Faktur\" = ?"),
                                  {number}))
-        inv.lines.append({r.text(0), r.text(1), r.number(2), r.number(3), r.text(4), r.text(5), r.text(6), r.number(7),
+        if (equalCodes(r.text(8), number))
+            inv.lines.append({r.text(0), r.text(1), r.number(2), r.number(3), r.text(4), r.text(5), r.text(6), r.number(7),
                           {r.text(0), r.text(2), r.text(3), r.text(5), r.text(6)}});
     inv.piutangSisa = receivableOf(db, number, false);
     return inv;
@@ -268,10 +274,23 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
     std::optional<ReturnRefusal> refused;
     PostedReturn posted;
     runPosting(db, QStringLiteral("Transaksi retur gagal disimpan"), QStringLiteral("ReturJualGlobal"), [&]() -> PostingOutcome {
-        const QString faktur = in.faktur.trimmed();
-        // Returns of one invoice go one at a time, so each checks what the one before left.
-        db.lockForTransaction(QStringLiteral("ReturJual ") + faktur.left(40));
+        // Returns of one invoice go one at a time, so each checks what the one before left: the lock
+        // comes before the first read (on the server that read fixes what the transaction sees), by the
+        // number without its outer blanks, which the lock's key compares as the header's key does.
+        db.lockForTransaction(QStringLiteral("ReturJual ") + in.faktur.trimmed().left(40));
+        // The sale the typed number finds, once: every row the return stores and changes is under its
+        // number as stored.
+        const QString faktur =
+            findDocumentNumber(db, QStringLiteral("PenjualanGlobal"), in.faktur).stored.value_or(in.faktur.trimmed());
         std::optional<ReturnInvoice> invoice = loadReturnInvoice(db, faktur);
+        // A receivable that the number holds twice (an older file) is not one this return can lower.
+        if (invoice && !invoice->cash())
+            if (const int rows = finance::liveDebtRows(db, finance::DebtKind::Receivable, invoice->faktur); rows > 1) {
+                refused = ReturnRefusal{
+                    finance::sharedDebtText(finance::DebtKind::Receivable, invoice->faktur, rows, kReturnRefused),
+                    ReturnField::Faktur};
+                return Refusal{refused->message};
+            }
         // What the receivable holds now, locked against a payment of it until this return is stored.
         if (invoice && !invoice->cash())
             invoice->piutangSisa = receivableOf(db, faktur, true);
@@ -325,7 +344,7 @@ std::variant<ReturnRefusal, PostedReturn> postSalesReturn(Db& db, const SalesRet
 
         ReturnHeaderRow rh;
         rh.noRetur = ret.noRetur;
-        rh.faktur = ret.faktur;
+        rh.faktur = faktur;
         rh.tanggal = tanggal;
         rh.pelangganKode = invoice->pelangganKode;
         rh.pelangganNama = invoice->pelangganNama;

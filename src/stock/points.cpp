@@ -77,14 +77,14 @@ QVector<Gift> searchGifts(Db& db, const QString& keyword) {
 }
 
 std::optional<Gift> findGift(Db& db, const QString& kode) {
-    const QVector<Gift> found = giftsOf(db.query(selectGifts() + QStringLiteral(" WHERE \"Kode\" = ?"), {kode}));
-    if (found.isEmpty())
+    const std::optional<Row> found = findByCode(db, selectGifts() + QStringLiteral(" WHERE \"Kode\" = ?"), kode);
+    if (!found)
         return std::nullopt;
-    return found.first();
+    return giftsOf({*found}).first();
 }
 
 std::optional<GiftRefusal> checkGift(const GiftInput& in) {
-    if (in.kode.isEmpty())
+    if (in.kode.trimmed().isEmpty())
         return GiftRefusal{QStringLiteral("Isi kode PoinHadiah "), GiftField::Kode};
     if (in.nama.isEmpty())
         return GiftRefusal{QStringLiteral("Isi nama PoinHadiah "), GiftField::Nama};
@@ -103,9 +103,10 @@ std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::opti
         const std::optional<QString> edited = editingKode ? storedCodeRow(db, kGifts, *editingKode) : std::nullopt;
         if (editingKode && !edited)
             return Refusal{QString::fromLatin1(kGiftGone)};
+        const QString kode = codeToWrite(in.kode, edited);
         // Another gift with the code, as the key compares codes (the edited gift itself does not count).
         QString taken = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE \"Kode\" = ?");
-        QVariantList params{in.kode};
+        QVariantList params{kode};
         if (edited) {
             taken += QStringLiteral(" AND \"Kode\" <> ?");
             params << *edited;
@@ -114,12 +115,12 @@ std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::opti
             return Refusal{QString::fromLatin1(kGiftCodeTaken)};
         if (!editingKode) {
             db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (\"Kode\", \"Nama\", \"PoinKonversi\") VALUES (?, ?, ?)"),
-                    {in.kode, in.nama, price});
+                    {kode, in.nama, price});
             return std::nullopt;
         }
         if (db.exec(QStringLiteral("UPDATE ") + table +
                         QStringLiteral(" SET \"Kode\" = ?, \"Nama\" = ?, \"PoinKonversi\" = ? WHERE \"Kode\" = ?"),
-                    {in.kode, in.nama, price, *edited}) == 0)
+                    {kode, in.nama, price, *edited}) == 0)
             return Refusal{QString::fromLatin1(kGiftGone)};
         return std::nullopt;
     });

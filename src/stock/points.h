@@ -35,7 +35,7 @@ struct Gift {
 QVector<Gift> gifts(Db& db);
 // The gifts whose code and name joined contain the keyword, in the database's order. Throws DbError.
 QVector<Gift> searchGifts(Db& db, const QString& keyword);
-// The gift of the code, compared as the key is. Throws DbError.
+// The gift that the code look-up (findByCode()) finds for `kode`, its code as stored. Throws DbError.
 std::optional<Gift> findGift(Db& db, const QString& kode);
 
 // The record dialog's boxes.

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/posting.h"
+#include "db/storednumbers.h"
 #include "stock/stockledger.h"
 
 #include <QStringList>
@@ -16,15 +17,18 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
     DocumentCancellation result;
     runPosting(db, QStringLiteral("Transaksi gagal dibatalkan"), [&]() -> PostingOutcome {
         result = {};
-        const QString number = faktur.trimmed();
         // The document's returns go one at a time with its cancellation, so that the cash each takes
-        // is read after the other's.
-        db.lockForTransaction(doc.returnsLock + u' ' + number.left(40));
+        // is read after the other's: the lock comes before the first read, by the number as the returns
+        // take it.
+        db.lockForTransaction(doc.returnsLock + u' ' + faktur.trimmed().left(40));
+        // The document the number finds, once: every row is looked up by its number as stored.
+        const QString number = findDocumentNumber(db, doc.headerTable, faktur).stored.value_or(faktur.trimmed());
+        result.number = number;
         const Rows headers = db.query(QStringLiteral("SELECT ") + quoteIdentifier(doc.party + QStringLiteral("Kode")) +
                                           QStringLiteral(", ") + quoteIdentifier(doc.party + QStringLiteral("Nama")) +
                                           QStringLiteral(" FROM ") + quotedTable(doc.headerTable) +
                                           QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
-                                      {faktur});
+                                      {number});
         if (doc.sharedRefusal && headers.size() > 1) {
             result.refusal = doc.sharedRefusal(number, headers);
             return Refusal{result.refusal};
@@ -42,12 +46,22 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         // by exactly what the cancellation zeroes.
         finance::DebtChange read;
         read.rowParty = party;
-        const finance::DebtResult before = finance::changeDebt(db, doc.debt, faktur, read);
+        const finance::DebtResult before = finance::changeDebt(db, doc.debt, number, read);
+        if (before.rowsShared) {
+            result = {};
+            result.refusal = finance::sharedDebtText(doc.debt, number, before.sharedRows,
+                                                     QStringLiteral("transaksi ini tidak dapat dibatalkan"));
+            return Refusal{result.refusal};
+        }
+        // The payments of the number, blanks around a stored number left aside, compared alike on both
+        // engines.
+        QVariantList paid;
+        const QString paidRows = spellingsCondition(
+            db, doc.paymentsInvoiceColumn, numberSpellings(db, doc.paymentsTable, doc.paymentsInvoiceColumn, number), paid);
         const Rows payments = db.query(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM ") +
-                                           quotedTable(doc.paymentsTable) + QStringLiteral(" WHERE TRIM(") +
-                                           quoteIdentifier(doc.paymentsInvoiceColumn) +
-                                           QStringLiteral(") = ? ORDER BY \"Tanggal\""),
-                                       {number});
+                                           quotedTable(doc.paymentsTable) + QStringLiteral(" WHERE ") + paidRows +
+                                           QStringLiteral(" ORDER BY \"Tanggal\""),
+                                       paid);
         if (before.dibayar > 0 || !payments.isEmpty()) {
             const QString refusal = doc.paidRefusal(payments, before.dibayar);
             result = {};
@@ -57,7 +71,7 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
 
         const Rows lines = db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\" FROM ") + quotedTable(doc.linesTable) +
                                         QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
-                                    {faktur});
+                                    {number});
         if (doc.onlyWithDocument && lines.isEmpty() && headers.isEmpty())
             return std::nullopt;
         for (const Row& l : lines) {
@@ -82,12 +96,18 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         // The cash the document's returns moved stays in the book; the document's row keeps it as its
         // own amount, never more than that amount, so that the two add up to 0.
         const QString kept = quoteIdentifier(finance::kCancelledColumn);
-        if (const std::optional<finance::CashEntry> own = finance::findCashEntry(db, faktur)) {
+        // The document's returns, by their number as typed when they were posted (blanks around it left
+        // aside), compared alike on both engines.
+        const QString unmarked = kept + QStringLiteral(" IS NULL");
+        QVariantList returned;
+        const QString returnRows = spellingsCondition(
+            db, QStringLiteral("Faktur"), numberSpellings(db, doc.returnsTable, QStringLiteral("Faktur"), number, unmarked),
+            returned);
+        if (const std::optional<finance::CashEntry> own = finance::findCashEntry(db, number)) {
             double moved = 0;
             for (const Row& r : db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM ") + quotedTable(doc.returnsTable) +
-                                             QStringLiteral(" WHERE TRIM(\"Faktur\") = ? AND ") + kept +
-                                             QStringLiteral(" IS NULL"),
-                                         {number}))
+                                             QStringLiteral(" WHERE ") + returnRows + QStringLiteral(" AND ") + unmarked,
+                                         returned))
                 moved += r.number(0);
             const double ownAmount = doc.cashColumn == QLatin1String("Pemasukan") ? own->pemasukan : own->pengeluaran;
             result.incomeKept = std::clamp(storedValue(moved), 0.0, std::max(ownAmount, 0.0));
@@ -97,7 +117,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             (doc.cashColumn == QLatin1String("Pemasukan") ? kas.pemasukan : kas.pengeluaran) = result.incomeKept;
             kas.keterangan = cancelledRowNote();
             result.cashRowFound = finance::changeCashEntry(
-                db, faktur, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")}, now);
+                db, number, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")},
+                now);
         }
 
         if (before.rowFound) {
@@ -107,17 +128,17 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             zero.replaceNote = cancelledRowNote();
             zero.balanceChange = -before.sisa;
             zero.cancelledAt = now;
-            finance::changeDebt(db, doc.debt, faktur, zero);
+            finance::changeDebt(db, doc.debt, number, zero);
             result.debtFound = true;
             result.debtZeroed = before.sisa;
         }
         db.exec(QStringLiteral("UPDATE ") + quotedTable(doc.returnsTable) + QStringLiteral(" SET ") + kept +
-                    QStringLiteral(" = ? WHERE TRIM(\"Faktur\") = ? AND ") + kept + QStringLiteral(" IS NULL"),
-                {Db::isoText(now), number});
+                    QStringLiteral(" = ? WHERE ") + returnRows + QStringLiteral(" AND ") + unmarked,
+                QVariantList{Db::isoText(now)} + returned);
 
-        result.headersDeleted =
-            db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.headerTable) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
-        db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.linesTable) + QStringLiteral(" WHERE \"Faktur\" = ?"), {faktur});
+        const QString ofNumber = QStringLiteral(" WHERE \"Faktur\" = ?");
+        result.headersDeleted = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.headerTable) + ofNumber, {number});
+        db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.linesTable) + ofNumber, {number});
         return std::nullopt;
     });
     return result;

@@ -30,6 +30,7 @@ struct DocumentCancellation {
     double incomeKept = 0;       // what the document's cash-book row keeps: the cash its returns moved
                                  // (paid out for a sale: income; brought back for a purchase: expense)
     QString partyKode, partyNama;  // the header's customer (supplier), when it had one
+    QString number;              // the number the cancellation acted on: the document's as stored
 };
 
 // What a cancellation of a sale or of a purchase takes from its document.

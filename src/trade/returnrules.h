@@ -81,12 +81,15 @@ struct DrawnRow {
 QVector<DrawnRow> splitByLines(const QVector<HeldLine>& doc, const QVector<ReturnedQuantity>& listed);
 
 // A return entry is what the clerk entered once: one code and quantity. It is listed as one row per
-// document line it draws on, and those rows carry the entry's number (`entry` of a returned row; 0 for
-// a row not numbered yet, which is an entry of its own). The entry moves the stock once, by its whole
-// quantity; its rows carry the money, the return lines and the document lines' updates.
+// document line it draws on, each under that line's code as stored (so that the stock, the movement
+// and the return line are of the goods that line holds), and those rows carry the entry's number
+// (`entry` of a returned row; 0 for a row not numbered yet, which is an entry of its own). The entry
+// moves the stock once per goods it draws on, by what it takes of them; its rows carry the money, the
+// return lines and the document lines' updates.
 
 // The entries of the listed rows, in the order of their first rows: the rows of one number and code
-// taken as one, their quantities added; a row without a number gets the next free one.
+// (as stored: the lines of one goods) taken as one, their quantities added; a row without a number
+// gets the next free one.
 template <class Line>
 QVector<Line> returnEntries(const QVector<Line>& rows) {
     int next = 0;
@@ -95,7 +98,7 @@ QVector<Line> returnEntries(const QVector<Line>& rows) {
     QVector<Line> entries;
     for (const Line& r : rows) {
         const auto same = std::find_if(entries.begin(), entries.end(), [&](const Line& e) {
-            return r.entry > 0 && e.entry == r.entry && sameCode(e.kode, r.kode);
+            return r.entry > 0 && e.entry == r.entry && equalCodes(e.kode, r.kode);
         });
         if (same != entries.end()) {
             same->jumlah = storedValue(same->jumlah + r.jumlah);
@@ -119,12 +122,14 @@ QVector<Line> splitEntries(const QVector<HeldLine>& doc, const QVector<Line>& ro
     QVector<Line> split;
     for (const DrawnRow& d : splitByLines(doc, quantities)) {
         const Line& e = entries[d.row];
-        if (d.line < 0 || d.jumlah == e.jumlah) {
+        if (d.line < 0 || d.jumlah == e.jumlah)
             split.append(e);
-            continue;
-        }
-        split.append(part(e, d.line, d.jumlah));
+        else
+            split.append(part(e, d.line, d.jumlah));
         split.last().entry = e.entry;
+        // The row is of the document line it draws on: its code as that line stores it.
+        if (d.line >= 0)
+            split.last().kode = doc[d.line].kode;
     }
     return split;
 }
@@ -179,5 +184,7 @@ std::optional<ReturnRefusal> checkReturnSplit(double value, double tunai, double
                                               const QString& debtWord);
 
 QString returnSavedMessage();  // "Transaksi retur berhasil disimpan  "
+// What a return that cannot tell its document's debt rows apart is told it does not do.
+inline const QString kReturnRefused = QStringLiteral("retur ini tidak disimpan");
 
 }  // namespace tk

@@ -197,8 +197,10 @@ void ListForm::CmdTambah_Click() {
 void ListForm::CmdRubah_Click() {
     if (LV1->isEmpty() || !allowed(CmdRubah, editRight_))
         return;
-    rubah(LV1->selectedText(1));
+    rubah(rowKey(LV1->currentRow()));
 }
+
+QString ListForm::rowKey(int row) const { return LV1->text(row, 1); }
 
 QString ListForm::deleteQuestionText(const QStringList& cells) {
     QString text = QStringLiteral("Apakah anda yakin akan menghapus data berikut:\n\n");
@@ -232,7 +234,7 @@ void ListForm::CmdHapus_Click() {
         return;
     if (!Msg::question(this, deleteConfirmation(row), title, Msg::Icon::Question, Msg::Button::No))
         return;
-    const QString key = LV1->text(row, 1);
+    const QString key = rowKey(row);
     int deleted = 0;
     if (!withDb(this, [&](Db& db) { deleted = hapusData(db, key); }))
         return;
@@ -253,7 +255,7 @@ void ListForm::HAPUSDELETETERPILIH() {
         return;
     if (!deleteRight_.isEmpty() && !actionRightHeld(this, deleteRight_))
         return;
-    const QString key = LV1->selectedText(1);
+    const QString key = rowKey(LV1->currentRow());
     int deleted = 0;
     if (withDb(this, [&](Db& db) { deleted = hapusData(db, key); }) && deleted > 0)
         Msg::info(this, deletedSelectedText_, QString(), Msg::Icon::Information);

@@ -160,13 +160,16 @@ public:
 
 protected:
     // What the list shows: columns(), fetchAll(), fetchSearch() and cells() of ListSource.
-    // The actions; `key` is column 1 of the selected row. hapusData returns the rows it deleted
+    // The actions; `key` is rowKey() of the selected row. hapusData returns the rows it deleted
     // and throws DbError when the delete failed.
     // Shows or hides the buttons by `granted`, read in one go; a window with buttons of its own adds them.
     virtual void showButtons(const GrantedCheck& granted);
     virtual void tambah() {}
     virtual void rubah(const QString& key) {}
     virtual int hapusData(Db& db, const QString& key) { return 0; }
+    // The key of the list row `row` that the actions act on: by default its column 1. A list that
+    // shows a code otherwise than it is stored keeps the stored code and gives it here.
+    virtual QString rowKey(int row) const;
 
     // The texts of the delete flow for the list row `row` (the selected one): the first and the
     // second question, the message when the delete found nothing, and the messages after a delete

@@ -79,21 +79,33 @@ void Msg::error(QWidget* parent, const QString& text, const QString& title, Icon
     message(Kind::Error, parent, text, title, icon);
 }
 
-bool Msg::question(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                   Button defaultButton) {
+bool Msg::ask(Kind kind, QWidget* parent, const QString& text, const QString& title, Icon icon,
+              Button defaultButton) {
     if (script_) {
-        script_->shown_.append(Shown{Kind::Question, title, text, icon, defaultButton, QString()});
+        script_->shown_.append(Shown{kind, title, text, icon, defaultButton, QString()});
         return script_->questions_.isEmpty() ? true : script_->questions_.dequeue();
     }
     QMessageBox box(parent);
     prepare(box, text, title, icon);
-    // The texts of the questions tell the user to "klik YES" or "klik NO": the buttons say so.
-    QPushButton* yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    box.setDefaultButton(defaultButton == Button::Yes ? yes : no);
-    box.setEscapeButton(no);
+    // The texts of the questions tell the user to "klik YES" or "tekan CANCEL": the buttons say so.
+    const bool yesNo = kind == Kind::Question;
+    QPushButton* accept = box.addButton(yesNo ? QStringLiteral("Yes") : QStringLiteral("OK"),
+                                        yesNo ? QMessageBox::YesRole : QMessageBox::AcceptRole);
+    QPushButton* reject = box.addButton(yesNo ? QStringLiteral("No") : QStringLiteral("Cancel"),
+                                        yesNo ? QMessageBox::NoRole : QMessageBox::RejectRole);
+    box.setDefaultButton(defaultButton == Button::Yes || defaultButton == Button::Ok ? accept : reject);
+    box.setEscapeButton(reject);
     box.exec();
-    return box.clickedButton() == yes;
+    return box.clickedButton() == accept;
+}
+
+bool Msg::question(QWidget* parent, const QString& text, const QString& title, Icon icon,
+                   Button defaultButton) {
+    return ask(Kind::Question, parent, text, title, icon, defaultButton);
+}
+
+bool Msg::confirm(QWidget* parent, const QString& text, const QString& title, Icon icon, Button defaultButton) {
+    return ask(Kind::Confirmation, parent, text, title, icon, defaultButton);
 }
 
 QString Msg::file(Kind kind, QWidget* parent, const QString& title, const QString& folder,

@@ -1,5 +1,5 @@
 #pragma once
-// The one layer for message boxes, Yes / No questions and file dialogs. Every form goes through
+// The one layer for message boxes, Yes / No and OK / Cancel questions and file dialogs. Every form goes through
 // it, so the texts reach the screen exactly as given (padding blanks and line breaks included)
 // and tests can read what was shown and script the answers.
 //
@@ -23,8 +23,8 @@ namespace tk {
 class Msg {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
-    enum class Button { Yes, No };
-    enum class Kind { Info, Warning, Error, Question, OpenFile, SaveFile };
+    enum class Button { Yes, No, Ok, Cancel };
+    enum class Kind { Info, Warning, Error, Question, Confirmation, OpenFile, SaveFile };
 
     // One message or dialog as it was asked for.
     struct Shown {
@@ -32,7 +32,7 @@ public:
         QString title;
         QString text;           // the message; for a file dialog its starting folder
         Icon icon = Icon::None;
-        Button defaultButton = Button::Yes;  // questions only
+        Button defaultButton = Button::Yes;  // questions and confirmations only
         QString filter;         // file dialogs only
     };
 
@@ -50,6 +50,11 @@ public:
     static bool question(QWidget* parent, const QString& text, const QString& title = QString(),
                          Icon icon = Icon::Question, Button defaultButton = Button::Yes);
 
+    // A question with the buttons "OK" and "Cancel" (kind Confirmation); true for "OK". Enter chooses
+    // `defaultButton` (Ok or Cancel); Esc and the close box answer "Cancel".
+    static bool confirm(QWidget* parent, const QString& text, const QString& title = QString(),
+                        Icon icon = Icon::Question, Button defaultButton = Button::Cancel);
+
     // The title that a box shows when it is asked for with an empty one (the records keep the
     // empty title as given).
     static void setApplicationTitle(const QString& title);
@@ -63,7 +68,8 @@ public:
 
     // While a Script lives, nothing is shown: every message and dialog is recorded, questions
     // take their answers from answerQuestion() and file dialogs from answerFile(), in the order
-    // pushed. With no answer left a question answers "Yes" and a file dialog is cancelled.
+    // pushed (true: "Yes", or "OK" to a confirmation). With no answer left a question answers "Yes",
+    // a confirmation "OK", and a file dialog is cancelled.
     // Scripts nest; the innermost one records.
     class Script {
     public:
@@ -91,6 +97,8 @@ public:
     };
 
 private:
+    static bool ask(Kind kind, QWidget* parent, const QString& text, const QString& title, Icon icon,
+                    Button defaultButton);
     static void message(Kind kind, QWidget* parent, const QString& text, const QString& title, Icon icon);
     static QString file(Kind kind, QWidget* parent, const QString& title, const QString& folder,
                         const QString& filter);

@@ -46,6 +46,13 @@ bool RecordDialog::requireText(QLineEdit* box, const QString& message) {
     return false;
 }
 
+bool RecordDialog::requireCode(QLineEdit* box, const QString& message) {
+    if (!box->text().trimmed().isEmpty())
+        return true;
+    refused(message, box);
+    return false;
+}
+
 bool RecordDialog::textsFit() {
     if (recordTable_.isEmpty())
         return true;

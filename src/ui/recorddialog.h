@@ -120,6 +120,8 @@ protected:
     // False, after showing `message` (OK button, empty title) and putting the focus in the box,
     // when the box is empty (length 0: blanks count as text).
     bool requireText(QLineEdit* box, const QString& message);
+    // The same for a code box, which blanks alone do not fill: a code is stored without outer blanks.
+    bool requireCode(QLineEdit* box, const QString& message);
     // The success of a save: the message with the information icon, the refill, then close.
     void saved(const QString& message);
     // The same without a message: the refill, then close.

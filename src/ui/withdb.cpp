@@ -27,6 +27,16 @@ bool withDb(QWidget* parent, const std::function<void(Db&)>& work) {
     }
 }
 
+bool withSave(QWidget* parent, const QString& title, const std::function<void(Db&)>& work) {
+    try {
+        Db::main().reconnectIfDropped();
+    } catch (const DbError& e) {
+        Msg::error(parent, DbError(title, e.text()).text());
+        return false;
+    }
+    return withDb(parent, work);
+}
+
 bool withFiles(QWidget* parent, const std::function<void()>& work) {
     try {
         work();

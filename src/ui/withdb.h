@@ -15,6 +15,11 @@ class Db;
 // (UserFileError) shows its text over `parent` and gives false.
 bool withDb(QWidget* parent, const std::function<void(Db&)>& work);
 
+// Runs the save of a document whose posting fails under `title` ("Transaksi gagal disimpan"), as
+// withDb() runs work: a failure to reach the database before the posting begins (a dropped server
+// session that cannot be opened again) is told under that same title, its own text as the reason.
+bool withSave(QWidget* parent, const QString& title, const std::function<void(Db&)>& work);
+
 // Runs `work` that writes the program's own files (its settings); a failure to write them
 // (UserFileError) shows its text over `parent` and gives false, so that nothing is told saved.
 bool withFiles(QWidget* parent, const std::function<void()>& work);

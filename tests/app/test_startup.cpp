@@ -306,11 +306,142 @@ TEST_F(Startup, TheLocationAndTheServerAccountOnAFullDiskAreRefusedAndTheOldOnes
     }
     BacaDatabaseIni();
     EXPECT_EQ(LokasiDatabase, "/data/toko.sqlite");
+    // With a page or two left, a location longer than that is refused with the failing write's own
+    // reason, and the old one stays; one that fits is saved whole.
+    for (const qint64 left : {4096, 8192}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        ASSERT_TRUE(disk.unavailable().isEmpty()) << disk.unavailable().toStdString();
+        LokasiDatabase = "/data/" + QString(3 * 4096, u'p') + ".sqlite";
+        try {
+            SimpanDatabaseIni();
+            ADD_FAILURE() << "told saved on a disk without room for it";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "Lokasi database tidak dapat disimpan");
+            EXPECT_TRUE(e.reason().endsWith(full)) << e.reason().toStdString();
+        }
+        BacaDatabaseIni();
+        EXPECT_EQ(LokasiDatabase, "/data/toko.sqlite");
+        EXPECT_EQ(QDir(disk.path()).entryList({".database.ini*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+    LokasiDatabase = "/data/dekat.sqlite";
+    SimpanDatabaseIni();
+    BacaDatabaseIni();
+    EXPECT_EQ(LokasiDatabase, "/data/dekat.sqlite");
     BacaSettingServer();
     EXPECT_EQ(ServerMySQL, "db.kantor");
     EXPECT_EQ(PasswordMySQL, "rahasia");
     setProgramFolder(dir.path());
     SettingsStore::setRoot(dir.filePath("config"));
+}
+
+// A server shop's account on a disk full or almost full (room for a page or two, not for the new
+// file): refused with the reason, and its settings file keeps every byte, the database kind included,
+// so that the next start takes the server road with the old account.
+TEST_F(Startup, TheServerAccountOnAnAlmostFullDiskIsRefusedAndItsFileKeepsTheServerRoad) {
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    disk.makeRoom();
+    SettingsStore::setRoot(disk.filePath("config"));
+    SettingsStore::SaveSetting("TKS-01", "SERVER", "JenisDatabase", "mysql");
+    ServerMySQL = "db.kantor";
+    PortMySQL = "3307";
+    UserMySQL = "kasir";
+    PasswordMySQL = "rahasia";
+    SimpanServer();
+    const QString path = SettingsStore::filePath("TKS-01");
+    auto bytes = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray held = bytes();
+    ASSERT_TRUE(held.contains("rahasia"));
+
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(8192)}) {
+        SCOPED_TRACE(std::to_string(room) + " bytes free");
+        disk.fill(room);
+        ServerMySQL = "db.cabang";
+        PortMySQL = "3308";
+        PasswordMySQL = "baru";
+        try {
+            SimpanServer();
+            ADD_FAILURE() << "told saved";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "Pengaturan tidak dapat disimpan");
+            EXPECT_EQ(e.reason(), path + ": " + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        }
+        disk.makeRoom();
+        EXPECT_EQ(bytes(), held);
+        AturVariabelAplikasi();
+        EXPECT_TRUE(usesMySql());
+        BacaSettingServer();
+        EXPECT_EQ(ServerMySQL, "db.kantor");
+        EXPECT_EQ(PortMySQL, "3307");
+        EXPECT_EQ(PasswordMySQL, "rahasia");
+    }
+    SettingsStore::setRoot(dir.filePath("config"));
+}
+
+// The settings file that holds the database kind is looked at before either road: one that is there
+// but cannot be read would read as the database file's road, so no database is opened and the operator
+// is told the file and the reason. A file that is not there, or one QSettings reads with a warning (a
+// byte-order mark, a "#" line), starts as before.
+TEST_F(Startup, AnUnreadableSettingsFileEndsTheStartBeforeEitherRoad) {
+    const QString path = dir.filePath("air.sqlite");
+    {
+        Db create("create");
+        create.open(DbTarget::sqlite(path, true));
+        ensureSchema(create);
+    }
+    writeIni(path.toUtf8() + "\n");
+    const QString config = dir.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QString settings = SettingsStore::filePath("TKS-01");
+    const QString notes = QString::fromUtf8(
+        "\nJenis database (file atau server) tercatat di file ini, jadi program tidak membuka database apa pun. "
+        "Perbaiki file itu, lalu jalankan program lagi.");
+    auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString file;
+        QString reason;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(settings); }, settings, reason(EISDIR)},
+        {"a link that leads nowhere", [&] { QFile::link(dir.filePath("hilang/tks-01.ini"), settings); }, settings, reason(ENOENT)},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(settings).constData(), 0600); }, settings, "bukan file biasa"},
+        {"a settings folder that is a file", [&] {
+             QDir(config).removeRecursively();
+             QFile f(config);
+             f.open(QIODevice::WriteOnly);
+         }, settings, reason(ENOTDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(config);
+        QDir(config).removeRecursively();
+        QDir().mkpath(config);
+        c.make();
+        AturVariabelAplikasi();
+        EXPECT_EQ(MulaiRoad(), Road::SettingsUnreadable);
+        EXPECT_EQ(SettingsRefusal(), c.file + ": " + c.reason + notes);
+        EXPECT_FALSE(Db::main().isOpen());
+    }
+
+    QFile::remove(config);
+    QDir(config).removeRecursively();
+    AturVariabelAplikasi();
+    EXPECT_EQ(MulaiRoad(), Road::Login);  // no settings file at all
+    Db::main().close();
+    QDir().mkpath(config);
+    QFile warned(settings);
+    ASSERT_TRUE(warned.open(QIODevice::WriteOnly));
+    warned.write("\xEF\xBB\xBF# disimpan tangan\n[SERVER]\nJenisDatabase=access\n");
+    warned.close();
+    AturVariabelAplikasi();
+    EXPECT_EQ(MulaiRoad(), Road::Login);
+    EXPECT_TRUE(Db::main().isOpen());
 }
 
 class ServerRoad : public Startup {

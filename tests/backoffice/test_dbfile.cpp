@@ -93,6 +93,23 @@ protected:
             tk::test::seedRow(other, "MASTERBARANG", {{"Kode", code}, {"Nama", "Barang " + code}});
         return path;
     }
+    // A backup whose goods table was remade with a key that compares by bytes (as another tool may
+    // make it), holding the codes given.
+    QString withGoodsKeyedByBytes(const QStringList& codes) {
+        const QString path = backupWithOld();
+        Db other(QStringLiteral("goods-bytes"));
+        other.open(DbTarget::sqlite(path));
+        QString sql = other.scalar("SELECT sql FROM sqlite_master WHERE name = 'MASTERBARANG'").toString();
+        const qsizetype kode = sql.indexOf("\"Kode\"");
+        const qsizetype nocase = sql.indexOf("COLLATE NOCASE", kode);
+        EXPECT_GT(nocase, kode);
+        sql.replace(nocase, QStringLiteral("COLLATE NOCASE").size(), QStringLiteral("COLLATE BINARY"));
+        other.exec("DROP TABLE \"MASTERBARANG\"");
+        other.exec(sql);
+        for (const QString& code : codes)
+            tk::test::seedRow(other, "MASTERBARANG", {{"Kode", code}, {"Nama", "Barang " + code}});
+        return path;
+    }
     void expectLiveKept(const RestoreResult& r) {
         EXPECT_FALSE(r.restored);
         EXPECT_TRUE(db->isOpen());
@@ -516,6 +533,28 @@ TEST_P(DatabaseFile, AJunkFileADatabaseOfAnotherProgramOrAnIncompleteOneIsRefuse
     }
 }
 
+// A file whose key compares by bytes holds "GOOD1" beside "good1", one code to every look-up of the
+// program: the restore refuses it, naming the table and both spellings. Codes that differ otherwise
+// (an accent, an outer blank) are codes of their own, and such a file is taken.
+TEST_P(DatabaseFile, AFileHoldingOneCodeTwiceByTheProgramsRuleIsRefused) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const RestoreResult twice = restoreDatabase(*db, withGoodsKeyedByBytes({"GOOD1", "G2", "good1", "g2", "G3"}), kMoment);
+    EXPECT_TRUE(twice.text.startsWith("Database tidak di-Restore")) << twice.text.toStdString();
+    for (const char* says : {"tabel MASTERBARANG Kode ", "\"GOOD1\" / \"good1\"", "\"G2\" / \"g2\"", "tercatat lebih dari sekali"})
+        EXPECT_TRUE(twice.text.contains(says)) << twice.text.toStdString();
+    EXPECT_FALSE(twice.text.contains("G3")) << twice.text.toStdString();
+    expectLiveKept(twice);
+
+    const RestoreResult distinct = restoreDatabase(*db, withGoodsKeyedByBytes({"CAFÉ", "café", "G1 ", "G1", " G1"}), kMoment);
+    ASSERT_TRUE(distinct.restored) << distinct.text.toStdString();
+    QStringList goods;
+    for (const Row& r : db->query("SELECT \"Kode\" FROM \"MASTERBARANG\""))
+        goods << r.text(0);
+    goods.sort();
+    EXPECT_EQ(goods, (QStringList{" G1", "CAFÉ", "G1", "G1 ", "café"}));
+}
+
 // Choosing a file on a backup medium leaves nothing beside it, whatever its journal mode and whether it
 // is restored or refused; one whose changes were never finished is refused with the reason.
 TEST_P(DatabaseFile, ChoosingARestoreFileLeavesNothingBesideItAndAnUnfinishedOneIsRefused) {
@@ -758,17 +797,55 @@ TEST_P(DatabaseFile, AFullDiskIsToldAsTheReasonOfABackupOrARestore) {
     }
     EXPECT_EQ(QDir(disk.path()).entryList({"cadangan*"}, QDir::Files), QStringList());
 
-    const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray tempBefore = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    // The temporary folder full, and with a page left: the copy there fails with its own reason.
+    for (const qint64 left : {0, 4096}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        ASSERT_TRUE(disk.unavailable().isEmpty()) << disk.unavailable().toStdString();
+        const bool tempSet = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray tempBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(disk.path()));
+        const RestoreResult r = restoreDatabase(*db, backup, kMoment);
+        if (tempSet)
+            qputenv("TMPDIR", tempBefore);
+        else
+            qunsetenv("TMPDIR");
+        EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains("folder sementara program")) << r.text.toStdString();
+        EXPECT_TRUE(r.text.endsWith("No space left on device")) << r.text.toStdString();
+        EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
+        expectLiveKept(r);
+    }
+}
+
+// A FAT medium (a USB stick) holds no shared memory of SQLite's: a backup onto it is made, checked and
+// restored, and leaves nothing beside the copy.
+TEST_P(DatabaseFile, ABackupOntoAFatMediumIsMadeWholeAndLeavesNothingBesideIt) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    ASSERT_EQ(db->scalar("PRAGMA journal_mode").toString(), "wal");
+    test::FatImage stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    customer("OLD");
+    const QString backup = stick.filePath("2026-03-09-Database.mdb");
+    try {
+        backupDatabase(*db, backup);
+    } catch (const DatabaseFileError& e) {
+        FAIL() << e.what();
+    }
+    EXPECT_EQ(QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"2026-03-09-Database.mdb"});
+    EXPECT_EQ(unusableDatabaseReason(backup), QString());
+    // The copy is a file of the rollback journal, which any reader opens without a log beside it.
+    QFile header(backup);
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    EXPECT_EQ(header.read(20).mid(18), QByteArray("\x01\x01", 2));
+    header.close();
+    db->exec("DELETE FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'OLD'");
     const RestoreResult r = restoreDatabase(*db, backup, kMoment);
-    if (tempSet)
-        qputenv("TMPDIR", tempBefore);
-    else
-        qunsetenv("TMPDIR");
-    EXPECT_TRUE(r.text.startsWith("Database tidak di-Restore")) << r.text.toStdString();
-    EXPECT_TRUE(r.text.contains("folder sementara program")) << r.text.toStdString();
-    EXPECT_TRUE(r.text.contains("No space left on device")) << r.text.toStdString();
-    EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
-    expectLiveKept(r);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(customers(), (QStringList{"LIVE", "OLD"}));
+    EXPECT_EQ(QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"2026-03-09-Database.mdb"});
 }

@@ -6,6 +6,7 @@
 #include "importsheets.h"
 #include "io/userfiles.h"
 #include "support/fixtures.h"
+#include "support/workbookparts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,14 +85,15 @@ const QVector<MemberCase>& memberCases() {
              "Pelanggan",
              3,
              {{4, "Kode sudah ada"}},
-             {{" P001",
+             // The codes are stored without their outer blanks, the other texts as the sheet holds them.
+             {{"P001",
                {{"Nama", "Ani"}, {"Alamat", "Jl. Mawar 3"}, {"Telpon", "0812"}, {"DiskonPerUnit", "1000"},
                 {"DiskonPerFaktur", "5%"}, {"Keterangan", "baru"}, {"RatingTransaksi", "3"}, {"RatingAkumulasi", "150000"},
                 {"Golongan", ""}, {"GolonganNama", ""}, {"Meter", ""}}},
               {"P002", {{"Nama", ""}, {"RatingTransaksi", "0"}, {"RatingAkumulasi", "1.5"}}},
               {"P003", {{"Nama", "Budi"}, {"RatingTransaksi", "20"}, {"RatingAkumulasi", "0"}}}}},
             {ImportKind::Etiket, "Etiket", 2, {{3, "Kode sudah ada"}},
-             {{" E1 ", {{"Nama", "3 x sehari 1 tablet"}}}, {"E2", {{"Nama", "Sesudah makan"}}}}},
+             {{"E1", {{"Nama", "3 x sehari 1 tablet"}}}, {"E2", {{"Nama", "Sesudah makan"}}}}},
         };
     }();
     return cases;
@@ -183,8 +185,8 @@ TEST_P(Import, ARowTheDatabaseRefusesCarriesItsReasonAndTheRowsAfterItAreStored)
 }
 
 // tests/fixtures/formulas.xls and long.xls (made by make_xls.py): formulas with their stored
-// results, truth values, errors and dates import as the sheet shows them; a cell that cannot be
-// taken refuses its row with the reason, and the rows after it are stored.
+// results, truth values and dates import as the sheet shows them; a cell that cannot be taken (an
+// error value among them) refuses its row with the reason, and the rows after it are stored.
 TEST_P(Import, CellsThatCannotBeTakenRefuseTheirRowAndFormulasStoreTheirResults) {
     const ImportList list = importList(ImportKind::Barang, readImportSheet(fixtureFile("formulas.xls"), "Barang"));
     const ImportOutcome outcome = importRows(*db, ImportKind::Barang, list);
@@ -192,21 +194,22 @@ TEST_P(Import, CellsThatCannotBeTakenRefuseTheirRowAndFormulasStoreTheirResults)
     for (const RefusedRow& r : outcome.refused)
         refused.append({r.number, r.reason});
     EXPECT_EQ(refused, (QVector<QPair<int, QString>>{{4, "Nama: teks berisi karakter NUL"},
-                                                     {5, "HargaBeli: rumus tanpa nilai tersimpan"}}));
-    EXPECT_EQ(outcome.stored, 5);
+                                                     {5, "HargaBeli: rumus tanpa nilai tersimpan"},
+                                                     {6, "Deskripsi: berisi kesalahan rumus #DIV/0!"}}));
+    EXPECT_EQ(outcome.stored, 4);
     const QVector<Stored> rows = {
         {"F1", {{"HargaBeli", "3.3"}, {"HargaJual", "4500"}, {"Jumlah", "12"}, {"Deskripsi", "Gula Pasir"}, {"Kategori", ""}}},
         {"F2", {{"Deskripsi", "True"}, {"Kategori", "False"}}},
         {"F3", {{"Jumlah", "3"}, {"Deskripsi", "2026-12-31"}, {"Kategori", "2026-12-31 12:00:00"}}},
-        {"F7", {{"Deskripsi", "#DIV/0!"}, {"Kategori", "#N/A"}}},
     };
     for (const Stored& s : rows)
         for (const auto& [column, value] : s.columns)
             EXPECT_EQ(stored("MASTERBARANG", s.kode, column), value) << s.kode.toStdString() << " " << column.toStdString();
-    EXPECT_EQ(rowCount(*db, "MASTERBARANG", "\"Kode\" IN ('F4', 'F6')"), 0);
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG", "\"Kode\" IN ('F4', 'F6', 'F7')"), 0);
     EXPECT_TRUE(importEndMessage(ImportKind::Barang, outcome)
-                    .endsWith("Tersimpan: 5 baris\nDitolak: 2 baris\nBaris ke-4 (kode \"F4\"): Nama: teks berisi karakter NUL\n"
-                              "Baris ke-5 (kode \"F6\"): HargaBeli: rumus tanpa nilai tersimpan"));
+                    .endsWith("Tersimpan: 4 baris\nDitolak: 3 baris\nBaris ke-4 (kode \"F4\"): Nama: teks berisi karakter NUL\n"
+                              "Baris ke-5 (kode \"F6\"): HargaBeli: rumus tanpa nilai tersimpan\n"
+                              "Baris ke-6 (kode \"F7\"): Deskripsi: berisi kesalahan rumus #DIV/0!"));
 
     // A text of the most a cell holds is stored whole; one more character refuses the row.
     empty("MASTERBARANG");
@@ -217,6 +220,27 @@ TEST_P(Import, CellsThatCannotBeTakenRefuseTheirRowAndFormulasStoreTheirResults)
     EXPECT_EQ(longTexts.refused[0].kode, "L2");
     EXPECT_EQ(longTexts.refused[0].reason, "Deskripsi: teks lebih dari 32767 huruf");
     EXPECT_EQ(stored("MASTERBARANG", "L1", "Deskripsi"), QString(32767, u'y'));
+}
+
+// An .xlsx row whose code is an error value ("#N/A", a formula's or one typed) is refused naming the
+// column and the error, never stored as the code "#N/A"; the row after it is stored.
+TEST_P(Import, AnErrorValueInAnXlsxRowRefusesItNamingTheColumnAndTheError) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("galat.xlsx");
+    tk::test::writeOneSheetWorkbook(path, R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="inlineStr"><is><t>Kode</t></is></c><c r="B1" t="inlineStr"><is><t>Nama</t></is></c></row>
+<row r="2"><c r="A2" t="e"><f>VLOOKUP(C2,X!A:B,2,0)</f><v>#N/A</v></c><c r="B2" t="b"><v>0</v></c></row>
+<row r="3"><c r="A3" t="inlineStr"><is><t>B3</t></is></c><c r="B3" t="e"><v>#DIV/0!</v></c></row>
+<row r="4"><c r="A4" t="inlineStr"><is><t>B4</t></is></c><c r="B4" t="inlineStr"><is><t>Sabun</t></is></c></row>
+</sheetData></worksheet>)");
+    const ImportOutcome outcome = importRows(*db, ImportKind::Barang, readImportList(ImportKind::Barang, path, "Sheet1"));
+    EXPECT_EQ(outcome.stored, 1);
+    ASSERT_EQ(outcome.refused.size(), 2);
+    EXPECT_EQ(outcome.refused[0].reason, "Kode: berisi kesalahan rumus #N/A");
+    EXPECT_EQ(outcome.refused[1].reason, "Nama: berisi kesalahan rumus #DIV/0!");
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 1);
+    EXPECT_EQ(stored("MASTERBARANG", "B4", "Nama"), "Sabun");
 }
 
 // tests/fixtures/ended.xls declares 1,001 rows and holds 301, as when its last records were lost.

@@ -273,8 +273,9 @@ TEST(ImportMemory, AWorkbookOfMoreSheetsThanTheBoundIsRefusedByTheBound) {
     }
 }
 
-// A real goods sheet of 64 MB, the most a sheet may unpack to: its peak is told, not bound.
-TEST(ImportMemory, ARealSheetAtTheBoundIsMeasured) {
+// A real goods sheet of eight columns and 300,000 rows, whose XML unpacks past the bound of the parts
+// held whole (64 MB): the sheet is streamed, so it is listed and imported whole, each within the bound.
+TEST(ImportMemory, AGoodsSheetPastThePartBoundIsListedAndImportedWithinTheBound) {
     QTemporaryDir dir;
     QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
@@ -282,9 +283,9 @@ TEST(ImportMemory, ARealSheetAtTheBoundIsMeasured) {
 )";
     QByteArray strings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Kode</t></si><si><t>Nama</t></si><si><t>Deskripsi</t></si><si><t>Kategori</t></si><si><t>satuan</t></si><si><t>HargaBeli</t></si><si><t>HargaJual</t></si><si><t>Jumlah</t></si>)";
     int r = 2;
-    const qsizetype bound = (64 << 20) - 200;
+    constexpr int kRows = 300000;
     int texts = 8;
-    while (true) {
+    while (r <= kRows + 1) {
         const QByteArray n = QByteArray::number(r);
         const QByteArray row = "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>BRG" + n.rightJustified(7, '0') +
                                "</t></is></c><c r=\"B" + n + "\" t=\"inlineStr\"><is><t>Sabun mandi wangi ukuran " + n +
@@ -294,8 +295,6 @@ TEST(ImportMemory, ARealSheetAtTheBoundIsMeasured) {
                                QByteArray::number(1000 + r % 977) + "</v></c><c r=\"G" + n + "\"><v>" +
                                QByteArray::number(1500 + r % 977) + "</v></c><c r=\"H" + n + "\"><v>" +
                                QByteArray::number(r % 50) + "</v></c></row>\n";
-        if (sheet.size() + row.size() + qsizetype(sizeof "</sheetData></worksheet>") > bound)
-            break;
         sheet += row;
         ++r;
     }
@@ -305,11 +304,17 @@ TEST(ImportMemory, ARealSheetAtTheBoundIsMeasured) {
     sheet += "</sheetData></worksheet>";
     const QString path = dir.filePath("barang.xlsx");
     tk::test::writeOneSheetWorkbook(path, sheet, strings);
-    const Reading reading = readApart(path);
-    EXPECT_EQ(reading.said, QStringLiteral("rows %1 of 1 sheets").arg(r - 2));
-    std::printf("  a goods sheet of %lld bytes, %d rows: peak %ld MB\n", static_cast<long long>(sheet.size()), r - 2,
-                reading.peakKb / 1024);
-    RecordProperty("peak_kb", std::to_string(reading.peakKb));
+    EXPECT_GT(sheet.size(), qsizetype(kMaxWorkbookPartBytes));
+    const Reading listed = readApart(path);
+    EXPECT_EQ(listed.said, QStringLiteral("rows %1 of 1 sheets").arg(kRows));
+    const Reading imported = readApart(path, QStringLiteral("Sheet1"), true);
+    EXPECT_EQ(imported.said, QStringLiteral("rows %1 stored %1 of 1 sheets").arg(kRows));
+    for (const Reading* reading : {&listed, &imported})
+        EXPECT_LT(reading->peakKb, kBoundKb) << "peak " << reading->peakKb / 1024 << " MB";
+    std::printf("  a goods sheet of %lld bytes, %d rows: peak %ld MB listed, %ld MB imported\n",
+                static_cast<long long>(sheet.size()), kRows, listed.peakKb / 1024, imported.peakKb / 1024);
+    RecordProperty("listed_kb", std::to_string(listed.peakKb));
+    RecordProperty("imported_kb", std::to_string(imported.peakKb));
 }
 
 // Sheets of as many rows as a sheet holds, listed and imported: their peaks are told, not bound.

@@ -11,12 +11,13 @@ using tk::test::EngineTest;
 
 namespace {
 
-// Columns of a table in their stored order.
+// Columns of a table in their stored order; on a server the columns it stores (not those it derives
+// from them).
 QStringList storedColumns(Db& db, const QString& table) {
     QStringList names;
     const Rows rows = db.isMySql()
         ? db.query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                  "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+                                  "AND TABLE_NAME = ? AND IS_GENERATED = 'NEVER' ORDER BY ORDINAL_POSITION"),
                    {table})
         : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
     for (const Row& r : rows)
@@ -76,6 +77,17 @@ TEST(Catalogue, TablesAndTheirColumnCounts) {
     const QStringList bill = findTable("MASTERTAGIHAN")->columnNames();
     EXPECT_EQ(bill.mid(0, 3), (QStringList{"Kode", "TanggalMeter", "BulanTagihan"}));
     EXPECT_EQ(bill.mid(26, 6), (QStringList{"Total", "Pembayaran", "Kembali", "Keterangan", "Status", "TanggalPembayaran"}));
+}
+
+TEST(Catalogue, TheOuterBlanksOfACodeAreWhatTrimmingTakesOff) {
+    // The index of the codes stored with outer blanks finds a code as the look-up trims it.
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QString character = QStringView(QChar::fromUcs4(c)).toString();
+        const QString padded = character + QStringLiteral("K1") + character;
+        EXPECT_EQ(c <= 0xFFFF && outerBlanks().contains(character), padded.trimmed() == QLatin1String("K1")) << int(c);
+    }
 }
 
 class Schema : public EngineTest {};

@@ -79,11 +79,11 @@ TEST(PaymentNote, AnEmptyTopHeaderLineStandsAsEachNotePrintsIt) {
     ASSERT_TRUE(printReceivablePaymentNote(*r.printer, piutang));
     EXPECT_EQ(r.lines().mid(0, 5), (QStringList{"TOKO MAJU", "", "Telp 0812", rule, "NOTA BAYAR PIUTANG"}));
 
-    DebtPaymentNote hutang;
+    PayablePaymentNote hutang;
     hutang.header = header;
     hutang.tunai = 100;
     RecordedPrinter h;
-    ASSERT_TRUE(printDebtPaymentNote(*h.printer, hutang));
+    ASSERT_TRUE(printPayablePaymentNote(*h.printer, hutang));
     EXPECT_EQ(h.lines().mid(0, 4), (QStringList{"TOKO MAJU", "Telp 0812", rule, "NOTA BAYAR HUTANG"}));
 }
 

@@ -42,8 +42,8 @@ TK_BOTH_ENGINES(PayablePayments);
 }  // namespace
 
 TEST(PayablePaymentNumber, IsTheInvoiceWithTheDayAndMinuteOfOpening) {
-    EXPECT_EQ(debtPaymentNumber("F0012", QDateTime(QDate(2014, 3, 5), QTime(14, 7, 59))), "BH-F0012-050314-1407");
-    EXPECT_EQ(debtPaymentNumber("X", QDateTime(QDate(2024, 12, 31), QTime(0, 5))), "BH-X-311224-0005");
+    EXPECT_EQ(payablePaymentNumber("F0012", QDateTime(QDate(2014, 3, 5), QTime(14, 7, 59))), "BH-F0012-050314-1407");
+    EXPECT_EQ(payablePaymentNumber("X", QDateTime(QDate(2024, 12, 31), QTime(0, 5))), "BH-X-311224-0005");
 }
 
 TEST_P(PayablePayments, PartFullAndOverpaymentsChangeThePayableAndTheBalance) {
@@ -166,7 +166,7 @@ TEST_P(PayablePayments, ASupplierNoOneHasChangesNoBalanceButThePaymentStands) {
 // list hands the code as stored, and the payment finds and pays that payable on both engines.
 TEST_P(PayablePayments, ASupplierCodeStoredWithBlanksAfterItFindsItsPayable) {
     db->exec("UPDATE \"Hutang\" SET \"SuplierKode\" = 'SUP01  '");
-    const auto shown = findPayable(*db, "F0012", QStringLiteral("SUP01  "));
+    const auto shown = findDebt(*db, DebtKind::Payable, "F0012", QStringLiteral("SUP01  "));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 5000);
     const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, {"BH-F0012-200324-1407", kPaid, "F0012", "SUP01  ", "Sumber", "5000", "Kasir", 5000});

@@ -1,4 +1,4 @@
-// The payables as the list, the payables report and the debt payments report read them, on both
+// The payables as the list, the payables report and the payable payments report read them, on both
 // engines: the period and filter boxes, what is due, and totals that add exactly.
 #include "finance/debtlists.h"
 #include "finance/payables.h"
@@ -54,9 +54,15 @@ TEST_P(Payables, TheListHoldsTheOpenPayablesOfThePeriodAndSupplier) {
         const char* box;
         QStringList listed;
     } cases[] = {{"SEMUA", {"F1", "F3", "F5"}}, {" semua ", {"F1", "F3", "F5"}}, {"SUP01", {"F3"}},
-                 {" SUP01", {"F5"}},          {"SUP9", {}},                    {"", {}}};
+                 // No supplier holds the code: the rows of the box's code without its blanks, by the code rule.
+                 {" SUP01", {"F3"}},          {"SUP9", {}},                    {"", {}}};
     for (const auto& c : cases)
         EXPECT_EQ(fakturs(openDebts(*db, DebtKind::Payable, {kFrom, kTo, c.box})), c.listed) << c.box;
+    // A supplier stored with a blank, as an import of an earlier version left it: its debts under its
+    // stored code and under the code without the blank, however the box names it.
+    seedRow(*db, "MASTERSUPLIER", {{"Kode", " SUP01"}, {"Nama", "Sumber"}});
+    for (const char* box : {" SUP01", "SUP01", "sup01"})
+        EXPECT_EQ(fakturs(openDebts(*db, DebtKind::Payable, {kFrom, kTo, box})), (QStringList{"F3", "F5"})) << box;
     EXPECT_TRUE(openDebts(*db, DebtKind::Payable, {kTo, kFrom}).rows.isEmpty());
 
     const DebtList all = openDebts(*db, DebtKind::Payable, {kFrom, kTo});

@@ -1,5 +1,5 @@
 // The payables printouts on the recording back end: the payment note, the open payables list, the
-// payables report and the debt payments report, with their paging.
+// payables report and the payable payments report, with their paging.
 #include "finance/payablesprint.h"
 #include "support/recordedprinter.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 const QDateTime kPrinted(QDate(2024, 3, 31), QTime(14, 5));
 
-DebtPaymentNote note() {
-    DebtPaymentNote n;
+PayablePaymentNote note() {
+    PayablePaymentNote n;
     n.header = test::header({"TOKO MAJU", "", "Jl. Pasar 1", "   ", ""});
     n.number = "BH-F0012-200324-1407";
     n.tanggal = QDate(2024, 3, 20);
@@ -43,9 +43,9 @@ QVector<QStringList> rowsOf(int n, int cells) {
 
 }  // namespace
 
-TEST(DebtPaymentNote, PrintsThePaymentWithTheCashInWords) {
+TEST(PayablePaymentNote, PrintsThePaymentWithTheCashInWords) {
     RecordedPrinter p;
-    ASSERT_TRUE(printDebtPaymentNote(*p.printer, note()));
+    ASSERT_TRUE(printPayablePaymentNote(*p.printer, note()));
     const QString rule(75, '-');
     EXPECT_EQ(p.lines(), QStringList({"TOKO MAJU",
                                       "Jl. Pasar 1",
@@ -80,12 +80,12 @@ TEST(DebtPaymentNote, PrintsThePaymentWithTheCashInWords) {
     EXPECT_TRUE(boldTunai);
 }
 
-TEST(DebtPaymentNote, TakesTheChosenFontSizeOrSeven) {
+TEST(PayablePaymentNote, TakesTheChosenFontSizeOrSeven) {
     for (const auto& [box, size] : {std::pair{"24", 24.0}, {"9", 9.0}, {"abc", 7.0}, {"0", 7.0}}) {
-        DebtPaymentNote n = note();
+        PayablePaymentNote n = note();
         n.fontSize = box;
         RecordedPrinter p;
-        ASSERT_TRUE(printDebtPaymentNote(*p.printer, n));
+        ASSERT_TRUE(printPayablePaymentNote(*p.printer, n));
         for (const auto& item : p.surface->items())
             ASSERT_EQ(item.font.pointSizeF(), size) << box;
     }
@@ -164,7 +164,7 @@ TEST(PayableReportPrintout, VerdanaSixWithTheTotalsAndPeriodClosingEveryPage) {
 }
 
 TEST(DebtPaymentsPrintout, CutsTheNameAndPrintsNoTotals) {
-    DebtPaymentsSnapshot s;
+    PayablePaymentsSnapshot s;
     s.title = "History Angsuran Hutang";
     s.tgl1 = "01 March 2024";
     s.tgl2 = "31 March 2024";
@@ -172,7 +172,7 @@ TEST(DebtPaymentsPrintout, CutsTheNameAndPrintsNoTotals) {
     s.rows = rowsOf(61, 7);
     s.rows[0][4] = "  Sumber Makmur Jaya Abadi";
     RecordedPrinter p(200);
-    ASSERT_TRUE(printDebtPayments(*p.printer, s));
+    ASSERT_TRUE(printPayablePayments(*p.printer, s));
     ASSERT_EQ(p.surface->pageCount(), 2);
     const QString rule = "    " + QString(119, '_');
     const QStringList first = p.lines(0);

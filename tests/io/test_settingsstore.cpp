@@ -6,14 +6,20 @@
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,6 +124,60 @@ TEST_F(Settings, FileAndFolderAreOwnerOnly) {
     EXPECT_EQ(modeOf(SettingsStore::filePath("KodeSetting")), mode_t(0600));
 }
 
+// The file is the INI text QSettings itself writes for those keys, and a write waits while another
+// program holds the file's lock (the one QSettings takes to write it).
+TEST_F(Settings, TheFileIsQSettingsOwnIniAndAWriteWaitsForItsLock) {
+    SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/ttyS0"}, {"Kode", "27,112,0,25,250"}});
+    SettingsStore::SaveSetting("CashDrawer", "Catatan", "Laci", "kasir \"A\", ü");
+    const QString plain = tmp.filePath("plain.ini");
+    {
+        QSettings same(plain, QSettings::IniFormat);
+        same.setValue("cashdrawer/port", "/dev/ttyS0");
+        same.setValue("cashdrawer/kode", "27,112,0,25,250");
+        same.setValue("catatan/laci", "kasir \"A\", ü");
+    }
+    const QString path = SettingsStore::filePath("CashDrawer");
+    QFile written(path), expected(plain);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), expected.readAll().toStdString());
+    written.close();
+
+    QLockFile other(path + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+    std::future<void> save = std::async(std::launch::async, [] { SettingsStore::SaveSetting("CashDrawer", "CashDrawer", "Port", "NO"); });
+    EXPECT_EQ(save.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "/dev/ttyS0");
+    other.unlock();
+    save.get();
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "NO");
+    EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Kode"), "27,112,0,25,250");
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"cashdrawer.ini"});
+}
+
+// A file that is there but cannot be read (here: a folder, a link that leads nowhere) is never written
+// anew without what it held: the write is refused with the reason.
+TEST_F(Settings, AWriteOverAFileThatCannotBeReadIsRefused) {
+    QDir().mkpath(root);
+    ASSERT_TRUE(QDir().mkpath(SettingsStore::filePath("Folder")));
+    ASSERT_EQ(::symlink("/nowhere/tks-01.ini", QFile::encodeName(SettingsStore::filePath("TKS-01")).constData()), 0);
+    for (const auto& [app, reason] : {std::pair{"Folder", EISDIR}, std::pair{"TKS-01", ENOENT}}) {
+        SCOPED_TRACE(app);
+        try {
+            SettingsStore::SaveSetting(app, "SERVER", "JenisDatabase", "access");
+            ADD_FAILURE() << "told saved";
+        } catch (const tk::UserFileError& e) {
+            EXPECT_EQ(e.reason(), SettingsStore::filePath(app) + ": " + QString::fromLocal8Bit(std::strerror(reason)));
+        }
+        EXPECT_EQ(SettingsStore::unreadableReason(app), SettingsStore::filePath(app) + ": " + QString::fromLocal8Bit(std::strerror(reason)));
+    }
+    EXPECT_TRUE(QFileInfo(SettingsStore::filePath("TKS-01")).isSymLink());
+    EXPECT_TRUE(QFileInfo(SettingsStore::filePath("Folder")).isDir());
+    EXPECT_EQ(SettingsStore::unreadableReason("Missing"), QString());
+    SettingsStore::SaveSetting("Missing", "S", "K", "v");
+    EXPECT_EQ(SettingsStore::unreadableReason("Missing"), QString());
+}
+
 TEST_F(Settings, HostileApplicationNameStaysInsideRoot) {
     for (const QString& app : {QStringLiteral("../../etc/x"), QStringLiteral("/tmp/abs"), QStringLiteral(".."),
                                QStringLiteral("a\\b"), QString()}) {
@@ -140,18 +200,30 @@ TEST(SettingsRoot, DefaultsToTheUsersConfigFolder) {
 
 }  // namespace
 
+namespace {
+
+// The settings folder on a small disk of the test's own, full at the start.
+class SettingsOnAFullDisk : public ::testing::Test {
+protected:
+    tk::test::FullDisk disk;
+    QString oldRoot;
+    void SetUp() override {
+        if (!disk.unavailable().isEmpty())
+            GTEST_SKIP() << disk.unavailable().toStdString();
+        oldRoot = SettingsStore::root();
+        SettingsStore::setRoot(disk.filePath("tirtakas"));
+    }
+    void TearDown() override {
+        if (!oldRoot.isEmpty())
+            SettingsStore::setRoot(oldRoot);
+    }
+};
+
+}  // namespace
+
 // On a full disk no setting is told saved that the file does not hold: the store refuses with the
 // file system's reason, and the file keeps what it held.
-TEST(SettingsOnAFullDisk, AWriteTheDiskCannotHoldIsRefusedWithItsReasonAndChangesNothing) {
-    tk::test::FullDisk disk;
-    if (!disk.unavailable().isEmpty())
-        GTEST_SKIP() << disk.unavailable().toStdString();
-    const QString oldRoot = SettingsStore::root();
-    SettingsStore::setRoot(disk.filePath("tirtakas"));
-    struct Restore {
-        QString root;
-        ~Restore() { SettingsStore::setRoot(root); }
-    } restore{oldRoot};
+TEST_F(SettingsOnAFullDisk, AWriteTheDiskCannotHoldIsRefusedWithItsReasonAndChangesNothing) {
     const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
     auto refused = [&](const std::function<void()>& write) {
         try {
@@ -192,4 +264,80 @@ TEST(SettingsOnAFullDisk, AWriteTheDiskCannotHoldIsRefusedWithItsReasonAndChange
     SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/usb/lp0"}, {"Kode", "27,112,0,50,250"}});
     EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "/dev/usb/lp0");
     EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Kode"), "27,112,0,50,250");
+}
+
+namespace {
+
+std::string bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unreadable)");
+}
+
+}  // namespace
+
+// On a disk almost full, with room for the lock's page or two but not for the new file, no write is
+// told saved: each is refused with the disk's reason, and every file keeps its bytes and its keys, the
+// server shop's database kind included. With room enough the same disk takes the write.
+TEST_F(SettingsOnAFullDisk, AtEveryFillEveryWriteIsRefusedWithItsReasonAndEveryFileKeepsItsBytes) {
+    disk.makeRoom();
+    SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/ttyS0"}, {"Kode", "27,112,0,25,250"}});
+    SettingsStore::SaveSetting("Struk", "Ukuran", "JualA", "KECIL");
+    // A file larger than two pages: a cut write leaves part of its keys.
+    QList<QPair<QString, QString>> many{{"JenisDatabase", "mysql"}, {"MySQLSERVER", "db.kantor"}};
+    for (int i = 0; i < 81; ++i)
+        many.append({QStringLiteral("Catatan%1").arg(i, 2, 10, QLatin1Char('0')), QString(76, QLatin1Char('a' + i % 26))});
+    SettingsStore::SaveSettings("TKS-01", "SERVER", many);
+    const QStringList files{"cashdrawer.ini", "struk.ini", "tks-01.ini"};
+    QMap<QString, std::string> before;
+    for (const QString& f : files)
+        before[f] = bytesOf(SettingsStore::filePath(QFileInfo(f).baseName()));
+    ASSERT_GT(before["tks-01.ini"].size(), 7000);
+    const QStringList listing = QDir(SettingsStore::root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void()> write;
+    } writes[] = {
+        {"cash drawer", "cashdrawer.ini",
+         [] { SettingsStore::SaveSettings("CashDrawer", "CashDrawer", {{"Port", "/dev/usb/lp0"}, {"Kode", "27,112,0,50,250"}}); }},
+        {"receipt size", "struk.ini", [] { SettingsStore::SaveSetting("Struk", "Ukuran", "JualA", "KECIL2BR"); }},
+        {"server account", "tks-01.ini", [] { SettingsStore::SaveSetting("TKS-01", "SERVER", "MySQLSERVER", "db.cabang"); }},
+        {"removal", "tks-01.ini", [] { SettingsStore::DeleteSetting("TKS-01", "SERVER", "Catatan00"); }},
+    };
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(8192)}) {
+        disk.fill(room);
+        ASSERT_EQ(disk.freeBytes(), room);
+        for (const auto& w : writes) {
+            SCOPED_TRACE(std::string(w.what) + " with " + std::to_string(room) + " bytes free");
+            try {
+                w.write();
+                ADD_FAILURE() << "told saved";
+            } catch (const tk::UserFileError& e) {
+                EXPECT_EQ(e.message(), "Pengaturan tidak dapat disimpan");
+                EXPECT_TRUE(e.reason().startsWith(QDir(SettingsStore::root()).filePath(w.file) + ": "))
+                    << e.reason().toStdString();
+                EXPECT_TRUE(e.reason().endsWith(full)) << e.reason().toStdString();
+            }
+            for (const QString& f : files)
+                EXPECT_EQ(bytesOf(QDir(SettingsStore::root()).filePath(f)), before[f]) << f.toStdString();
+            EXPECT_EQ(QDir(SettingsStore::root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), listing);
+            EXPECT_EQ(SettingsStore::GetSetting("CashDrawer", "CashDrawer", "Port"), "/dev/ttyS0");
+            EXPECT_EQ(SettingsStore::GetSetting("Struk", "Ukuran", "JualA"), "KECIL");
+            EXPECT_EQ(SettingsStore::GetSetting("TKS-01", "SERVER", "JenisDatabase"), "mysql");
+            EXPECT_EQ(SettingsStore::GetSetting("TKS-01", "SERVER", "MySQLSERVER"), "db.kantor");
+            EXPECT_EQ(SettingsStore::GetSetting("TKS-01", "SERVER", "Catatan80"), QString(76, QLatin1Char('a' + 80 % 26)));
+        }
+        disk.makeRoom();
+    }
+
+    // Almost full, with room for the new file: written, and every other key kept.
+    disk.fill(64 * 1024);
+    SettingsStore::SaveSetting("TKS-01", "SERVER", "MySQLSERVER", "db.cabang");
+    disk.makeRoom();
+    EXPECT_EQ(SettingsStore::GetSetting("TKS-01", "SERVER", "MySQLSERVER"), "db.cabang");
+    EXPECT_EQ(SettingsStore::GetSetting("TKS-01", "SERVER", "JenisDatabase"), "mysql");
+    EXPECT_EQ(SettingsStore::GetSetting("TKS-01", "SERVER", "Catatan80"), QString(76, QLatin1Char('a' + 80 % 26)));
+    EXPECT_EQ(QDir(SettingsStore::root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), listing);
 }

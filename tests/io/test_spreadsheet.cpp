@@ -338,6 +338,10 @@ TEST_F(Spreadsheets, ReaderRefusesWhatIsNoWorkbook) {
     }
 }
 
+QString fixture(const QString& name) {
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../fixtures/" + name));
+}
+
 TEST_F(Spreadsheets, ASheetWhoseRowsGoBackOrComeAgainIsRefusedWhole) {
     const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
     auto cell = [](const char* ref, const char* text) {
@@ -346,12 +350,21 @@ TEST_F(Spreadsheets, ASheetWhoseRowsGoBackOrComeAgainIsRefusedWhole) {
     struct Case {
         const char* what;
         QByteArray rows;
+        const char* reason = "urutan baris rusak";
     };
+    const char* twice = "xl/worksheets/sheet1.xml rusak: sel A2 tertulis dua kali";
     const Case cases[] = {
         {"a row that goes back", "<row r=\"3\">" + cell("A3", "B3") + "</row><row r=\"2\">" + cell("A2", "B2") + "</row>"},
         {"a row number twice", "<row r=\"2\">" + cell("A2", "B2") + "</row><row r=\"2\">" + cell("A2", "B2b") + "</row>"},
         {"a row number twice with other columns",
          "<row r=\"2\">" + cell("A2", "B2") + "</row><row r=\"2\">" + cell("B2", "Sabun") + "</row>"},
+        // One place given twice in a row: which of the two values the cell holds cannot be told.
+        {"a cell place twice", "<row r=\"2\">" + cell("A2", "X1") + cell("A2", "X2") + "</row>", twice},
+        {"a cell place twice, apart", "<row r=\"2\">" + cell("A2", "X1") + cell("B2", "Sabun") + cell("A2", "X2") + "</row>",
+         twice},
+        {"a cell place twice, once without its reference",
+         "<row r=\"2\">" + cell("A2", "X1") + "<c t=\"inlineStr\"><is><t>Sabun</t></is></c>" + cell("B2", "X2") + "</row>",
+         "xl/worksheets/sheet1.xml rusak: sel B2 tertulis dua kali"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,8 +377,15 @@ TEST_F(Spreadsheets, ASheetWhoseRowsGoBackOrComeAgainIsRefusedWhole) {
             ADD_FAILURE() << "the sheet was read";
         } catch (const UserFileError& e) {
             EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
-            EXPECT_EQ(e.reason(), path + ": urutan baris rusak");
+            EXPECT_EQ(e.reason(), path + ": " + c.reason);
         }
+    }
+    // tests/fixtures/twice.xls: two cell records for the place A2.
+    try {
+        readSpreadsheet(fixture("twice.xls"));
+        ADD_FAILURE() << "the .xls sheet was read";
+    } catch (const UserFileError& e) {
+        EXPECT_EQ(e.reason(), fixture("twice.xls") + ": sel A2 tertulis dua kali");
     }
     // Rows in order, one of them without its number, read whole.
     const QString path = tmp.filePath("rows.xlsx");
@@ -375,10 +395,6 @@ TEST_F(Spreadsheets, ASheetWhoseRowsGoBackOrComeAgainIsRefusedWhole) {
                                                      "</row><row><c t=\"inlineStr\"><is><t>B2</t></is></c></row><row r=\"4\">" +
                                                      cell("A4", "B4") + "</row></sheetData></worksheet>"}});
     EXPECT_EQ(readSpreadsheet(path), (SheetCells{{"Kode"}, {"B2"}, {}, {"B4"}}));
-}
-
-QString fixture(const QString& name) {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../fixtures/" + name));
 }
 
 QVariant fault(const char* reason) { return QVariant::fromValue(CellFault{QString::fromUtf8(reason)}); }
@@ -396,7 +412,7 @@ const SheetCells& formulaSheet() {
             {t("F4"), fault("teks berisi karakter NUL")},
             {},
             {t("F6"), t("Tanpa nilai"), fault("rumus tanpa nilai tersimpan")},
-            {t("F7"), t("Galat"), N, N, N, t("#DIV/0!"), t("#N/A")},
+            {t("F7"), t("Galat"), N, N, N, fault("berisi kesalahan rumus #DIV/0!"), fault("berisi kesalahan rumus #N/A")},
             {t("F8"), t("Bawaan"), t("2026-12-31"), t("2026-12-31 06:00:00"), t("18:00:00")},
         };
     }();
@@ -517,6 +533,79 @@ TEST_F(Spreadsheets, AWorkbookPartThatUnpacksPastItsBoundIsRefusedWhole) {
     } catch (const UserFileError& e) {
         EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
         EXPECT_TRUE(e.reason().contains("xl/sharedStrings.xml terlalu besar")) << e.text().toStdString();
+    }
+}
+
+// The sheet is streamed: its XML may unpack past the bound of the parts held whole as long as its
+// rows hold values, and a sheet of empty cells past that bound is refused, as any other part.
+TEST_F(Spreadsheets, AStreamedSheetIsBoundedByWhatReadingItKeepsNotByItsUnpackedSize) {
+    const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+    const qsizetype past = qsizetype(kMaxWorkbookPartBytes) + (4 << 20);
+    QByteArray rows;
+    int written = 0;
+    while (rows.size() < past) {
+        rows += "<row><c t=\"inlineStr\"><is><t>BRG" + QByteArray::number(++written).rightJustified(7, '0') +
+                " Sabun mandi wangi ukuran besar dari gudang</t></is></c><c><v>1500</v></c></row>";
+    }
+    const QString real = tmp.filePath("real.xlsx");
+    writeZip(real, {{"xl/workbook.xml", workbook},
+                    {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + rows + "</sheetData></worksheet>"}});
+    rows.clear();
+    int read = 0;
+    QVariant last;
+    readSpreadsheetRows(real, 0, [&](const ReadRow& row) {
+        ++read;
+        last = row.value(0);
+    });
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(last, "BRG" + QString::number(written).rightJustified(7, '0') + " Sabun mandi wangi ukuran besar dari gudang");
+
+    // Rows of formatted empty cells, within the bounds on rows and columns, then one value.
+    const QByteArray emptyRow = "<row>" + QByteArray("<c s=\"1\"/>").repeated(16000) + "</row>";
+    QByteArray empty = "<worksheet><sheetData>" + emptyRow.repeated(past / emptyRow.size() + 1);
+    empty += "<row><c t=\"inlineStr\"><is><t>x</t></is></c></row></sheetData></worksheet>";
+    const QString bomb = tmp.filePath("empty.xlsx");
+    writeZip(bomb, {{"xl/workbook.xml", workbook}, {"xl/worksheets/sheet1.xml", empty}});
+    empty.clear();
+    EXPECT_LT(QFileInfo(bomb).size(), 1 << 20);
+    try {
+        readSpreadsheetRows(bomb, 0, [](const ReadRow&) {});
+        ADD_FAILURE() << "a sheet of empty cells past the bound was read";
+    } catch (const UserFileError& e) {
+        EXPECT_TRUE(e.reason().contains("xl/worksheets/sheet1.xml terlalu besar untuk isinya")) << e.text().toStdString();
+    }
+}
+
+// One attribute longer than any text a cell holds (a sheet name of 30 MB, an attribute of 60 MB on a
+// cell) refuses the file, naming the part that is damaged or too large.
+TEST_F(Spreadsheets, AnAttributeLongerThanAnyTextRefusesTheFileNamingItsPart) {
+    const QByteArray sheet = "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Kode</t></is></c></row></sheetData></worksheet>";
+    const struct {
+        const char* what;
+        QByteArray workbook, sheet;
+        const char* part;
+    } cases[] = {
+        {"a sheet name of 30 MB",
+         "<workbook><sheets><sheet name=\"" + QByteArray(30 << 20, 'S') + "\"/><sheet name=\"T\"/></sheets></workbook>", sheet,
+         "xl/workbook.xml"},
+        {"an attribute of 60 MB on a cell", "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>",
+         "<worksheet><sheetData><row><c r=\"A1\" x=\"" + QByteArray(60 << 20, 'x') +
+             "\" t=\"inlineStr\"><is><t>Kode</t></is></c></row></sheetData></worksheet>",
+         "xl/worksheets/sheet1.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = tmp.filePath("attribute.xlsx");
+        QFile::remove(path);
+        writeZip(path, {{"xl/workbook.xml", c.workbook}, {"xl/worksheets/sheet1.xml", c.sheet}});
+        try {
+            readSpreadsheet(path);
+            ADD_FAILURE() << "the file was read";
+        } catch (const UserFileError& e) {
+            EXPECT_EQ(e.message(), "File Excel tidak dapat dibaca");
+            EXPECT_EQ(e.reason(), path + ": " + c.part +
+                                      " rusak atau terlalu besar: satu teks atau atribut di dalamnya lebih dari 1 MB");
+        }
     }
 }
 

@@ -64,21 +64,22 @@ TEST_P(PartiesTest, SearchCoversTheBalanceButNotTheBankAccount) {
 
 TEST_P(PartiesTest, SavesKeepTextsAsTypedAndTheBalanceAsThePostingsLeftIt) {
     for (PartyKind kind : kParties) {
+        // The code is stored without its outer blanks, every other text as typed.
         Party p = partyFromColumns(kind, {{"Kode", " K1 "}, {"Nama", "Toko Baru"}, {"Alamat", "Jl. A\nNo. 5"},
                                           {"SaldoHutang", "999"}, {"Keterangan", "  catatan  "}});
         EXPECT_EQ(addParty(*db, kind, p), SaveResult::Saved);
-        EXPECT_EQ(stored(kind, " K1 ", "Alamat"), "Jl. A\nNo. 5");
-        EXPECT_EQ(stored(kind, " K1 ", "Keterangan"), "  catatan  ");
-        EXPECT_EQ(stored(kind, " K1 ", "SaldoHutang"), "");  // a new party owes nothing
-        p.kode = " K1 ";
+        EXPECT_EQ(stored(kind, "K1", "Alamat"), "Jl. A\nNo. 5");
+        EXPECT_EQ(stored(kind, "K1", "Keterangan"), "  catatan  ");
+        EXPECT_EQ(stored(kind, "K1", "SaldoHutang"), "");  // a new party owes nothing
+        p.kode = "K1";
         EXPECT_EQ(addParty(*db, kind, p), SaveResult::Duplicate);
 
         // A purchase on credit meanwhile: a supplier's or sales person's edit leaves the balance; a
         // doctor's edit writes back what its dialog loaded.
         db->exec("UPDATE " + quotedTable(partyTable(kind)) + " SET \"SaldoHutang\" = '50000'");
         Party edited = partyFromColumns(kind, {{"Kode", "K2"}, {"Nama", "Toko Lama"}, {"SaldoHutang", "40000"}});
-        EXPECT_EQ(updateParty(*db, kind, " K1 ", edited), SaveResult::Saved);
-        EXPECT_FALSE(findParty(*db, kind, " K1 "));
+        EXPECT_EQ(updateParty(*db, kind, "K1", edited), SaveResult::Saved);
+        EXPECT_FALSE(findParty(*db, kind, "K1"));
         EXPECT_EQ(stored(kind, "K2", "Nama"), "Toko Lama");
         EXPECT_EQ(stored(kind, "K2", "SaldoHutang"), kind == PartyKind::Dokter ? "40000" : "50000");
 

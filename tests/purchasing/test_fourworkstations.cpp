@@ -191,7 +191,7 @@ TEST(ShopClerk, Process) {
             // Every clerk pays the same payable and receivable of the round: all that the dialog shows
             // remaining. A figure changed meanwhile turns the payment away.
             const QString hutang = QStringLiteral("HUT-%1").arg(1 + i % kDebts);
-            const auto payable = finance::findPayable(db, hutang);
+            const auto payable = finance::findDebt(db, finance::DebtKind::Payable, hutang);
             ASSERT_TRUE(payable);
             QThread::msleep(10);  // the clerk types the amount
             if (payable->sisa > 0) {
@@ -204,7 +204,10 @@ TEST(ShopClerk, Process) {
                 });
             }
             const QString piutang = QStringLiteral("PIU-%1").arg(1 + i % kDebts);
-            const auto receivable = finance::findReceivable(db, piutang);
+            finance::DebtRow receivableLine;
+            receivableLine.kind = finance::DebtKind::Receivable;
+            receivableLine.faktur = piutang;
+            const auto receivable = finance::findShownDebt(db, receivableLine);
             ASSERT_TRUE(receivable);
             const double sisa = receivable->sisa.value_or(0);
             QThread::msleep(10);
@@ -235,7 +238,10 @@ TEST(ShopClerk, Process) {
                 if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out); refused && !refused->owedNow)
                     FAIL() << "return " << back.noRetur.toStdString() << ": " << refused->message.toStdString();
             });
-            const auto owed = finance::findReceivable(db, onAccount);
+            finance::DebtRow owedLine;
+            owedLine.kind = finance::DebtKind::Receivable;
+            owedLine.faktur = onAccount;
+            const auto owed = finance::findShownDebt(db, owedLine);
             ASSERT_TRUE(owed);
             if (owed->sisa.value_or(0) > 0) {
                 const double left = owed->sisa.value_or(0);
@@ -264,7 +270,7 @@ TEST(ShopClerk, Process) {
                 if (const auto* refused = std::get_if<sales::ReturnRefusal>(&out); refused && !refused->owedNow)
                     FAIL() << "purchase return " << sentBack.noRetur.toStdString() << ": " << refused->message.toStdString();
             });
-            const auto due = finance::findPayable(db, owing, QStringLiteral("SUP01"));
+            const auto due = finance::findDebt(db, finance::DebtKind::Payable, owing, QStringLiteral("SUP01"));
             ASSERT_TRUE(due);
             if (due->sisa > 0) {
                 finance::DebtPayment pay{QStringLiteral("BB-%1-%2").arg(w).arg(i), kDay, owing, "SUP01", "Sumber",

@@ -69,7 +69,7 @@ TEST_P(KeptRowsOfOlderFiles, APurchaseEnteredAgainIsPaidReturnedAndCancelledOnIt
     EXPECT_EQ(listed(), 6000);
 
     // The payment dialog and the return window read the live payable.
-    const auto shown = finance::findPayable(*db, "INV-K", QString("S01"));
+    const auto shown = finance::findDebt(*db, finance::DebtKind::Payable, "INV-K", QString("S01"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 3000);
     EXPECT_EQ(shown->status, "Belum lunas");

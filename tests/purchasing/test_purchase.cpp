@@ -56,17 +56,18 @@ TEST(CostDialog, ASecondLineOfOneCodeStartsFromTheFirst) {
     const CostFigures first = costFigures(stored, 10, 120);
     const QVector<PurchaseLine> lines = {makeLine(" B01 ", " Sabun ", "pcs", 10, 120, first, 165),
                                          makeLine("B02", "Gula", "kg", 1, 5, costFigures({}, 1, 5), 5)};
-    EXPECT_EQ(lines[0].kode, "B01");
+    EXPECT_EQ(lines[0].kode, " B01 ");  // the goods' code as stored
     EXPECT_EQ(lines[0].nama, "Sabun");
     EXPECT_EQ(lines[0].hppBaru, 110);
     EXPECT_EQ(lines[0].total, 1200);
-    const GoodsState before = stateBefore(stored, lines, "B01");
+    const GoodsState before = stateBefore(stored, lines, " B01 ");
     EXPECT_EQ(before.stock, 20);
     EXPECT_EQ(before.cost, 110);
     EXPECT_EQ(before.price, 165);
     // 110 × 20 + 120 × 10 over 30 is 113.33.
     EXPECT_EQ(costFigures(before, 10, 120).hargaBeliBaru, 113);
     EXPECT_EQ(stateBefore(stored, lines, "B03").stock, 10);
+    EXPECT_EQ(stateBefore(stored, lines, "B01").stock, 10);  // the code of another stored row
 }
 
 TEST(PurchaseTotals, SubtotalDiscountGrandTotalAndChange) {

@@ -615,7 +615,7 @@ TEST_P(PurchaseReturnTest, APurchaseEnteredAgainAfterItsCancellationActsOnItsOwn
     EXPECT_EQ(payables(), (QStringList{"8000|0|Lunas", "8000|8000|Belum lunas"}));
 
     // The payment dialog and the return window read the payable of the purchase entered again.
-    const auto payable = finance::findPayable(*db, "INV-R", QString("S01"));
+    const auto payable = finance::findDebt(*db, finance::DebtKind::Payable, "INV-R", QString("S01"));
     ASSERT_TRUE(payable);
     EXPECT_EQ(payable->sisa, 8000);
     EXPECT_EQ(loadBoughtInvoice(*db, "INV-R")->hutangSisa, 8000);

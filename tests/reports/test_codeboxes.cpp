@@ -157,3 +157,48 @@ TEST_P(CodeBoxes, AReportNarrowedByACodeListsTheRowsOfTheRowTheBoxFound) {
         for (const auto& c : cases)
             EXPECT_EQ(r.listed(*db, c.typed), c.listed) << r.name << " " << c.typed.toStdString();
 }
+
+// A master row stored with outer blanks, as an import of an earlier version left it: a box that finds
+// it also lists the rows stored under its code without the blanks (as the postings store it), unless
+// another master row holds that code, whose rows stay its own ("P01 " beside "P01", which the database
+// file can hold).
+TEST_P(CodeBoxes, ABoxThatFindsACodeWithBlanksAlsoListsTheRowsOfItsCodeWithoutThem) {
+    const bool sqlite = GetParam() == Engine::Sqlite;
+    const QDate from(2026, 1, 1), to(2026, 1, 31);
+    for (const char* table : {"MASTERPELANGGAN", "MASTERSUPLIER", "MASTERBARANG"}) {
+        seedRow(*db, table, {{"Kode", " Q01"}, {"Nama", "Q"}});
+        seedRow(*db, table, {{"Kode", "P01 "}, {"Nama", "P dengan spasi"}});
+        if (sqlite)
+            seedRow(*db, table, {{"Kode", "P01"}, {"Nama", "P"}});
+    }
+    // Rows 11 to 14, stored under " Q01", "Q01", "P01 " and "P01".
+    const QString codes[] = {" Q01", "Q01", "P01 ", "P01"};
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(11 + i);
+        seedRow(*db, "PenjualanGlobal", {{"Faktur", n}, {"Tanggal", kDay}, {"JatuhTempo", kDay}, {"TunaiKredit", "TUNAI"},
+                                         {"GrandTotal", "1"}, {"PelangganKode", codes[i]}});
+        seedRow(*db, "PembelianGlobal", {{"Faktur", n}, {"Tanggal", kDay}, {"JatuhTempo", kDay}, {"TunaiKredit", "TUNAI"},
+                                         {"GrandTotal", "1"}, {"SuplierKode", codes[i]}});
+        seedRow(*db, "KeluarMasuk", {{"Faktur", n}, {"Tanggal", kDay}, {"Kode", codes[i]}, {"Masuk", "1"}, {"Status", "MASUK"}});
+    }
+    const struct {
+        const char* name;
+        Lookup listed;
+    } reports[] = {
+        {"customerSalesReport", [&](Db& d, const QString& k) { return firstCells(customerSalesReport(d, from, to, "SEMUA", k).rows); }},
+        {"purchaseReport", [&](Db& d, const QString& k) { return firstCells(purchaseReport(d, {from, to, "SEMUA", "SEMUA", k}).rows); }},
+        {"stockMovements", [&](Db& d, const QString& k) { return firstCells(stockMovements(d, {from, to, "SEMUA", "SEMUA", k}).rows); }},
+    };
+    // On the server "P01 " and "P01" are one code to the key: one master row, and its rows are all its own.
+    const struct {
+        QString box, listed;
+    } cases[] = {
+        {" Q01", "11,12"},
+        {"q01", "11,12"},
+        {"P01 ", sqlite ? "13" : "13,14"},
+        {"P01", sqlite ? "14" : "13,14"},
+    };
+    for (const auto& r : reports)
+        for (const auto& c : cases)
+            EXPECT_EQ(r.listed(*db, c.box), c.listed) << r.name << " [" << c.box.toStdString() << "]";
+}

@@ -71,12 +71,12 @@ TEST_P(SaleCustomers, LookupCellsShowTheDiscountsInPercent) {
     EXPECT_EQ(cells["A3"], (QStringList{"A3", "", "", "", ""}));
 }
 
-TEST_P(SaleCustomers, QuickEntryWritesTheRowAsTypedAndRefusesATakenCode) {
+TEST_P(SaleCustomers, QuickEntryWritesTheRowAsTypedWithItsCodeWithoutOuterBlanksAndRefusesATakenCode) {
     const QuickCustomer c{" PLG0007 ", "Budi  Santoso", "Jl. Mawar 1\nSleman", "0812", "langganan\nbaru"};
     EXPECT_FALSE(addQuickCustomer(*db, c).has_value());
     const auto row = db->first("SELECT * FROM \"MASTERPELANGGAN\"");
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->text("Kode"), " PLG0007 ");
+    EXPECT_EQ(row->text("Kode"), "PLG0007");
     EXPECT_EQ(row->text("Nama"), "Budi  Santoso");
     EXPECT_EQ(row->text("Alamat"), "Jl. Mawar 1\nSleman");
     EXPECT_EQ(row->text("Telpon"), "0812");

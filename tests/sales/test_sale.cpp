@@ -25,9 +25,10 @@ TEST(SaleArithmetic, LineFigures) {
         EXPECT_DOUBLE_EQ(f.hargaBersih, c.bersih) << c.price;
         EXPECT_DOUBLE_EQ(f.total, c.total) << c.price;
     }
-    // A line keeps the whole line's cost and profit and the unit profit.
+    // A line keeps the whole line's cost and profit and the unit profit, and the goods' code as the
+    // goods row stores it, outer blanks included: the row its posting changes.
     const SaleLine l = makeLine({" B01 ", " Sabun ", " pcs ", "wangi", 1000, 1500}, 2, 0);
-    EXPECT_EQ(l.kode, "B01");
+    EXPECT_EQ(l.kode, " B01 ");
     EXPECT_EQ(l.nama, "Sabun");
     EXPECT_DOUBLE_EQ(l.hargaBeli, 2000);
     EXPECT_DOUBLE_EQ(l.total, 3000);

@@ -1,6 +1,7 @@
 // A file written before cancellations marked the rows they keep, holding a sale number twice (typed
 // by hand or restored with its counter): once the program has started on it, the sale under the
 // number is paid, returned and cancelled on its own rows.
+#include "finance/debtpayment.h"
 #include "finance/receivables.h"
 #include "sales/salecancel.h"
 #include "sales/saleposting.h"
@@ -72,7 +73,10 @@ TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelle
     EXPECT_EQ(listed(), 6000);
 
     // The payment form and the return window read the live receivable.
-    const auto shown = finance::findReceivable(*db, k);
+    finance::DebtRow shownLine;
+    shownLine.kind = finance::DebtKind::Receivable;
+    shownLine.faktur = k;
+    const auto shown = finance::findShownDebt(*db, shownLine);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 3000);
     const auto sold = loadReturnInvoice(*db, k);
@@ -105,4 +109,116 @@ TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelle
     EXPECT_EQ(cashOf(c), 0);
     EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ? AND \"CancelledAt\" IS NOT NULL", {c}), 2);
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "18");
+}
+
+TEST_P(SaleKeptRowsOfOlderFiles, ACashSaleCancelledWithItsReturnsPayoutKeptGoesWithItsReturns) {
+    // Under the version that kept the returns' payout: a cash sale of 3, a return of 1 paid out in
+    // cash, the sale cancelled.
+    const QString c = sell("TUNAI", 3, QTime(9, 0));
+    const auto sold = loadReturnInvoice(*db, c);
+    ASSERT_TRUE(sold);
+    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
+    valueReturnLines(*sold, lines);
+    const auto returned = postSalesReturn(*db, {"RTJ0000001", c, QDate(2014, 7, 18), lines, returnValue(lines), 0}, "kasir",
+                                          QDateTime(QDate(2014, 7, 18), QTime(10, 0)));
+    ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned));
+    cancel(c);
+    makeOlder();
+    EXPECT_EQ(cashOf(c), 1000);
+    EXPECT_EQ(db->scalar("SELECT \"Keterangan\" FROM \"Kas\" WHERE \"Faktur\" = ?", {c}).toString(),
+              "Transaksi dibatalkan (dihapus)");
+
+    // The start marks the row and the returns that go with it.
+    restart();
+    EXPECT_EQ(rowCount(*db, "Kas", "\"Faktur\" = ? AND \"CancelledAt\" IS NOT NULL", {c}), 1);
+    EXPECT_EQ(rowCount(*db, "ReturJualGlobal", "\"CancelledAt\" IS NOT NULL"), 1);
+
+    // The number stored again: its cancellation takes its own income out and counts no return of the
+    // older sale; the older row keeps what its return paid out.
+    db->exec("DELETE FROM \"FakturPenjualan\"");
+    ASSERT_EQ(sell("TUNAI", 3, QTime(9, 0)), c);
+    EXPECT_EQ(cashOf(c), 4000);
+    cancel(c);
+    EXPECT_EQ(cashOf(c), 1000);
+    double book = 0;
+    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
+        book += k.number(0) - k.number(1);
+    EXPECT_EQ(book, 0);
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "20");
+}
+
+TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineShownOrRefusedByName) {
+    // Under the older version: a credit sale cancelled, its kept receivable edited by a clerk (so the
+    // start no longer takes it for a kept row), and the number entered again.
+    const QString k = sell("1 Minggu", 3, QTime(9, 0));
+    cancel(k);
+    makeOlder();
+    db->exec("UPDATE \"Piutang\" SET \"Keterangan\" = 'Dibatalkan, dicek kasir' WHERE \"Faktur\" = ?", {k});
+    restart();
+    db->exec("DELETE FROM \"FakturPenjualan\"");
+    ASSERT_EQ(sell("1 Minggu", 3, QTime(9, 0)), k);
+    EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|3000|Belum lunas"}));
+
+    // What cannot tell the two rows apart refuses, naming the number.
+    const auto shared = [&](const QString& refused) {
+        return finance::sharedDebtText(finance::DebtKind::Receivable, k, 2, refused);
+    };
+    EXPECT_TRUE(shared(kReturnRefused).contains(k));
+    const auto sold = loadReturnInvoice(*db, k);
+    ASSERT_TRUE(sold);
+    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
+    valueReturnLines(*sold, lines);
+    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 20), lines, 0, returnValue(lines)}, "kasir",
+                                          QDateTime(QDate(2014, 7, 20), QTime(10, 0)));
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(returned));
+    EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared(kReturnRefused));
+    EXPECT_EQ(cancelSale(*db, k, "admin", QDateTime(QDate(2014, 7, 20), QTime(11, 0))).refusal,
+              shared("transaksi ini tidak dapat dibatalkan"));
+    const finance::DebtPayment blind{"BP-1", QDate(2014, 7, 21), k, "P1", "Toko Melati", "1000", "kasir", 3000};
+    EXPECT_EQ(finance::payDebt(*db, finance::DebtKind::Receivable, blind).refusal->text,
+              shared("pembayaran ini tidak disimpan"));
+    EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|3000|Belum lunas"}));
+
+    // The payment opened from the open list's line pays that line's row.
+    const finance::DebtList open =
+        finance::openDebts(*db, finance::DebtKind::Receivable, {QDate(2014, 7, 1), QDate(2014, 7, 31)});
+    ASSERT_EQ(open.rows.size(), 1);
+    const auto shown = finance::findShownDebt(*db, open.rows[0]);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->sisa, 3000);
+    finance::DebtPayment p = blind;
+    p.shownRow = finance::shownDebt(*shown);
+    const finance::PostedDebtPayment paid = finance::payDebt(*db, finance::DebtKind::Receivable, p);
+    ASSERT_FALSE(paid.refusal) << paid.refusal->text.toStdString();
+    EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|2000|Belum lunas"}));
+    EXPECT_EQ(saldo(), 2000);
+    EXPECT_EQ(listed(), 2000);
+    EXPECT_EQ(cashOf("BP-1"), 1000);
+}
+
+TEST_P(SaleKeptRowsOfOlderFiles, TheStartMarksTheReturnsOfAGoneSaleTypedInAnotherCaseAndWithABlank) {
+    // Under the older version: a credit sale, a return whose number was typed in lower case with a
+    // blank before it (and stored so), the sale cancelled.
+    const QString k = sell("1 Minggu", 3, QTime(9, 0));
+    const auto sold = loadReturnInvoice(*db, k);
+    ASSERT_TRUE(sold);
+    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
+    valueReturnLines(*sold, lines);
+    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 18), lines, 0, returnValue(lines)}, "kasir",
+                                          QDateTime(QDate(2014, 7, 18), QTime(10, 0)));
+    ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned));
+    db->exec("UPDATE \"ReturJualGlobal\" SET \"Faktur\" = ?", {" " + k.toLower()});
+    cancel(k);
+    makeOlder();
+
+    restart();
+    EXPECT_EQ(rowCount(*db, "ReturJualGlobal", "\"CancelledAt\" IS NOT NULL"), 1);
+    // The number stored again, then cancelled: the older sale's return is not counted as its own.
+    db->exec("DELETE FROM \"FakturPenjualan\"");
+    ASSERT_EQ(sell("1 Minggu", 3, QTime(9, 0)), k);
+    ASSERT_EQ(loadReturnInvoice(*db, k)->piutangSisa, 3000);
+    cancel(k);
+    EXPECT_EQ(saldo(), 0);
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "20");
 }

@@ -158,7 +158,7 @@ TEST_P(SalesReturnPosting, CashReturnChangesStockSaleReturnTablesAndCashOnly) {
     const auto h = db->first("SELECT * FROM \"ReturJualGlobal\"");
     ASSERT_TRUE(h);
     EXPECT_EQ(h->text("NoRetur"), "RTJ0000001");
-    EXPECT_EQ(h->text("Faktur"), " " + f);  // the header keeps the number as typed
+    EXPECT_EQ(h->text("Faktur"), f);  // the sale's number as stored, whatever blanks were typed around it
     EXPECT_EQ(h->text("PelangganKode"), "P1");
     EXPECT_EQ(h->text("TotalNilaiRetur") + "|" + h->text("TotalDibayar") + "|" + h->text("TotalMengurangiPiutang"),
               "5500|5500|non piutang");

@@ -73,13 +73,15 @@ TEST_P(PointsTest, TheGiftRecordChecksAndKeepsCodesApart) {
         {{"H02", "Payung", "12abc"}, "", "12"},
         {{"H03", "Kipas", "-5"}, "", "-5"},
         {{"H04", "Pin", "2.5"}, "", "2.5"},
-        {{" ", "Kosong", "1"}, "", "1"},
+        {{" ", "Kosong", "1"}, "Isi kode PoinHadiah ", ""},  // blanks alone are no code
+        {{" H05 ", "Kosong", "1"}, "", "1"},
     };
     for (const Case& c : cases) {
         const auto refused = saveGift(*db, c.in);
         EXPECT_EQ(refused ? refused->text : QString(), c.refusal) << c.in.kode.toStdString();
         if (!refused) {
             EXPECT_EQ(findGift(*db, c.in.kode)->poinKonversi, c.stored);
+            EXPECT_EQ(findGift(*db, c.in.kode)->kode, c.in.kode.trimmed());
         }
     }
     EXPECT_EQ(rowCount(*db, "MASTERPoinHadiah"), 5);

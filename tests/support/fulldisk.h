@@ -17,9 +17,12 @@ public:
     QString unavailable() const { return unavailable_; }
     QString path() const { return mount_.path(); }
     QString filePath(const QString& name) const { return mount_.filePath(name); }
-    // Frees the space again, as the clerk does who empties the disk, and takes it again.
+    // Frees the space again, as the clerk does who empties the disk, and takes it again, all of it or
+    // all but `leaveFree` bytes (a disk almost full: room for a page or two, not for a whole file).
     void makeRoom();
-    void fill();
+    void fill(qint64 leaveFree = 0);
+    // What the disk has free now.
+    qint64 freeBytes() const;
 
 private:
     QTemporaryDir mount_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -151,4 +152,37 @@ TEST(MsgBox, InfoHasOneOkButtonAndTheAskedIcon) {
     Msg::warning(nullptr, QStringLiteral("Gagal"), QStringLiteral("GAGAL"));
     Msg::setApplicationTitle(QString());
     EXPECT_EQ(seenTitles, QStringList({QStringLiteral("TIRTAKAS (TKS-01)"), QStringLiteral("GAGAL")}));
+}
+
+// The confirmation asks with "OK" and "Cancel", Cancel standing as the default: Enter and Esc both cancel,
+// OK goes on. Its record tells it from a Yes / No question.
+TEST(MsgBox, ConfirmationAsksWithOkAndCancelAndCancelsOnEnterAndEscape) {
+    const QString text = QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   ");
+    QStringList seenButtons;
+    QString seenDefault, seenText;
+    whenBoxShows([&](QMessageBox* box) {
+        seenButtons = buttonTexts(box);
+        seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seenText = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(Msg::confirm(nullptr, text, QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning));
+    EXPECT_EQ(seenButtons, QStringList({QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    EXPECT_EQ(seenDefault, QStringLiteral("Cancel"));
+    EXPECT_EQ(seenText, text);
+    whenBoxShows([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_FALSE(Msg::confirm(nullptr, text, QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning));
+    whenBoxShows([](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    EXPECT_TRUE(Msg::confirm(nullptr, text, QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning));
+
+    Msg::Script script;
+    script.answerQuestion(false);
+    EXPECT_FALSE(Msg::confirm(nullptr, text, QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning));
+    EXPECT_EQ(script.last().kind, Msg::Kind::Confirmation);
+    EXPECT_EQ(script.last().defaultButton, Msg::Button::Cancel);
+    EXPECT_TRUE(Msg::confirm(nullptr, text));  // no answer left: OK
 }

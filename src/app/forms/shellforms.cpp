@@ -313,6 +313,10 @@ void showRoad(int road) {
         reg().unload(QStringLiteral("FrmLokasiServer"));
         reg().focus(QStringLiteral("FrmLokasiServer"));
         break;
+    case Road::SettingsUnreadable:
+        Msg::error(nullptr, SettingsRefusal(), kSettingsUnreadableTitle);
+        endProgram();
+        break;
     }
 }
 

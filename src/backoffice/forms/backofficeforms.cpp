@@ -418,8 +418,8 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase() {
     if (!busy(this, [&](Db& db) { unseen = backoffice::othersHoldingItUnseen(db); }))
         return;
     const QString confirm = QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   ");
-    if (!Msg::question(this, unseen ? backoffice::othersClosedQuestion() + confirm : confirm,
-                       QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning, Msg::Button::No))
+    if (!Msg::confirm(this, unseen ? backoffice::othersClosedQuestion() + confirm : confirm,
+                      QStringLiteral("Konfirmasi Ulang"), Msg::Icon::Warning, Msg::Button::Cancel))
         return;
     backoffice::RestoreResult result;
     if (!busy(this, [&](Db& db) { result = backoffice::restoreDatabase(db, chosen); }))

@@ -3,6 +3,7 @@
 #include "db/catalogue.h"
 #include "db/pengaturan.h"
 #include "io/cashdrawer.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listform.h"
 #include "ui/listview.h"
@@ -54,8 +55,8 @@ void CashEntryDialog::openForEdit(const finance::CashRow& row) {
     const finance::CashEntryInput in = finance::entryOf(row);
     TxtTanggal->setDate(in.tanggal);
     TxtFaktur->setText(in.faktur);
-    TxtPemasukanPengeluaran->setEditText(in.jenis);
-    TxtKategori->setEditText(in.kategori);
+    showComboText(TxtPemasukanPengeluaran, in.jenis);
+    showComboText(TxtKategori, in.kategori);
     TxtKeterangan->setPlainText(in.keterangan);
     TxtPemasukan->setText(in.pemasukan);
     TxtPengeluaran->setText(in.pengeluaran);
@@ -88,7 +89,7 @@ void CashEntryDialog::fillCategories(finance::CashKind kind) {
     withDb(this, [&](Db& db) { names = design_.categoryNames(db, kind); });
     TxtKategori->clear();
     TxtKategori->addItems(names);
-    TxtKategori->setEditText(kept);
+    showComboText(TxtKategori, kept);
 }
 
 void CashEntryDialog::IsiKATEGORI1() { fillCategories(finance::CashKind::Income); }

@@ -143,14 +143,14 @@ void DdHutang::CmdBayar_Click() {
     const int row = LV1->currentRow();
     if (row < 0)
         return;
-    std::optional<DebtEntry> payable;
+    std::optional<DebtRow> payable;
     // The payable of the row: its number and its supplier, since an older file may keep one number
     // for two suppliers.
-    const DebtRow& chosen = rows().value(row);
-    if (!read([&](Db& db) { payable = findPayable(db, chosen.faktur, chosen.partyKode); }) || !payable)
+    const DebtRow chosen = rows().value(row);
+    if (!read([&](Db& db) { payable = findShownDebt(db, chosen); }) || !payable)
         return;
     if (auto* dialog = qobject_cast<DdHutangBayar*>(reg().focus(kPayment)))
-        dialog->setPayable(*payable, QDateTime::currentDateTime());
+        dialog->setDebt(*payable, QDateTime::currentDateTime());
 }
 
 }  // namespace tk

@@ -2,13 +2,11 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
-#include "db/pengaturan.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/notefontsize.h"
 #include "finance/forms/payablesparts.h"
 #include "finance/payablepayment.h"
 #include "finance/payablesprint.h"
-#include "io/cashdrawer.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -16,7 +14,6 @@
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -30,7 +27,7 @@ using namespace finance;
 using namespace payablesparts;
 
 // ---------------------------------------------------------------------------------------------
-// DdHutangBayar, the debt payment
+// DdHutangBayar, the payable payment
 
 DdHutangBayar::DdHutangBayar(QWidget* owner) : OwnedDialog(owner) {
     setObjectName(kPayment);
@@ -79,17 +76,19 @@ DdHutangBayar::DdHutangBayar(QWidget* owner) : OwnedDialog(owner) {
     wirePaymentDialog(this, [this] { cashChanged(); });
 }
 
-void DdHutangBayar::setPayable(const DebtEntry& p, const QDateTime& opened) {
+void DdHutangBayar::setDebt(const DebtRow& p, const QDateTime& opened) {
     saveAttempt_.newDocument();
-    TxtFakturCicilan->setText(debtPaymentNumber(p.faktur, opened));
+    TxtFakturCicilan->setText(payablePaymentNumber(p.faktur, opened));
     TxtFaktur->setText(p.faktur);
     TxtTanggal->setDate(opened.date());
     TxtSuplierKode->setText(p.partyKode);
     TxtSuplierNama->setText(p.partyNama);
-    TxtHutangAwal->setText(plainNumber(p.awal));
+    // An initial or remaining amount not stored shows 0; a paid amount not stored, an empty box.
+    TxtHutangAwal->setText(plainNumber(p.awal.value_or(0)));
     TxtHutangDibayar->setText(p.dibayar ? plainNumber(*p.dibayar) : QString());
-    TxtHutang->setText(plainNumber(p.sisa));
-    sisaShown_ = p.sisa;
+    TxtHutang->setText(plainNumber(p.sisa.value_or(0)));
+    sisaShown_ = p.sisa.value_or(0);
+    shownRow_ = shownDebt(p);
     TxtTunai->clear();
     cashChanged();
     TxtTunai->setFocus();
@@ -106,10 +105,17 @@ void DdHutangBayar::cashChanged() {
 }
 
 void DdHutangBayar::CmdSimpan_Click() {
-    if (saved_ || !CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("hutang")))
+    if (!maySavePayment(this, QStringLiteral("hutang")))
         return;
-    const DebtPayment payment{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtSuplierKode->text(),
-                              TxtSuplierNama->text(),   TxtTunai->text(),   OperatorAktif,     sisaShown_};
+    const DebtPayment payment{.number = TxtFakturCicilan->text(),
+                              .tanggal = TxtTanggal->date(),
+                              .faktur = TxtFaktur->text(),
+                              .partyKode = TxtSuplierKode->text(),
+                              .partyNama = TxtSuplierNama->text(),
+                              .tunai = TxtTunai->text(),
+                              .operatorName = OperatorAktif,
+                              .sisaShown = sisaShown_,
+                              .shownRow = shownRow_};
     PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
@@ -124,6 +130,9 @@ void DdHutangBayar::CmdSimpan_Click() {
                 TxtHutangDibayar->setText(plainNumber(posted.dibayar));
             TxtHutang->setText(plainNumber(posted.sisa));
             sisaShown_ = posted.sisa;
+            shownRow_.awal = posted.awal;
+            shownRow_.dibayar = posted.dibayar;
+            shownRow_.sisa = posted.sisa;
             cashChanged();
         }
         Msg::info(this, posted.refusal->text);
@@ -140,33 +149,26 @@ void DdHutangBayar::CmdSimpan_Click() {
     TxtHutangBaru->setText(plainNumber(posted.sisa));
     ListForm::refillLoaded(kList);
     lockSavedPayment(this);
-    BukaCashDrawer();
-}
-
-void DdHutangBayar::BukaCashDrawer() {
-    QApplication::processEvents();
-    CahDrawer::openConfiguredDrawer();
-    QApplication::processEvents();
+    kickDrawerAfterPayment();
 }
 
 void DdHutangBayar::CetakNota() {
-    if (!saved_)
-        return;
-    DebtPaymentNote n;
-    if (!withDb(this, [&](Db& db) { n.header = HeaderLines::read(db); }))
-        return;
-    n.number = TxtFakturCicilan->text();
-    n.tanggal = TxtTanggal->date();
-    n.fakturHutang = TxtFaktur->text();
-    n.suplierKode = TxtSuplierKode->text();
-    n.suplierNama = TxtSuplierNama->text();
-    n.awal = leadingNumber(TxtHutangAwal->text());
-    n.dibayarBefore = leadingNumber(TxtHutangDibayar->text());
-    n.tunai = leadingNumber(TxtTunai->text());
-    n.sisa = leadingNumber(TxtHutangBaru->text());
-    n.fontSize = TxtUkuranFont->currentText();
-    n.operatorName = OperatorAktif;
-    printOut(this, QStringLiteral("Bayar Hutang"), n, printDebtPaymentNote);
+    printPaymentNote(
+        this, QStringLiteral("Bayar Hutang"),
+        [this](PayablePaymentNote& n) {
+            n.number = TxtFakturCicilan->text();
+            n.tanggal = TxtTanggal->date();
+            n.fakturHutang = TxtFaktur->text();
+            n.suplierKode = TxtSuplierKode->text();
+            n.suplierNama = TxtSuplierNama->text();
+            n.awal = leadingNumber(TxtHutangAwal->text());
+            n.dibayarBefore = leadingNumber(TxtHutangDibayar->text());
+            n.tunai = leadingNumber(TxtTunai->text());
+            n.sisa = leadingNumber(TxtHutangBaru->text());
+            n.fontSize = TxtUkuranFont->currentText();
+            n.operatorName = OperatorAktif;
+        },
+        printPayablePaymentNote);
 }
 
 void DdHutangBayar::onClosed() { ListForm::refillLoaded(kList); }

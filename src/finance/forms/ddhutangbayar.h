@@ -1,8 +1,9 @@
 #pragma once
-// The debt payment dialog `DdHutangBayar`.
+// The payable payment dialog `DdHutangBayar`.
 #include "db/posting.h"
-#include "ui/childform.h"
+#include "finance/debtlists.h"
 #include "finance/financeledger.h"
+#include "ui/childform.h"
 
 class QComboBox;
 class QDateEdit;
@@ -36,8 +37,8 @@ public:
     QPushButton* CmdCetak;
     QPushButton* CmdKeluar;
 
-    // Fills the dialog for the payable, numbered by the moment it opens.
-    void setPayable(const finance::DebtEntry& payable, const QDateTime& opened);
+    // Fills the dialog for the payable (findShownDebt()), numbered by the moment it opens.
+    void setDebt(const finance::DebtRow& payable, const QDateTime& opened);
     void CmdSimpan_Click();
     void CetakNota();
     bool saved() const { return saved_; }
@@ -47,9 +48,9 @@ protected:
 
 private:
     void cashChanged();
-    void BukaCashDrawer();
     bool saved_ = false;
     double sisaShown_ = 0;  // the remaining amount as read when the payable was opened or last refused
+    finance::DebtEntry shownRow_;  // the payable's row as the dialog shows it
     // The save of the document on the window, carried into the next try after a cut one.
     SaveAttempt saveAttempt_;
 };

@@ -1,6 +1,7 @@
 #include "finance/forms/ddpiutang.h"
 
 #include "db/listquery.h"
+#include "finance/debtpayment.h"
 #include "finance/forms/ddpiutangbayar.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
@@ -133,8 +134,18 @@ void DdPiutang::CmdBayar_Click() {
         Msg::info(this, QStringLiteral("Daftar Piutang Kosong !     "));
         return;
     }
+    // The receivable of the line chosen: a number may stand on two live rows of an older file. Without
+    // a chosen line, the number the list gives.
+    finance::DebtRow line;
+    const int row = LV1->currentRow();
+    if (row >= 0 && row < rows().size()) {
+        line = rows()[row];
+    } else {
+        line.kind = finance::DebtKind::Receivable;
+        line.faktur = LV1->selectedText(1);
+    }
     std::optional<finance::DebtRow> receivable;
-    if (!read([&](Db& db) { receivable = finance::findReceivable(db, LV1->selectedText(1)); }))
+    if (!read([&](Db& db) { receivable = finance::findShownDebt(db, line); }))
         return;
     if (!receivable) {
         Msg::info(this, finance::receivableMissingText(LV1->selectedText(1)));
@@ -144,7 +155,7 @@ void DdPiutang::CmdBayar_Click() {
     auto& forms = FormRegistry::instance();
     forms.unload(kPay);
     auto* pay = forms.get<DdPiutangBayar>(kPay);
-    pay->fillFrom(*receivable, QDateTime::currentDateTime());
+    pay->setDebt(*receivable, QDateTime::currentDateTime());
     forms.focus(kPay);
 }
 

@@ -6,7 +6,6 @@
 #include "finance/forms/notefontsize.h"
 #include "finance/forms/receivablesparts.h"
 #include "finance/receivableprints.h"
-#include "io/cashdrawer.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -14,7 +13,6 @@
 #include "users/forms/operatorforms.h"
 #include "users/rights.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -72,13 +70,14 @@ DdPiutangBayar::DdPiutangBayar() {
     wirePaymentDialog(this, [this] { recompute(); });
 }
 
-void DdPiutangBayar::fillFrom(const finance::DebtRow& r, const QDateTime& now) {
+void DdPiutangBayar::setDebt(const finance::DebtRow& r, const QDateTime& now) {
     saveAttempt_.newDocument();
     TxtFakturCicilan->setText(finance::paymentNumber(r.faktur, now));
     TxtFaktur->setText(r.faktur);
     TxtTanggal->setDate(now.date());
     TxtPelangganKode->setText(r.partyKode);
     TxtPelangganNama->setText(r.partyNama);
+    shownRow_ = finance::shownDebt(r);
     showAmounts(r);
     // The cash is the one box the clerk types in: the form opens on it.
     TxtTunai->setFocus();
@@ -94,6 +93,9 @@ void DdPiutangBayar::showAmounts(const finance::DebtRow& r) {
 }
 
 void DdPiutangBayar::showAmounts(double awal, double dibayar, double sisa) {
+    shownRow_.awal = awal;
+    shownRow_.dibayar = dibayar;
+    shownRow_.sisa = sisa;
     TxtPiutangAwal->setText(plainNumber(awal));
     if (!TxtPiutangDibayar->text().isEmpty() || dibayar != 0)
         TxtPiutangDibayar->setText(plainNumber(dibayar));
@@ -110,10 +112,17 @@ void DdPiutangBayar::recompute() {
 }
 
 void DdPiutangBayar::CmdSimpan_Click() {
-    if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("piutang")))
+    if (!maySavePayment(this, QStringLiteral("piutang")))
         return;
-    const finance::DebtPayment p{TxtFakturCicilan->text(), TxtTanggal->date(), TxtFaktur->text(), TxtPelangganKode->text(),
-                                 TxtPelangganNama->text(), TxtTunai->text(),   OperatorAktif,     sisaShown_};
+    const finance::DebtPayment p{.number = TxtFakturCicilan->text(),
+                                 .tanggal = TxtTanggal->date(),
+                                 .faktur = TxtFaktur->text(),
+                                 .partyKode = TxtPelangganKode->text(),
+                                 .partyNama = TxtPelangganNama->text(),
+                                 .tunai = TxtTunai->text(),
+                                 .operatorName = OperatorAktif,
+                                 .sisaShown = sisaShown_,
+                                 .shownRow = shownRow_};
     finance::PostedDebtPayment posted;
     if (!withDb(this, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
@@ -129,6 +138,7 @@ void DdPiutangBayar::CmdSimpan_Click() {
         TxtTunai->setFocus();
         return;
     }
+    saved_ = true;
     // The boxes show what was stored, from the receivable as it stood inside the posting.
     TxtFakturCicilan->setText(posted.number);
     TxtPiutangDibayar->setText(plainNumber(posted.dibayarBefore));
@@ -136,30 +146,26 @@ void DdPiutangBayar::CmdSimpan_Click() {
     TxtPiutangBaru->setText(plainNumber(posted.sisa));
     ListForm::refillLoaded(kList);
     lockSavedPayment(this);
-    QApplication::processEvents();
-    CahDrawer::openConfiguredDrawer();
+    kickDrawerAfterPayment();
 }
 
 void DdPiutangBayar::CetakNota() {
-    if (!CmdCetak->isEnabled())
-        return;
-    bool ok = false;
-    finance::ReceivablePaymentNote n;
-    n.header = readHeader(this, &ok);
-    if (!ok)
-        return;
-    n.fontSize = TxtUkuranFont->currentText();
-    n.nomor = TxtFakturCicilan->text();
-    n.tanggal = TxtTanggal->date();
-    n.faktur = TxtFaktur->text();
-    n.pelangganKode = TxtPelangganKode->text();
-    n.pelangganNama = TxtPelangganNama->text();
-    n.piutangAwal = TxtPiutangAwal->text();
-    n.piutangDibayar = TxtPiutangDibayar->text();
-    n.tunai = TxtTunai->text();
-    n.piutangBaru = TxtPiutangBaru->text();
-    n.operatorName = OperatorAktif;
-    printOn(this, QStringLiteral("Bayar Piutang"), [&](ColumnPrinter& p) { return finance::printReceivablePaymentNote(p, n); });
+    printPaymentNote(
+        this, QStringLiteral("Bayar Piutang"),
+        [this](finance::ReceivablePaymentNote& n) {
+            n.fontSize = TxtUkuranFont->currentText();
+            n.nomor = TxtFakturCicilan->text();
+            n.tanggal = TxtTanggal->date();
+            n.faktur = TxtFaktur->text();
+            n.pelangganKode = TxtPelangganKode->text();
+            n.pelangganNama = TxtPelangganNama->text();
+            n.piutangAwal = TxtPiutangAwal->text();
+            n.piutangDibayar = TxtPiutangDibayar->text();
+            n.tunai = TxtTunai->text();
+            n.piutangBaru = TxtPiutangBaru->text();
+            n.operatorName = OperatorAktif;
+        },
+        finance::printReceivablePaymentNote);
 }
 
 void DdPiutangBayar::onClosed() { ListForm::refillLoaded(kList); }

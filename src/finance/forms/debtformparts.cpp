@@ -1,7 +1,10 @@
 #include "finance/forms/debtformparts.h"
 
+#include "io/cashdrawer.h"
 #include "ui/filteredlistform.h"
+#include "ui/withdb.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -73,6 +76,19 @@ QVector<DebtReportLine> debtReportLines(const QVector<finance::DebtRow>& rows) {
     for (const finance::DebtRow& r : rows)
         lines.append({r});
     return lines;
+}
+
+std::optional<HeaderLines> readHeaderLines(QWidget* parent) {
+    HeaderLines header;
+    if (!withDb(parent, [&](Db& db) { header = HeaderLines::read(db); }))
+        return std::nullopt;
+    return header;
+}
+
+void kickDrawerAfterPayment() {
+    QApplication::processEvents();
+    CahDrawer::openConfiguredDrawer();
+    QApplication::processEvents();
 }
 
 }  // namespace tk

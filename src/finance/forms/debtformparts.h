@@ -1,10 +1,12 @@
 #pragma once
 // What the payables and the receivables windows share: the texts of a list's rows, the report lists
-// without refresh and search, the lists' columns, the payment dialogs' buttons before and after the
-// save.
+// without refresh and search, the lists' columns, the header lines of a printout, the payment dialogs'
+// buttons before and after the save, and their save's guard, drawer kick and note.
+#include "db/pengaturan.h"
 #include "finance/debtlists.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
+#include "users/forms/operatorforms.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -56,6 +59,17 @@ void wirePaymentDialog(Dialog* d, Recompute recompute) {
     QObject::connect(d->CmdKeluar, &QPushButton::clicked, d, [d] { d->close(); });
 }
 
+// The 'Header' settings row for a printout of `parent`'s window; none when it cannot be read (the
+// reason is told).
+std::optional<HeaderLines> readHeaderLines(QWidget* parent);
+
+// Whether the payment on the dialog may be saved now: not saved yet, "Simpan" open, and the kind's
+// right held (read again; a refusal is told).
+template <class Dialog>
+bool maySavePayment(Dialog* d, const QString& right) {
+    return !d->saved() && d->CmdSimpan->isEnabled() && rightHeld(d, right);
+}
+
 // After a saved payment: saving, the cash and the date locked, the note's print open and the exit
 // button "Selesai".
 template <class Dialog>
@@ -65,6 +79,25 @@ void lockSavedPayment(Dialog* d) {
     d->TxtTanggal->setEnabled(false);
     d->CmdCetak->setEnabled(true);
     d->CmdKeluar->setText(QStringLiteral("Selesai"));
+}
+
+// The drawer kick after a saved payment (BukaCashDrawer): pending window events run before and after
+// the configured drawer opens; its failure is ignored.
+void kickDrawerAfterPayment();
+
+// The note of the saved payment, printed under `title`: nothing before the payment is saved, or when
+// the header lines cannot be read. `fill` gives the note the dialog's boxes.
+template <class Note, class Dialog, class Fill>
+void printPaymentNote(Dialog* d, const QString& title, Fill fill, bool (*print)(ColumnPrinter&, const Note&)) {
+    if (!d->saved())
+        return;
+    const std::optional<HeaderLines> header = readHeaderLines(d);
+    if (!header)
+        return;
+    Note note;
+    note.header = *header;
+    fill(note);
+    printOut(d, title, note, print);
 }
 
 }  // namespace tk

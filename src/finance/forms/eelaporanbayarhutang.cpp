@@ -6,6 +6,7 @@
 #include "finance/forms/payablesparts.h"
 #include "finance/payables.h"
 #include "finance/payablesprint.h"
+#include "ui/formbuilder.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -17,7 +18,7 @@ using namespace finance;
 using namespace payablesparts;
 
 // ---------------------------------------------------------------------------------------------
-// EeLaporanBayarHutang, the debt payments report
+// EeLaporanBayarHutang, the payable payments report
 
 EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("HISTORY ANGSURAN HUTANG"), 365) {
     setObjectName(kPayments);
@@ -61,7 +62,7 @@ void EeLaporanBayarHutang::loadFilters() {
     read([&](Db& db) { codes = supplierCodes(db); });
     setFilterItems(TxtSuplierKode, codes);
     const QSignalBlocker block(TxtSuplierKode);
-    TxtSuplierKode->setEditText(QString());
+    showComboText(TxtSuplierKode, QString());
 }
 
 void EeLaporanBayarHutang::TampilkanDataSuplierTerpilih() {
@@ -80,7 +81,7 @@ void EeLaporanBayarHutang::IsiLV1() {
 }
 
 void EeLaporanBayarHutang::CetakLAPORAN() {
-    DebtPaymentsSnapshot s;
+    PayablePaymentsSnapshot s;
     if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7}))
         return;
     s.title = Label7->text();
@@ -88,7 +89,7 @@ void EeLaporanBayarHutang::CetakLAPORAN() {
     s.suplierNama = TxtSuplierNama->text();
     s.suplierAlamat = TxtSuplierAlamat->text();
     s.suplierTelpon = TxtSuplierTelpon->text();
-    printOut(this, QStringLiteral("History Angsuran Hutang"), s, printDebtPayments);
+    printOut(this, QStringLiteral("History Angsuran Hutang"), s, printPayablePayments);
 }
 
 }  // namespace tk

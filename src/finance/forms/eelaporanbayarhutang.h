@@ -1,5 +1,5 @@
 #pragma once
-// The debt payments report `EeLaporanBayarHutang`.
+// The payable payments report `EeLaporanBayarHutang`.
 #include "ui/filteredlistform.h"
 
 class QComboBox;

@@ -4,6 +4,7 @@
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
 #include "finance/receivableprints.h"
+#include "ui/formbuilder.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
 
@@ -52,7 +53,7 @@ void EeLaporanBayarPiutang::loadFilters() {
     read([&](Db& db) { codes = finance::customerCodes(db); });
     setFilterItems(TxtPelangganKode, codes);
     const QSignalBlocker quiet(TxtPelangganKode);
-    TxtPelangganKode->setEditText(QString());
+    showComboText(TxtPelangganKode, QString());
 }
 
 void EeLaporanBayarPiutang::IsiLV1() {

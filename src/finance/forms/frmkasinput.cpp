@@ -54,7 +54,7 @@ FrmKasInput::FrmKasInput() : CashEntryDialog(cashEntryDesign()) {
     f.label(QString(), QStringLiteral("Jenis :"), {120, 1160, 1800, 300}, Look().right());
     TxtPemasukanPengeluaran = f.combo(QStringLiteral("TxtPemasukanPengeluaran"), {2040, 1160, 1900, 330});
     TxtPemasukanPengeluaran->addItems({QStringLiteral("PEMASUKAN"), QStringLiteral("PENGELUARAN")});
-    TxtPemasukanPengeluaran->setEditText(QString());
+    showComboText(TxtPemasukanPengeluaran, QString());
     TxtKategori = f.combo(QStringLiteral("TxtKategori"), {4040, 1160, 1900, 330});
     CmdKategori = f.button(QStringLiteral("CmdKategori"), QStringLiteral("..."), {6000, 1160, 400, 330});
     f.label(QString(), QStringLiteral("Keterangan :"), {120, 1620, 1800, 300}, Look().right());

@@ -26,8 +26,12 @@ inline FormRegistry& reg() { return FormRegistry::instance(); }
 template <class Snapshot>
 bool takeList(FilteredListForm* form, Snapshot& s, const QList<int>& columns) {
     s.rows = listTexts(form->LV1, columns);
-    if (s.rows.isEmpty() || !withDb(form, [&](Db& db) { s.header = HeaderLines::read(db); }))
+    if (s.rows.isEmpty())
         return false;
+    const std::optional<HeaderLines> header = readHeaderLines(form);
+    if (!header)
+        return false;
+    s.header = *header;
     s.tgl1 = form->TxtTgl1->text();
     s.tgl2 = form->TxtTgl2->text();
     return true;

@@ -24,20 +24,14 @@ inline const QString kHistory = QStringLiteral("EeLaporanBayarPiutang");
 inline Look caption() { return Look::font(kSansSerif, 9.75).withColour(kBlue); }
 inline Look total() { return Look::font(kSansSerif, 8.25, true).withColour(kBlue); }
 
-inline HeaderLines readHeader(QWidget* parent, bool* ok) {
-    HeaderLines header;
-    *ok = withDb(parent, [&](Db& db) { header = HeaderLines::read(db); });
-    return header;
-}
-
 // The header lines, the two dates and the list's cells from column 1; false for a failed read or an
 // empty list.
 template <class Snapshot>
 bool takeList(FilteredListForm* form, Snapshot& s) {
-    bool ok = false;
-    s.header = readHeader(form, &ok);
-    if (!ok)
+    const std::optional<HeaderLines> header = readHeaderLines(form);
+    if (!header)
         return false;
+    s.header = *header;
     s.tgl1 = form->TxtTgl1->text();
     s.tgl2 = form->TxtTgl2->text();
     s.rows = listTextsFrom1(form->LV1);

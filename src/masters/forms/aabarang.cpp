@@ -144,7 +144,26 @@ Rows AaBarang::fetchAll(Db& db) { return listGoods(db, filter()); }
 
 Rows AaBarang::fetchSearch(Db& db, const QString& keyword) { return searchGoods(db, keyword); }
 
-QStringList AaBarang::cells(const Row& row) const { return goodsCells(row); }
+namespace {
+
+// The list shows each code without outer blanks; a row stored with them keeps its code as stored in a
+// cell past the columns, which no column shows, for the edit and the delete.
+constexpr int kStoredCodeCell = 9;
+
+QStringList withStoredCode(QStringList cells, const QString& stored) {
+    if (stored != cells.value(0))
+        cells << stored;
+    return cells;
+}
+
+}  // namespace
+
+QStringList AaBarang::cells(const Row& row) const { return withStoredCode(goodsCells(row), row.text(QStringLiteral("Kode"))); }
+
+QString AaBarang::rowKey(int row) const {
+    const QString stored = LV1->text(row, kStoredCodeCell);
+    return stored.isEmpty() ? LV1->text(row, 1) : stored;
+}
 
 void AaBarang::TampilkanKATEGORI() {
     QStringList values;
@@ -197,8 +216,11 @@ void AaBarang::rubah(const QString& key) {
         if (row)
             d->fillFrom(*row);
         d->setOnEdited([self](const QStringList& cells) {
-            if (self)
-                self->rewriteSelectedLine(cells);
+            if (!self || cells.isEmpty())
+                return;
+            QStringList shown = cells;
+            shown[0] = shown[0].trimmed();
+            self->rewriteSelectedLine(withStoredCode(shown, cells[0]));
         });
     });
 }

@@ -57,6 +57,7 @@ protected:
     void tambah() override;
     void rubah(const QString& key) override;
     int hapusData(Db& db, const QString& key) override;
+    QString rowKey(int row) const override;
     void onLoad() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "masters/forms/aabarang.h"
 #include "masters/forms/goodsparts.h"
 #include "masters/goods.h"
@@ -261,7 +262,7 @@ void AaBarangInput::save() {
     const bool adding = mode() == Mode::Add;
     if (!rightHeld(this, adding ? QStringLiteral("BarangA") : QStringLiteral("BarangB")))
         return;
-    if (!requireText(TxtKode, QStringLiteral("    Isikan barcode / kode barang   ")) ||
+    if (!requireCode(TxtKode, QStringLiteral("    Isikan barcode / kode barang   ")) ||
         !requireText(TxtNama, QStringLiteral("    Isikan nama barang    ")))
         return;
     if (leadingNumber(TxtHargaBeli->text()) <= 0) {
@@ -295,7 +296,7 @@ void AaBarangInput::save() {
         if (list)
             list->showInformasi(QStringLiteral("Edit data barang berhasil disimpan  "));
         if (onEdited_)
-            onEdited_({TxtKode->text(), TxtNama->text(), TxtDeskripsi->toPlainText(), TxtKategori->currentText(),
+            onEdited_({codeToWrite(TxtKode->text(), editKey()), TxtNama->text(), TxtDeskripsi->toPlainText(), TxtKategori->currentText(),
                        plainFigure(TxtJumlah->text()), TxtSatuan->currentText(), plainFigure(TxtHargaBeli->text()),
                        plainFigure(TxtHargaJual->text())});
     }

@@ -50,7 +50,8 @@ public:
 
     // Edit mode: the boxes from the stored row, texts without outer blanks, figures as plain numbers.
     void fillFrom(const Row& row);
-    // What an edit save hands the list: the cells of the edited line, columns 1 to 8, as typed.
+    // What an edit save hands the list: the cells of the edited line, columns 1 to 8, as typed, but
+    // the code as the save wrote it (codeToWrite()).
     void setOnEdited(std::function<void(const QStringList&)> onEdited) { onEdited_ = std::move(onEdited); }
 
     // The margin's back colour while the margin is normal (the dialog's own).

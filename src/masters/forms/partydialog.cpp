@@ -79,7 +79,7 @@ void PartyDialog::save() {
     if (!rightHeld(this, latin(design_.rights[adding ? 0 : 1])))
         return;
     const QString noun = latin(design_.noun);
-    if (!requireText(TxtKode, QStringLiteral("isi kode ") + noun + QLatin1Char(' ')))
+    if (!requireCode(TxtKode, QStringLiteral("isi kode ") + noun + QLatin1Char(' ')))
         return;
     const bool empty = TxtEtiket ? TxtEtiket->toPlainText().isEmpty() : TxtNama->text().isEmpty();
     if (empty) {

@@ -421,14 +421,15 @@ bool BbBeli::refuse(const std::optional<PurchaseRefusal>& r) {
 }
 
 void BbBeli::CmdSimpan_Click() {
-    if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("PembelianA")))
+    const QString failed = QStringLiteral("Transaksi gagal disimpan");
+    if (!CmdSimpan->isEnabled() || !rightHeld(this, QStringLiteral("PembelianA"), failed))
         return;
     refresh();
     const Purchase p = purchase();
     if (refuse(checkPurchase(p)))
         return;
     PostedPurchase posted;
-    if (!withDb(this, [&](Db& db) {
+    if (!withSave(this, failed, [&](Db& db) {
             const CarriedAttempt carry(saveAttempt_, enteredContent(this));
             posted = postPurchase(db, p, OperatorAktif, QDateTime::currentDateTime());
         }))

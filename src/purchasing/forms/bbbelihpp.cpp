@@ -55,16 +55,20 @@ BbBeliHPP::BbBeliHPP(QWidget* owner) : OwnedDialog(owner) {
 
 void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double hargaBeli) {
     form_ = form;
+    // The purchase form comes back with the keyboard where it was when the dialog opened (the price
+    // box, whose Enter opens it), not with no box at all.
+    returnTo_ = form->focusWidget();
     jumlah_ = jumlah;
     hargaBeli_ = hargaBeli;
-    kode_ = kode;
     goods_.reset();
     withDb(this, [&](Db& db) { goods_ = findGoodsItem(db, kode); });
     const std::optional<GoodsItem>& g = goods_;
-    // The earlier lines of this code count as bought already.
-    const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode);
+    // The line carries the found goods' code as stored, however it was typed.
+    kode_ = g ? g->kode : kode.trimmed();
+    // The earlier lines of these goods count as bought already.
+    const GoodsState state = stateBefore(g ? g->state : GoodsState{}, form->lines(), kode_);
     figures_ = costFigures(state, jumlah, hargaBeli);
-    TxtKode->setText(kode);
+    TxtKode->setText(kode_);
     TxtNama->setText(g ? g->nama : QString());
     TxtSatuan->setText(g ? g->satuan : QString());
     TxtStokLama->setText(g ? plainNumber(figures_.stokLama) : QString());
@@ -79,6 +83,13 @@ void BbBeliHPP::setLine(BbBeli* form, const QString& kode, double jumlah, double
     margins();
     TxtHargaJualBaru1->setFocus();
     TxtHargaJualBaru1->selectAll();
+}
+
+void BbBeliHPP::onClosed() {
+    if (!returnTo_ || !returnTo_->isEnabled())
+        return;
+    returnTo_->window()->activateWindow();
+    returnTo_->setFocus();
 }
 
 void BbBeliHPP::margins() {

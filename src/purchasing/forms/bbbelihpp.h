@@ -3,6 +3,8 @@
 #include "purchasing/purchaseposting.h"
 #include "ui/childform.h"
 
+#include <QPointer>
+
 #include <optional>
 
 class QLineEdit;
@@ -40,8 +42,12 @@ public:
     void IsiKolomBelanja();
     void margins();
 
+protected:
+    void onClosed() override;
+
 private:
     BbBeli* form_ = nullptr;
+    QPointer<QWidget> returnTo_;                  // the purchase form's box that had the keyboard
     QString kode_;                                // the code as typed
     std::optional<purchasing::GoodsItem> goods_;  // its goods as stored; none for a code the goods lack
     purchasing::CostFigures figures_;

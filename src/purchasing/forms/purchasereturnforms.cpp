@@ -167,7 +167,9 @@ PurchaseReturnLine BbReturBeli::entryLine(double jumlah) const {
 }
 
 std::variant<ReturnRefusal, PostedPurchaseReturn> BbReturBeli::post(Db& db) {
-    const PurchaseReturn ret{TxtFakturReturBeli->text(), autoNumber_, TxtFaktur->text(), TxtTanggal->date(), lines_,
+    // The purchase the number found when it was typed, by its number as stored.
+    const QString faktur = invoice_ ? invoice_->faktur : TxtFaktur->text();
+    const PurchaseReturn ret{TxtFakturReturBeli->text(), autoNumber_, faktur, TxtTanggal->date(), lines_,
                              leadingNumber(TxtTunai->text()), leadingNumber(TxtHutang->text())};
     const CarriedAttempt carry(saveAttempt_, enteredContent(this));
     return postPurchaseReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());

@@ -86,7 +86,7 @@ void ItemLinesForm::TampilkanUserName() {
     withDb(this, [&](Db& db) { codes = columnValues(db, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode")); });
     setFilterItems(TxtBarangKode, codes);
     const QSignalBlocker block(TxtBarangKode);
-    TxtBarangKode->setEditText(QString());
+    showComboText(TxtBarangKode, QString());
 }
 
 void ItemLinesForm::loadFilters() { TampilkanUserName(); }

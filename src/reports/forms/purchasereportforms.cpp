@@ -114,7 +114,7 @@ QList<ListColumn> EeLaporanBeliPerSuplier::columns() const { return purchaseColu
 void EeLaporanBeliPerSuplier::TampilkanUserName() {
     fillLookupBox(TxtSuplierKode, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode"));
     const QSignalBlocker block(TxtSuplierKode);
-    TxtSuplierKode->setEditText(QString());
+    showComboText(TxtSuplierKode, QString());
 }
 
 void EeLaporanBeliPerSuplier::TampilkanDataSuplierTerpilih() {

@@ -64,11 +64,11 @@ QString displayFigure(double value) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(whole(value), 'f', 0);
 }
 
-// The cells of a line in the line list, columns 1 to 13.
+// The cells of a line in the line list, columns 1 to 13; the code shown without its outer blanks.
 QStringList lineCells(const SaleLine& l) {
-    return {l.kode,        l.nama,        text(l.jumlah),      l.satuan,   text(l.hargaBeli),
+    return {l.kode.trimmed(),   l.nama,         text(l.jumlah),      l.satuan,      text(l.hargaBeli),
             text(l.hargaJual), text(l.diskon), text(l.hargaBersih), text(l.total), text(l.laba),
-            l.level,       text(l.labaPerUnit), l.deskripsi};
+            l.level,           text(l.labaPerUnit), l.deskripsi};
 }
 
 }  // namespace
@@ -280,8 +280,9 @@ void CashierScreenBase::IsiKolomBelanja(const EntrySplit& entry) {
     AturHitungan();
     if (!entry_ || number(TxtHargaJual->text()) == 0 || jumlah == 0 || number(TxtTotal->text()) == 0)
         return;
+    // The goods row the entry found, by its code as stored: the posting moves that row's stock, books
+    // its points and rates it, whatever spelling the cashier typed.
     LineGoods goods = entry_->goods;
-    goods.kode = entry.kode;
     goods.hargaJual = number(TxtHargaJual->text());
     const SaleLine line = makeLine(goods, jumlah, number(TxtDiskPersen->text()));
     lines_.append(line);

@@ -1,6 +1,7 @@
 #include "sales/forms/customerdialogs.h"
 
 #include "db/connection.h"
+#include "db/keyedrecords.h"
 #include "db/pengaturan.h"
 #include "sales/customers.h"
 #include "sales/registrationnote.h"
@@ -236,7 +237,7 @@ void CcJualPelangganUmumInput::CmdKodeAuto_Click() {
 void CcJualPelangganUmumInput::simpanBaru() {
     if (!rightHeld(this, QStringLiteral("PenjualanA")))
         return;
-    if (!requireText(TxtKode, QStringLiteral("isi kode pelanggan ")) ||
+    if (!requireCode(TxtKode, QStringLiteral("isi kode pelanggan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama pelanggan ")))
         return;
     const QuickCustomer customer{TxtKode->text(), TxtNama->text(), TxtAlamat->toPlainText(), TxtTelpon->text(),
@@ -249,6 +250,7 @@ void CcJualPelangganUmumInput::simpanBaru() {
         return;
     }
     Msg::info(this, QStringLiteral("Data pelanggan berhasil disimpan  "), QString(), Msg::Icon::Information);
+    TxtKode->setText(codeToWrite(TxtKode->text()));  // the code as stored, for the screen and the note
     if (CashierScreen* s = cashierScreen()) {
         s->setPelangganKode(TxtKode->text());
         s->TampilkanPelanggan();

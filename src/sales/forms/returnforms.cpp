@@ -173,7 +173,9 @@ sales::ReturnLine CcReturJual::entryLine(double jumlah) const {
 }
 
 std::variant<ReturnRefusal, sales::PostedReturn> CcReturJual::post(Db& db) {
-    const sales::SalesReturn ret{TxtFakturReturJual->text(), TxtFaktur->text(), TxtTanggal->date(), lines_,
+    // The sale the number found when it was typed, by its number as stored.
+    const QString faktur = invoice_ ? invoice_->faktur : TxtFaktur->text();
+    const sales::SalesReturn ret{TxtFakturReturJual->text(), faktur, TxtTanggal->date(), lines_,
                                  leadingNumber(TxtTunai->text()), leadingNumber(TxtPiutang->text())};
     const CarriedAttempt carry(saveAttempt_, enteredContent(this));
     return sales::postSalesReturn(db, ret, OperatorAktif, QDateTime::currentDateTime());

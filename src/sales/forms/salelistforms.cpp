@@ -292,7 +292,7 @@ InvoiceCancelDesign cancelDesign() {
         QVector<QStringList> rows;
         if (const std::optional<sales::Sale> sale = sales::readPostedSale(db, faktur))
             for (const sales::SaleLine& l : sale->lines)
-                rows.append({l.kode, l.nama, plainNumber(l.jumlah), l.satuan, plainNumber(l.hargaBeli), plainNumber(l.hargaJual),
+                rows.append({l.kode.trimmed(), l.nama, plainNumber(l.jumlah), l.satuan, plainNumber(l.hargaBeli), plainNumber(l.hargaJual),
                              plainNumber(l.diskon), plainNumber(l.hargaBersih), plainNumber(l.total), plainNumber(l.laba)});
         return rows;
     };

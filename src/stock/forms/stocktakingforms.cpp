@@ -205,7 +205,7 @@ DjStokOpnameInput::DjStokOpnameInput(QWidget* owner) : OwnedDialog(owner) {
     f.label(QStringLiteral("Label7"), QStringLiteral("Alasan :"), {120, 4800, 1700, 300}, Look().right());
     TxtAlasan = f.combo(QStringLiteral("TxtAlasan"), {1920, 4800, 1455, 360});
     TxtAlasan->addItems(kReasons);
-    TxtAlasan->setEditText(QString());
+    showComboText(TxtAlasan, QString());
     f.label(QStringLiteral("Label8"), QStringLiteral("Tanggal :"), {120, 5280, 1700, 300}, Look().right());
     TxtTanggal = f.datePicker(QStringLiteral("TxtTanggal"), QStringLiteral("dd/MM/yyyy"), {1920, 5280, 1455, 375});
     TxtTanggal->setDate(QDate::currentDate());

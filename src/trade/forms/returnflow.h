@@ -201,10 +201,12 @@ protected:
             focusOn(r->focus);
             return;
         }
-        if (!rightHeld(this, Side::right()))
+        // A return that cannot reach the database is told under its posting's own title.
+        const QString failed = QStringLiteral("Transaksi retur gagal disimpan");
+        if (!rightHeld(this, Side::right(), failed))
             return;
         std::variant<ReturnRefusal, Posted> result;
-        if (!withDb(this, [&](Db& db) { result = post(db); }))
+        if (!withSave(this, failed, [&](Db& db) { result = post(db); }))
             return;
         if (const auto* refused = std::get_if<ReturnRefusal>(&result)) {
             if (refused->owedNow && invoice_) {

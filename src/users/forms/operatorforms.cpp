@@ -70,10 +70,11 @@ QPushButton* button(const FormBuilder& in, const char* name, const QString& capt
 
 }  // namespace
 
-bool rightHeld(QWidget* parent, const QString& column) {
+bool rightHeld(QWidget* parent, const QString& column, const QString& saveTitle) {
     // A right that cannot be read (a failed database) shows the database's error, not a refusal.
     bool held = false;
-    if (!withDb(parent, [&](Db& db) { held = Rights::holds(db, OperatorAktif, column); }))
+    const auto read = [&](Db& db) { held = Rights::holds(db, OperatorAktif, column); };
+    if (!(saveTitle.isEmpty() ? withDb(parent, read) : withSave(parent, saveTitle, read)))
         return false;
     if (held)
         return true;
@@ -144,7 +145,7 @@ void showByRights(QWidget* window, const std::function<void(const Rights&)>& app
 
 void installRightChecks() {
     setRightCheck([](const QString& column) { return grantedNow(column); });
-    setActionRightCheck(rightHeld);
+    setActionRightCheck([](QWidget* parent, const QString& column) { return rightHeld(parent, column); });
     setButtonRights([](QWidget* window, const std::function<void(const GrantedCheck&)>& apply) {
         showByRights(window, [apply](const Rights& rights) {
             apply([&rights](const QString& column) { return rights.granted(column); });

@@ -22,8 +22,9 @@ class Row;
 class Rights;
 
 // Every action that changes data checks the logged-in operator's right again when it runs; when the
-// right is not held it shows why and returns false (a database failure shows its error).
-bool rightHeld(QWidget* parent, const QString& column);
+// right is not held it shows why and returns false (a database failure shows its error). A save that
+// checks it gives its posting's failure title: the server that cannot be reached is told under it.
+bool rightHeld(QWidget* parent, const QString& column, const QString& saveTitle = QString());
 
 // Sets the buttons of `window` by the logged-in operator's rights: `apply` gets the rights read now.
 // When they cannot be read (the server is down), `apply` is not called and the buttons stay as they

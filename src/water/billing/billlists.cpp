@@ -2,7 +2,9 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "db/keyedrecords.h"
 #include "db/listquery.h"
+#include "water/billing/billposting.h"
 
 #include <cmath>
 
@@ -41,14 +43,33 @@ void fillListed(ListedBill& b, const Row& r, ColumnPositions& at) {
     b.status = r.text(c[8]);
 }
 
+// The customer box unless it says "semua": the bills of the customer the code look-up finds for it, under
+// each code its bills stand under (customerBillCodes()); the box's text as typed when it finds none.
+void customerUnlessAll(Db& db, ListQuery& q, const QString& pelangganKode) {
+    if (meansAll(pelangganKode))
+        return;
+    const std::optional<Row> customer = findByCode(
+        db, QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(QStringLiteral("MASTERPELANGGAN")) + QStringLiteral(" WHERE \"Kode\" = ?"),
+        pelangganKode);
+    if (!customer) {
+        equalsUnlessAll(q, QStringLiteral("PelangganKode"), pelangganKode);
+        return;
+    }
+    const QStringList codes = customerBillCodes(db, customer->text(0));
+    QVariantList params;
+    for (const QString& c : codes)
+        params << c;
+    q.where(billCodesCondition(codes), params);
+}
+
 // The conditions that both lists share: a date column in a range of whole days, the customer box
-// (compared as typed unless it says "semua"), and the search keyword.
-ListQuery listQuery(const QString& dateColumn, const QDate& from, const QDate& to, const QString& pelangganKode,
+// (customerUnlessAll()), and the search keyword.
+ListQuery listQuery(Db& db, const QString& dateColumn, const QDate& from, const QDate& to, const QString& pelangganKode,
                     const QString& keyword) {
     ListQuery q;
     q.where(quoteIdentifier(dateColumn) + QStringLiteral(" >= ? AND ") + quoteIdentifier(dateColumn) + QStringLiteral(" < ?"),
             {Db::isoText(from), Db::isoText(to.addDays(1))});
-    equalsUnlessAll(q, QStringLiteral("PelangganKode"), pelangganKode);
+    customerUnlessAll(db, q, pelangganKode);
     if (keyword != QStringLiteral("Cari..."))
         q.search({"Kode", "PelangganKode", "PelangganNama", "PelangganAlamat", "Golongan", "GolonganNama", "Bulan", "Tahun",
                   "Status"},
@@ -189,7 +210,7 @@ QStringList BillListRow::cells(int number) const {
 }
 
 QVector<BillListRow> billList(Db& db, const BillListFilter& filter) {
-    ListQuery q = listQuery(QStringLiteral("BulanTagihan"), filter.from, filter.to, filter.pelangganKode, filter.search);
+    ListQuery q = listQuery(db, QStringLiteral("BulanTagihan"), filter.from, filter.to, filter.pelangganKode, filter.search);
     equalsUnlessAll(q, QStringLiteral("Status"), filter.status);
     QVector<BillListRow> list;
     ColumnPositions at = listedColumns();
@@ -256,7 +277,7 @@ QStringList PaidBillRow::cells(int number) const {
 QString PaidBillList::totalCaption() const { return QStringLiteral("Total: ") + groupedTotal(total); }
 
 PaidBillList paidBills(Db& db, const PaidListFilter& filter) {
-    ListQuery q = listQuery(QStringLiteral("TanggalPembayaran"), filter.from, filter.to, filter.pelangganKode, filter.search);
+    ListQuery q = listQuery(db, QStringLiteral("TanggalPembayaran"), filter.from, filter.to, filter.pelangganKode, filter.search);
     q.where(QStringLiteral("\"Status\" = ?"), {Lunas});
     PaidBillList list;
     ColumnPositions at = listedColumns();

@@ -41,7 +41,7 @@ MonthBillRow monthBillRow(const MeterReading& reading, const ReadingResult& save
 
 struct BillListFilter {
     QDate from, to;                              // billing dates, both ends included
-    QString pelangganKode = QStringLiteral("SEMUA");  // "SEMUA" or an account number (compared as typed)
+    QString pelangganKode = QStringLiteral("SEMUA");  // "SEMUA" or an account number (the customer it finds)
     QString status = QStringLiteral("SEMUA");         // "SEMUA", "LUNAS", "BELUM LUNAS" (any case)
     QString search{};                            // keyword; empty (or "Cari...") searches nothing
 };

@@ -226,7 +226,7 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             bill.tahunBulan = texts.tahunBulan;
             bill.bulan = texts.bulan;
             bill.tahun = texts.tahun;
-            bill.pelangganKode = account;
+            bill.pelangganKode = account.trimmed();  // as the bill's key holds it
             bill.pelangganNama = reading.pelangganNama.trimmed();
             bill.pelangganAlamat = reading.pelangganAlamat.trimmed();
             bill.golongan = reading.golongan.trimmed();
@@ -269,11 +269,38 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
 // ---------------------------------------------------------------------------------------------
 // Payment
 
+QStringList customerBillCodes(Db& db, const QString& storedCode) {
+    return documentCodes(db, QStringLiteral("MASTERPELANGGAN"), storedCode);
+}
+
+QString billCodesCondition(const QStringList& codes) { return codesCondition(QStringLiteral("PelangganKode"), codes.size()); }
+
+namespace {
+
+QVariantList codeParams(const QStringList& codes) {
+    QVariantList params;
+    for (const QString& c : codes)
+        params << c;
+    return params;
+}
+
+// The bill codes of the customer that `accountNumber` finds.
+QStringList billCodesOfAccount(Db& db, const QString& accountNumber) {
+    return customerBillCodes(db, storedCodeFor(db, QStringLiteral("MASTERPELANGGAN"), accountNumber));
+}
+
+}  // namespace
+
 QVector<Bill> unpaidBills(Db& db, const QString& accountNumber) {
     QVector<Bill> list;
-    for (const Row& r : db.query(kBillRecord.selectSql() +
-                                     QStringLiteral(" WHERE \"PelangganKode\" = ? AND \"Status\" = ? ORDER BY \"Kode\""),
-                                 {accountNumber, BelumLunas}))
+    if (accountNumber.trimmed().isEmpty())
+        return list;
+    const QStringList codes = billCodesOfAccount(db, accountNumber);
+    QVariantList params = codeParams(codes);
+    params << BelumLunas;
+    for (const Row& r : db.query(kBillRecord.selectSql() + QStringLiteral(" WHERE ") + billCodesCondition(codes) +
+                                     QStringLiteral(" AND \"Status\" = ? ORDER BY \"Kode\""),
+                                 params))
         list << billFromRow(r);
     return list;
 }
@@ -314,10 +341,13 @@ PaymentResult payBill(Db& db, const Payment& payment) {
         return result;
     }
     runPosting(db, QStringLiteral("Pembayaran gagal disimpan"), kBillRecord.table(), [&]() -> PostingOutcome {
-        const auto bill = db.first(QStringLiteral("SELECT \"Total\" FROM ") + bills() +
-                                       QStringLiteral(" WHERE \"Kode\" = ? AND \"PelangganKode\" = ? AND \"Status\" = ? LIMIT 1") +
-                                       forUpdate(db),
-                                   {payment.tagihanKode, payment.pelangganKode, BelumLunas});
+        // An unpaid bill of the customer shown, under any code its bills stand under.
+        const QStringList codes = billCodesOfAccount(db, payment.pelangganKode);
+        QVariantList params{payment.tagihanKode};
+        params << codeParams(codes) << BelumLunas;
+        const auto bill = db.first(QStringLiteral("SELECT \"Total\" FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? AND ") +
+                                       billCodesCondition(codes) + QStringLiteral(" AND \"Status\" = ? LIMIT 1") + forUpdate(db),
+                                   params);
         result.total = bill ? bill->number(QStringLiteral("Total")) : 0;
         if (const PaymentCheck check = checkPayment(payment.pelangganNama, result.total, payment.pembayaran);
             check != PaymentCheck::Ok)
@@ -350,14 +380,23 @@ BillDeletion deleteBill(Db& db, const QString& key) {
         result.pelangganKode = bill->text(QStringLiteral("PelangganKode"));
         result.meterLama = bill->number(QStringLiteral("MeterLama"));
         result.meterBaru = bill->number(QStringLiteral("MeterBaru"));
-        // The customer whose meter the bill's own posting moved.
-        const std::optional<Row> customer = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), result.pelangganKode,
-                                                          {QStringLiteral("Meter")}, CodeRow::OfDocument);
-        const bool laterBill =
-            db.first(QStringLiteral("SELECT 1 FROM ") + bills() +
-                         QStringLiteral(" WHERE \"PelangganKode\" = ? AND \"Kode\" <> ? AND COALESCE(\"TahunBulan\", '') > ? LIMIT 1"),
-                     {result.pelangganKode, key, bill->text(QStringLiteral("TahunBulan"))})
-                .has_value();
+        // The customer whose meter the bill's own posting moved; for a bill stored under the code without
+        // its outer blanks, the one customer stored with them.
+        std::optional<Row> customer = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), result.pelangganKode,
+                                                    {QStringLiteral("Meter")}, CodeRow::OfDocument);
+        if (!customer)
+            if (const auto found = findByCode(db, QStringLiteral("SELECT \"Kode\" FROM ") + customers() +
+                                                      QStringLiteral(" WHERE \"Kode\" = ?"),
+                                              result.pelangganKode);
+                found && customerBillCodes(db, found->text(0)).contains(result.pelangganKode))
+                customer = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), found->text(0), {QStringLiteral("Meter")});
+        const QStringList codes = customer ? customerBillCodes(db, customer->text(0)) : QStringList{result.pelangganKode};
+        QVariantList later = codeParams(codes);
+        later << key << bill->text(QStringLiteral("TahunBulan"));
+        const bool laterBill = db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE ") + billCodesCondition(codes) +
+                                            QStringLiteral(" AND \"Kode\" <> ? AND COALESCE(\"TahunBulan\", '') > ? LIMIT 1"),
+                                        later)
+                                   .has_value();
         if (db.exec(QStringLiteral("DELETE FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ?"), {key}) != 1)
             throw DbError(QStringLiteral("Tagihan tidak terhapus"), key);
         result.deleted = true;

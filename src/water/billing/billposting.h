@@ -112,7 +112,16 @@ ReadingResult saveReading(Db& db, const MeterReading& reading);
 // ---------------------------------------------------------------------------------------------
 // Paying a bill
 
-// The customer's unpaid bills: `PelangganKode` equals the text as typed.
+// The codes a customer's bills stand under, for the customer's code as stored: that code and, when it has
+// outer blanks and no other customer holds it without them, that code without them (the code a reading
+// stores on its bill). Throws DbError.
+QStringList customerBillCodes(Db& db, const QString& storedCode);
+// `"PelangganKode" = ?` or `"PelangganKode" IN (?, ...)` for the codes of customerBillCodes().
+QString billCodesCondition(const QStringList& codes);
+
+// The unpaid bills of the customer that the code look-up (storedCodeFor()) finds for the account number
+// (as typed, or as stored), under each of its customerBillCodes(); those stored under the number without
+// its outer blanks when it finds none.
 QVector<Bill> unpaidBills(Db& db, const QString& accountNumber);
 
 struct Payment {

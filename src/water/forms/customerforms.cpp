@@ -106,7 +106,7 @@ void AaPelangganInput::TampilkanDataGolongan() {
 void AaPelangganInput::save() {
     if (!rightHeld(this, mode() == Mode::Add ? QStringLiteral("PelangganA") : QStringLiteral("PelangganB")))
         return;
-    if (!requireText(TxtKode, QStringLiteral("isi kode pelanggan ")) ||
+    if (!requireCode(TxtKode, QStringLiteral("isi kode pelanggan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama pelanggan ")))
         return;
     if (TxtGolongan->currentText().isEmpty()) {

@@ -100,7 +100,7 @@ void AaGolonganInput::fillFrom(const Row& row) {
 void AaGolonganInput::save() {
     if (!rightHeld(this, mode() == Mode::Add ? QStringLiteral("GolonganA") : QStringLiteral("GolonganB")))
         return;
-    if (!requireText(TxtKode, QStringLiteral("isi kode Golongan ")) ||
+    if (!requireCode(TxtKode, QStringLiteral("isi kode Golongan ")) ||
         !requireText(TxtNama, QStringLiteral("isi nama Golongan ")))
         return;
     const TariffClass c = tariffClassFromColumns(fields.values());

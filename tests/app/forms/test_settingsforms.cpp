@@ -278,30 +278,51 @@ TEST_P(SettingsForms, RoundingPermissionsAndTheCashDrawer) {
     EXPECT_EQ(form->TxtPort->text(), "/dev/usb/lp0");
 }
 
-// On a full settings folder the drawer's settings are told not saved, with the reason, and the window
-// opened again shows what the file still holds.
-TEST_P(SettingsForms, TheCashDrawerOnAFullDiskIsToldNotSaved) {
+// On a settings folder full or almost full (room for a page or two, not for the new file) the drawer's
+// settings are told not saved, with the reason; the file keeps its bytes, and the window opened again
+// shows what it still holds.
+TEST_P(SettingsForms, TheCashDrawerOnAFullOrAlmostFullDiskIsToldNotSavedAndKeepsItsFile) {
     test::FullDisk disk;
     if (!disk.unavailable().isEmpty())
         GTEST_SKIP() << disk.unavailable().toStdString();
+    disk.makeRoom();
     SettingsStore::setRoot(disk.filePath("config"));
     Msg::Script script;
     FrmPengaturan* form = open();
     ASSERT_NE(form, nullptr);
-    form->TxtPort->setText("/dev/usb/lp0");
-    form->TxtKodeLaci->setText("27,112,0,50,250");
+    form->TxtPort->setText("/dev/ttyS0");
     form->CmdSimpanLaci->click();
-    ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(script.last().kind, Msg::Kind::Error);
-    EXPECT_TRUE(script.last().text.startsWith("Pengaturan tidak dapat disimpan")) << script.last().text.toStdString();
-    EXPECT_TRUE(script.last().text.contains("No space left on device")) << script.last().text.toStdString();
+    ASSERT_EQ(script.last().text, "Pengaturan Cash Drawer berhasil disimpan     ");
+    QFile file(SettingsStore::filePath("CashDrawer"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray held = file.readAll();
+    file.close();
+    ASSERT_FALSE(held.isEmpty());
 
-    form->CmdKeluar->click();
-    QCoreApplication::processEvents();
-    form = open();
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->TxtPort->text(), "NO");
-    EXPECT_EQ(form->TxtKodeLaci->text(), "27,112,0,25,250");
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(8192)}) {
+        SCOPED_TRACE(std::to_string(room) + " bytes free");
+        disk.fill(room);
+        script.clear();
+        form->TxtPort->setText("/dev/usb/lp0");
+        form->TxtKodeLaci->setText("27,112,0,50,250");
+        form->CmdSimpanLaci->click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().kind, Msg::Kind::Error);
+        EXPECT_TRUE(script.last().text.startsWith("Pengaturan tidak dapat disimpan")) << script.last().text.toStdString();
+        EXPECT_TRUE(script.last().text.endsWith(SettingsStore::filePath("CashDrawer") + ": No space left on device"))
+            << script.last().text.toStdString();
+        disk.makeRoom();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), held);
+        file.close();
+
+        form->CmdKeluar->click();
+        QCoreApplication::processEvents();
+        form = open();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->TxtPort->text(), "/dev/ttyS0");
+        EXPECT_EQ(form->TxtKodeLaci->text(), "27,112,0,25,250");
+    }
 }
 
 TEST_P(SettingsForms, OperatorPageAddsEditsAndDeletes) {

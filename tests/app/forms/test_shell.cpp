@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -82,6 +83,23 @@ protected:
 class ShopMenu : public Shell {};
 
 }  // namespace
+
+// A settings file that cannot be read ends the start with its reason: no window, no database.
+TEST_F(Shell, AnUnreadableSettingsFileIsToldAndTheProgramEnds) {
+    ASSERT_TRUE(QDir().mkpath(SettingsStore::filePath("TKS-01")));
+    Msg::Script script;
+    showRoad(static_cast<int>(MulaiRoad()));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, Msg::Kind::Error);
+    EXPECT_EQ(script.last().title, "Pengaturan tidak dapat dibaca");
+    EXPECT_EQ(script.last().text,
+              SettingsStore::filePath("TKS-01") + ": Is a directory\nJenis database (file atau server) tercatat di file "
+              "ini, jadi program tidak membuka database apa pun. Perbaiki file itu, lalu jalankan program lagi.");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(loaded("FrmLokasiDatabase"), nullptr);
+    EXPECT_EQ(loaded("frmLogin"), nullptr);
+    EXPECT_FALSE(Db::main().isOpen());
+}
 
 TEST_F(Shell, LocationFormRoads) {
     Msg::Script script;

@@ -407,11 +407,17 @@ TEST_P(BackOfficeForms, TheDatabaseWindowRestoresAGoodBackupAndRefusesJunk) {
               backoffice::defaultBackupName(QDate::currentDate(), backoffice::kFormBackupSuffix));
     tk::test::seedRow(Db::main(), "MASTERPELANGGAN", {{"Kode", "NEW"}});
 
-    // A No to the second question changes nothing.
+    // A Cancel to the second question changes nothing. The first asks Yes or No, No the default; the
+    // second OK or Cancel, Cancel the default.
     restoreAnswering(w, backup, false);
     ASSERT_EQ(script->shown().size(), 3);
     EXPECT_EQ(script->shown()[1].title, "PERINGATAN !!!");
+    EXPECT_EQ(script->shown()[1].kind, Msg::Kind::Question);
+    EXPECT_EQ(script->shown()[1].defaultButton, Msg::Button::No);
     EXPECT_EQ(script->shown()[2].title, "Konfirmasi Ulang");
+    EXPECT_EQ(script->shown()[2].text, "Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   ");
+    EXPECT_EQ(script->shown()[2].kind, Msg::Kind::Confirmation);
+    EXPECT_EQ(script->shown()[2].defaultButton, Msg::Button::Cancel);
     EXPECT_EQ(customers(), (QStringList{"NEW", "OLD"}));
 
     const QString junk = tmp.filePath("rusak.mdb");

@@ -192,10 +192,11 @@ TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefus
     EXPECT_EQ(w->LV1->text(3, 2), "");     // a text with a NUL is not shown cut
     script->answerQuestion(true);
     w->CmdProses->click();
-    EXPECT_TRUE(script->last().text.startsWith("Imported    \n\nTersimpan: 5 baris\nDitolak: 2 baris\n"))
+    EXPECT_TRUE(script->last().text.startsWith("Imported    \n\nTersimpan: 4 baris\nDitolak: 3 baris\n"))
         << script->last().text.toStdString();
     EXPECT_TRUE(script->last().text.contains("Baris ke-4 (kode \"F4\"): Nama: teks berisi karakter NUL"));
-    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 5);
+    EXPECT_TRUE(script->last().text.contains("Baris ke-6 (kode \"F7\"): Deskripsi: berisi kesalahan rumus #DIV/0!"));
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 4);
 
     // A sheet that declares more rows than it holds: the rows read are stored and the counts told.
     chooseFile(w, fixtureFile("ended.xls"));
@@ -206,7 +207,7 @@ TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefus
     EXPECT_TRUE(script->last().text.contains("\nLembar menyatakan 1001 baris, yang terbaca 301 baris (judul kolom "
                                              "termasuk): file mungkin rusak"))
         << script->last().text.toStdString();
-    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 305);
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 304);
 
     // A template filled down past its rows with formulas that give an empty text is sound.
     chooseFile(w, fixtureFile("filled.xls"));
@@ -215,7 +216,7 @@ TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefus
     script->answerQuestion(true);
     w->CmdProses->click();
     EXPECT_EQ(script->last().text, "Imported    \n\nTersimpan: 2 baris\nDitolak: 0 baris");
-    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 307);
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 306);
 
     // A sheet whose end record was damaged is refused whole: nothing is listed, nothing stored.
     QFile good(fixtureFile("rows.xls"));
@@ -241,7 +242,7 @@ TEST_P(ImportForms, ARowThatCannotBeTakenIsRefusedAndASheetCutShortIsToldOrRefus
     script->answerQuestion(true);
     w->CmdProses->click();
     EXPECT_EQ(script->last().text, "Imported    \n\nTersimpan: 0 baris\nDitolak: 0 baris");
-    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 307);
+    EXPECT_EQ(rowCount(*db, "MASTERBARANG"), 306);
 }
 
 // While its rows are stored, the wizard shows the rows done of the list's rows, and neither its

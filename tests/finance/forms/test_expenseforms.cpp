@@ -288,3 +288,13 @@ TEST_P(ExpenseForms, TabAndSpaceAfterTheAmountSaveTheEntry) {
     EXPECT_EQ(script->shown().first().text, finance::kExpenseSaved);
     EXPECT_EQ(test::rowCount(*db, "Biaya", "\"Faktur\" = 'B7' AND \"Pengeluaran\" = '75000'"), 1);
 }
+
+// The entry's empty category box gives its first category to the first Down.
+TEST_P(ExpenseForms, DownInTheEmptyCategoryBoxChoosesTheFirstCategory) {
+    test::seedRow(*db, "BiayaKategori2", {{"Nilai", "Pulsa"}});
+    operatorWith({"BiayaA", "BiayaB", "BiayaC"});
+    CdBiayaInput* input = openEntry();
+    ASSERT_TRUE(input);
+    ASSERT_EQ(input->TxtKategori->currentText(), "");
+    EXPECT_EQ(afterDown(input->TxtKategori), "Listrik");
+}

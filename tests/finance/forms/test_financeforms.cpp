@@ -585,3 +585,26 @@ TEST_P(FinanceForms, TheCategoryButtonComesLastOnTheCashEntrysTabRoad) {
     EXPECT_FALSE(forms.isLoaded("FrmKasInputKategori"));
     EXPECT_EQ(tabRoad(input->CmdKeluar, 3), (QList<QWidget*>{input->TxtUkuranFont, input->CmdKategori, input->TxtTanggal}));
 }
+
+// A box that opens empty gives its first entry to the first Down: the kind "PEMASUKAN", which opens the
+// income amount, then the first category of that kind; the payment history's customer box gives "SEMUA".
+TEST_P(FinanceForms, DownInAnEmptyBoxOfTheCashEntryAndThePaymentHistoryChoosesItsFirstEntry) {
+    test::seedRow(*db, "KasKategori1", {{"Nilai", "Modal"}});
+    test::seedRow(*db, "KasKategori1", {{"Nilai", "Titipan"}});
+    operatorWith({"KasA", "KasB"});
+    auto* input = openCashEntry();
+    ASSERT_TRUE(input);
+    ASSERT_EQ(input->TxtPemasukanPengeluaran->currentText(), "");
+    EXPECT_EQ(afterDown(input->TxtPemasukanPengeluaran), "PEMASUKAN");
+    EXPECT_TRUE(input->TxtPemasukan->isEnabled());
+    EXPECT_FALSE(input->TxtPengeluaran->isEnabled());
+    ASSERT_EQ(input->TxtKategori->currentText(), "");
+    EXPECT_EQ(afterDown(input->TxtKategori), "Modal");
+
+    auto* history = dynamic_cast<EeLaporanBayarPiutang*>(forms.focus("EeLaporanBayarPiutang"));
+    ASSERT_TRUE(history);
+    settle();
+    ASSERT_EQ(history->TxtPelangganKode->currentText(), "");
+    EXPECT_EQ(afterDown(history->TxtPelangganKode), "SEMUA");
+    EXPECT_EQ(history->TxtPelangganKode2->text(), "SEMUA");
+}

@@ -126,6 +126,38 @@ TEST_P(PayablesForms, APaymentFromTheListLocksTheDialogAndRefreshesTheList) {
     EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toString(), "5");
 }
 
+// The dialog shows a payable's amounts as stored: an initial or remaining amount of empty text or none
+// as 0, a paid amount of empty text as 0 and one never stored as an empty box.
+TEST_P(PayablesForms, ThePaymentDialogShowsAnAmountNotStoredAsZeroAndAPaidAmountNeverStoredEmpty) {
+    const QDate today = QDate::currentDate();
+    seedRow(*db, "Hutang", {{"Faktur", "F4"}, {"Tanggal", iso(today)}, {"SuplierKode", "SUP01"}, {"SuplierNama", "Sumber"},
+                            {"HutangAwal", ""}, {"HutangDibayar", ""}, {"Hutang", ""}, {"Status", "Belum lunas"}});
+    seedRow(*db, "Hutang", {{"Faktur", "F5"}, {"Tanggal", iso(today)}, {"SuplierKode", "SUP01"}, {"SuplierNama", "Sumber"},
+                            {"Status", "Belum lunas"}});
+    const struct {
+        const char* faktur;
+        QStringList shown;  // Hutang awal, Telah terbayar, Sisa Hutang
+    } cases[] = {{"F4", {"0", "0", "0"}}, {"F5", {"0", "", "0"}}};
+    for (const auto& c : cases) {
+        DdHutang* list = openList();
+        ASSERT_TRUE(list);
+        int row = -1;
+        for (int r = 0; r < list->LV1->count(); ++r)
+            if (list->LV1->text(r, 1) == c.faktur)
+                row = r;
+        ASSERT_GE(row, 0) << c.faktur;
+        list->LV1->setCurrentRow(row);
+        list->CmdBayar->click();
+        auto* pay = qobject_cast<DdHutangBayar*>(FormRegistry::instance().loaded("DdHutangBayar"));
+        ASSERT_TRUE(pay);
+        EXPECT_EQ(pay->TxtFaktur->text(), c.faktur);
+        EXPECT_EQ((QStringList{pay->TxtHutangAwal->text(), pay->TxtHutangDibayar->text(), pay->TxtHutang->text()}), c.shown)
+            << c.faktur;
+        pay->close();
+        QApplication::processEvents();
+    }
+}
+
 // An older file may keep one invoice number for the payables of two suppliers: the dialog opens, and
 // the payment lowers, the payable of the row chosen.
 TEST_P(PayablesForms, APaymentTakesThePayableOfTheSupplierChosenWhenTwoShareANumber) {
@@ -234,10 +266,10 @@ TEST_P(PayablesForms, TheListAndTheNotePrintWhatTheWindowsShow) {
     EXPECT_EQ(printed[1]->items().first().font.pointSizeF(), 12);
 }
 
-TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
+TEST(PayablePaymentNotePdf, PrintsIntoARealPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nota.pdf");
-    finance::DebtPaymentNote n;
+    finance::PayablePaymentNote n;
     n.header = test::header({"TOKO MAJU", "Jl. Pasar 1", "0812"});
     n.number = "BH-F1-200324-1407";
     n.tanggal = QDate(2024, 3, 20);
@@ -250,10 +282,10 @@ TEST(DebtPaymentNotePdf, PrintsIntoARealPdf) {
     n.fontSize = "9";
     n.operatorName = "Kasir";
     test::RecordedPrinter recorded;
-    ASSERT_TRUE(finance::printDebtPaymentNote(*recorded.printer, n));
+    ASSERT_TRUE(finance::printPayablePaymentNote(*recorded.printer, n));
     {
         auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Bayar Hutang", path);
-        ASSERT_TRUE(finance::printDebtPaymentNote(*pdf, n));
+        ASSERT_TRUE(finance::printPayablePaymentNote(*pdf, n));
     }
     const QStringList pages = test::pdfPages(path);
     ASSERT_EQ(pages.size(), 1);
@@ -318,4 +350,13 @@ TEST_P(PayablesForms, EscapeFromThePaymentDialogRefillsTheList) {
     EXPECT_TRUE(!pay || !pay->isVisible());
     EXPECT_EQ(list->LV1->count(), 2);
     EXPECT_EQ(list->TxtTotalHutang->text(), "5");
+}
+
+// The payment history opens with an empty supplier box, and the first Down gives "SEMUA".
+TEST_P(PayablesForms, DownInThePaymentHistorysEmptySupplierBoxChoosesSemua) {
+    auto* payments = qobject_cast<EeLaporanBayarHutang*>(FormRegistry::instance().focus("EeLaporanBayarHutang"));
+    ASSERT_TRUE(payments);
+    QApplication::processEvents();
+    ASSERT_EQ(payments->TxtSuplierKode->currentText(), "");
+    EXPECT_EQ(afterDown(payments->TxtSuplierKode), "SEMUA");
 }

@@ -62,11 +62,11 @@ QVector<Printout> printouts() {
                                             {kWide, kWide, kWide}, kOperator, kPrinted};
     list << Printout{"payables report", [payables](ColumnPrinter& p) { return finance::printPayableReport(p, payables); },
                      {"Keterangan", kWide, "PB-2026-12-31-0001"}, PaperOrientation::Portrait};
-    finance::DebtPaymentsSnapshot debts{shopHeader(), "HISTORY ANGSURAN HUTANG", "01 December 2026", "31 December 2026",
+    finance::PayablePaymentsSnapshot debts{shopHeader(), "HISTORY ANGSURAN HUTANG", "01 December 2026", "31 December 2026",
                                         "SUP0001", "PT SUMBER MAKMUR", "Jl. Raya 1", "0812",
                                         {{"BH-PB-2026-0001-1", "31/12/2026", "PB-2026-0001", "SUP0001", "PT SUMBER MAKMUR",
                                           kWide, kOperator}}};
-    list << Printout{"debt payments", [debts](ColumnPrinter& p) { return finance::printDebtPayments(p, debts); },
+    list << Printout{"debt payments", [debts](ColumnPrinter& p) { return finance::printPayablePayments(p, debts); },
                      {"Operator", kOperator, kWide}, PaperOrientation::Portrait};
     finance::ReceivableReportSnapshot receivables{shopHeader(), "LAPORAN PIUTANG", "01 December 2026", "31 December 2026",
                                                   {{"F-2026-0001", "31/12/2026", "30", "30/01/2027", kWide, kWide, kWide,
@@ -106,9 +106,9 @@ QVector<Printout> printouts() {
                                          kWide, kWide, kWide, kOperator, kPrinted};
     list << Printout{"open receivables", [due](ColumnPrinter& p) { return finance::printOpenReceivables(p, due); },
                      {kWide, kOperator}, std::nullopt};
-    finance::DebtPaymentNote debtNote{shopHeader(), "BH-PB-2026-0001-1", QDate(2026, 12, 31), "PB-2026-0001", "SUP0001",
+    finance::PayablePaymentNote debtNote{shopHeader(), "BH-PB-2026-0001-1", QDate(2026, 12, 31), "PB-2026-0001", "SUP0001",
                                       "PT SUMBER MAKMUR", 1250000000, 0, 1250000000, 0, "7", kOperator};
-    list << Printout{"debt payment note", [debtNote](ColumnPrinter& p) { return finance::printDebtPaymentNote(p, debtNote); },
+    list << Printout{"debt payment note", [debtNote](ColumnPrinter& p) { return finance::printPayablePaymentNote(p, debtNote); },
                      {kOperator}, std::nullopt};
     finance::ReceivablePaymentNote paymentNote;
     paymentNote.header = shopHeader();

@@ -113,6 +113,13 @@ protected:
         return -1;
     }
     // Picks an item from a combo's list as a click does.
+    // The text of `box` after one Down pressed in it with the keyboard there, as a clerk picks an entry.
+    static QString afterDown(QComboBox* box) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QApplication::processEvents();
+        return box->currentText();
+    }
     static void pick(QComboBox* box, const QString& item) {
         box->setCurrentIndex(box->findText(item));
         emit box->activated(box->currentIndex());

@@ -147,10 +147,13 @@ TEST_P(GoodsForms, DialogValidatesInOrderAndAddsWithTheSaveNotice) {
         QWidget* focus;
     } steps[] = {
         {"", "Beras", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
-        {" ", "", "1", "1", "    Isikan nama barang    ", d->TxtNama},
-        {" ", "Beras", "Rp 5000", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
-        {" ", "Beras", "0", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
-        {" ", "Beras", "12.500", "", "  Isikan harga jual    ", d->TxtHargaJual},
+        // A code of blanks alone is no code: the goods are stored under the code without its blanks.
+        {"   ", "Beras", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
+        {" ", "", "1", "1", "    Isikan barcode / kode barang   ", d->TxtKode},
+        {" B1", "", "1", "1", "    Isikan nama barang    ", d->TxtNama},
+        {" B1", "Beras", "Rp 5000", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
+        {" B1", "Beras", "0", "1", "  Isikan harga beli    ", d->TxtHargaBeli},
+        {" B1", "Beras", "12.500", "", "  Isikan harga jual    ", d->TxtHargaJual},
     };
     for (const auto& s : steps) {
         d->TxtKode->setText(s.kode);
@@ -167,12 +170,12 @@ TEST_P(GoodsForms, DialogValidatesInOrderAndAddsWithTheSaveNotice) {
     }
     EXPECT_EQ(d->LblHargaBeli->text(), "12");  // 12.5 read from 12.500, whole (half to even), grouped
 
-    // A code of blanks passes the check; an automatic code replaces it after a Yes.
+    // An automatic code replaces the typed one after a Yes.
     script->answerQuestion(false);
     d->CmdKodeAuto->click();
     EXPECT_EQ(script->last().text, "Lanjutkan membuat kode automatis ?  ");
     EXPECT_EQ(script->last().title, "Kode Auto");
-    EXPECT_EQ(d->TxtKode->text(), " ");
+    EXPECT_EQ(d->TxtKode->text(), " B1");
     d->CmdKodeAuto->click();  // no answer left: Yes
     EXPECT_EQ(d->TxtKode->text(), "BRG0001");
     d->TxtHargaBeli->setText("10000");
@@ -627,4 +630,38 @@ TEST_P(GoodsForms, ACodeTheServerTakesForAStoredOneIsRefusedNamingIt) {
         EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {typed}).toString(), "Tertawa");
     }
     EXPECT_EQ(db->scalar("SELECT \"Nama\" FROM \"MASTERBARANG\" WHERE \"Nama\" = 'Senyum'").toString(), "Senyum");
+}
+
+// Goods a file holds with outer blanks (" G9 ", beside "G9"): the list shows the code without them, and
+// its edit and delete act on the row the clerk is looking at, by its code as stored.
+TEST_P(GoodsForms, TheListEditsAndDeletesAGoodsRowStoredWithBlanksByItsStoredCode) {
+    goods(" G9 ", "Sabun", "Mandi", "pcs");
+    goods("G9", "Gula", "Sembako", "kg");
+    auto* list = openList();
+    ASSERT_EQ(list->LV1->count(), 2);
+    EXPECT_EQ(list->LV1->text(0, 1), "G9");
+    EXPECT_EQ(list->LV1->text(0, 2), "Sabun");
+    for (int round = 0; round < 2; ++round) {  // the second time on the line the first save rewrote
+        list->LV1->setCurrentRow(0);
+        list->CmdRubah->click();
+        settle();
+        auto* d = dialog();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->TxtNama->text(), round == 0 ? "Sabun" : "Sabun Cair");
+        d->TxtNama->setText(round == 0 ? "Sabun Cair" : "Sabun Cair 2");
+        QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(dialog(), nullptr) << script->last().text.toStdString();
+        EXPECT_EQ(list->LV1->text(0, 1), "G9");
+    }
+    EXPECT_EQ(stored(" G9 ", "Nama"), "Sabun Cair 2");  // its code kept, blanks included
+    EXPECT_EQ(stored("G9", "Nama"), "Gula");
+
+    list->LV1->setCurrentRow(0);
+    script->answerQuestion(true);
+    script->answerQuestion(true);
+    list->CmdHapus->click();
+    EXPECT_EQ(script->last().text, "G9 Sabun Cair 2  Mandi\n\nTelah berhasil dihapus");
+    EXPECT_EQ(tk::test::rowCount(*db, "MASTERBARANG"), 1);
+    EXPECT_EQ(stored("G9", "Nama"), "Gula");
 }

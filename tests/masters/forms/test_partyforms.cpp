@@ -84,10 +84,12 @@ TEST_P(PartyForms, EachKindAddsEditsAndRefusesWithItsOwnTexts) {
         QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::ControlModifier);  // both empty: the code first
         ASSERT_EQ(script->shown().size(), 1);
         EXPECT_EQ(script->last().text, "isi kode " + noun + " ");
-        d->TxtKode->setText(" ");  // blanks count as a code
+        d->TxtKode->setText("  ");  // blanks alone are no code
+        QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(script->last().text, "isi kode " + noun + " ");
+        d->TxtKode->setText(" K1 ");
         QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(script->last().text, "isi nama " + noun + " ");
-        d->TxtKode->setText("K1");
         typeName(d, "Pertama");
         QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::ControlModifier);
         settle();
@@ -95,6 +97,7 @@ TEST_P(PartyForms, EachKindAddsEditsAndRefusesWithItsOwnTexts) {
         EXPECT_EQ(script->last().icon, Msg::Icon::Information);
         EXPECT_EQ(dialog(m.dialog), nullptr);
         ASSERT_EQ(list->LV1->count(), 1);
+        EXPECT_EQ(list->LV1->text(0, 1), "K1");  // stored without the blanks typed around it
 
         // The same code again: refused, the dialog stays.
         list->CmdTambah->click();

@@ -13,6 +13,7 @@
 #include "purchasing/purchasenote.h"
 #include "purchasing/purchaseposting.h"
 #include "io/settingsstore.h"
+#include "support/cutrelay.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "support/recordedprinter.h"
@@ -795,4 +796,101 @@ TEST_P(PurchaseForms, TheListsButtonsStandSideBySideSoHapusIsReachedByTheMouse) 
             EXPECT_GT(row[i]->x(), row[i - 1]->geometry().right());
         }
     }
+}
+
+// After "Lanjutkan" the keyboard is back in the price box, where Enter opened the dialog, and the next
+// line is typed by keys alone: Shift+Tab to the code, the code, the quantity, Enter, Enter, "Lanjutkan".
+TEST_P(PurchaseForms, AfterTheCostDialogTheKeyboardIsBackInThePriceBoxAndTheNextLineIsTyped) {
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    const auto typeLine = [&](const char* kode, const char* jumlah) {
+        QTest::keyClicks(QApplication::focusWidget(), kode);
+        ASSERT_EQ(QApplication::focusWidget(), f->TxtJumlah);
+        QTest::keyClicks(f->TxtJumlah, jumlah);
+        QTest::keyClick(f->TxtJumlah, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->TxtHargaBeli);
+        QTest::keyClick(f->TxtHargaBeli, Qt::Key_Return);
+        settle();
+        auto* hpp = forms.get<BbBeliHPP>("BbBeliHPP");
+        ASSERT_TRUE(hpp && hpp->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), hpp->TxtHargaJualBaru1);
+        QTest::keyClick(hpp->TxtHargaJualBaru1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), hpp->CmdLanjut);
+        QTest::keyClick(hpp->CmdLanjut, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(hpp->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->TxtHargaBeli);
+    };
+    f->TxtKode->setFocus();
+    typeLine("B01", "2");
+    ASSERT_EQ(f->lines().size(), 1);
+    for (int i = 0; i < 2 && QApplication::focusWidget(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), f->TxtKode);
+    typeLine("B01", "3");
+    ASSERT_EQ(f->lines().size(), 2);
+    EXPECT_EQ(f->lines()[1].jumlah, 3);
+}
+
+// Goods stored with outer blanks, typed in two other spellings on two lines: each line carries the
+// goods' code as stored, so the second line's cost dialog starts from the first line, and the
+// purchase raises that row's stock under its own code.
+TEST_P(PurchaseForms, LinesOfOneGoodsTypedInOtherSpellingsCarryItsStoredCode) {
+    test::seedRow(*db, "MASTERBARANG", {{"Kode", " G9 "}, {"Nama", "Gula"}, {"Satuan", "kg"}, {"HargaBeli", "500"},
+                                        {"HargaJual", "600"}, {"Jumlah", "10"}});
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtFaktur->setText("F-G9");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "g9", "10", "700");
+    QStringList seen;
+    enterLine(f, "G9", "20", "900", {}, [&](BbBeliHPP* hpp) { seen << hpp->TxtStokLama->text() << hpp->TxtHargaBeliBaru->text(); });
+    EXPECT_EQ(seen, (QStringList{"20", "750"}));  // 10 at 500 and 10 at 700 before, 20 at 900 now
+    ASSERT_EQ(f->lines().size(), 2);
+    for (const PurchaseLine& l : f->lines())
+        EXPECT_EQ(l.kode, " G9 ");
+    f->TxtTunai->setText("25000");
+    f->CmdSimpan_Click();
+    ASSERT_EQ(test::rowCount(*db, "PembelianGlobal"), 1) << script->last().text.toStdString();
+    for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\", \"HargaBeli\" FROM \"MASTERBARANG\""))
+        if (g.text(0) == " G9 ")
+            EXPECT_EQ(QStringList({g.text(1), g.text(2)}), (QStringList{"40", "750"}));
+    double moved = 0;
+    int movements = 0;
+    for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\" FROM \"KeluarMasuk\""))
+        if (m.text(0) == " G9 ") {
+            moved += m.number(1);
+            ++movements;
+        }
+    EXPECT_EQ(movements, 2);
+    EXPECT_EQ(moved, 30);
+    EXPECT_EQ(test::rowCount(*db, "PembelianDetail"), 2);
+    for (const Row& d : db->query("SELECT \"Kode\" FROM \"PembelianDetail\""))
+        EXPECT_EQ(d.text(0), " G9 ");
+}
+
+// A purchase saved while the server cannot be reached is told under the posting's own title, with the
+// connection's failure as its reason, and nothing is stored.
+TEST_P(PurchaseForms, APurchaseThatCannotReachTheServerIsToldUnderThePostingsTitle) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server that cannot be reached";
+    const auto relay = test::mainConnectionThroughRelay(database->target());
+    BbBeli* f = openForm();
+    ASSERT_TRUE(f);
+    f->TxtFaktur->setText("F-RELAY");
+    f->TxtSuplierKode->setText("S01");
+    enterLine(f, "B01", "2", "100");
+    ASSERT_EQ(f->lines().size(), 1);
+    relay->setDown(true);
+    script->clear();
+    f->CmdSimpan_Click();
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.startsWith("Transaksi gagal disimpan\n\nKoneksi ke server database gagal"))
+        << script->last().text.toStdString();
+    EXPECT_TRUE(f->CmdSimpan->isEnabled());  // the purchase stays to be saved again
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal"), 0);
+    f->close();
+    settle();
+    Db::main().close();
 }

@@ -17,6 +17,7 @@
 #include "finance/payablepayment.h"
 #include "io/settingsstore.h"
 #include "support/olderfile.h"
+#include "support/cutrelay.h"
 #include "support/pdftext.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
@@ -108,6 +109,16 @@ protected:
         r->TxtKode->setText(kode);
         r->TxtJumlah->setText(jumlah);
         QTest::keyClick(r->TxtJumlah, Qt::Key_Return);
+    }
+    // The return window with two of purchase F1's goods listed and a return number drawn.
+    BbReturBeli* twoReturnedOfF1() {
+        auto* r = openReturnWindow();
+        if (!r)
+            return nullptr;
+        r->TxtFaktur->setText("F1");
+        enter(r, "B01", "2");
+        r->CmdNoReturAuto->click();
+        return r;
     }
     QString cell(const QString& sql) { return db->scalar(sql).toString(); }
     // The payables list, holding one payable, and the payment dialog opened on it from there.
@@ -221,11 +232,8 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
 
 TEST_P(PurchaseReturnForms, TheNoteReadsTheReturnRightAgainWhenItPrints) {
     operatorWith({"PembelianC"});
-    auto* r = openReturnWindow();
+    BbReturBeli* r = twoReturnedOfF1();
     ASSERT_TRUE(r);
-    r->TxtFaktur->setText("F1");
-    enter(r, "B01", "2");
-    r->CmdNoReturAuto->click();
     ASSERT_EQ(r->LV1->count(), 1);
     // The right is taken away while the window stands open.
     db->exec("UPDATE \"MASTERUSER\" SET \"PembelianC\" = 'False'");
@@ -519,4 +527,157 @@ TEST_P(PurchaseReturnForms, APayablePaidWhileTheReturnWasTypedIsRefusedAndTheSpl
     EXPECT_EQ(script->last().title, "RETUR");
     EXPECT_EQ(cell("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'"), "0");
     EXPECT_EQ(cell("SELECT \"Pemasukan\" FROM \"Kas\" WHERE \"Faktur\" = 'RTB-P'"), "140");
+}
+
+TEST_P(PurchaseReturnForms, AReturnTypedInOtherSpellingsTakesThePurchaseLinesGoodsAndGoesWithTheCancellation) {
+    for (const auto& [kode, stock] : {std::pair<QString, QString>{"CAFÉ", "20"}, {"G8 ", "10"}})
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", kode}, {"Nama", "Barang " + kode.trimmed()}, {"Satuan", "pcs"},
+                                            {"HargaBeli", "500"}, {"HargaJual", "1000"}, {"Jumlah", stock}});
+    Purchase p = purchaseOf("INV-K", "1 Minggu");
+    p.header.nHari = "7";
+    for (const auto& [kode, jumlah] : {std::pair<QString, double>{"CAFÉ", 4}, {"G8 ", 2}}) {
+        const auto g = findGoodsItem(*db, kode);
+        const CostFigures f = costFigures(g->state, jumlah, 500);
+        p.lines.push_back(makeLine(kode, g->nama, g->satuan, jumlah, 500, f, 1000));
+        p.lines.back().kode = kode;  // the line carries the goods' code as stored
+    }
+    ASSERT_NO_FATAL_FAILURE(post(p));
+    const auto stock = [&](const QString& kode) {
+        for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\" FROM \"MASTERBARANG\""))
+            if (g.text(0) == kode)
+                return g.text(1);
+        return QString();
+    };
+    ASSERT_EQ(stock("CAFÉ"), "24");
+    ASSERT_EQ(stock("G8 "), "12");
+
+    // The number and the codes typed in other spellings: the window shows and lists what the purchase holds.
+    auto* r = openReturnWindow();
+    ASSERT_TRUE(r);
+    r->CmdBaru_Click();
+    r->TxtFaktur->setText("inv-k");
+    EXPECT_EQ(r->TxtFaktur2->text(), "INV-K");
+    enter(r, "café", "4");
+    enter(r, "G8", "2");
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(r->LV1->text(0, 1), "CAFÉ");
+    EXPECT_EQ(r->LV1->text(1, 1), "G8 ");
+    EXPECT_EQ(r->TxtHutang->text(), "3000");
+    r->TxtFakturReturBeli->setText("RTB-1");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(stock("CAFÉ"), "20");
+    EXPECT_EQ(stock("G8 "), "10");
+    EXPECT_EQ(cell("SELECT \"Faktur\" FROM \"ReturBeliGlobal\""), "INV-K");
+
+    // The cancellation window, the number typed as the return's was: the return goes with the purchase.
+    auto* w = dynamic_cast<BbBeliHapus*>(FormRegistry::instance().focus("BbBeliHapus"));
+    ASSERT_TRUE(w);
+    w->TxtFaktur->setText("inv-k");
+    script->answerQuestion(true);
+    w->CmdHapus->click();
+    EXPECT_EQ(test::rowCount(*db, "PembelianGlobal", "\"Faktur\" = 'INV-K'"), 0);
+    EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal", "\"CancelledAt\" IS NOT NULL"), 1);
+    EXPECT_EQ(stock("CAFÉ"), "20");
+    EXPECT_EQ(stock("G8 "), "10");
+    double open = 0;
+    for (const Row& h : db->query("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"CancelledAt\" IS NULL"))
+        open += h.number(0);
+    EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = 'S01'").toDouble(), open);
+    double book = 0;
+    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
+        book += k.number(0) - k.number(1);
+    EXPECT_EQ(book, -300);  // the fixture's cash purchase F2
+    for (const QString kode : {"CAFÉ", "G8 "}) {
+        double moved = 0;
+        for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\", \"Keluar\" FROM \"KeluarMasuk\""))
+            if (m.text(0) == kode)
+                moved += m.number(1) - m.number(2);
+        EXPECT_EQ(moved, 0) << kode.toStdString();
+    }
+}
+
+// A file an older version left with two live payables of one number and supplier: the kept row of a
+// cancelled purchase that a clerk edited back to 200 (its balance with it), beside the purchase
+// entered again. The payment dialog opened from either line shows and pays that line's row; a
+// payment, return or cancellation that cannot tell the rows apart is refused, naming the number.
+TEST_P(PurchaseReturnForms, OfTwoLivePayablesOfOneNumberThePaymentPaysTheLineChosen) {
+    ASSERT_TRUE(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal.isEmpty());
+    buy("F1", "1 Minggu", 5, 120);
+    test::makeOlderFile(*db, test::OlderFile::MarkColumnUnfilled);
+    db->exec("UPDATE \"Hutang\" SET \"Hutang\" = '200', \"Status\" = 'Belum Lunas', \"Keterangan\" = 'dicek ulang' "
+             "WHERE \"Faktur\" = 'F1' AND \"Hutang\" = '0'");
+    db->exec("UPDATE \"MASTERSUPLIER\" SET \"SaldoHutang\" = '800'");
+    ensureSchema(*db);
+    const auto payables = [&] {
+        QStringList rows;
+        for (const Row& r : db->query("SELECT \"Hutang\", \"Keterangan\" FROM \"Hutang\" WHERE \"Faktur\" = 'F1'"))
+            rows << r.text(0) + "|" + r.text(1).left(5);
+        rows.sort();
+        return rows;
+    };
+    ASSERT_EQ(payables().size(), 2);
+    const auto shared = [](const QString& refused) {
+        return finance::sharedDebtText(finance::DebtKind::Payable, "F1", 2, refused);
+    };
+    EXPECT_EQ(cancelPurchase(*db, "F1", "admin", QDateTime::currentDateTime()).refusal,
+              shared("transaksi ini tidak dapat dibatalkan"));
+    const auto bought = loadBoughtInvoice(*db, "F1");
+    ASSERT_TRUE(bought);
+    PurchaseReturn ret{"RTB-9", false, "F1", QDate::currentDate(), {returnLineOf("B01", bought->lines[0], 1)}, 0, 0};
+    valuePurchaseReturnLines(*bought, ret.lines);
+    ret.hutang = purchaseReturnValue(ret.lines);
+    const auto returned = postPurchaseReturn(*db, ret, "admin", QDateTime::currentDateTime());
+    ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(returned));
+    EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared(kReturnRefused));
+
+    auto* list = qobject_cast<DdHutang*>(forms.focus("DdHutang"));
+    settle();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 2);
+    for (const QString& sisa : {QString("200"), QString("600")}) {
+        SCOPED_TRACE(sisa.toStdString());
+        int row = 0;
+        while (row < list->LV1->count() && leadingNumber(list->LV1->text(row, 9)) != sisa.toDouble())
+            ++row;
+        ASSERT_LT(row, list->LV1->count());
+        list->LV1->setCurrentRow(row);
+        list->CmdBayar->click();
+        auto* pay = qobject_cast<DdHutangBayar*>(forms.loaded("DdHutangBayar"));
+        ASSERT_TRUE(pay);
+        EXPECT_EQ(pay->TxtHutang->text(), sisa);
+        pay->TxtTunai->setText("100");
+        pay->CmdSimpan->click();
+        ASSERT_TRUE(pay->saved()) << script->last().text.toStdString();
+        pay->close();
+        settle();
+    }
+    EXPECT_EQ(payables(), (QStringList{"100|dicek", "500|Pembe"}));
+    double open = 0;
+    for (const Row& h : db->query("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"CancelledAt\" IS NULL"))
+        open += h.number(0);
+    EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toDouble(), open);
+    EXPECT_EQ(open, 600);
+}
+
+// A purchase return saved while the server cannot be reached is told under the return posting's own
+// title, with the connection's failure as its reason, and nothing is stored.
+TEST_P(PurchaseReturnForms, AReturnThatCannotReachTheServerIsToldUnderTheReturnPostingsTitle) {
+    if (GetParam() != Engine::MySql)
+        GTEST_SKIP() << "a server that cannot be reached";
+    const auto relay = test::mainConnectionThroughRelay(database->target());
+    BbReturBeli* r = twoReturnedOfF1();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->LV1->count(), 1);
+    relay->setDown(true);
+    script->clear();
+    r->CmdSimpan_Click();
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+    EXPECT_TRUE(script->last().text.startsWith("Transaksi retur gagal disimpan\n\nKoneksi ke server database gagal"))
+        << script->last().text.toStdString();
+    EXPECT_EQ(test::rowCount(*db, "ReturBeliGlobal"), 0);
+    r->close();
+    settle();
+    Db::main().close();
 }

@@ -398,3 +398,12 @@ TEST_P(ItemSalesForms, ThePurchasesOfOneItemFollowTheBoxAndTheDates) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(readSpreadsheet(opened[0]).size(), 4);
 }
+
+// The item box opens empty, and the first Down gives "SEMUA", the entry before every code.
+TEST_P(ItemSalesForms, DownInTheEmptyItemBoxChoosesSemua) {
+    auto* w = dynamic_cast<EeLaporanJualPerBarang*>(forms.focus("EeLaporanJualPerBarang"));
+    ASSERT_TRUE(w);
+    settle();
+    ASSERT_EQ(w->TxtBarangKode->currentText(), "");
+    EXPECT_EQ(afterDown(w->TxtBarangKode), "SEMUA");
+}

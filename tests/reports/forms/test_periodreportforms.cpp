@@ -335,3 +335,11 @@ TEST_P(PeriodReportForms, ThePurchaseReportPrintsWhatItShowsAndOnceAsARealPdf) {
     printouts.reset();
     tk::test::expectPdfReadsAsRecorded("Laporan Pembelian", [&s](ColumnPrinter& p) { return reports::printPurchaseReport(p, s); });
 }
+
+// The supplier box opens empty, and the first Down gives "SEMUA", the entry before every supplier.
+TEST_P(PeriodReportForms, DownInThePurchasesPerSuppliersEmptyBoxChoosesSemua) {
+    auto* r = open<EeLaporanBeliPerSuplier>("EeLaporanBeliPerSuplier");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->TxtSuplierKode->currentText(), "");
+    EXPECT_EQ(tk::test::MastersFormsTest::afterDown(r->TxtSuplierKode), "SEMUA");
+}

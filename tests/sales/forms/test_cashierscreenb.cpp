@@ -9,6 +9,9 @@
 #include "sales/forms/ccjual0.h"
 #include "sales/forms/customerdialogs.h"
 #include "sales/forms/salesforms.h"
+#include "sales/salecancel.h"
+#include "sales/salesreturn.h"
+#include "support/books.h"
 
 #include <QRegularExpression>
 #include <QComboBox>
@@ -431,4 +434,111 @@ TEST_P(CashierScreenB, TheHubOpensScreenBOverItsBackdropAndClosingBringsTheMainW
     QTest::qWait(300);
     settle();
     EXPECT_FALSE(forms.isLoaded("CbJualBack"));
+}
+
+TEST_P(CashierScreenB, EachLineCarriesTheFoundGoodsCodeAsStoredThroughHoldReturnAndCancellationOnBothScreens) {
+    // Goods stored with outer blanks (as an earlier import left them) and without, each typed in another
+    // spelling; all of them earn points.
+    seedRow(*db, "Pengaturan", {{"Jenis", "PoinKonversi"}, {"Nilai01", "1000"}});
+    const QStringList stored = {" G9 ", "G8 ", "G7"};
+    for (const QString& kode : stored)
+        goods(kode, "Barang " + kode.trimmed(), "pcs", "10", "500", "1000", {{"PoinYaTidak", "YA"}});
+    customer("C1", "Budi", "0");
+    operatorWith({"PenjualanA"});
+    tk::test::Openings opening{{"ABC", 10}, {"LOW", 2}};
+    for (const QString& kode : stored)
+        opening[kode] = 10;
+    QStringList sortedCodes = stored;
+    sortedCodes.sort();
+    // The codes of a table's rows as stored, sorted.
+    auto codes = [&](const QString& sql, const QVariantList& params = {}) {
+        QStringList c;
+        for (const Row& r : db->query(sql, params))
+            c << r.text(0);
+        c.sort();
+        return c;
+    };
+    // The stock of the goods whose code is exactly `kode`.
+    auto stockOf = [&](const QString& kode) {
+        for (const Row& r : db->query("SELECT \"Kode\", \"Jumlah\" FROM \"MASTERBARANG\""))
+            if (r.text(0) == kode)
+                return r.text(1);
+        return QString();
+    };
+    auto points = [&] { return db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'C1'").toString(); };
+    const struct {
+        const char* typed;
+        const char* jumlah;
+    } entries[] = {{"g9", "2"}, {"G8", "3"}, {"g7", "1"}};
+
+    for (const bool onB : {false, true}) {
+        SCOPED_TRACE(onB ? "screen B" : "screen A");
+        CashierScreenBase* s = onB ? static_cast<CashierScreenBase*>(openB()) : openA();
+        ASSERT_TRUE(s);
+        type(s->TxtPelangganKode, "C1");
+        auto add = [&](int i) {
+            if (onB)
+                enter(static_cast<CbJual*>(s), entries[i].typed, entries[i].jumlah);
+            else
+                scan(static_cast<CcJual*>(s), QString(entries[i].jumlah) + "*" + entries[i].typed);
+        };
+        add(0);
+        add(1);
+        // Held and recalled, then the last line.
+        key(s, Qt::Key_F10);
+        ASSERT_EQ(rowCount(*db, "PendingPenjualanDetail"), 2);
+        key(s, Qt::Key_F11);
+        settle();
+        auto* held = forms.get<CcJualPending>(onB ? "CbJualPending" : "CcJualPending");
+        ASSERT_TRUE(held);
+        ASSERT_EQ(held->LV1->count(), 1);
+        QTest::keyClick(held->LV1, Qt::Key_Return);
+        settle();
+        add(2);
+        ASSERT_EQ(s->LV1->count(), 3);
+        // The list shows each goods' code without its blanks.
+        EXPECT_EQ((QStringList{s->LV1->text(0, 1), s->LV1->text(1, 1), s->LV1->text(2, 1)}), (QStringList{"G9", "G8", "G7"}));
+        payAndPost(s, "6000");
+        const QString faktur = s->TxtFaktur->text();
+        ASSERT_TRUE(faktur.startsWith("PJL")) << faktur.toStdString();
+
+        // The detail rows, the movements and the ratings are under the stored codes; each stock fell by
+        // its line; screen B booked the points of all three goods.
+        EXPECT_EQ(codes("SELECT \"Kode\" FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {faktur}), sortedCodes);
+        EXPECT_EQ(codes("SELECT \"Kode\" FROM \"KeluarMasuk\" WHERE \"Faktur\" = ?", {faktur}), sortedCodes);
+        EXPECT_EQ(codes("SELECT DISTINCT \"Kode\" FROM \"RatingBarang\""), sortedCodes);
+        EXPECT_EQ(stockOf(" G9 ") + "|" + stockOf("G8 ") + "|" + stockOf("G7"), "8|7|9");
+        EXPECT_EQ(header(faktur)->text("PoinKonversiTotal"), onB ? "6" : "0");
+        EXPECT_EQ(points(), onB ? "6" : "0");
+        if (onB) {
+            EXPECT_EQ(codes("SELECT \"PoinYaTidak\" FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {faktur}),
+                      (QStringList{"YA", "YA", "YA"}));
+        }
+        tk::test::expectStockMatchesMovements(*db, opening);
+        tk::test::expectPointsMatchMovements(*db, {});
+
+        // A return of one of " G9 ", by the code of the sale's line, brings it back with its point.
+        const std::optional<sales::ReturnInvoice> invoice = sales::loadReturnInvoice(*db, faktur);
+        ASSERT_TRUE(invoice);
+        const sales::SoldLine* sold = invoice->line("g9");
+        ASSERT_TRUE(sold);
+        const sales::SalesReturn ret{sales::drawSalesReturnNumber(*db), faktur, QDate::currentDate(),
+                                     {sales::returnLineOf(sold->kode, *sold, 1)}, 1000, 0};
+        const auto returned = sales::postSalesReturn(*db, ret, "Ops", QDateTime::currentDateTime());
+        ASSERT_TRUE(std::holds_alternative<sales::PostedReturn>(returned)) << std::get<sales::ReturnRefusal>(returned).message.toStdString();
+        EXPECT_EQ(stockOf(" G9 "), "9");
+        EXPECT_EQ(points(), onB ? "5" : "0");
+        tk::test::expectStockMatchesMovements(*db, opening);
+        tk::test::expectPointsMatchMovements(*db, {});
+
+        // The cancellation brings the rest back, and the points.
+        const DocumentCancellation cancelled = sales::cancelSale(*db, faktur, "Ops", QDateTime::currentDateTime());
+        EXPECT_TRUE(cancelled.refusal.isEmpty()) << cancelled.refusal.toStdString();
+        EXPECT_EQ(stockOf(" G9 ") + "|" + stockOf("G8 ") + "|" + stockOf("G7"), "10|10|10");
+        EXPECT_EQ(points(), "0");
+        tk::test::expectStockMatchesMovements(*db, opening);
+        tk::test::expectPointsMatchMovements(*db, {});
+        s->close();
+        settle();
+    }
 }

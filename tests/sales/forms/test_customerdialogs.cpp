@@ -256,20 +256,25 @@ TEST_P(CustomerDialogs, QuickEntryMirrorsTheCodeAndSavesOnce) {
     EXPECT_TRUE(d->TxtKode->isEnabled());
     EXPECT_FALSE(d->CmdCetak->isEnabled());
 
-    // A new code made of blanks only is a code; saved as typed, the screen shows it.
+    // A code of blanks alone is no code; a code is saved without its outer blanks, and the screen
+    // shows it as stored.
     d->TxtKode->setText("  ");
     d->TxtAlamat->setPlainText("Jl. Baru 1\nSleman");
     d->TxtTelpon->setText("0812");
     d->TxtKeterangan->setPlainText("catatan");
+    d->CmdSimpan->click();
+    EXPECT_EQ(script->last().text, "isi kode pelanggan ");
+    EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN"), 3);
+    d->TxtKode->setText(" P05 ");
     screen->codesWritten.clear();
     d->CmdSimpan->click();
     EXPECT_EQ(script->last().text, "Data pelanggan berhasil disimpan  ");
     EXPECT_EQ(script->last().icon, Msg::Icon::Information);
     EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN",
-                                 "\"Kode\" = '  ' AND \"Nama\" = 'Baru' AND \"Telpon\" = '0812' AND \"DiskonPerUnit\" = '0'"),
+                                 "\"Kode\" = 'P05' AND \"Nama\" = 'Baru' AND \"Telpon\" = '0812' AND \"DiskonPerUnit\" = '0'"),
               1);
-    EXPECT_EQ(screen->TxtPelangganKode->text(), "  ");
-    EXPECT_EQ(screen->shownCustomers, QStringList{"  "});
+    EXPECT_EQ(screen->TxtPelangganKode->text(), "P05");
+    EXPECT_EQ(screen->shownCustomers, QStringList{"P05"});
     // The saved state: boxes, "Auto" and "Simpan" locked, "Cetak" open; the dialog stays.
     for (QWidget* w : std::initializer_list<QWidget*>{d->TxtKode, d->TxtNama, d->TxtAlamat, d->TxtTelpon,
                                                       d->TxtKeterangan, d->CmdKodeAuto, d->CmdSimpan})
@@ -287,7 +292,7 @@ TEST_P(CustomerDialogs, QuickEntryMirrorsTheCodeAndSavesOnce) {
     QTest::keyClick(d, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms.isLoaded("CcJualPelangganUmumInput"));
-    EXPECT_EQ(screen->TxtPelangganKode->text(), "  ");
+    EXPECT_EQ(screen->TxtPelangganKode->text(), "P05");
 }
 
 TEST_P(CustomerDialogs, QuickEntryIsTypedBoxAfterBoxWithTab) {

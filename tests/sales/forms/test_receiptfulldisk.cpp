@@ -40,6 +40,13 @@ protected:
         SettingsStore::setRoot(dir.filePath("config"));
         CashierFormsTest::TearDown();
     }
+    // Picks the receipt size at `index` in the box, as the clerk does; what the clerk is told then.
+    QList<Msg::Shown> pickSize(CcJual* s, int index) {
+        script->clear();
+        s->TxtStruk->setCurrentIndex(index);
+        emit s->TxtStruk->activated(index);
+        return script->shown();
+    }
 };
 TK_BOTH_ENGINES(ReceiptOnAFullDisk);
 
@@ -67,12 +74,41 @@ TEST_P(ReceiptOnAFullDisk, F9AndTheReceiptSizeAreToldNotSavedWithTheReason) {
     // The receipt size picked for the next sales cannot be kept either: told, and not taken as kept.
     const QString before = sales::newSaleReceiptWord(sales::SaleScreen::A);
     const int other = s->TxtStruk->findText(before, Qt::MatchFixedString) == 0 ? 1 : 0;
-    script->clear();
-    s->TxtStruk->setCurrentIndex(other);
-    emit s->TxtStruk->activated(other);
-    ASSERT_EQ(script->shown().size(), 1);
+    ASSERT_EQ(pickSize(s, other).size(), 1);
     EXPECT_EQ(script->last().kind, Msg::Kind::Error);
     EXPECT_TRUE(script->last().text.startsWith("Pengaturan tidak dapat disimpan")) << script->last().text.toStdString();
     EXPECT_TRUE(script->last().text.contains("No space left on device")) << script->last().text.toStdString();
     EXPECT_EQ(sales::newSaleReceiptWord(sales::SaleScreen::A), before);
+}
+
+// The receipt size the clerk picks, on a disk full or almost full (room for a page or two, not for
+// the new file): told not saved with the reason, the file keeps its bytes and the size it held.
+TEST_P(ReceiptOnAFullDisk, AReceiptSizeOnAnAlmostFullDiskIsToldNotSavedAndTheFileKeepsItsSize) {
+    disk.makeRoom();
+    CcJual* s = openA();
+    const int micro = s->TxtStruk->findText("MICRO", Qt::MatchFixedString);
+    ASSERT_GE(micro, 0);
+    ASSERT_EQ(pickSize(s, micro).size(), 0);
+    ASSERT_EQ(sales::newSaleReceiptWord(sales::SaleScreen::A), "MICRO");
+    QFile file(SettingsStore::filePath("Struk"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray held = file.readAll();
+    file.close();
+
+    const int other = s->TxtStruk->findText("KECIL2BR", Qt::MatchFixedString);
+    ASSERT_GE(other, 0);
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(8192)}) {
+        SCOPED_TRACE(std::to_string(room) + " bytes free");
+        disk.fill(room);
+        ASSERT_EQ(pickSize(s, other).size(), 1);
+        EXPECT_EQ(script->last().kind, Msg::Kind::Error);
+        EXPECT_TRUE(script->last().text.startsWith("Pengaturan tidak dapat disimpan")) << script->last().text.toStdString();
+        EXPECT_TRUE(script->last().text.endsWith(SettingsStore::filePath("Struk") + ": No space left on device"))
+            << script->last().text.toStdString();
+        disk.makeRoom();
+        EXPECT_EQ(sales::newSaleReceiptWord(sales::SaleScreen::A), "MICRO");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), held);
+        file.close();
+    }
 }

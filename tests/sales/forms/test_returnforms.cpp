@@ -6,6 +6,7 @@
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
 #include "sales/forms/returnforms.h"
+#include "sales/forms/salelistforms.h"
 #include "sales/saleposting.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
@@ -24,7 +25,10 @@ namespace {
 
 class SalesReturnForms : public tk::test::MastersFormsTest {
 protected:
-    void registerForms() override { registerReturnForms(); }
+    void registerForms() override {
+        registerReturnForms();
+        registerSaleListForms();
+    }
     void SetUp() override {
         MastersFormsTest::SetUp();
         if (HasFatalFailure() || !db)
@@ -417,4 +421,64 @@ TEST_P(SalesReturnForms, AnEntryStaysOneEntryWhenAnotherRowIsRemovedAndMovesTheS
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(QStringList({moves[0].text(0), moves[0].text(1), moves[0].text(2)}),
               QStringList({"3", stockBefore, plainNumber(leadingNumber(stockBefore) + 3)}));
+}
+
+TEST_P(SalesReturnForms, AReturnTypedInOtherSpellingsTakesTheSaleLinesGoodsAndGoesWithTheCancellation) {
+    for (const auto& [kode, stock] : {std::pair<QString, QString>{"CAFÉ", "20"}, {"G8 ", "10"}})
+        test::seedRow(*db, "MASTERBARANG", {{"Kode", kode}, {"Nama", "Barang " + kode.trimmed()}, {"Satuan", "pcs"},
+                                            {"HargaBeli", "300"}, {"HargaJual", "1000"}, {"Jumlah", stock}});
+    QVector<sales::SaleLine> lines;
+    for (const auto& [kode, jumlah] : {std::pair<QString, double>{"CAFÉ", 3}, {"G8 ", 2}}) {
+        lines.append(sales::makeLine({kode, "Barang " + kode.trimmed(), "pcs", "", 300, 1000}, jumlah, 0));
+        lines.last().kode = kode;  // the line carries the goods' code as stored
+    }
+    const QString sale = saleOf("TUNAI", lines);
+    const auto stock = [&](const QString& kode) {
+        for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\" FROM \"MASTERBARANG\""))
+            if (g.text(0) == kode)
+                return g.text(1);
+        return QString();
+    };
+    ASSERT_EQ(stock("CAFÉ"), "17");
+    ASSERT_EQ(stock("G8 "), "8");
+
+    // The number and the codes typed in other spellings: the window shows and lists what the sale holds.
+    CcReturJual* r = openReturn(sale.toLower());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->TxtFaktur2->text(), sale);
+    enter(r, "café", "3");
+    enter(r, "G8", "2");
+    ASSERT_EQ(r->LV1->count(), 2);
+    EXPECT_EQ(r->LV1->text(0, 1), "CAFÉ");
+    EXPECT_EQ(r->LV1->text(1, 1), "G8 ");
+    EXPECT_EQ(r->TxtTunai->text(), "5000");
+    r->TxtFakturReturJual->setText("RTJ-1");
+    QTest::keyClick(r->TxtKode, Qt::Key_F8);
+    EXPECT_EQ(script->last().title, "RETUR");
+    EXPECT_EQ(stock("CAFÉ"), "20");
+    EXPECT_EQ(stock("G8 "), "10");
+    EXPECT_EQ(cell("SELECT \"Faktur\" FROM \"ReturJualGlobal\""), sale);
+
+    // The cancellation window, the number typed as the return's was: the sale's cash row keeps what
+    // the return paid out, and the return goes with the sale.
+    auto* w = dynamic_cast<CcJualHapus*>(FormRegistry::instance().focus("CcJualHapus"));
+    ASSERT_TRUE(w);
+    w->TxtFaktur->setText(sale.toLower());
+    script->answerQuestion(true);
+    w->CmdHapus->click();
+    EXPECT_EQ(test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {sale}), 0);
+    EXPECT_EQ(test::rowCount(*db, "ReturJualGlobal", "\"CancelledAt\" IS NOT NULL"), 1);
+    double book = 0;
+    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
+        book += k.number(0) - k.number(1);
+    EXPECT_EQ(book, 0);
+    EXPECT_EQ(stock("CAFÉ"), "20");
+    EXPECT_EQ(stock("G8 "), "10");
+    for (const QString kode : {"CAFÉ", "G8 "}) {
+        double moved = 0;
+        for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\", \"Keluar\" FROM \"KeluarMasuk\""))
+            if (m.text(0) == kode)
+                moved += m.number(1) - m.number(2);
+        EXPECT_EQ(moved, 0) << kode.toStdString();
+    }
 }

@@ -270,3 +270,11 @@ TEST_P(StockTakingForms, ThePickerStandsAsDrawnAndTabsThroughItsControls) {
     EXPECT_FALSE(forms.isLoaded("DjStokOpnameInputBarang"));
     EXPECT_TRUE(in->TxtKode->text().isEmpty());
 }
+
+// The count's empty reason box gives its first reason, "Hilang", to the first Down.
+TEST_P(StockTakingForms, DownInTheEmptyReasonBoxChoosesTheFirstReason) {
+    DjStokOpnameInput* in = newCount();
+    ASSERT_TRUE(in && in->isVisible());
+    ASSERT_EQ(in->TxtAlasan->currentText(), "");
+    EXPECT_EQ(afterDown(in->TxtAlasan), "Hilang");
+}

@@ -276,14 +276,15 @@ TEST_P(Billing, PaymentRefusals) {
     Payment oneLetter = payment("20240300012", 50000);
     oneLetter.pelangganNama = " B ";
     Payment otherCustomers = payment("20240300013", 50000);
-    Payment leadingBlank = payment("20240300012", 50000);
+    Payment leadingBlank = payment("20240300012", 45999);
     leadingBlank.pelangganKode = " 00012";
     const Case cases[] = {
         {"no customer shown", oneLetter, PaymentCheck::NoCustomer, "Isikan data pelanggan "},
         {"no such bill", payment("20240500012", 50000), PaymentCheck::NoBill, "Isikan data tagihan "},
         {"another customer's bill", otherCustomers, PaymentCheck::NoBill, "Isikan data tagihan "},
         {"a paid bill", payment("20240200012", 50000), PaymentCheck::NoBill, "Isikan data tagihan "},
-        {"account typed with a blank", leadingBlank, PaymentCheck::NoBill, "Isikan data tagihan "},
+        // The account typed with a blank finds its customer, whose bill it is.
+        {"account typed with a blank", leadingBlank, PaymentCheck::NotEnough, "Pembayaran belum cukup !"},
         {"one unit short", payment("20240300012", 45999), PaymentCheck::NotEnough, "Pembayaran belum cukup !"},
         {"15.000 reads as 15", payment("20240300012", typedNumber("15.000")), PaymentCheck::NotEnough,
          "Pembayaran belum cukup !"},
@@ -305,7 +306,7 @@ TEST_P(Billing, PaymentMarksTheBillPaidOnce) {
     ASSERT_TRUE(save("00012", 130, QDate(2024, 4, 1)).saved());
     const QVector<Bill> unpaid = unpaidBills(*db, "00012");
     ASSERT_EQ(unpaid.size(), 2);
-    EXPECT_TRUE(unpaidBills(*db, " 00012").isEmpty());
+    EXPECT_EQ(unpaidBills(*db, " 00012").size(), 2);  // the customer the typed account finds
 
     const PaymentResult r = payBill(*db, payment("20240300012", 46000));
     ASSERT_TRUE(r.saved());
@@ -611,4 +612,67 @@ TEST(ReplacedDatabaseFile, PostingsAreRefusedAndTheFileAtThePathIsOpenedAfresh) 
             db.close();
         }
     }
+}
+
+// Customers stored with outer blanks, as an import of an earlier version left them: a reading stores
+// its bill under the code without them, as the bill's key holds it; the payment, the bill list and the
+// deletion take the customer's bills under both codes, those stored since under the code as stored
+// included, whichever spelling the clerk types.
+TEST_P(Billing, ACustomerStoredWithBlanksIsBilledPaidListedAndDeletedUnderItsOwnBills) {
+    addCustomer("W01 ", "Wati", "100");
+    addCustomer(" 0013", "Tono", "50");
+    const ReadingResult w = save("W01 ", 127);
+    const ReadingResult t = save(" 0013", 60);
+    ASSERT_TRUE(w.saved()) << int(w.check) << w.message.toStdString();
+    ASSERT_TRUE(t.saved()) << int(t.check) << t.message.toStdString();
+    EXPECT_EQ(w.key, "202403W01");
+    EXPECT_EQ(t.key, "2024030013");
+    EXPECT_EQ(findBill(*db, w.key)->pelangganKode, "W01");
+    EXPECT_EQ(findBill(*db, t.key)->pelangganKode, "0013");
+    EXPECT_EQ(meterOf("W01 "), "127");
+    // A bill that the previous version stored under the code as stored.
+    addBill("202402W01", "W01 ", QDate(2024, 2, 1), "Belum Lunas", "30000");
+
+    const auto keys = [](const QVector<Bill>& bills) {
+        QStringList out;
+        for (const Bill& b : bills)
+            out << b.kode;
+        return out;
+    };
+    for (const char* typed : {"W01 ", "W01", "w01"})
+        EXPECT_EQ(keys(unpaidBills(*db, typed)), (QStringList{"202402W01", "202403W01"})) << typed;
+    for (const char* typed : {" 0013", "0013"})
+        EXPECT_EQ(keys(unpaidBills(*db, typed)), QStringList{"2024030013"}) << typed;
+    // Another customer's bills stay its own.
+    EXPECT_EQ(keys(unpaidBills(*db, "00012")), QStringList());
+
+    // Both bills are paid through the customer as the window found it, and as typed.
+    EXPECT_TRUE(payBill(*db, payment("202402W01", 30000, "W01 ")).saved());
+    EXPECT_TRUE(payBill(*db, payment("202403W01", 50000, "W01")).saved());
+    Payment typedBare = payment("2024030013", 1, " 0013");
+    typedBare.pelangganKode = "0013";
+    EXPECT_EQ(payBill(*db, typedBare).check, PaymentCheck::NotEnough);  // its bill, short of the total
+    EXPECT_TRUE(unpaidBills(*db, "W01 ").isEmpty());
+
+    // The bill list's customer box lists the customer's bills under both codes.
+    const auto listed = [&](const QString& box) {
+        QStringList out;
+        for (const BillListRow& r : billList(*db, {QDate(2024, 1, 1), QDate(2024, 12, 31), box}))
+            out << r.kode;
+        return out;
+    };
+    for (const char* box : {"W01 ", "W01", "w01"})
+        EXPECT_EQ(listed(box), (QStringList{"202402W01", "202403W01"})) << box;
+    EXPECT_EQ(listed("0013"), QStringList{"2024030013"});
+    EXPECT_EQ(listed("SEMUA").size(), 3);
+
+    // Deleting the latest bill puts the customer's meter back.
+    const BillDeletion d = deleteBill(*db, t.key);
+    EXPECT_TRUE(d.deleted);
+    EXPECT_EQ(d.meterState, MeterAfterDeletion::Restored);
+    EXPECT_EQ(meterOf(" 0013"), "50");
+    // The bill stored earlier under the stored code counts as the customer's later bill.
+    addBill("202404W01", "W01 ", QDate(2024, 4, 1), "Belum Lunas", "30000");
+    EXPECT_EQ(deleteBill(*db, w.key).meterState, MeterAfterDeletion::KeptLaterBill);
+    EXPECT_EQ(meterOf("W01 "), "127");
 }

@@ -127,21 +127,21 @@ TEST_P(Masters, CustomerStoredFormsAndKeptColumns) {
     c.keterangan = "catatan";
     c.golonganNama = "Rumah Tangga";
     ASSERT_EQ(addCustomer(*db, c), SaveResult::Saved);
-    auto row = findCustomer(*db, "007 ");
+    auto row = findCustomer(*db, "007");
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->text("Kode"), "007 ");  // blanks kept
+    EXPECT_EQ(row->text("Kode"), "007");  // the code without its outer blanks
     EXPECT_EQ(row->text("Golongan"), "R1");
     EXPECT_EQ(row->text("GolonganNama"), "Rumah Tangga");
     EXPECT_EQ(row->text("Meter"), "12");
     EXPECT_EQ(row->text("Alamat"), "Jl. Mawar 1\nRT 2");
     EXPECT_EQ(row->text("SaldoPiutang"), "");
-    EXPECT_EQ(customerCells(*row), QStringList({"007 ", "Budi", "Jl. Mawar 1\nRT 2", "0812", "R1  (Rumah Tangga)", "12"}));
+    EXPECT_EQ(customerCells(*row), QStringList({"007", "Budi", "Jl. Mawar 1\nRT 2", "0812", "R1  (Rumah Tangga)", "12"}));
 
     // The shop's columns survive an edit of the eight columns the dialog keeps.
-    db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPiutang\" = '5000', \"Jenis\" = 'Umum' WHERE \"Kode\" = '007 '");
+    db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPiutang\" = '5000', \"Jenis\" = 'Umum' WHERE \"Kode\" = '007'");
     c.meter = 12.5;
     c.kode = "008";
-    EXPECT_EQ(updateCustomer(*db, "007 ", c), SaveResult::Saved);
+    EXPECT_EQ(updateCustomer(*db, "007", c), SaveResult::Saved);
     row = findCustomer(*db, "008");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text("SaldoPiutang"), "5000");
