@@ -53,7 +53,7 @@ bool showSaleInViewer(const sales::Sale& sale) {
 CcJualTabel::CcJualTabel() : FilteredListForm(QStringLiteral("TABEL PENJUALAN"), 0) {
     setObjectName(kList);
     sales_ = setSource(std::make_unique<TypedListSource<sales::SaleListRow>>(
-        [this](Db& db, const ListFilter& f) {
+        [](Db& db, const ListFilter& f) {
             // A search: the sales of every date matching the keyword, with their own total.
             const sales::SaleList list = [&] {
                 if (f.searched)
