@@ -24,6 +24,15 @@ using tk::test::seedRow;
 
 namespace {
 
+// A master row of a code and a name, its other fields empty.
+template <class T>
+T named(const QString& kode, const QString& nama) {
+    T row{};
+    row.kode = kode;
+    row.nama = nama;
+    return row;
+}
+
 const QDateTime kNow(QDate(2014, 7, 18), QTime(9, 0));
 
 class BlankCodes : public tk::test::SchemaTest {
@@ -186,14 +195,14 @@ TEST_P(BlankCodes, EveryMasterWriterStoresACodeWithoutOuterBlanksAndAnEditKeepsT
     for (int i = 0; i < 4; ++i)
         writers[i].table = partyTables[i];
     writers.push_back({"MASTERPELANGGAN",
-                       [=](Db& d, const QString& k) { return saved(addCustomer(d, Customer{k, "Baru"})); },
-                       [=](Db& d, const QString& key, const QString& k) { return saved(updateCustomer(d, key, Customer{k, "Diubah"})); }});
+                       [=](Db& d, const QString& k) { return saved(addCustomer(d, named<Customer>(k, "Baru"))); },
+                       [=](Db& d, const QString& key, const QString& k) { return saved(updateCustomer(d, key, named<Customer>(k, "Diubah"))); }});
     writers.push_back({"MASTERGOLONGAN",
-                       [=](Db& d, const QString& k) { return saved(addTariffClass(d, TariffClass{k, "Baru"})); },
-                       [=](Db& d, const QString& key, const QString& k) { return saved(updateTariffClass(d, key, TariffClass{k, "Diubah"})); }});
+                       [=](Db& d, const QString& k) { return saved(addTariffClass(d, named<TariffClass>(k, "Baru"))); },
+                       [=](Db& d, const QString& key, const QString& k) { return saved(updateTariffClass(d, key, named<TariffClass>(k, "Diubah"))); }});
     writers.push_back({"MASTERBARANG",
-                       [=](Db& d, const QString& k) { return saved(addGoods(d, Goods{k, "Baru"})); },
-                       [=](Db& d, const QString& key, const QString& k) { return saved(updateGoods(d, key, Goods{k, "Diubah"})); }});
+                       [=](Db& d, const QString& k) { return saved(addGoods(d, named<Goods>(k, "Baru"))); },
+                       [=](Db& d, const QString& key, const QString& k) { return saved(updateGoods(d, key, named<Goods>(k, "Diubah"))); }});
     writers.push_back({"MASTERPoinHadiah",
                        [=](Db& d, const QString& k) { return !stock::saveGift(d, {k, "Baru", "5"}); },
                        [=](Db& d, const QString& key, const QString& k) { return !stock::saveGift(d, {k, "Diubah", "5"}, key); }});
@@ -215,6 +224,6 @@ TEST_P(BlankCodes, EveryMasterWriterStoresACodeWithoutOuterBlanksAndAnEditKeepsT
         EXPECT_EQ(codes(w.table), (QStringList{"[0014] Diubah", "[N1] Baru", "[W01 ] Diubah"}));
     }
     // The quick customer entry of the cashier screens.
-    EXPECT_FALSE(addQuickCustomer(*db, QuickCustomer{" Q9 ", "Cepat"}));
+    EXPECT_FALSE(addQuickCustomer(*db, named<QuickCustomer>(" Q9 ", "Cepat")));
     EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN", "\"Kode\" = 'Q9' AND \"Nama\" = 'Cepat'"), 1);
 }

@@ -8,7 +8,7 @@ namespace tk {
 
 // A customer as stored; the dialog, the bill postings and the billing forms share it.
 struct Customer {
-    QString kode;          // the account number, exactly as typed (blanks included)
+    QString kode;          // the account number; a new or changed one is stored without outer blanks
     QString nama;
     QString alamat;
     QString telpon;

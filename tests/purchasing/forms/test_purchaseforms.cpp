@@ -853,8 +853,9 @@ TEST_P(PurchaseForms, LinesOfOneGoodsTypedInOtherSpellingsCarryItsStoredCode) {
     f->CmdSimpan_Click();
     ASSERT_EQ(test::rowCount(*db, "PembelianGlobal"), 1) << script->last().text.toStdString();
     for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\", \"HargaBeli\" FROM \"MASTERBARANG\""))
-        if (g.text(0) == " G9 ")
+        if (g.text(0) == " G9 ") {
             EXPECT_EQ(QStringList({g.text(1), g.text(2)}), (QStringList{"40", "750"}));
+        }
     double moved = 0;
     int movements = 0;
     for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\" FROM \"KeluarMasuk\""))
