@@ -25,7 +25,7 @@ inline purchasing::Purchase purchaseOf(Db& db, const QString& faktur, const QStr
     for (const BoughtItem& b : items) {
         const auto g = findGoodsItem(db, b.kode);
         const CostFigures f = costFigures(g->state, b.jumlah, b.harga);
-        p.lines.append(makeLine(b.kode, g->nama, g->satuan, b.jumlah, b.harga, f, f.hargaJualBaru));
+        p.lines.append(makeLine(g->kode, g->nama, g->satuan, b.jumlah, b.harga, f, f.hargaJualBaru));
     }
     p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
     return p;

@@ -14,6 +14,7 @@
 #include "sales/saleposting.h"
 #include "sales/salesreturn.h"
 #include "stock/stocktaking.h"
+#include "support/books.h"
 #include "support/fixtures.h"
 #include "support/workstation.h"
 
@@ -410,9 +411,7 @@ TEST_P(FourWorkstations, PostingTheSameGoodsAndDebtsAtOnceKeepsStockCountsAndDeb
     // The cash book is the money that moved: cash sales less their returns' cash, receivable
     // payments, less standing cash purchases and payable payments, plus what purchase returns brought
     // back in cash (a cancelled cash purchase and its returns come to nothing).
-    double book = 0;
-    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
-        book += k.number(0) - k.number(1);
+    const double book = tk::test::cashBookTotal(*db);
     double moved = 0;
     const auto sum = [&](const char* sql) {
         double total = 0;

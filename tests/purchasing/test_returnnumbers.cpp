@@ -13,6 +13,7 @@
 #include "sales/salecancel.h"
 #include "sales/saleposting.h"
 #include "sales/salesreturn.h"
+#include "support/books.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,8 @@ protected:
         s.header.tunaiKredit = terms;
         s.header.nHari = "7";
         s.header.pelanggan = {"P1", "Toko Melati", "", ""};
-        for (const auto& [kode, jumlah] : items) {
+        for (const auto& [kode, jumlah] : items)
             s.lines.append(sales::makeLine({kode, "Barang " + kode.trimmed(), "pcs", "", 300, 1000}, jumlah, 0));
-            s.lines.last().kode = kode;  // the line carries the goods' code as stored
-        }
         sales::SaleCalculator calc;
         calc.setLines(s.lines);
         calc.setTunai(isCash(terms) ? calc.totals().grandTotal : 0);
@@ -70,8 +69,7 @@ protected:
         for (const auto& [kode, jumlah] : items) {
             const auto g = purchasing::findGoodsItem(*db, kode);
             const purchasing::CostFigures f = purchasing::costFigures(g->state, jumlah, 500);
-            p.lines.append(purchasing::makeLine(kode, g->nama, g->satuan, jumlah, 500, f, 1000));
-            p.lines.last().kode = kode;
+            p.lines.append(purchasing::makeLine(g->kode, g->nama, g->satuan, jumlah, 500, f, 1000));
         }
         p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
         const purchasing::PostedPurchase posted = purchasing::postPurchase(*db, p, "admin", kAt.addSecs(++clock_));
@@ -119,25 +117,9 @@ protected:
     // The books: every goods' stock is its first figure moved by its movement rows (by its code as
     // stored), each party's balance what its open debts hold, and the cash book what `cash` says.
     void expectBooks(double cash) {
-        for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\" FROM \"MASTERBARANG\"")) {
-            double moved = before_.value(g.text(0));
-            for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\", \"Keluar\" FROM \"KeluarMasuk\""))
-                if (equalCodes(m.text(0), g.text(0)))
-                    moved += m.number(1) - m.number(2);
-            EXPECT_EQ(g.number(1), moved) << "stock of '" << g.text(0).toStdString() << "'";
-        }
-        const auto open = [&](const char* table, const char* column) {
-            double sum = 0;
-            for (const Row& r : db->query(QString("SELECT \"%1\" FROM \"%2\" WHERE \"CancelledAt\" IS NULL").arg(column, table)))
-                sum += r.number(0);
-            return sum;
-        };
-        EXPECT_EQ(db->scalar("SELECT \"SaldoPiutang\" FROM \"MASTERPELANGGAN\"").toDouble(), open("Piutang", "Piutang"));
-        EXPECT_EQ(db->scalar("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\"").toDouble(), open("Hutang", "Hutang"));
-        double book = 0;
-        for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
-            book += k.number(0) - k.number(1);
-        EXPECT_EQ(book, cash);
+        tk::test::expectStockMatchesMovements(*db, before_);
+        tk::test::expectBalancesMatchOpenDebts(*db);
+        EXPECT_EQ(tk::test::cashBookTotal(*db), cash);
     }
     double stock(const QString& kode) {
         for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\" FROM \"MASTERBARANG\""))

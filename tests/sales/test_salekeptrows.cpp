@@ -6,6 +6,7 @@
 #include "sales/salecancel.h"
 #include "sales/saleposting.h"
 #include "sales/salesreturn.h"
+#include "support/books.h"
 #include "support/fixtures.h"
 #include "support/olderfile.h"
 
@@ -140,10 +141,7 @@ TEST_P(SaleKeptRowsOfOlderFiles, ACashSaleCancelledWithItsReturnsPayoutKeptGoesW
     EXPECT_EQ(cashOf(c), 4000);
     cancel(c);
     EXPECT_EQ(cashOf(c), 1000);
-    double book = 0;
-    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
-        book += k.number(0) - k.number(1);
-    EXPECT_EQ(book, 0);
+    EXPECT_EQ(tk::test::cashBookTotal(*db), 0);
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = 'G1'").toString(), "20");
 }
 

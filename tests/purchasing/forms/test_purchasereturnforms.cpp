@@ -16,6 +16,7 @@
 #include "trade/returnreceipt.h"
 #include "finance/payablepayment.h"
 #include "io/settingsstore.h"
+#include "support/books.h"
 #include "support/olderfile.h"
 #include "support/cutrelay.h"
 #include "support/pdftext.h"
@@ -538,8 +539,7 @@ TEST_P(PurchaseReturnForms, AReturnTypedInOtherSpellingsTakesThePurchaseLinesGoo
     for (const auto& [kode, jumlah] : {std::pair<QString, double>{"CAFÉ", 4}, {"G8 ", 2}}) {
         const auto g = findGoodsItem(*db, kode);
         const CostFigures f = costFigures(g->state, jumlah, 500);
-        p.lines.push_back(makeLine(kode, g->nama, g->satuan, jumlah, 500, f, 1000));
-        p.lines.back().kode = kode;  // the line carries the goods' code as stored
+        p.lines.push_back(makeLine(g->kode, g->nama, g->satuan, jumlah, 500, f, 1000));
     }
     ASSERT_NO_FATAL_FAILURE(post(p));
     const auto stock = [&](const QString& kode) {
@@ -584,17 +584,9 @@ TEST_P(PurchaseReturnForms, AReturnTypedInOtherSpellingsTakesThePurchaseLinesGoo
     for (const Row& h : db->query("SELECT \"Hutang\" FROM \"Hutang\" WHERE \"CancelledAt\" IS NULL"))
         open += h.number(0);
     EXPECT_EQ(cell("SELECT \"SaldoHutang\" FROM \"MASTERSUPLIER\" WHERE \"Kode\" = 'S01'").toDouble(), open);
-    double book = 0;
-    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
-        book += k.number(0) - k.number(1);
-    EXPECT_EQ(book, -300);  // the fixture's cash purchase F2
-    for (const QString kode : {"CAFÉ", "G8 "}) {
-        double moved = 0;
-        for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\", \"Keluar\" FROM \"KeluarMasuk\""))
-            if (m.text(0) == kode)
-                moved += m.number(1) - m.number(2);
-        EXPECT_EQ(moved, 0) << kode.toStdString();
-    }
+    EXPECT_EQ(test::cashBookTotal(*db), -300);  // the fixture's cash purchase F2
+    for (const QString kode : {"CAFÉ", "G8 "})
+        EXPECT_EQ(test::movedStock(*db, kode), 0) << kode.toStdString();
 }
 
 // A file an older version left with two live payables of one number and supplier: the kept row of a

@@ -8,6 +8,7 @@
 #include "sales/forms/returnforms.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/saleposting.h"
+#include "support/books.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
@@ -428,10 +429,8 @@ TEST_P(SalesReturnForms, AReturnTypedInOtherSpellingsTakesTheSaleLinesGoodsAndGo
         test::seedRow(*db, "MASTERBARANG", {{"Kode", kode}, {"Nama", "Barang " + kode.trimmed()}, {"Satuan", "pcs"},
                                             {"HargaBeli", "300"}, {"HargaJual", "1000"}, {"Jumlah", stock}});
     QVector<sales::SaleLine> lines;
-    for (const auto& [kode, jumlah] : {std::pair<QString, double>{"CAFÉ", 3}, {"G8 ", 2}}) {
+    for (const auto& [kode, jumlah] : {std::pair<QString, double>{"CAFÉ", 3}, {"G8 ", 2}})
         lines.append(sales::makeLine({kode, "Barang " + kode.trimmed(), "pcs", "", 300, 1000}, jumlah, 0));
-        lines.last().kode = kode;  // the line carries the goods' code as stored
-    }
     const QString sale = saleOf("TUNAI", lines);
     const auto stock = [&](const QString& kode) {
         for (const Row& g : db->query("SELECT \"Kode\", \"Jumlah\" FROM \"MASTERBARANG\""))
@@ -468,17 +467,9 @@ TEST_P(SalesReturnForms, AReturnTypedInOtherSpellingsTakesTheSaleLinesGoodsAndGo
     w->CmdHapus->click();
     EXPECT_EQ(test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {sale}), 0);
     EXPECT_EQ(test::rowCount(*db, "ReturJualGlobal", "\"CancelledAt\" IS NOT NULL"), 1);
-    double book = 0;
-    for (const Row& k : db->query("SELECT \"Pemasukan\", \"Pengeluaran\" FROM \"Kas\""))
-        book += k.number(0) - k.number(1);
-    EXPECT_EQ(book, 0);
+    EXPECT_EQ(test::cashBookTotal(*db), 0);
     EXPECT_EQ(stock("CAFÉ"), "20");
     EXPECT_EQ(stock("G8 "), "10");
-    for (const QString kode : {"CAFÉ", "G8 "}) {
-        double moved = 0;
-        for (const Row& m : db->query("SELECT \"Kode\", \"Masuk\", \"Keluar\" FROM \"KeluarMasuk\""))
-            if (m.text(0) == kode)
-                moved += m.number(1) - m.number(2);
-        EXPECT_EQ(moved, 0) << kode.toStdString();
-    }
+    for (const QString kode : {"CAFÉ", "G8 "})
+        EXPECT_EQ(test::movedStock(*db, kode), 0) << kode.toStdString();
 }
