@@ -42,6 +42,18 @@ protected:
         s.header.tunai = calc.tunai();
         return postSale(*db, s, "admin", QDateTime(s.header.tanggal, at)).faktur;
     }
+    // A return RTJ0000001 of one unit of G1 from the sale `faktur`, made on `day` at 10:00, its value
+    // paid out in cash or taken off the receivable.
+    std::variant<ReturnRefusal, PostedReturn> returnOne(const QString& faktur, bool paidOut, const QDate& day) {
+        const auto sold = loadReturnInvoice(*db, faktur);
+        if (!sold)
+            return ReturnRefusal{"no sale " + faktur, {}};
+        QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
+        valueReturnLines(*sold, lines);
+        const double value = returnValue(lines);
+        return postSalesReturn(*db, {"RTJ0000001", faktur, day, lines, paidOut ? value : 0, paidOut ? 0 : value}, "kasir",
+                               QDateTime(day, QTime(10, 0)));
+    }
     void cancel(const QString& faktur) {
         const DocumentCancellation c = cancelSale(*db, faktur, "admin", QDateTime(QDate(2014, 7, 18), QTime(12, 0)));
         ASSERT_TRUE(c.refusal.isEmpty()) << c.refusal.toStdString();
@@ -85,10 +97,7 @@ TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelle
     EXPECT_EQ(sold->piutangSisa, 3000);
 
     // A return of 1 unit taken off that receivable.
-    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
-    valueReturnLines(*sold, lines);
-    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 20), lines, 0, returnValue(lines)}, "kasir",
-                                          QDateTime(QDate(2014, 7, 20), QTime(10, 0)));
+    const auto returned = returnOne(k, false, QDate(2014, 7, 20));
     ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned)) << std::get<ReturnRefusal>(returned).message.toStdString();
 
     // A payment of 1,000 lowers the live receivable, as the list and the balance show.
@@ -116,12 +125,8 @@ TEST_P(SaleKeptRowsOfOlderFiles, ACashSaleCancelledWithItsReturnsPayoutKeptGoesW
     // Under the version that kept the returns' payout: a cash sale of 3, a return of 1 paid out in
     // cash, the sale cancelled.
     const QString c = sell("TUNAI", 3, QTime(9, 0));
-    const auto sold = loadReturnInvoice(*db, c);
-    ASSERT_TRUE(sold);
-    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
-    valueReturnLines(*sold, lines);
-    const auto returned = postSalesReturn(*db, {"RTJ0000001", c, QDate(2014, 7, 18), lines, returnValue(lines), 0}, "kasir",
-                                          QDateTime(QDate(2014, 7, 18), QTime(10, 0)));
+    ASSERT_TRUE(loadReturnInvoice(*db, c));
+    const auto returned = returnOne(c, true, QDate(2014, 7, 18));
     ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned));
     cancel(c);
     makeOlder();
@@ -162,12 +167,8 @@ TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineSh
         return finance::sharedDebtText(finance::DebtKind::Receivable, k, 2, refused);
     };
     EXPECT_TRUE(shared(kReturnRefused).contains(k));
-    const auto sold = loadReturnInvoice(*db, k);
-    ASSERT_TRUE(sold);
-    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
-    valueReturnLines(*sold, lines);
-    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 20), lines, 0, returnValue(lines)}, "kasir",
-                                          QDateTime(QDate(2014, 7, 20), QTime(10, 0)));
+    ASSERT_TRUE(loadReturnInvoice(*db, k));
+    const auto returned = returnOne(k, false, QDate(2014, 7, 20));
     ASSERT_TRUE(std::holds_alternative<ReturnRefusal>(returned));
     EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared(kReturnRefused));
     EXPECT_EQ(cancelSale(*db, k, "admin", QDateTime(QDate(2014, 7, 20), QTime(11, 0))).refusal,
@@ -198,12 +199,8 @@ TEST_P(SaleKeptRowsOfOlderFiles, TheStartMarksTheReturnsOfAGoneSaleTypedInAnothe
     // Under the older version: a credit sale, a return whose number was typed in lower case with a
     // blank before it (and stored so), the sale cancelled.
     const QString k = sell("1 Minggu", 3, QTime(9, 0));
-    const auto sold = loadReturnInvoice(*db, k);
-    ASSERT_TRUE(sold);
-    QVector<ReturnLine> lines = {returnLineOf("G1", sold->lines[0], 1)};
-    valueReturnLines(*sold, lines);
-    const auto returned = postSalesReturn(*db, {"RTJ0000001", k, QDate(2014, 7, 18), lines, 0, returnValue(lines)}, "kasir",
-                                          QDateTime(QDate(2014, 7, 18), QTime(10, 0)));
+    ASSERT_TRUE(loadReturnInvoice(*db, k));
+    const auto returned = returnOne(k, false, QDate(2014, 7, 18));
     ASSERT_TRUE(std::holds_alternative<PostedReturn>(returned));
     db->exec("UPDATE \"ReturJualGlobal\" SET \"Faktur\" = ?", {" " + k.toLower()});
     cancel(k);
