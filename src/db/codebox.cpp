@@ -20,10 +20,7 @@ CodeBox::CodeBox(Db& db, const QString& masterTable, const QString& boxText) {
 void CodeBox::narrow(ListQuery& query, const QString& column) const {
     if (codes_.isEmpty())
         return;
-    QVariantList params;
-    for (const QString& c : codes_)
-        params << c;
-    query.where(codesCondition(column, codes_.size()), params);
+    query.where(codesCondition(column, codes_.size()), QVariantList(codes_.cbegin(), codes_.cend()));
 }
 
 bool CodeBox::keeps(const QString& stored) const {

@@ -56,10 +56,7 @@ void customerUnlessAll(Db& db, ListQuery& q, const QString& pelangganKode) {
         return;
     }
     const QStringList codes = customerBillCodes(db, customer->text(0));
-    QVariantList params;
-    for (const QString& c : codes)
-        params << c;
-    q.where(billCodesCondition(codes), params);
+    q.where(billCodesCondition(codes), QVariantList(codes.cbegin(), codes.cend()));
 }
 
 // The conditions that both lists share: a date column in a range of whole days, the customer box

@@ -277,13 +277,6 @@ QString billCodesCondition(const QStringList& codes) { return codesCondition(QSt
 
 namespace {
 
-QVariantList codeParams(const QStringList& codes) {
-    QVariantList params;
-    for (const QString& c : codes)
-        params << c;
-    return params;
-}
-
 // The bill codes of the customer that `accountNumber` finds.
 QStringList billCodesOfAccount(Db& db, const QString& accountNumber) {
     return customerBillCodes(db, storedCodeFor(db, QStringLiteral("MASTERPELANGGAN"), accountNumber));
@@ -296,7 +289,7 @@ QVector<Bill> unpaidBills(Db& db, const QString& accountNumber) {
     if (accountNumber.trimmed().isEmpty())
         return list;
     const QStringList codes = billCodesOfAccount(db, accountNumber);
-    QVariantList params = codeParams(codes);
+    QVariantList params(codes.cbegin(), codes.cend());
     params << BelumLunas;
     for (const Row& r : db.query(kBillRecord.selectSql() + QStringLiteral(" WHERE ") + billCodesCondition(codes) +
                                      QStringLiteral(" AND \"Status\" = ? ORDER BY \"Kode\""),
@@ -344,7 +337,7 @@ PaymentResult payBill(Db& db, const Payment& payment) {
         // An unpaid bill of the customer shown, under any code its bills stand under.
         const QStringList codes = billCodesOfAccount(db, payment.pelangganKode);
         QVariantList params{payment.tagihanKode};
-        params << codeParams(codes) << BelumLunas;
+        params << QVariantList(codes.cbegin(), codes.cend()) << BelumLunas;
         const auto bill = db.first(QStringLiteral("SELECT \"Total\" FROM ") + bills() + QStringLiteral(" WHERE \"Kode\" = ? AND ") +
                                        billCodesCondition(codes) + QStringLiteral(" AND \"Status\" = ? LIMIT 1") + forUpdate(db),
                                    params);
@@ -391,7 +384,7 @@ BillDeletion deleteBill(Db& db, const QString& key) {
                 found && customerBillCodes(db, found->text(0)).contains(result.pelangganKode))
                 customer = storedCodeRow(db, QStringLiteral("MASTERPELANGGAN"), found->text(0), {QStringLiteral("Meter")});
         const QStringList codes = customer ? customerBillCodes(db, customer->text(0)) : QStringList{result.pelangganKode};
-        QVariantList later = codeParams(codes);
+        QVariantList later(codes.cbegin(), codes.cend());
         later << key << bill->text(QStringLiteral("TahunBulan"));
         const bool laterBill = db.first(QStringLiteral("SELECT 1 FROM ") + bills() + QStringLiteral(" WHERE ") + billCodesCondition(codes) +
                                             QStringLiteral(" AND \"Kode\" <> ? AND COALESCE(\"TahunBulan\", '') > ? LIMIT 1"),
