@@ -168,11 +168,16 @@ Road KoneksiMySQL() {
         server.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + quoteIdentifier(DatabaseMySQL) +
                     QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
         BukaKoneksi();
-        ensureSchema(Db::main());
-        return Road::Login;
     } catch (const DbError&) {
         return Road::ServerLocation;
     }
+    // The server answered: a schema that cannot be completed is no reason to ask for another server.
+    // The login form runs the pass again and tells why it fails, before anyone logs in.
+    try {
+        ensureSchema(Db::main());
+    } catch (const DbError&) {
+    }
+    return Road::Login;
 }
 
 Road MulaiRoad() {

@@ -37,7 +37,8 @@ enum class Road { Login, DatabaseLocation, ServerLocation, SettingsUnreadable };
 // Database file road: database.ini's file is opened (never created); Login, or the location form.
 Road KoneksiAccess();
 // Server road with the account in the globals: the server, "CREATE DATABASE IF NOT EXISTS NamaDatabase;",
-// the database, the schema; Login, or the server location form when any of that fails.
+// the database, the schema; Login, or the server location form when the server, the account or the
+// database cannot be used. A schema pass that fails leads to the login too, whose own pass tells why.
 Road KoneksiMySQL();
 // The road the database kind selects. The settings file of KodeSetting, which holds that kind, is
 // looked at first: one that is there (or cannot be looked up for a reason other than its absence) and

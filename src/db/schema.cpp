@@ -71,6 +71,53 @@ QHash<QString, QString> existingTables(Db& db, bool foldCase) {
 
 bool tableFoldsCase(Db& db) { return db.isMySql() ? mysqlNamesFoldCase(db) : true; }
 
+// Whether the table (or its column) stands now: a definition that failed because another start made
+// it a moment ago is done, not a failure.
+bool standsNow(Db& db, const QString& table, const QString& column = QString()) {
+    try {
+        if (!db.isMySql())
+            return column.isEmpty() ? db.first(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table}).has_value()
+                                    : db.first(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {table, column}).has_value();
+        return column.isEmpty()
+                   ? db.first(QStringLiteral("SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                              {table}).has_value()
+                   : db.first(QStringLiteral("SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                             "AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
+                              {table, column}).has_value();
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+// The server's schema pass of one database runs on one workstation at a time: workstations started
+// together on the day of an update would otherwise each find a column missing and add it twice. The
+// lock is the server's named lock of the session, so that a workstation that drops out of the pass
+// gives it up with its session.
+class SchemaPassLock {
+public:
+    explicit SchemaPassLock(Db& db) : db_(db) {
+        if (!db.isMySql())
+            return;
+        const QVariant got = db.scalar(QStringLiteral("SELECT GET_LOCK(CONCAT('tks-schema-', MD5(DATABASE())), ?)"),
+                                       {schemaPassWaitSeconds()});
+        if (got.isNull() || got.toInt() != 1)
+            throw DbError(QStringLiteral("Struktur database tidak bisa dilengkapi"),
+                          QStringLiteral("Workstation lain sedang melengkapi struktur database dan belum selesai. "
+                                         "Tunggu sebentar, lalu jalankan program lagi."));
+        held_ = true;
+    }
+    ~SchemaPassLock() {
+        if (held_)
+            db_.tryExec(QStringLiteral("DO RELEASE_LOCK(CONCAT('tks-schema-', MD5(DATABASE())))"));
+    }
+    SchemaPassLock(const SchemaPassLock&) = delete;
+    SchemaPassLock& operator=(const SchemaPassLock&) = delete;
+
+private:
+    Db& db_;
+    bool held_ = false;
+};
+
 QString key(const QString& name, bool foldCase) { return foldCase ? name.toLower() : name; }
 
 // A right column just added: the operators who hold `pengaturan` held it while it was missing and keep it.
@@ -337,7 +384,7 @@ SchemaReport BuatTabel(Db& db) {
         QString error;
         if (db.tryExec(sql, &error))
             ++report.tablesCreated;
-        else
+        else if (!standsNow(db, t.name))
             report.errors << t.name + QStringLiteral(": ") + error;
     }
     return report;
@@ -379,7 +426,7 @@ SchemaReport TambahKolom(Db& db) {
                 ++report.columnsAdded;
                 if (t->name == QLatin1String("MASTERUSER") && rightsOfSettingsHolders().contains(c.name))
                     grantToSettingsHolders(db, c.name, report);
-            } else {
+            } else if (!standsNow(db, t->name, c.name)) {
                 report.errors << t->name + u'.' + c.name + QStringLiteral(": ") + error;
             }
         }
@@ -390,7 +437,7 @@ SchemaReport TambahKolom(Db& db) {
             QString error;
             if (db.tryExec(sql, &error))
                 ++report.columnsAdded;
-            else
+            else if (!standsNow(db, t->name, kTrimmedCode))
                 report.errors << t->name + u'.' + kTrimmedCode + QStringLiteral(": ") + error;
         }
     }
@@ -450,9 +497,17 @@ bool hasCatalogueTables(Db& db) {
     return false;
 }
 
+// Below the connection's read limit, which the wait for the lock must not reach.
+static int schemaPassWait = 90;
+
+int schemaPassWaitSeconds() { return schemaPassWait; }
+void setSchemaPassWaitSeconds(int seconds) { schemaPassWait = seconds; }
+
 SchemaReport ensureSchema(Db& db) {
-    // On SQLite the passes run in one transaction: one write to disk instead of one per statement.
-    // MySQL commits each definition statement by itself.
+    // On SQLite the passes run in one transaction: one write to disk instead of one per statement, and
+    // a second workstation's pass waits for it. MySQL commits each definition statement by itself, so
+    // there the whole pass, the marking included, runs under the pass's lock.
+    const SchemaPassLock passLock(db);
     std::optional<Db::Transaction> batch;
     if (!db.isMySql())
         batch.emplace(db);

@@ -48,7 +48,12 @@ int markRowsKeptByCancellations(Db& db, const QDateTime& now);
 // Whether the database holds at least one of the catalogue's tables (a database of this system).
 bool hasCatalogueTables(Db& db);
 
-// Both passes; throws DbError when a table or column could not be made.
+// Both passes; throws DbError when a table or column could not be made. On a server the passes of one
+// database run one workstation at a time, under a named lock of the session (which the server gives up
+// with a session that drops); a start that waited longer than schemaPassWaitSeconds() for another's
+// pass throws. A definition that another start made while this one ran is taken as done.
 SchemaReport ensureSchema(Db& db);
+int schemaPassWaitSeconds();
+void setSchemaPassWaitSeconds(int seconds);
 
 }  // namespace tk

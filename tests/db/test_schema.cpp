@@ -1,10 +1,21 @@
 // The schema passes on both engines: a new database, a second start, a database that lacks columns.
 #include "db/catalogue.h"
 #include "db/schema.h"
+#include "support/books.h"
 #include "support/fixtures.h"
+#include "support/olderfile.h"
 #include "support/testdb.h"
+#include "support/workstation.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 using namespace tk;
 using tk::test::EngineTest;
@@ -251,4 +262,163 @@ TEST(MySqlSchema, TablesAreInnoDbWithCaseInsensitiveUtf8mb4AndRealKeys) {
     const QString name = QString("Ibu Siti Nurhaliza – kantor ") + QString(200, QChar(u'é'));
     db->exec("INSERT INTO \"MASTERUSER\" (\"Nama\", \"pengaturan\") VALUES (?, 'True')", {name.left(250)});
     EXPECT_EQ(db->first("SELECT \"Nama\" FROM \"MASTERUSER\"")->text("Nama"), name.left(250));
+}
+
+namespace {
+
+const QString kKeptNote = QStringLiteral("Transaksi dibatalkan (dihapus)");
+
+QStringList codeTables() {
+    QStringList names;
+    for (const TableDef& t : catalogue())
+        if (t.keyedByCode())
+            names << t.name;
+    return names;
+}
+
+// A server database as the version before the column of codes without their blanks left it: no such
+// column and index, no cancellation mark, and rows its cancellations kept (a sale's cash-book row, a
+// purchase's payable and that purchase's return) beside a live sale, payable and goods row.
+void makePreviousVersion(Db& db) {
+    for (const QString& table : codeTables()) {
+        db.exec("DROP INDEX IF EXISTS " + quoteIdentifier("ix_" + table.toLower() + "_trimmedcode") + " ON " + quoteIdentifier(table));
+        db.exec("ALTER TABLE " + quoteIdentifier(table) + " DROP COLUMN IF EXISTS \"TrimmedCode\"");
+    }
+    test::makeOlderFile(db, test::OlderFile::WithoutMarkColumn);
+}
+
+void seedPreviousVersionRows(Db& db) {
+    test::seedRow(db, "MASTERBARANG", {{"Kode", " G1"}, {"Nama", "Gula"}, {"Satuan", "kg"}, {"Jumlah", "10"}});
+    test::seedRow(db, "MASTERSUPLIER", {{"Kode", "S1"}, {"Nama", "Sumber"}, {"SaldoHutang", "500"}});
+    test::seedRow(db, "Kas", {{"Faktur", "J-1"}, {"Kategori", "Penjualan"}, {"Pemasukan", "0"}, {"Pengeluaran", "0"}, {"Keterangan", kKeptNote}});
+    test::seedRow(db, "Kas", {{"Faktur", "J-2"}, {"Kategori", "Penjualan"}, {"Pemasukan", "1500"}, {"Pengeluaran", "0"}, {"Keterangan", "Penjualan"}});
+    test::seedRow(db, "Hutang", {{"Faktur", "B-1"}, {"SuplierKode", "S1"}, {"HutangAwal", "3000"}, {"Hutang", "0"},
+                                 {"Status", "Lunas"}, {"Keterangan", kKeptNote}});
+    test::seedRow(db, "Hutang", {{"Faktur", "B-2"}, {"SuplierKode", "S1"}, {"HutangAwal", "500"}, {"Hutang", "500"}, {"Status", "Belum lunas"}});
+    test::seedRow(db, "ReturBeliGlobal", {{"NoRetur", "RB-1"}, {"Faktur", "B-1"}});
+}
+
+// Where the server stands: for each table keyed by its code the column of codes without blanks and the
+// indexes over it, and the rows the cancellation mark holds.
+struct ServerSchema {
+    int trimmedColumns = 0, trimmedIndexes = 0, keptIndexes = 0, marked = 0;
+};
+
+ServerSchema serverSchema(Db& db) {
+    ServerSchema s;
+    s.trimmedColumns = db.scalar("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                 "AND COLUMN_NAME = 'TrimmedCode'").toInt();
+    s.trimmedIndexes = db.scalar("SELECT COUNT(DISTINCT TABLE_NAME, INDEX_NAME) FROM information_schema.STATISTICS "
+                                 "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME = 'TrimmedCode'").toInt();
+    s.keptIndexes = db.scalar("SELECT COUNT(DISTINCT TABLE_NAME, INDEX_NAME) FROM information_schema.STATISTICS "
+                              "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME = 'CancelledAt'").toInt();
+    for (const char* table : {"Kas", "Hutang", "ReturBeliGlobal"})
+        if (db.first("SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
+                     "AND COLUMN_NAME = 'CancelledAt'", {table}))
+            s.marked += db.scalar(QString("SELECT COUNT(*) FROM ") + quoteIdentifier(table) + " WHERE \"CancelledAt\" IS NOT NULL").toInt();
+    return s;
+}
+
+}  // namespace
+
+// One workstation's start on the server: its schema pass at the moment the test gives, and what the
+// pass did, written to the file the test names.
+TEST(SchemaStartWorkstation, Process) {
+    const std::unique_ptr<Db> db = test::openWorkstationDb(QStringLiteral("schema-start"));
+    if (!db)
+        GTEST_SKIP() << "runs only as a workstation process of the tests below";
+    const qint64 at = qEnvironmentVariable("TK_SCHEMA_START_AT").toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < at)
+        QThread::msleep(1);
+    QFile out(qEnvironmentVariable("TK_SCHEMA_REPORT"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    try {
+        const SchemaReport r = ensureSchema(*db);
+        out.write(QString("%1 %2 %3").arg(r.columnsAdded).arg(r.indexesCreated).arg(r.rowsMarked).toUtf8());
+    } catch (const DbError& e) {
+        FAIL() << e.what();
+    }
+}
+
+// Workstations switched on together after an update each complete the server's schema: every column,
+// index and mark is made once, whichever gets there first, and the books stay as they were.
+TEST(ServerSchemaStarts, WorkstationsStartingAtOnceOnAPreviousVersionsDatabaseEachOpenAndMakeEveryDefinitionOnce) {
+    test::TestDatabase database(Engine::MySql);
+    auto db = database.connect();
+    ensureSchema(*db);
+    seedPreviousVersionRows(*db);
+    const double cash = test::cashBookTotal(*db);
+    const int tables = int(codeTables().size());
+    QTemporaryDir reports;
+
+    // Four at the same moment, then two 0.3 s apart.
+    for (const std::vector<int>& delays : {std::vector<int>{0, 0, 0, 0}, std::vector<int>{0, 300}}) {
+        SCOPED_TRACE(delays.size());
+        makePreviousVersion(*db);
+        ASSERT_EQ(serverSchema(*db).trimmedColumns, 0);
+
+        const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500;
+        std::vector<std::unique_ptr<QProcess>> workstations;
+        for (size_t n = 0; n < delays.size(); ++n) {
+            workstations.push_back(std::make_unique<QProcess>());
+            test::startWorkstation(*workstations.back(), "SchemaStartWorkstation.Process", database.target(),
+                                   {{"TK_SCHEMA_START_AT", QString::number(start + delays[n])},
+                                    {"TK_SCHEMA_REPORT", reports.filePath(QString::number(n))}});
+        }
+        int columns = 0, indexes = 0, marked = 0;
+        for (size_t n = 0; n < workstations.size(); ++n) {
+            ASSERT_TRUE(test::workstationFinished(*workstations[n], 120000)) << "workstation " << n;
+            QFile f(reports.filePath(QString::number(n)));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QStringList done = QString::fromUtf8(f.readAll()).split(' ');
+            ASSERT_EQ(done.size(), 3) << "workstation " << n;
+            columns += done[0].toInt();
+            indexes += done[1].toInt();
+            marked += done[2].toInt();
+        }
+        // The column of codes without blanks on every code table and the mark's column on five tables,
+        // each with its index; the three kept rows marked.
+        EXPECT_EQ(columns, tables + 5);
+        EXPECT_EQ(indexes, tables + 3);
+        EXPECT_EQ(marked, 3);
+        const ServerSchema s = serverSchema(*db);
+        EXPECT_EQ(s.trimmedColumns, tables);
+        EXPECT_EQ(s.trimmedIndexes, tables);
+        EXPECT_EQ(s.keptIndexes, 3);
+        EXPECT_EQ(s.marked, 3);
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM \"Hutang\" WHERE \"CancelledAt\" IS NULL AND \"Faktur\" = 'B-2'").toInt(), 1);
+        // The goods code with a blank is found by the code without it.
+        EXPECT_EQ(db->query(blankedCodesSql(Engine::MySql, "MASTERBARANG"), {"G1"}).size(), 1);
+        test::expectBalancesMatchOpenDebts(*db);
+        test::expectStockMatchesMovements(*db, {{" G1", 10}});
+        EXPECT_EQ(test::cashBookTotal(*db), cash);
+    }
+}
+
+// A pass that waited for another workstation's pass longer than it may is told in the clerk's words,
+// and the schema is left for the next start; once the other is done, the pass completes.
+TEST(ServerSchemaStarts, APassThatCannotWaitForAnothersIsToldAndTheNextStartCompletes) {
+    test::TestDatabase database(Engine::MySql);
+    auto db = database.connect();
+    ensureSchema(*db);
+    makePreviousVersion(*db);
+    auto other = database.connect();
+    ASSERT_EQ(other->scalar("SELECT GET_LOCK(CONCAT('tks-schema-', MD5(DATABASE())), 0)").toInt(), 1);
+    const int wait = schemaPassWaitSeconds();
+    setSchemaPassWaitSeconds(1);
+    try {
+        ensureSchema(*db);
+        ADD_FAILURE() << "the pass ran beside another";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Struktur database tidak bisa dilengkapi");
+        EXPECT_EQ(e.reason(), "Workstation lain sedang melengkapi struktur database dan belum selesai. "
+                              "Tunggu sebentar, lalu jalankan program lagi.");
+    }
+    EXPECT_EQ(serverSchema(*db).trimmedColumns, 0);
+    // The other workstation drops out of its pass: the server gives up its lock with its session.
+    other.reset();
+    setSchemaPassWaitSeconds(wait);
+    const SchemaReport r = ensureSchema(*db);
+    EXPECT_EQ(r.columnsAdded, int(codeTables().size()) + 5);
+    EXPECT_EQ(serverSchema(*db).trimmedColumns, int(codeTables().size()));
 }

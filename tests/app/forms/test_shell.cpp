@@ -101,6 +101,46 @@ TEST_F(Shell, AnUnreadableSettingsFileIsToldAndTheProgramEnds) {
     EXPECT_FALSE(Db::main().isOpen());
 }
 
+// A server that answers but whose database cannot be completed (here an account without the right to
+// change its tables, on a database an earlier version left) leads to the login, which tells why before
+// anyone logs in; the server location form, which asks for another server, does not show.
+TEST_F(Shell, AServerDatabaseThatCannotBeCompletedIsToldAtTheStartNotTakenForAnUnreachableServer) {
+    ASSERT_TRUE(test::TestDatabase::mysqlConfigured()) << "MariaDB test server not started (run scripts/test)";
+    test::TestDatabase database(Engine::MySql);
+    {
+        auto db = database.connect();
+        ensureSchema(*db);
+        test::makeOlderFile(*db, test::OlderFile::WithoutMarkColumn);
+    }
+    const QString account = QStringLiteral("tk_noalter_%1").arg(QCoreApplication::applicationPid());
+    Db admin("shell-admin");
+    admin.open(test::TestDatabase::mysqlServer());
+    admin.exec("CREATE USER '" + account + "'@'%' IDENTIFIED BY 'rahasia'");
+    admin.exec("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE ON " + quoteIdentifier(database.target().database) + ".* TO '" +
+               account + "'@'%'");
+    const DbTarget server = test::TestDatabase::mysqlServer();
+    JenisDatabase = "mysql";
+    ServerMySQL = server.host;
+    PortMySQL = QString::number(server.port);
+    UserMySQL = account;
+    PasswordMySQL = "rahasia";
+    DatabaseMySQL = database.target().database;
+
+    Msg::Script script;
+    showRoad(static_cast<int>(KoneksiMySQL()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded("FrmLokasiServer"), nullptr);
+    EXPECT_NE(loaded("frmLogin"), nullptr);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, Msg::Kind::Error);
+    EXPECT_EQ(script.last().title, "Database");
+    EXPECT_TRUE(script.last().text.startsWith("Struktur database tidak bisa dilengkapi")) << script.last().text.toStdString();
+    EXPECT_TRUE(script.last().text.contains("ALTER command denied")) << script.last().text.toStdString();
+    FormRegistry::instance().unloadAll();
+    Db::main().close();
+    admin.exec("DROP USER '" + account + "'@'%'");
+}
+
 TEST_F(Shell, LocationFormRoads) {
     Msg::Script script;
     showRoad(static_cast<int>(KoneksiAccess()));  // no database.ini
