@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace tk {
 
 QString shortDate(const QDate& date) {
@@ -33,6 +35,8 @@ QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStri
 QString dayText(const QDateTime& moment) { return moment.isValid() ? dayText(moment.date()) : QString(); }
 
 QString groupedTotal(double value) { return groupDigits(value, u','); }
+
+QString groupedTotalHalfAway(double value) { return groupDigits(std::isfinite(value) ? std::round(value) : value, u','); }
 
 QString groupedTotalOf(const QString& text) { return groupedTotal(leadingNumber(text)); }
 

@@ -29,8 +29,13 @@ QString dayText(const QDate& date);
 QString dayText(const QDateTime& moment);
 
 // A figure rounded to a whole number (a half to the even neighbour), its digits grouped by three with
-// ",", a leading "-" when negative: 1,234,568; -1,500; "0" for zero, NaN and infinity.
+// ",", a leading "-" when negative: 1,234,568; -1,500; "0" for zero, NaN and infinity. A figure beyond
+// 9e15, where a double no longer holds every whole number, keeps its first 15 digits and zeros after
+// them (10,000,000,000,000,000 for 1e16).
 QString groupedTotal(double value);
+// The same with a half rounded away from zero (13.5 gives 14, -2.5 gives -3), as the purchase shows
+// its amounts.
+QString groupedTotalHalfAway(double value);
 // The same for the number a text begins with ("12500.5 pcs" 12,500; "0" for a text without one).
 QString groupedTotalOf(const QString& text);
 // The same for a figure that may be missing; empty for none.

@@ -1,5 +1,6 @@
 #include "db/listquery.h"
 
+#include "core/days.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/db.h"
@@ -77,7 +78,7 @@ ListQuery& ListQuery::filter(const QString& column, const QString& value) {
 ListQuery& ListQuery::days(const QString& column, const QDate& from, const QDate& to) {
     const QString c = quoteIdentifier(column);
     return where(c + QStringLiteral(" >= ? AND ") + c + QStringLiteral(" <= ?"),
-                 {Db::isoText(QDateTime(from, QTime(0, 0))), Db::isoText(QDateTime(to, QTime(0, 0)))});
+                 {Db::isoText(midnight(from)), Db::isoText(midnight(to))});
 }
 
 QStringList columnValues(Db& db, const QString& table, const QString& column) {

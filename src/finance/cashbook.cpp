@@ -1,5 +1,6 @@
 #include "finance/cashbook.h"
 
+#include "core/days.h"
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
@@ -186,7 +187,7 @@ std::optional<CashEntryRefusal> checkCashEntry(const CashEntryInput& in, const Q
 CashEntry entryRow(const CashEntryInput& in, const QString& operatorName) {
     CashEntry e;
     e.faktur = in.faktur.trimmed();
-    e.tanggal = QDateTime(in.tanggal, QTime(0, 0));
+    e.tanggal = midnight(in.tanggal);
     e.pemasukanPengeluaran = in.jenis.trimmed();
     e.kategori = in.kategori.trimmed();
     e.keterangan = leftCharacters(in.keterangan, kTextColumnLength);

@@ -1,5 +1,6 @@
 #include "finance/debtlists.h"
 
+#include "core/days.h"
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/codebox.h"
@@ -123,7 +124,7 @@ bool DebtRow::isDue(const QDate& today) const {
         return false;
     if (kind == DebtKind::Payable)
         return today.daysTo(jatuhTempo.date()) <= 0;
-    return jatuhTempo <= QDateTime(today, QTime(0, 0));
+    return jatuhTempo <= midnight(today);
 }
 
 QStringList DebtRow::cells(int number) const {

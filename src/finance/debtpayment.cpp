@@ -1,5 +1,6 @@
 #include "finance/debtpayment.h"
 
+#include "core/days.h"
 #include "core/numbers.h"
 
 namespace tk::finance {
@@ -187,7 +188,7 @@ PostedDebtPayment payDebt(Db& db, DebtKind kind, const DebtPayment& p) {
         posted.settled = debt.sisa <= 0;
         posted.partyFound = debt.balance.partyFound;
 
-        const QDateTime day(p.tanggal, QTime(0, 0));
+        const QDateTime day = midnight(p.tanggal);
         CashEntry cash;
         cash.faktur = posted.number;
         cash.tanggal = day;

@@ -99,13 +99,6 @@ PurchaseTotals purchaseTotals(const QVector<PurchaseLine>& lines, double diskonP
     return t;
 }
 
-QString amountText(double value) {
-    const double r = std::round(value);
-    if (!std::isfinite(r) || std::abs(r) > 9e15)
-        return plainNumber(value);
-    return QLocale().toString(qlonglong(r));
-}
-
 QString purchaseFigureProblem(const Purchase& p) {
     // The lines first: a quantity typed wrong makes every total after it wrong too.
     QVector<NamedFigure> figures;

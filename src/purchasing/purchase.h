@@ -84,9 +84,6 @@ struct PurchaseTotals {
 };
 PurchaseTotals purchaseTotals(const QVector<PurchaseLine>& lines, double diskonPersen, double tunai);
 
-// An amount as the screen and the note show it: whole, halves away from zero, grouped the regional way.
-QString amountText(double value);
-
 struct Supplier {
     QString kode, nama, alamat, telpon;  // as stored; a missing column is empty
 };

@@ -1,5 +1,6 @@
 #include "purchasing/purchasenote.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 
 namespace tk::purchasing {
@@ -70,11 +71,11 @@ bool printPurchaseNote(ColumnPrinter& pr, const PurchaseNoteSnapshot& n, NoteMod
     const auto amountLine = [&](const QString& word, double value, bool dash) {
         pr.print(1, word);
         pr.print(32, QStringLiteral("Rp."));
-        pr.print(37, amountText(value) + (dash ? QStringLiteral(",-") : QString()));
+        pr.print(37, groupedTotalHalfAway(value) + (dash ? QStringLiteral(",-") : QString()));
     };
     pr.print(1, QStringLiteral("Total---") + ColumnPrinter::printedNumber(double(n.lines.size())) + QStringLiteral("---item(s)."));
     pr.print(32, QStringLiteral("Rp."));
-    pr.print(37, amountText(n.subTotal) + QStringLiteral(",-"));
+    pr.print(37, groupedTotalHalfAway(n.subTotal) + QStringLiteral(",-"));
     if (n.diskonRp > 0) {
         amountLine(QStringLiteral("Diskon"), n.diskonRp, true);
         amountLine(QStringLiteral("GrandTotal"), n.grandTotal, false);

@@ -1,5 +1,7 @@
 #include "purchasing/purchaseposting.h"
 
+#include "core/days.h"
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/keyedrecords.h"
@@ -114,7 +116,6 @@ void insertRow(Db& db, const RecordMap<R>& map, const R& row) {
     db.exec(insertSql(map.table(), v), bindValues(v));
 }
 
-QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 // "NAIK", "TURUN" or "TETAP": the new cost against the old one.
 QString direction(double oldCost, double newCost) {
@@ -401,7 +402,7 @@ QString purchaseListTotal(const QVector<PurchaseListRow>& rows) {
     double sum = 0;
     for (const PurchaseListRow& r : rows)
         sum += leadingNumber(r.grandTotal);
-    return amountText(sum);
+    return groupedTotalHalfAway(sum);
 }
 
 double pricePaid(const Row& r) {

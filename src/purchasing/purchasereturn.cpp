@@ -1,5 +1,6 @@
 #include "purchasing/purchasereturn.h"
 
+#include "core/days.h"
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/counters.h"
@@ -18,7 +19,6 @@ namespace tk::purchasing {
 
 namespace {
 
-QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 double whole(double v) { return roundHalfEven(v, 0); }
 
 struct ReturnHeaderRow {

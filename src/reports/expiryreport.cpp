@@ -8,7 +8,7 @@
 
 namespace tk::reports {
 
-QString ExpiryReport::totalText() const { return reportTotalText(jumlah); }
+QString ExpiryReport::totalText() const { return groupedTotal(jumlah); }
 
 ExpiryReport expiryReport(Db& db, const QDate& from, const QDate& to, const QString& kategori,
                           const QString& suplierKode) {

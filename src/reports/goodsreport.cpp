@@ -1,5 +1,6 @@
 #include "reports/goodsreport.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "reports/chosenparty.h"
@@ -65,8 +66,8 @@ GoodsList goodsList(Db& db, const QString& kategoriBox, const QString& suplierBo
                            cell(jual), totalBeliCell, totalJualCell}});
     });
     if (!list.rows.isEmpty()) {
-        list.totalNilaiBeli = QStringLiteral("Total Nilai Beli : ") + reportTotalText(nilaiBeli);
-        list.totalNilaiJual = QStringLiteral("Total Nilai Jual : ") + reportTotalText(nilaiJual);
+        list.totalNilaiBeli = QStringLiteral("Total Nilai Beli : ") + groupedTotal(nilaiBeli);
+        list.totalNilaiJual = QStringLiteral("Total Nilai Jual : ") + groupedTotal(nilaiJual);
     }
     return list;
 }

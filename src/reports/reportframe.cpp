@@ -30,8 +30,6 @@ double reportNumber(const QString& text) {
     return leadingNumber(packed);
 }
 
-QString reportTotalText(double sum) { return QLocale().toString(roundHalfEven(sum), 'f', 0); }
-
 std::optional<QString> boxFilterValue(const QString& boxText) {
     if (isAllFilter(boxText))
         return std::nullopt;

@@ -22,9 +22,6 @@ namespace tk::reports {
 // line feeds anywhere are ignored, then the number at the start ("12 pcs" 12, "1 500" 1500, "1,500" 1,
 // "abc" and the empty text 0).
 double reportNumber(const QString& text);
-// A report total as its label shows it: rounded to a whole number (a half to the even neighbour),
-// grouped and signed by the locale in force ("1,234,568", "-1,500" in English (United States)).
-QString reportTotalText(double sum);
 
 // The value a filter box filters on: its text without outer blanks, or none when that reads "SEMUA"
 // in any case. An empty text is a value (the rows whose column holds the empty text).

@@ -1,5 +1,6 @@
 #include "reports/salescharts.h"
 
+#include "core/days.h"
 #include "db/listquery.h"
 
 #include <QDate>
@@ -70,7 +71,7 @@ QVector<double> chartValues(Db& db, ChartKind kind, const QString& bulan, const 
     // read for the day itself would find it.
     const Rows rows = db.query(selectColumns({QStringLiteral("Tanggal"), column}, table) +
                                    QStringLiteral(" WHERE \"Tanggal\" >= ? AND \"Tanggal\" < ?"),
-                               {Db::isoText(QDateTime(first, QTime(0, 0))), Db::isoText(QDateTime(first.addMonths(1), QTime(0, 0)))});
+                               {Db::isoText(midnight(first)), Db::isoText(midnight(first.addMonths(1)))});
     for (const Row& r : rows) {
         const QDateTime when = r.dateTime(0);
         if (!when.isValid() || when.time() != QTime(0, 0) || when.date() < first || when.date() >= first.addMonths(1))

@@ -11,7 +11,7 @@ namespace tk::reports {
 QStringList SalesPerCustomer::totalTexts() const {
     QStringList texts;
     for (double s : sums)
-        texts << (rows.isEmpty() ? QString() : reportTotalText(s));
+        texts << (rows.isEmpty() ? QString() : groupedTotal(s));
     return texts;
 }
 
@@ -83,7 +83,8 @@ void blankLine(ColumnPrinter& p) {
     p.endLine();
 }
 
-QString amountText(const QString& cell) { return reportTotalText(reportNumber(cell)); }
+// An amount cell of the list as the printout shows it: its number grouped whole.
+QString printedAmount(const QString& cell) { return groupedTotal(reportNumber(cell)); }
 
 // Pages of at most 60 rows under the heading block, each closed by a rule and a blank line; then
 // `totals` once (alone on a fresh page after a page of 50 rows or more).
@@ -131,7 +132,7 @@ bool printPages(ColumnPrinter& p, const SalesPerCustomerSnapshot& s, const QStri
         p.print(53, cells.value(2));
         p.print(70, cells.value(3));
         for (const AmountColumn& a : amounts)
-            p.print(a.column, amountText(cells.value(kFirstAmountCell - 1 + int(a.amount))));
+            p.print(a.column, printedAmount(cells.value(kFirstAmountCell - 1 + int(a.amount))));
         blankLine(p);
     };
     pages.closing = [&](int) {

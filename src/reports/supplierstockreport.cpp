@@ -1,5 +1,6 @@
 #include "reports/supplierstockreport.h"
 
+#include "core/formats.h"
 #include "db/listquery.h"
 #include "reports/chosenparty.h"
 #include "reports/columnpages.h"
@@ -7,7 +8,7 @@
 
 namespace tk::reports {
 
-QString SupplierStock::totalText() const { return rows.isEmpty() ? QString() : reportTotalText(jumlah); }
+QString SupplierStock::totalText() const { return rows.isEmpty() ? QString() : groupedTotal(jumlah); }
 
 SupplierStock supplierStock(Db& db, const QString& suplierKode) {
     static const QStringList columns = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),

@@ -1,5 +1,6 @@
 #include "sales/salecancel.h"
 
+#include "core/days.h"
 #include "core/numbers.h"
 #include "db/posting.h"
 #include "finance/financeledger.h"
@@ -35,7 +36,7 @@ DocumentCancellation cancelSale(Db& db, const QString& faktur, const QString& op
             const QString number = result.number;
             stock::PointsMovement m;
             m.faktur = number;
-            m.tanggal = QDateTime(now.date(), QTime(0, 0));
+            m.tanggal = midnight(now.date());
             m.waktu = now;
             m.pelangganKode = result.partyKode;
             m.pelangganNama = result.partyNama;

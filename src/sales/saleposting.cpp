@@ -1,5 +1,6 @@
 #include "sales/saleposting.h"
 
+#include "core/days.h"
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/counters.h"
@@ -143,7 +144,6 @@ const RecordMap<L> kPostedLine(QStringLiteral("PenjualanDetail"), lineFields(fal
 const RecordMap<H> kHeldHeader(QStringLiteral("PendingPenjualanGlobal"), headerFields(true));
 const RecordMap<L> kHeldLine(QStringLiteral("PendingPenjualanDetail"), lineFields(true));
 
-QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 // The header and line rows of a sale, texts trimmed as the screen's boxes and labels give them.
 HeaderRow headerRow(const Sale& sale, const QString& faktur, const QString& operatorName, const QDateTime& waktu) {

@@ -1,5 +1,6 @@
 #include "sales/salesreturn.h"
 
+#include "core/days.h"
 #include "core/numbers.h"
 #include "db/counters.h"
 #include "db/listquery.h"
@@ -20,7 +21,6 @@ namespace tk::sales {
 
 namespace {
 
-QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 // The return's rows.
 struct ReturnHeaderRow {

@@ -1,5 +1,6 @@
 #include "stock/points.h"
 
+#include "core/days.h"
 #include "core/docnumbers.h"
 #include "core/formats.h"
 #include "core/numbers.h"
@@ -235,7 +236,7 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
             return Refusal{tooLongText(QStringLiteral("Kode"))};
         PointsMovement m;
         m.faktur = done.faktur;
-        m.tanggal = QDateTime(x.moment.date(), QTime(0, 0));
+        m.tanggal = midnight(x.moment.date());
         m.waktu = x.moment;
         m.pelangganKode = x.pelangganKode;
         m.pelangganNama = x.pelangganNama;

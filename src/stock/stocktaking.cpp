@@ -1,5 +1,6 @@
 #include "stock/stocktaking.h"
 
+#include "core/days.h"
 #include "core/formats.h"
 #include "core/numbers.h"
 #include "db/keyedrecords.h"
@@ -126,7 +127,7 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
             return refused;
         Movement m;
         m.faktur = count.moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("SO");
-        m.tanggal = QDateTime(count.moment.date(), QTime(0, 0));
+        m.tanggal = midnight(count.moment.date());
         m.waktu = count.moment;
         m.kode = kode;
         m.nama = count.nama.trimmed();
@@ -153,7 +154,7 @@ CountOutcome postStockCount(Db& db, const StockCount& count, const std::function
         r.selisih = difference;
         r.totalSelisih = difference * count.hargaBeli;
         r.alasan = count.alasan.trimmed();
-        r.tanggal = QDateTime(count.tanggal, QTime(0, 0));
+        r.tanggal = midnight(count.tanggal);
         r.operatorName = count.operatorName;
         insertWithFreeId(db, r, (count.moment.toString(QStringLiteral("ddMMyyyyHHmmss")) + count.kode.trimmed()).trimmed());
         outcome.posted = {r.id, stock.oldStock, stock.newStock};

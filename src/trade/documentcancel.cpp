@@ -1,5 +1,6 @@
 #include "trade/documentcancel.h"
 
+#include "core/days.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/posting.h"
@@ -81,7 +82,7 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             const double q = l.number(2);
             stock::Movement m;
             m.faktur = number;
-            m.tanggal = QDateTime(now.date(), QTime(0, 0));
+            m.tanggal = midnight(now.date());
             m.waktu = now;
             m.nama = l.text(1).trimmed();
             m.masuk = doc.goodsCameIn ? 0 : q;

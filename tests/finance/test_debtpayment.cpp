@@ -87,7 +87,9 @@ TEST_P(DebtPayments, EachKindPaysTheCashTypedAndAPartyGoneFromItsTableChangesNoB
         db->exec("UPDATE \"MASTERSUPLIER\" SET \"SaldoHutang\" = '5000'");
         db->exec("UPDATE \"MASTERPELANGGAN\" SET \"SaldoPiutang\" = '5000'");
 
-        const PostedDebtPayment p = payDebt(*db, c.kind, {"B-1", kPaid, c.faktur, c.kode, "Sumber", c.tunai, "Kasir"});
+        const PostedDebtPayment p = payDebt(*db, c.kind, {.number = "B-1", .tanggal = kPaid, .faktur = c.faktur,
+                                                          .partyKode = c.kode, .partyNama = "Sumber", .tunai = c.tunai,
+                                                          .operatorName = "Kasir"});
         EXPECT_EQ(p.refusal.has_value(), c.refused) << what;
         if (c.refused) {
             EXPECT_EQ(p.refusal->text, kCashRequired) << what;

@@ -169,7 +169,9 @@ TEST_P(PayablePayments, ASupplierCodeStoredWithBlanksAfterItFindsItsPayable) {
     const auto shown = findDebt(*db, DebtKind::Payable, "F0012", QStringLiteral("SUP01  "));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->sisa, 5000);
-    const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, {"BH-F0012-200324-1407", kPaid, "F0012", "SUP01  ", "Sumber", "5000", "Kasir", 5000});
+    const PostedDebtPayment p = payDebt(*db, DebtKind::Payable, {.number = "BH-F0012-200324-1407", .tanggal = kPaid,
+                                                                 .faktur = "F0012", .partyKode = "SUP01  ", .partyNama = "Sumber",
+                                                                 .tunai = "5000", .operatorName = "Kasir", .sisaShown = 5000});
     ASSERT_FALSE(p.refusal) << p.refusal->text.toStdString();
     EXPECT_EQ(hutang(), "5000|0|Lunas");
     EXPECT_EQ(saldo(), "0");
@@ -197,7 +199,8 @@ TEST(PayingWorkstation, Process) {
     Db& db = *workstation;
     const QString who = qEnvironmentVariable("TK_PAY_WHO");
     for (int i = 0; i < kPayments; ++i) {
-        const DebtPayment p{"BH-F0012-" + who + "-" + QString::number(i), kPaid, "F0012", "SUP01", "Sumber", "100", who};
+        const DebtPayment p{.number = "BH-F0012-" + who + "-" + QString::number(i), .tanggal = kPaid, .faktur = "F0012",
+                            .partyKode = "SUP01", .partyNama = "Sumber", .tunai = "100", .operatorName = who};
         ASSERT_FALSE(payDebt(db, DebtKind::Payable, p).refusal);
     }
 }

@@ -116,7 +116,8 @@ TEST_P(Receivables, PaymentOfPartAllAndMoreWritesFourPlaces) {
     };
     int payments = 0;
     for (const Case& c : cases) {
-        const DebtPayment p{"BP-" + c.faktur + "-1", kToday, c.faktur, "PLG1", "Budi", c.tunai, "KASIR"};
+        const DebtPayment p{.number = "BP-" + c.faktur + "-1", .tanggal = kToday, .faktur = c.faktur, .partyKode = "PLG1",
+                            .partyNama = "Budi", .tunai = c.tunai, .operatorName = "KASIR"};
         const PostedDebtPayment posted = payDebt(*db, DebtKind::Receivable, p);
         ASSERT_FALSE(posted.refusal) << posted.refusal->text.toStdString();
         ++payments;
@@ -143,7 +144,8 @@ TEST_P(Receivables, PaymentOfPartAllAndMoreWritesFourPlaces) {
 }
 
 TEST_P(Receivables, PaymentRefusalsAndFailuresWriteNothing) {
-    DebtPayment p{"BP-F03-1", kToday, "F03", "PLG1", "Budi", "0", "KASIR"};
+    DebtPayment p{.number = "BP-F03-1", .tanggal = kToday, .faktur = "F03", .partyKode = "PLG1", .partyNama = "Budi",
+                  .tunai = "0", .operatorName = "KASIR"};
     for (const char* tunai : {"", "0", "-5", "abc"}) {
         p.tunai = tunai;
         const PostedDebtPayment result = payDebt(*db, DebtKind::Receivable, p);
@@ -166,8 +168,11 @@ TEST_P(Receivables, PaymentRefusalsAndFailuresWriteNothing) {
 
 TEST_P(Receivables, AReceivableChangedAfterTheFormReadItIsRefusedWithWhatRemainsNow) {
     // Another workstation paid 100,000 of F03 after this form read 500,000.
-    ASSERT_FALSE(payDebt(*db, DebtKind::Receivable, {"BP-F03-1", kToday, "F03", "PLG1", "Budi", "100000", "KASIR"}).refusal);
-    DebtPayment late{"BP-F03-2", kToday, "F03", "PLG1", "Budi", "500000", "KASIR", 500000.0};
+    ASSERT_FALSE(payDebt(*db, DebtKind::Receivable, {.number = "BP-F03-1", .tanggal = kToday, .faktur = "F03",
+                                                     .partyKode = "PLG1", .partyNama = "Budi", .tunai = "100000",
+                                                     .operatorName = "KASIR"}).refusal);
+    DebtPayment late{.number = "BP-F03-2", .tanggal = kToday, .faktur = "F03", .partyKode = "PLG1", .partyNama = "Budi",
+                     .tunai = "500000", .operatorName = "KASIR", .sisaShown = 500000.0};
     const PostedDebtPayment refused = payDebt(*db, DebtKind::Receivable, late);
     ASSERT_TRUE(refused.refusal);
     EXPECT_EQ(refused.refusal->text, receivableChangedText(400000));
@@ -253,7 +258,8 @@ TEST(ReceivableWorkstation, Process) {
         GTEST_SKIP() << "runs only as a workstation process of the test below";
     Db& db = *workstation;
     for (int i = 0; i < kPaymentsEach; ++i) {
-        const DebtPayment p{"BP-F03-77", kToday, "F03", "PLG1", "Budi", "1000", "KASIR"};
+        const DebtPayment p{.number = "BP-F03-77", .tanggal = kToday, .faktur = "F03", .partyKode = "PLG1", .partyNama = "Budi",
+                            .tunai = "1000", .operatorName = "KASIR"};
         ASSERT_FALSE(payDebt(db, DebtKind::Receivable, p).refusal);
     }
 }

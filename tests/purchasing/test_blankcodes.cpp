@@ -116,7 +116,8 @@ TEST_P(BlankCodes, ASupplierStoredWithBlanksTakesEachInvoiceOnceAndExtendsANumbe
     }
     // The payables stand under the suppliers' codes as stored, and are paid by the number as stored.
     EXPECT_EQ(db->scalar("SELECT \"SuplierKode\" FROM \"Hutang\" WHERE \"Faktur\" = 'INV1/SUPB'").toString(), "SUPB ");
-    const finance::DebtPayment pay{"BH-1", kNow.date(), "INV1/SUPB", "SUPB ", "Toko", "300", "admin"};
+    const finance::DebtPayment pay{.number = "BH-1", .tanggal = kNow.date(), .faktur = "INV1/SUPB", .partyKode = "SUPB ",
+                                   .partyNama = "Toko", .tunai = "300", .operatorName = "admin"};
     EXPECT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, pay).refusal);
     expectBooks(100 + 100 + 300);  // two cash purchases and the payment
 

@@ -75,7 +75,8 @@ TEST_P(CashBookWriters, EachPostingWritesItsOwnWords) {
         {"receivable payment",
          [&] {
              const QString f = sell({{"G1", 1, 1000}}, "KREDIT", "P1");
-             const finance::DebtPayment p{"BP-" + f + "-12", day, f, "P1", "Nama P1", "400", "kasir"};
+             const finance::DebtPayment p{.number = "BP-" + f + "-12", .tanggal = day, .faktur = f, .partyKode = "P1",
+                                          .partyNama = "Nama P1", .tunai = "400", .operatorName = "kasir"};
              return finance::payDebt(*db, finance::DebtKind::Receivable, p).number;
          },
          [](const QString& n) { return "Bayar Piutang|Bayar Piutang: " + n + " - P1-Nama P1|400|0|Pemasukan|pemasukan|kasir"; }},

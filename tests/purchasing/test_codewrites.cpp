@@ -63,11 +63,13 @@ protected:
         return sales::postSale(*db, s, "kasir", QDateTime(s.header.tanggal, QTime(9, 0)).addSecs(clock_), screen).faktur;
     }
     bool payReceivable(const QString& faktur, const QString& kode, const QString& tunai) {
-        const finance::DebtPayment p{"BP-" + faktur, QDate(2014, 7, 19), faktur, kode, "Budi", tunai, "kasir"};
+        const finance::DebtPayment p{.number = "BP-" + faktur, .tanggal = QDate(2014, 7, 19), .faktur = faktur, .partyKode = kode,
+                                     .partyNama = "Budi", .tunai = tunai, .operatorName = "kasir"};
         return !finance::payDebt(*db, finance::DebtKind::Receivable, p).refusal;
     }
     bool payPayable(const QString& faktur, const QString& kode, double tunai) {
-        const finance::DebtPayment p{"BH-" + faktur, QDate(2014, 7, 19), faktur, kode, "Toko", plainNumber(tunai), "kasir"};
+        const finance::DebtPayment p{.number = "BH-" + faktur, .tanggal = QDate(2014, 7, 19), .faktur = faktur, .partyKode = kode,
+                                     .partyNama = "Toko", .tunai = plainNumber(tunai), .operatorName = "kasir"};
         return !finance::payDebt(*db, finance::DebtKind::Payable, p).refusal;
     }
     int clock_ = 0;

@@ -94,8 +94,9 @@ protected:
             return out.faktur;
         }
         if (lock == "BayarPiutang") {
-            const finance::DebtPayment pay{paymentNumber(run), kDay, QStringLiteral("PIU-%1").arg(1 + run % 5),
-                                           "PLG01", "Toko Melati", "1000", kClerk};
+            const finance::DebtPayment pay{.number = paymentNumber(run), .tanggal = kDay,
+                                           .faktur = QStringLiteral("PIU-%1").arg(1 + run % 5), .partyKode = "PLG01",
+                                           .partyNama = "Toko Melati", .tunai = "1000", .operatorName = kClerk};
             const auto out = finance::payDebt(*db, finance::DebtKind::Receivable, pay);
             if (out.refusal)
                 ADD_FAILURE() << out.refusal->text.toStdString();

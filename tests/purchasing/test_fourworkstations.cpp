@@ -196,8 +196,9 @@ TEST(ShopClerk, Process) {
             ASSERT_TRUE(payable);
             QThread::msleep(10);  // the clerk types the amount
             if (payable->sisa > 0) {
-                finance::DebtPayment pay{QStringLiteral("BH-%1-%2").arg(w).arg(i), kDay, hutang, "SUP01", "Sumber",
-                                         plainNumber(payable->sisa), clerk, payable->sisa};
+                finance::DebtPayment pay{.number = QStringLiteral("BH-%1-%2").arg(w).arg(i), .tanggal = kDay, .faktur = hutang,
+                                         .partyKode = "SUP01", .partyNama = "Sumber", .tunai = plainNumber(payable->sisa),
+                                         .operatorName = clerk, .sisaShown = payable->sisa};
                 posting([&] {
                     const auto out = finance::payDebt(db, finance::DebtKind::Payable, pay);
                     if (out.refusal && !out.remainingChanged)
@@ -213,8 +214,9 @@ TEST(ShopClerk, Process) {
             const double sisa = receivable->sisa.value_or(0);
             QThread::msleep(10);
             if (sisa > 0) {
-                finance::DebtPayment pay{QStringLiteral("BP-%1-%2").arg(w).arg(i), kDay, piutang, "PLG01",
-                                         "Toko Melati", plainNumber(sisa), clerk, sisa};
+                finance::DebtPayment pay{.number = QStringLiteral("BP-%1-%2").arg(w).arg(i), .tanggal = kDay, .faktur = piutang,
+                                         .partyKode = "PLG01", .partyNama = "Toko Melati", .tunai = plainNumber(sisa),
+                                         .operatorName = clerk, .sisaShown = sisa};
                 posting([&] {
                     const auto out = finance::payDebt(db, finance::DebtKind::Receivable, pay);
                     if (out.refusal && !out.refusal->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
@@ -246,8 +248,9 @@ TEST(ShopClerk, Process) {
             ASSERT_TRUE(owed);
             if (owed->sisa.value_or(0) > 0) {
                 const double left = owed->sisa.value_or(0);
-                finance::DebtPayment pay{QStringLiteral("BK-%1-%2").arg(w).arg(i), kDay, onAccount, "PLG01",
-                                         "Toko Melati", plainNumber(left), clerk, left};
+                finance::DebtPayment pay{.number = QStringLiteral("BK-%1-%2").arg(w).arg(i), .tanggal = kDay, .faktur = onAccount,
+                                         .partyKode = "PLG01", .partyNama = "Toko Melati", .tunai = plainNumber(left),
+                                         .operatorName = clerk, .sisaShown = left};
                 posting([&] {
                     const auto out = finance::payDebt(db, finance::DebtKind::Receivable, pay);
                     if (out.refusal && !out.refusal->text.startsWith(QLatin1String("Sisa piutang telah berubah")))
@@ -274,8 +277,9 @@ TEST(ShopClerk, Process) {
             const auto due = finance::findDebt(db, finance::DebtKind::Payable, owing, QStringLiteral("SUP01"));
             ASSERT_TRUE(due);
             if (due->sisa > 0) {
-                finance::DebtPayment pay{QStringLiteral("BB-%1-%2").arg(w).arg(i), kDay, owing, "SUP01", "Sumber",
-                                         plainNumber(due->sisa), clerk, due->sisa};
+                finance::DebtPayment pay{.number = QStringLiteral("BB-%1-%2").arg(w).arg(i), .tanggal = kDay, .faktur = owing,
+                                         .partyKode = "SUP01", .partyNama = "Sumber", .tunai = plainNumber(due->sisa),
+                                         .operatorName = clerk, .sisaShown = due->sisa};
                 posting([&] {
                     const auto out = finance::payDebt(db, finance::DebtKind::Payable, pay);
                     if (out.refusal && !out.remainingChanged)

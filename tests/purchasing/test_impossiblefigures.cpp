@@ -194,13 +194,18 @@ TEST_P(ImpossibleFigures, EveryPostingRefusesThemAndWritesNothing) {
          }},
         {"a payable paid with 10^15", "Tunai",
          [](Db& db, const QString&) {
-             const auto out = finance::payDebt(db, finance::DebtKind::Payable, {"BH-1", kDay, "HUT-1", "SUP01", "Sumber", "1e15", "KASIR", 5000.0});
+             const auto out = finance::payDebt(db, finance::DebtKind::Payable, {.number = "BH-1", .tanggal = kDay,
+                                                                                .faktur = "HUT-1", .partyKode = "SUP01",
+                                                                                .partyNama = "Sumber", .tunai = "1e15",
+                                                                                .operatorName = "KASIR", .sisaShown = 5000.0});
              return out.refusal ? out.refusal->text : QString();
          }},
         {"a receivable paid with 1e306", "Tunai",
          [](Db& db, const QString&) {
              const auto out =
-                 finance::payDebt(db, finance::DebtKind::Receivable, {"BP-1", kDay, "PIU-1", "PLG01", "Budi", "1e306", "KASIR", 5000.0});
+                 finance::payDebt(db, finance::DebtKind::Receivable, {.number = "BP-1", .tanggal = kDay, .faktur = "PIU-1",
+                                                                      .partyKode = "PLG01", .partyNama = "Budi", .tunai = "1e306",
+                                                                      .operatorName = "KASIR", .sisaShown = 5000.0});
              return out.refusal ? out.refusal->text : QString();
          }},
         {"a cash-book income of 1e15", "Pemasukan",

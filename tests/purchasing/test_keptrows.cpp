@@ -90,7 +90,9 @@ TEST_P(KeptRowsOfOlderFiles, APurchaseEnteredAgainIsPaidReturnedAndCancelledOnIt
 
     // A payment of 1,000 lowers the live payable, as the list and the balance show.
     const auto paid = finance::payDebt(*db, finance::DebtKind::Payable,
-                                       {"BH-INV-K-1", QDate(2014, 7, 21), "INV-K", "S01", "Toko Maju", "1000", "kasir", 2000});
+                                       {.number = "BH-INV-K-1", .tanggal = QDate(2014, 7, 21), .faktur = "INV-K",
+                                        .partyKode = "S01", .partyNama = "Toko Maju", .tunai = "1000", .operatorName = "kasir",
+                                        .sisaShown = 2000});
     ASSERT_FALSE(paid.refusal) << paid.refusal->text.toStdString();
     EXPECT_EQ(payables("INV-K"), (QStringList{"2000|1000|Belum lunas", "3000|0|Lunas"}));
     EXPECT_EQ(saldo(), 4000);

@@ -1,6 +1,7 @@
 // The purchase arithmetic: the cost dialog's average and price proposal with its margins, the line
 // and invoice totals with the discount bound, the terms, the display states and the checks.
 #include "purchasing/purchase.h"
+#include "core/formats.h"
 #include "support/recordedprinter.h"
 
 #include <gtest/gtest.h>
@@ -103,10 +104,10 @@ TEST(PurchaseTotals, SubtotalDiscountGrandTotalAndChange) {
         EXPECT_EQ(t.kembali, c.kembali) << c.percent;
     }
     EXPECT_TRUE(purchaseTotals({}, 10, 5000).empty);
-    EXPECT_EQ(amountText(13.5), "14");
-    EXPECT_EQ(amountText(200000), "200,000");
-    EXPECT_EQ(amountText(-35000), "-35,000");
-    EXPECT_EQ(amountText(2.5), "3");
+    EXPECT_EQ(groupedTotalHalfAway(13.5), "14");
+    EXPECT_EQ(groupedTotalHalfAway(200000), "200,000");
+    EXPECT_EQ(groupedTotalHalfAway(-35000), "-35,000");
+    EXPECT_EQ(groupedTotalHalfAway(2.5), "3");
 
     // The entry row's amount needs a quantity above 0 and a name.
     EXPECT_EQ(entryTotal(2.5, "Sabun", 10), 25.0);

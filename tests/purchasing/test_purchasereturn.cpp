@@ -691,7 +691,8 @@ TEST_P(PurchaseReturnTest, ACancelledPurchaseKeepsTheBooksEqualToTheMoneyThatMov
     // A credit purchase whose payable was paid 4,000 is not cancelled; nothing changes.
     buy("INV-Q", "1 Minggu", {{"B02", 10, 1000}});
     ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable,
-                                  {"BH-INV-Q-200714-1100", QDate(2014, 7, 20), "INV-Q", "S01", "Toko Maju", "4000", "kasir"})
+                                  {.number = "BH-INV-Q-200714-1100", .tanggal = QDate(2014, 7, 20), .faktur = "INV-Q",
+                                   .partyKode = "S01", .partyNama = "Toko Maju", .tunai = "4000", .operatorName = "kasir"})
                      .refusal);
     const PurchaseCancellation paid = cancelPurchase(*db, "INV-Q", "admin", cancelled);
     EXPECT_EQ(paid.refusal, paidPurchaseRefusal(db->query("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM \"BayarHutang\""), 4000));
@@ -755,7 +756,8 @@ TEST_P(PurchaseReturnTest, ANumberTwoStoredPurchasesShareIsNeitherCancelledNorRe
 
     // The payment of S02's payable lowers S02's, whatever stands first under the number.
     ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable,
-                                  {"BH-INV-S-200714-1100", QDate(2014, 7, 20), "INV-S", "S02", "Toko Baru", "600", "kasir"})
+                                  {.number = "BH-INV-S-200714-1100", .tanggal = QDate(2014, 7, 20), .faktur = "INV-S",
+                                   .partyKode = "S02", .partyNama = "Toko Baru", .tunai = "600", .operatorName = "kasir"})
                      .refusal);
     EXPECT_EQ(cell("Hutang", "Hutang", "\"SuplierKode\" = 'S01'"), "2000");
     EXPECT_EQ(cell("Hutang", "Hutang", "\"SuplierKode\" = 'S02'") + "|" + cell("Hutang", "Status", "\"SuplierKode\" = 'S02'"),

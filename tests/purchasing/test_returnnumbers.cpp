@@ -215,7 +215,8 @@ TEST_P(ReturnNumbers, ANumberStoredWithABlankAroundItIsPaidAndReturnedAsTheListH
         const auto debt = finance::findDebt(*db, kind, number);
         ASSERT_TRUE(debt);
         const finance::PostedDebtPayment paid = finance::payDebt(
-            *db, kind, {"BP" + party, QDate(2014, 7, 19), number, party, "x", "1000", "kasir", debt->sisa, *debt});
+            *db, kind, {.number = "BP" + party, .tanggal = QDate(2014, 7, 19), .faktur = number, .partyKode = party,
+                        .partyNama = "x", .tunai = "1000", .operatorName = "kasir", .sisaShown = debt->sisa, .shownRow = *debt});
         EXPECT_FALSE(paid.refusal) << paid.refusal->text.toStdString();
         EXPECT_EQ(paid.sisa, debt->sisa - 1000);
     }

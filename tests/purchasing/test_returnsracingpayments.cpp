@@ -76,8 +76,9 @@ TEST(RacingWorkstation, Process) {
                     EXPECT_EQ(refused->owedNow, std::optional<double>(0)) << i;
                 }
             } else {
-                const finance::DebtPayment pay{QStringLiteral("BP-%1").arg(i), kDay, sale, "PLG01", "Toko Melati",
-                                               plainNumber(kDebt), "KASIR2", kDebt};
+                const finance::DebtPayment pay{.number = QStringLiteral("BP-%1").arg(i), .tanggal = kDay, .faktur = sale,
+                                               .partyKode = "PLG01", .partyNama = "Toko Melati", .tunai = plainNumber(kDebt),
+                                               .operatorName = "KASIR2", .sisaShown = kDebt};
                 const auto out = finance::payDebt(db, finance::DebtKind::Receivable, pay);
                 if (out.refusal) {
                     EXPECT_EQ(out.refusal->text, finance::receivableChangedText(kDebt - kReturned * 1000)) << i;
@@ -101,8 +102,9 @@ TEST(RacingWorkstation, Process) {
                     EXPECT_EQ(refused->owedNow, std::optional<double>(0)) << i;
                 }
             } else {
-                const finance::DebtPayment pay{QStringLiteral("BH-%1").arg(i), kDay, purchase, "SUP01", "Sumber",
-                                               plainNumber(kDebt), "KASIR2", kDebt};
+                const finance::DebtPayment pay{.number = QStringLiteral("BH-%1").arg(i), .tanggal = kDay, .faktur = purchase,
+                                               .partyKode = "SUP01", .partyNama = "Sumber", .tunai = plainNumber(kDebt),
+                                               .operatorName = "KASIR2", .sisaShown = kDebt};
                 const auto out = finance::payDebt(db, finance::DebtKind::Payable, pay);
                 if (out.refusal) {
                     EXPECT_EQ(out.refusal->text, finance::payableChangedText(kDebt - kReturned * 1000)) << i;

@@ -1,6 +1,7 @@
 // How a report box reads, what a filler offers, and the history row of the stock-limit window, on
 // both engines.
 #include "reports/reportframe.h"
+#include "core/formats.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,9 @@ TEST(ReportFrameNumbers, StoredTextsReadTheirLeadingNumberAndTotalsAreGroupedWho
     } cases[] = {{"12 pcs", 12}, {"1 500", 1500}, {"1,500", 1}, {"abc", 0}, {"", 0}, {" -3\t", -3}, {"2.5e1x", 25}, {"9.5", 9.5}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(reportNumber(QString::fromUtf8(c.text)), c.value) << c.text;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(reportTotalText(1000000 + 234567.6), "1,234,568");
-    EXPECT_EQ(reportTotalText(-1500), "-1,500");
-    EXPECT_EQ(reportTotalText(0), "0");
+    EXPECT_EQ(groupedTotal(1000000 + 234567.6), "1,234,568");
+    EXPECT_EQ(groupedTotal(-1500), "-1,500");
+    EXPECT_EQ(groupedTotal(0), "0");
 }
 
 TEST_P(ReportFrame, FillersOfferSemuaThenEveryStoredValueAndNoNull) {

@@ -172,7 +172,9 @@ TEST_P(SaleCancel, ACreditSaleWhoseReceivableWasPaidIsNotCancelled) {
     customer("P1");
     const QString f = sell({{"G1", 2, 2500}}, "1 Minggu", "P1");
     const auto paid =
-        finance::payDebt(*db, finance::DebtKind::Receivable, {"BP-1", QDate(2014, 7, 25), f, "P1", "Nama P1", "2000", "kasir"});
+        finance::payDebt(*db, finance::DebtKind::Receivable, {.number = "BP-1", .tanggal = QDate(2014, 7, 25), .faktur = f,
+                                                              .partyKode = "P1", .partyNama = "Nama P1", .tunai = "2000",
+                                                              .operatorName = "kasir"});
     ASSERT_FALSE(paid.refusal);
 
     const DocumentCancellation c = cancelSale(*db, f, "kasir", cancelled);

@@ -102,7 +102,8 @@ TEST_P(SaleKeptRowsOfOlderFiles, ASaleNumberStoredAgainIsPaidReturnedAndCancelle
 
     // A payment of 1,000 lowers the live receivable, as the list and the balance show.
     const auto paid = finance::payDebt(*db, finance::DebtKind::Receivable,
-                                       {"BP-1", QDate(2014, 7, 21), k, "P1", "Toko Melati", "1000", "kasir", 2000});
+                                       {.number = "BP-1", .tanggal = QDate(2014, 7, 21), .faktur = k, .partyKode = "P1",
+                                        .partyNama = "Toko Melati", .tunai = "1000", .operatorName = "kasir", .sisaShown = 2000});
     ASSERT_FALSE(paid.refusal) << paid.refusal->text.toStdString();
     EXPECT_EQ(receivables(k), (QStringList{"2000|1000|Belum lunas", "3000|0|Lunas"}));
     EXPECT_EQ(saldo(), 4000);
@@ -173,7 +174,8 @@ TEST_P(SaleKeptRowsOfOlderFiles, TwoLiveReceivablesOfOneNumberArePaidByTheLineSh
     EXPECT_EQ(std::get<ReturnRefusal>(returned).message, shared(kReturnRefused));
     EXPECT_EQ(cancelSale(*db, k, "admin", QDateTime(QDate(2014, 7, 20), QTime(11, 0))).refusal,
               shared("transaksi ini tidak dapat dibatalkan"));
-    const finance::DebtPayment blind{"BP-1", QDate(2014, 7, 21), k, "P1", "Toko Melati", "1000", "kasir", 3000};
+    const finance::DebtPayment blind{.number = "BP-1", .tanggal = QDate(2014, 7, 21), .faktur = k, .partyKode = "P1",
+                                     .partyNama = "Toko Melati", .tunai = "1000", .operatorName = "kasir", .sisaShown = 3000};
     EXPECT_EQ(finance::payDebt(*db, finance::DebtKind::Receivable, blind).refusal->text,
               shared("pembayaran ini tidak disimpan"));
     EXPECT_EQ(receivables(k), (QStringList{"3000|0|Lunas", "3000|3000|Belum lunas"}));

@@ -3,6 +3,7 @@
 #include "app/forms/frmutama.h"
 #include "app/forms/shellforms.h"
 #include "app/startup.h"
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/connection.h"
@@ -580,10 +581,9 @@ void FrmPengaturanPoin::MenampilkanPoinKonversi() {
 }
 
 void FrmPengaturanPoin::TxtPoinKonversi_Change() {
-    const double whole = roundHalfEven(typedAmount(TxtPoinKonversi->text()));
     LblPoinKonversi->setText(
         QStringLiteral("Pelanggan yang terdaftar di daftar pelanggan, belanja produk yang mengandung poin senilai ") +
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(whole, 'f', 0) +
+        groupedTotal(typedAmount(TxtPoinKonversi->text())) +
         QStringLiteral(" akan mendapatkan 1 poin hadiah. Berlaku kelipatannya."));
 }
 

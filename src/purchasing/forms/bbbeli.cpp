@@ -391,7 +391,7 @@ void BbBeli::TampilkanUangFormatAngkaBesar() {
     const PurchaseTotals& t = totals_;
     const DisplayState d = displayState(int(lines_.size()), t.grandTotal, numberOf(TxtTunai), t.kembali,
                                         leadingNumber(TxtHari->text()), CmdSimpan->isEnabled());
-    showBigDisplay(d, amountText(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
+    showBigDisplay(d, groupedTotalHalfAway(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
 }
 
 Purchase BbBeli::purchase() const {

@@ -1,6 +1,7 @@
 #include "reports/forms/catalogueforms.h"
 
 #include "db/connection.h"
+#include "db/pengaturan.h"
 #include "reports/forms/periodreportform.h"
 #include "reports/pricecatalogue.h"
 #include "ui/formbuilder.h"
@@ -185,9 +186,7 @@ void FrmKatalog::activated() {
 void FrmKatalog::MenampilkanHeaderFooter() {
     std::optional<Row> row;
     if (!withDb(this, [&](Db& db) {
-            row = db.first(QStringLiteral("SELECT * FROM ") + quotedTable(QStringLiteral("Pengaturan")) +
-                               QStringLiteral(" WHERE \"Jenis\" = ?"),
-                           {QStringLiteral("Header")});
+            row = readPengaturan(db, QStringLiteral("Header"));
         }))
         return;
     if (!row)

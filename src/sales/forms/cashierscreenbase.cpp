@@ -60,10 +60,6 @@ QString saleContent(const Sale& sale) {
         parts << l.kode << text(l.jumlah) << text(l.hargaJual) << text(l.diskon) << text(l.total) << l.deskripsi;
     return parts.join(QChar(0x1f));
 }
-QString displayFigure(double value) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(whole(value), 'f', 0);
-}
-
 // The cells of a line in the line list, columns 1 to 13; the code shown without its outer blanks.
 QStringList lineCells(const SaleLine& l) {
     return {l.kode.trimmed(),   l.nama,         text(l.jumlah),      l.satuan,      text(l.hargaBeli),
@@ -369,7 +365,7 @@ void CashierScreenBase::TampilkanUangFormatAngkaBesar() {
     const SaleTotals& t = calc_.totals();
     const DisplayState d = displayState(calc_.lineCount(), t.grandTotal, calc_.tunai(), t.kembali, number(TxtHari->text()),
                                         CmdSimpan->isEnabled());
-    showBigDisplay(d, displayFigure(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
+    showBigDisplay(d, groupedTotal(d.value), LblTampil, LblTampilKet, LblCukup, LblTersimpan);
 }
 
 // --- parties and terms --------------------------------------------------------------------------

@@ -84,9 +84,10 @@ const MonthTexts& monthTexts(const QDate& month) {
     return last;
 }
 
-// A day's midnight as a bill stores it; the moment's zone plays no part in the stored text, so it is
-// made without the local time's look-up.
-QDateTime midnight(const QDate& day) {
+// A day's midnight as a bill stores it: in UTC, not by the program's local rule (core/days.h). The
+// moment's zone plays no part in the stored text, so it is made without the local time's look-up,
+// which a sheet of thousands of readings would pay for each bill.
+QDateTime billMidnight(const QDate& day) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     return QDateTime(day, QTime(0, 0), QTimeZone::UTC);
 #else
@@ -221,8 +222,8 @@ ReadingResult saveReading(Db& db, const MeterReading& reading) {
             const MonthTexts& texts = monthTexts(month);
             Bill bill;
             bill.kode = result.key;
-            bill.tanggalMeter = midnight(reading.tanggalMeter);
-            bill.bulanTagihan = midnight(month);
+            bill.tanggalMeter = billMidnight(reading.tanggalMeter);
+            bill.bulanTagihan = billMidnight(month);
             bill.tahunBulan = texts.tahunBulan;
             bill.bulan = texts.bulan;
             bill.tahun = texts.tahun;

@@ -464,7 +464,8 @@ TEST_P(FinanceForms, AReceivablePaidElsewhereWhileThePaymentFormIsOpenIsShownAga
     ASSERT_EQ(pay->TxtPiutang->text(), "500000");
     // Another workstation takes 200,000 of it meanwhile.
     ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Receivable,
-                                  {"BP-F1-LAIN", QDate::currentDate(), "F1", "PLG1", "Budi", "200000", "lain"})
+                                  {.number = "BP-F1-LAIN", .tanggal = QDate::currentDate(), .faktur = "F1", .partyKode = "PLG1",
+                                   .partyNama = "Budi", .tunai = "200000", .operatorName = "lain"})
                      .refusal);
     pay->TxtTunai->setText("500000");
     pay->CmdSimpan_Click();

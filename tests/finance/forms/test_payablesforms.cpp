@@ -300,7 +300,9 @@ TEST_P(PayablesForms, APayablePaidElsewhereWhileTheDialogIsOpenIsShownAgainAndNo
     ASSERT_TRUE(pay);
     ASSERT_EQ(pay->TxtHutang->text(), "2.5");
     // Another workstation pays 1 of it meanwhile.
-    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {"BH-F1-LAIN", QDate::currentDate(), "F1", "SUP01", "Sumber", "1", "lain"}).refusal);
+    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {.number = "BH-F1-LAIN", .tanggal = QDate::currentDate(),
+                                                                    .faktur = "F1", .partyKode = "SUP01", .partyNama = "Sumber",
+                                                                    .tunai = "1", .operatorName = "lain"}).refusal);
     pay->TxtTunai->setText("2.5");
     pay->CmdSimpan->click();
     EXPECT_FALSE(pay->saved());

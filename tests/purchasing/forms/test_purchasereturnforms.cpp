@@ -378,7 +378,9 @@ TEST_P(PurchaseReturnForms, OnAnOlderFileThePaymentDialogShowsAndPaysThePayableO
 // The cancellation window tells why it cancels nothing: a payable that received a payment, and a
 // number that two stored purchases share.
 TEST_P(PurchaseReturnForms, TheCancellationWindowRefusesAPaidPurchaseAndASharedNumber) {
-    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {"BH-F1-1", QDate(2014, 7, 20), "F1", "S01", "Toko Maju", "100", "admin"}).refusal);
+    ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable, {.number = "BH-F1-1", .tanggal = QDate(2014, 7, 20),
+                                                                    .faktur = "F1", .partyKode = "S01", .partyNama = "Toko Maju",
+                                                                    .tunai = "100", .operatorName = "admin"}).refusal);
     shareF2WithAnotherSupplier();
     auto* list = openPurchaseList();
     ASSERT_TRUE(list);
@@ -515,7 +517,8 @@ TEST_P(PurchaseReturnForms, APayablePaidWhileTheReturnWasTypedIsRefusedAndTheSpl
     EXPECT_EQ(r->TxtTunai->text(), "0");
     // Another workstation pays 500 of the 600 meanwhile.
     ASSERT_FALSE(finance::payDebt(*db, finance::DebtKind::Payable,
-                                  {"BH-F1-1", QDate::currentDate(), "F1", "S01", "Toko Maju", "500", "kasir2", 600}).refusal);
+                                  {.number = "BH-F1-1", .tanggal = QDate::currentDate(), .faktur = "F1", .partyKode = "S01",
+                                   .partyNama = "Toko Maju", .tunai = "500", .operatorName = "kasir2", .sisaShown = 600}).refusal);
     r->TxtFakturReturBeli->setText("RTB-P");
     script->clear();
     QTest::keyClick(r->TxtKode, Qt::Key_F8);

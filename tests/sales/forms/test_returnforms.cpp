@@ -360,7 +360,8 @@ TEST_P(SalesReturnForms, AReceivablePaidWhileTheReturnWasTypedIsRefusedWithWhatR
     EXPECT_EQ(r->TxtTunai->text(), "0");
     // Another workstation takes 4,000 of the 5,000 meanwhile.
     const auto paid = finance::payDebt(*db, finance::DebtKind::Receivable,
-                                       {"BP-1", QDate::currentDate(), sale, "C1", "Budi", "4000", "kasir2", 5000});
+                                       {.number = "BP-1", .tanggal = QDate::currentDate(), .faktur = sale, .partyKode = "C1",
+                                        .partyNama = "Budi", .tunai = "4000", .operatorName = "kasir2", .sisaShown = 5000});
     ASSERT_FALSE(paid.refusal);
     r->TxtFakturReturJual->setText("RTJ-P");
     script->clear();
