@@ -42,6 +42,24 @@ QStringList numberSpellings(Db& db, const QString& table, const QString& column,
     return spellings;
 }
 
+QString storedNumberCondition(Db& db, const QString& table, const QString& column, const QString& number,
+                              QVariantList& params) {
+    // The engine's "=" takes every spelling the rule takes (the file compares the column without regard
+    // to the case of A to Z, the server by its collation, trailing blanks aside), and serves from the
+    // column's index; the rule then picks among them, and each is compared byte for byte.
+    const QString c = quoteIdentifier(column);
+    QStringList spellings;
+    for (const Row& r : db.query(QStringLiteral("SELECT ") + c + QStringLiteral(" FROM ") + quotedTable(table) +
+                                     QStringLiteral(" WHERE ") + c + QStringLiteral(" = ?"),
+                                 {number}))
+        if (const QString stored = r.text(0); equalCodes(stored, number) && !spellings.contains(stored))
+            spellings << stored;
+    if (spellings.isEmpty())
+        return QStringLiteral("1 = 0");
+    params << number;
+    return u'(' + c + QStringLiteral(" = ? AND ") + spellingsCondition(db, column, spellings, params) + u')';
+}
+
 DocumentNumber findDocumentNumber(Db& db, const QString& headerTable, const QString& number) {
     DocumentNumber found;
     const QString bare = number.trimmed();

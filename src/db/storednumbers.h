@@ -28,6 +28,13 @@ QString spellingsCondition(const Db& db, const QString& column, const QStringLis
 QStringList numberSpellings(Db& db, const QString& table, const QString& column, const QString& number,
                             const QString& alsoWhere = QString());
 
+// The condition that holds for the rows of `table` whose `column` is `number` by equalCodes(), outer
+// blanks counted: the rows stored under exactly that number, and none stored under another spelling
+// that the engine's own "=" would also take (a trailing blank on the server, say). Its parameters are
+// appended to `params`. Throws DbError.
+QString storedNumberCondition(Db& db, const QString& table, const QString& column, const QString& number,
+                              QVariantList& params);
+
 // The stored number of the document of `headerTable` (column `Faktur`) that a number typed or listed
 // finds: the number as given, then without its outer blanks, each the first stored number that is
 // that number by equalCodes(); then the one stored number that is it once both are without their outer

@@ -66,17 +66,19 @@ RecordMap<DebtEntry> makeDebtRecord(DebtKind kind) {
 const RecordMap<DebtEntry> kReceivableRecord = makeDebtRecord(DebtKind::Receivable);
 const RecordMap<DebtEntry> kPayableRecord = makeDebtRecord(DebtKind::Payable);
 
-// The condition that picks the rows of an invoice that no cancellation kept, of the party when one is
-// named, on both engines; its parameters follow the statement's own. `firstRow` narrows it to the
-// first of them (" WHERE …"); otherwise it is the bare condition.
+// The condition that picks the rows of `table` stored under an invoice's number (as the rule compares
+// it, outer blanks counted, never another spelling the server's "=" would take) that no cancellation
+// kept, of the party when one is named, on both engines; its parameters follow the statement's own.
+// `firstRow` narrows it to the first of them (" WHERE …"); otherwise it is the bare condition.
 struct RowOfInvoice {
     QString where;
     QVariantList params;
 };
-RowOfInvoice liveRowsOf(const Db& db, const QString& faktur, const QString& partyColumn = QString(),
+RowOfInvoice liveRowsOf(Db& db, const QString& table, const QString& faktur, const QString& partyColumn = QString(),
                         const std::optional<QString>& party = std::nullopt) {
-    QString where = QStringLiteral("\"Faktur\" = ? AND ") + quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL");
-    QVariantList params = {faktur};
+    QVariantList params;
+    QString where = storedNumberCondition(db, table, kFaktur, faktur, params) + QStringLiteral(" AND ") +
+                    quoteIdentifier(kCancelledColumn) + QStringLiteral(" IS NULL");
     if (party) {
         // Blanks around a stored code do not count, on either engine; the file compares the trimmed
         // text without regard to case, as the server's collation does.
@@ -87,20 +89,27 @@ RowOfInvoice liveRowsOf(const Db& db, const QString& faktur, const QString& part
     }
     return {where, params};
 }
-RowOfInvoice liveRowOf(const Db& db, const QString& table, const QString& faktur, const QString& partyColumn = QString(),
+RowOfInvoice liveRowOf(Db& db, const QString& table, const QString& faktur, const QString& partyColumn = QString(),
                        const std::optional<QString>& party = std::nullopt) {
-    RowOfInvoice rows = liveRowsOf(db, faktur, partyColumn, party);
+    RowOfInvoice rows = liveRowsOf(db, table, faktur, partyColumn, party);
     return {firstRowOf(db, table, rows.where), rows.params};
 }
 
-// The document's own cash-book row: not one that an older version's cancellation left with its note
-// and no mark (the marking at the start takes those; one it could not tell stays as it is).
-RowOfInvoice liveCashRowOf(const Db& db, const QString& faktur) {
-    RowOfInvoice rows = liveRowsOf(db, faktur);
+// The document's own cash-book row: of its kind (a sale's number may also be a purchase's, a payment's
+// or a cash entry's), and not one that an older version's cancellation left with its note and no mark
+// (the marking at the start takes those; one it could not tell stays as it is).
+RowOfInvoice liveCashRowOf(Db& db, const QString& faktur, const QString& kategori) {
+    const QString kas = QStringLiteral("Kas");
+    RowOfInvoice rows = liveRowsOf(db, kas, faktur);
     rows.where += QStringLiteral(" AND NOT (COALESCE(\"Keterangan\", '') = ? AND ") +
                   exactTextCondition(db, QStringLiteral("Keterangan")) + u')';
     rows.params << cancelledRowNote() << cancelledRowNote();
-    return {firstRowOf(db, QStringLiteral("Kas"), rows.where), rows.params};
+    // The kind is a fixed word, compared as every reader compares such words: without regard to case or
+    // outer blanks, alike on both engines.
+    rows.where += QStringLiteral(" AND TRIM(COALESCE(\"Kategori\", ''))") +
+                  (db.isMySql() ? QString() : QStringLiteral(" COLLATE NOCASE")) + QStringLiteral(" = ?");
+    rows.params << kategori.trimmed();
+    return {firstRowOf(db, kas, rows.where), rows.params};
 }
 
 // The condition that picks one stored row by every column of the record as read (`row`, in the map's
@@ -145,22 +154,22 @@ void addCashEntry(Db& db, const CashEntry& entry) {
     db.exec(kCashRecord.insertSql(), kCashRecord.params(entry));
 }
 
-std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur) {
+std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur, const QString& kategori) {
     requireTransaction(db, QStringLiteral("kas"));
-    const RowOfInvoice row = liveCashRowOf(db, faktur);
+    const RowOfInvoice row = liveCashRowOf(db, faktur, kategori);
     const auto found = db.first(kCashRecord.selectSql() + row.where + forUpdate(db), row.params);
     return found ? std::optional<CashEntry>(kCashRecord.read(*found)) : std::nullopt;
 }
 
-bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns,
-                     const std::optional<QDateTime>& cancelledAt) {
+bool changeCashEntry(Db& db, const QString& faktur, const QString& kategori, const CashEntry& entry,
+                     const QStringList& columns, const std::optional<QDateTime>& cancelledAt) {
     requireTransaction(db, QStringLiteral("kas"));
     ColumnValues values = kCashRecord.valuesOf(entry, columns);
     if (values.isEmpty())
         return false;
     if (cancelledAt)
         values.append({kCancelledColumn, Db::isoText(*cancelledAt)});
-    const RowOfInvoice row = liveCashRowOf(db, faktur);
+    const RowOfInvoice row = liveCashRowOf(db, faktur, kategori);
     return db.exec(updateSql(kCashRecord.table(), values) + row.where, bindValues(values) + row.params) > 0;
 }
 
@@ -198,7 +207,7 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
     DebtResult r;
     // Every live row of the number (and party): one is the debt; of several, the one the clerk's line
     // shows, matched on every column, or none.
-    const RowOfInvoice live = liveRowsOf(db, faktur, t.party + QStringLiteral("Kode"), change.rowParty);
+    const RowOfInvoice live = liveRowsOf(db, t.table, faktur, t.party + QStringLiteral("Kode"), change.rowParty);
     const Rows rows = db.query(map.selectSql() + QStringLiteral(" WHERE ") + live.where + forUpdate(db), live.params);
     std::optional<Row> row;
     RowOfInvoice which{firstRowOf(db, t.table, live.where), live.params};
@@ -276,13 +285,14 @@ DebtResult changeDebt(Db& db, DebtKind kind, const QString& faktur, const DebtCh
 }
 
 Rows liveDebts(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
-    const RowOfInvoice live = liveRowsOf(db, faktur, tablesOf(kind).party + QStringLiteral("Kode"), party);
+    const DebtTables& t = tablesOf(kind);
+    const RowOfInvoice live = liveRowsOf(db, t.table, faktur, t.party + QStringLiteral("Kode"), party);
     return db.query(debtRecord(kind).selectSql() + QStringLiteral(" WHERE ") + live.where, live.params);
 }
 
 int liveDebtRows(Db& db, DebtKind kind, const QString& faktur, const std::optional<QString>& party) {
     const DebtTables& t = tablesOf(kind);
-    const RowOfInvoice live = liveRowsOf(db, faktur, t.party + QStringLiteral("Kode"), party);
+    const RowOfInvoice live = liveRowsOf(db, t.table, faktur, t.party + QStringLiteral("Kode"), party);
     return int(db.query(QStringLiteral("SELECT 1 FROM ") + quotedTable(t.table) + QStringLiteral(" WHERE ") + live.where,
                         live.params)
                    .size());

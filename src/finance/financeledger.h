@@ -41,14 +41,17 @@ void addCashEntry(Db& db, const CashEntry& entry);
 // whose column is empty (every row of an older file) stand as they always did.
 inline const QString kCancelledColumn = QStringLiteral("CancelledAt");
 
-// The first row whose `Faktur` is `faktur` and that no cancellation kept, read and locked until the
-// transaction ends; none when there is none. Throws DbError outside a transaction.
-std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur);
+// The first row of the kind `kategori` ("Penjualan" for a sale's own row, "Pembelian" for a
+// purchase's; compared without regard to case or outer blanks) whose `Faktur` is `faktur` as the rule
+// compares numbers (outer blanks count) and that no cancellation kept, read and locked until the
+// transaction ends; none when there is none. Rows of another kind under the number (a purchase, a
+// payment or a cash entry that shares it) are never taken. Throws DbError outside a transaction.
+std::optional<CashEntry> findCashEntry(Db& db, const QString& faktur, const QString& kategori);
 // Rewrites the given columns of that row from `entry` (a cancellation sets `Pemasukan`, `Pengeluaran`
 // and `Keterangan`); every other column stays. `cancelledAt` given: the row is kept for a cancelled
 // document from then on. False when no such row has the number.
-bool changeCashEntry(Db& db, const QString& faktur, const CashEntry& entry, const QStringList& columns,
-                     const std::optional<QDateTime>& cancelledAt = std::nullopt);
+bool changeCashEntry(Db& db, const QString& faktur, const QString& kategori, const CashEntry& entry,
+                     const QStringList& columns, const std::optional<QDateTime>& cancelledAt = std::nullopt);
 
 // ---------------------------------------------------------------------------------------------
 // Receivables and payables
@@ -125,6 +128,9 @@ struct DebtResult {
     BalanceResult balance;
 };
 
+// Here the rows of a number are those stored under it as the rule compares numbers (letters A to Z
+// without regard to case, outer blanks and every other character exactly), alike on both engines.
+//
 // The first row of the number (of the party, when named) that no cancellation kept; none when there is
 // none. Locked, it is held against every other change of the debt until the transaction ends (a return
 // checks what remains while a payment of it waits). Throws DbError, and outside a transaction when locked.

@@ -6,9 +6,10 @@
 // row of a cash purchase with returns keeps as its expense the cash the returns brought back, so that
 // the purchase and its returns add up to 0. A purchase whose payable has received payments is not
 // cancelled: its goods go back by a return. Neither is a number that two stored purchases share (an
-// older file): their lines, movements and cash rows do not tell which purchase they belong to. The
-// rows the cancellation keeps answer to the number no more, so that the purchase entered again under
-// it is a purchase of its own. A number that no purchase has changes nothing.
+// older file): their lines, movements and cash rows do not tell which purchase they belong to; nor
+// is a number that several stored purchases could be (" P-31" and "P-31 " for "P-31"). The rows the
+// cancellation keeps answer to the number no more, so that the purchase entered again under it is a
+// purchase of its own. A number that no purchase has changes nothing.
 #include "db/db.h"
 #include "trade/documentcancel.h"
 
@@ -20,7 +21,7 @@ namespace tk::purchasing {
 
 struct PurchaseCancellation {
     int lines = 0;              // line rows taken out of stock and deleted
-    bool cashRowFound = false;  // a `Kas` row carried the number
+    bool cashRowFound = false;  // the purchase's own `Kas` row was found
     bool payableFound = false;
     double payableZeroed = 0;   // what the payable still held, taken off the supplier's balance
     int headersDeleted = 0;
@@ -28,9 +29,9 @@ struct PurchaseCancellation {
     double expenseKept = 0;     // what the cash-book row keeps: the cash the purchase's returns brought back
 };
 
-// Cancels the purchase `faktur` (selected as given; the movement rows carry it trimmed) at `now` for
-// the operator. Throws DbError with "Transaksi gagal dibatalkan" and the database's reason; nothing
-// is changed then.
+// Cancels the one purchase that `faktur` finds (trade/documentcancel.h), at `now` for the operator;
+// its movement rows carry its number as stored. Throws DbError with "Transaksi gagal dibatalkan" and
+// the database's reason; nothing is changed then.
 PurchaseCancellation cancelPurchase(Db& db, const QString& faktur, const QString& operatorName, const QDateTime& now);
 
 // The refusal of a purchase whose payable has received payments: the payments (number, date, amount)

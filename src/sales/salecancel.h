@@ -15,10 +15,11 @@
 
 namespace tk::sales {
 
-// Cancels the sale `faktur` (selected as given; the movement rows carry it trimmed) at `now` for the
-// operator. Throws DbError with "Transaksi gagal dibatalkan" and the database's reason; nothing is
-// changed then. A number without rows changes only the cash-book and receivable rows that carry it.
-// Refuses (`refusal`, nothing changed) a sale whose receivable has received payments. The points
+// Cancels the one sale that `faktur` finds (trade/documentcancel.h), at `now` for the operator; its
+// movement rows carry its number as stored. Throws DbError with "Transaksi gagal dibatalkan" and the
+// database's reason; nothing is changed then. A number that finds no sale changes nothing, whatever
+// other rows carry it (a purchase's, a payment's). Refuses (`refusal`, nothing changed) a number that
+// several stored sales could be, and a sale whose receivable has received payments. The points
 // movement has the number as `Faktur`, minus the points the sale still gives as `PoinKonversi`, and
 // the number + " Batal Penjualan" as `Keterangan`; the balance may fall below 0. What it did is told
 // by DocumentCancellation (trade/documentcancel.h).

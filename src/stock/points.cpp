@@ -8,6 +8,7 @@
 #include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/posting.h"
+#include "db/storednumbers.h"
 #include "stock/stockledger.h"
 
 namespace tk::stock {
@@ -256,9 +257,11 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& x) {
 
 DocumentPoints documentPoints(Db& db, const QString& faktur) {
     DocumentPoints p;
+    QVariantList params;
+    const QString own = storedNumberCondition(db, kMovements, QStringLiteral("Faktur"), faktur, params);
     for (const Row& r : db.query(QStringLiteral("SELECT \"PoinKonversi\" FROM ") + quotedTable(kMovements) +
-                                     QStringLiteral(" WHERE \"Faktur\" = ?"),
-                                 {faktur})) {
+                                     QStringLiteral(" WHERE ") + own,
+                                 params)) {
         const double points = r.number(0);
         if (points > 0)
             p.earned += points;

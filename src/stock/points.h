@@ -126,8 +126,9 @@ std::variant<QString, ExchangeDone> postExchange(Db& db, const Exchange& exchang
 // ---------------------------------------------------------------------------------------------
 // The points of one sale
 
-// What the point movements of a document (`Faktur`) add up to: the points it gave and the points its
-// returns and its cancellation took back since. Throws DbError.
+// What the point movements of a document (`Faktur`, as the rule compares numbers, outer blanks counted)
+// add up to: the points it gave and the points its returns and its cancellation took back since.
+// Throws DbError.
 struct DocumentPoints {
     double earned = 0;     // the sum of its positive movements
     double takenBack = 0;  // the sum of its negative movements, as a positive number

@@ -6,12 +6,30 @@
 #include "db/posting.h"
 #include "db/storednumbers.h"
 #include "stock/stockledger.h"
+#include "trade/returnrules.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
 namespace tk {
+
+namespace {
+
+// The spellings of the document's number in `column` of `table` (rows typed under it, blanks around
+// it left aside; `alsoWhere` narrows the rows read) that find this document: a row typed under the
+// number of another stored document, or under one that several documents could be, is not its own.
+QStringList ownSpellings(Db& db, const CancelledDocument& doc, const QString& table, const QString& column,
+                         const QString& number, const QString& alsoWhere = QString()) {
+    QStringList own;
+    for (const QString& typed : numberSpellings(db, table, column, number, alsoWhere))
+        if (const std::optional<QString> found = findDocumentNumber(db, doc.headerTable, typed).stored;
+            found && equalCodes(*found, number))
+            own << typed;
+    return own;
+}
+
+}  // namespace
 
 DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
                                     const QString& operatorName, const QDateTime& now) {
@@ -22,14 +40,28 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         // is read after the other's: the lock comes before the first read, by the number as the returns
         // take it.
         db.lockForTransaction(doc.returnsLock + u' ' + faktur.trimmed().left(40));
-        // The document the number finds, once: every row is looked up by its number as stored.
-        const QString number = findDocumentNumber(db, doc.headerTable, faktur).stored.value_or(faktur.trimmed());
+        // The one document the number finds, once. A number that several stored documents could be is
+        // taken for none of them, as the return windows take it; one that finds none cancels nothing.
+        const DocumentNumber found = findDocumentNumber(db, doc.headerTable, faktur);
+        if (!found.candidates.isEmpty()) {
+            result.refusal = invoiceNotFoundText();
+            return Refusal{result.refusal};
+        }
+        if (!found.stored)
+            return std::nullopt;
+        // Every row from here on is the document's own: stored under its number as stored (as the rule
+        // compares numbers, outer blanks counted), never under another spelling the server's "=" takes.
+        const QString number = *found.stored;
         result.number = number;
+        const auto own = [&](const QString& table, QVariantList& params) {
+            return QStringLiteral(" WHERE ") + storedNumberCondition(db, table, QStringLiteral("Faktur"), number, params);
+        };
+        QVariantList ofHeader, ofLines;
+        const QString headerRows = own(doc.headerTable, ofHeader), lineRows = own(doc.linesTable, ofLines);
         const Rows headers = db.query(QStringLiteral("SELECT ") + quoteIdentifier(doc.party + QStringLiteral("Kode")) +
                                           QStringLiteral(", ") + quoteIdentifier(doc.party + QStringLiteral("Nama")) +
-                                          QStringLiteral(" FROM ") + quotedTable(doc.headerTable) +
-                                          QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
-                                      {number});
+                                          QStringLiteral(" FROM ") + quotedTable(doc.headerTable) + headerRows + forUpdate(db),
+                                      ofHeader);
         if (doc.sharedRefusal && headers.size() > 1) {
             result.refusal = doc.sharedRefusal(number, headers);
             return Refusal{result.refusal};
@@ -54,11 +86,11 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
                                                      QStringLiteral("transaksi ini tidak dapat dibatalkan"));
             return Refusal{result.refusal};
         }
-        // The payments of the number, blanks around a stored number left aside, compared alike on both
-        // engines.
+        // The document's payments: of the number, blanks around a stored number left aside, compared
+        // alike on both engines, but for those another stored document's number finds.
         QVariantList paid;
         const QString paidRows = spellingsCondition(
-            db, doc.paymentsInvoiceColumn, numberSpellings(db, doc.paymentsTable, doc.paymentsInvoiceColumn, number), paid);
+            db, doc.paymentsInvoiceColumn, ownSpellings(db, doc, doc.paymentsTable, doc.paymentsInvoiceColumn, number), paid);
         const Rows payments = db.query(QStringLiteral("SELECT \"Faktur\", \"Tanggal\", \"Tunai\" FROM ") +
                                            quotedTable(doc.paymentsTable) + QStringLiteral(" WHERE ") + paidRows +
                                            QStringLiteral(" ORDER BY \"Tanggal\""),
@@ -71,10 +103,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         }
 
         const Rows lines = db.query(QStringLiteral("SELECT \"Kode\", \"Nama\", \"Jumlah\" FROM ") + quotedTable(doc.linesTable) +
-                                        QStringLiteral(" WHERE \"Faktur\" = ?") + forUpdate(db),
-                                    {number});
-        if (doc.onlyWithDocument && lines.isEmpty() && headers.isEmpty())
-            return std::nullopt;
+                                        lineRows + forUpdate(db),
+                                    ofLines);
         for (const Row& l : lines) {
             // The goods the document's own posting moved, by the line's code as stored.
             if (!doc.movementWithoutGoods && !storedCodeRow(db, QStringLiteral("MASTERBARANG"), l.text(0), CodeRow::OfDocument))
@@ -98,19 +128,19 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
         // own amount, never more than that amount, so that the two add up to 0.
         const QString kept = quoteIdentifier(finance::kCancelledColumn);
         // The document's returns, by their number as typed when they were posted (blanks around it left
-        // aside), compared alike on both engines.
+        // aside), compared alike on both engines, but for those another stored document's number finds.
         const QString unmarked = kept + QStringLiteral(" IS NULL");
         QVariantList returned;
         const QString returnRows = spellingsCondition(
-            db, QStringLiteral("Faktur"), numberSpellings(db, doc.returnsTable, QStringLiteral("Faktur"), number, unmarked),
+            db, QStringLiteral("Faktur"), ownSpellings(db, doc, doc.returnsTable, QStringLiteral("Faktur"), number, unmarked),
             returned);
-        if (const std::optional<finance::CashEntry> own = finance::findCashEntry(db, number)) {
+        if (const std::optional<finance::CashEntry> cash = finance::findCashEntry(db, number, doc.cashCategory)) {
             double moved = 0;
             for (const Row& r : db.query(QStringLiteral("SELECT \"TotalDibayar\" FROM ") + quotedTable(doc.returnsTable) +
                                              QStringLiteral(" WHERE ") + returnRows + QStringLiteral(" AND ") + unmarked,
                                          returned))
                 moved += r.number(0);
-            const double ownAmount = doc.cashColumn == QLatin1String("Pemasukan") ? own->pemasukan : own->pengeluaran;
+            const double ownAmount = doc.cashColumn == QLatin1String("Pemasukan") ? cash->pemasukan : cash->pengeluaran;
             result.incomeKept = std::clamp(storedValue(moved), 0.0, std::max(ownAmount, 0.0));
             finance::CashEntry kas;
             kas.pemasukan = 0;
@@ -118,8 +148,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
             (doc.cashColumn == QLatin1String("Pemasukan") ? kas.pemasukan : kas.pengeluaran) = result.incomeKept;
             kas.keterangan = cancelledRowNote();
             result.cashRowFound = finance::changeCashEntry(
-                db, number, kas, {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")},
-                now);
+                db, number, doc.cashCategory, kas,
+                {QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan")}, now);
         }
 
         if (before.rowFound) {
@@ -137,9 +167,8 @@ DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const 
                     QStringLiteral(" = ? WHERE ") + returnRows + QStringLiteral(" AND ") + unmarked,
                 QVariantList{Db::isoText(now)} + returned);
 
-        const QString ofNumber = QStringLiteral(" WHERE \"Faktur\" = ?");
-        result.headersDeleted = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.headerTable) + ofNumber, {number});
-        db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.linesTable) + ofNumber, {number});
+        result.headersDeleted = db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.headerTable) + headerRows, ofHeader);
+        db.exec(QStringLiteral("DELETE FROM ") + quotedTable(doc.linesTable) + lineRows, ofLines);
         return std::nullopt;
     });
     return result;

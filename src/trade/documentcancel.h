@@ -20,7 +20,7 @@ namespace tk {
 
 struct DocumentCancellation {
     int lines = 0;               // line rows given back and deleted
-    bool cashRowFound = false;   // a `Kas` row carried the number
+    bool cashRowFound = false;   // the document's own `Kas` row was found
     bool debtFound = false;      // the document's receivable (payable) row was found
     double debtZeroed = 0;       // what that debt still held, taken off the party's balance
     int headersDeleted = 0;
@@ -39,10 +39,10 @@ struct CancelledDocument {
     bool goodsCameIn = false;         // a purchase: the quantities leave the stock again ("Keluar")
     QString movementNote;             // the movement rows' `Keterangan`
     finance::DebtKind debt = finance::DebtKind::Receivable;
-    bool onlyWithDocument = false;    // a number without header or lines changes nothing
     bool movementWithoutGoods = true; // a line whose code no goods row has still logs its movement
     QString party;                    // "Pelanggan" / "Suplier": the header's party columns (…Kode, …Nama)
     QString cashColumn;               // the document's own amount in `Kas`: `Pemasukan` / `Pengeluaran`
+    QString cashCategory;             // the `Kategori` of the document's own `Kas` row: "Penjualan" / "Pembelian"
     QString returnsTable;             // `ReturJualGlobal` / `ReturBeliGlobal`
     QString returnsLock;              // what the document's returns lock with its number: "ReturJual", "ReturBeli"
     QString paymentsTable, paymentsInvoiceColumn;  // `BayarPiutang`.`FakturPiutang` / `BayarHutang`.`FakturHutang`
@@ -54,8 +54,13 @@ struct CancelledDocument {
     std::function<QString(const QString& number, const Rows& headers)> sharedRefusal;
 };
 // The cancellation of either document, as above: the debt is the sale's receivable or the
-// purchase's payable. A refusal (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan"
-// and the database's reason; nothing is changed then.
+// purchase's payable. The number is resolved once (findDocumentNumber(), db/storednumbers.h) to one
+// stored document, and only that document's own rows are taken: those stored under its number as
+// stored (the rule's compare, outer blanks counted), its cash-book row the one of its own kind. A number
+// that finds no document changes nothing (no refusal); one that several stored documents could be is
+// refused with invoiceNotFoundText() (trade/returnrules.h), as the return windows refuse it. A refusal
+// (`refusal`) changes nothing. Throws DbError with "Transaksi gagal dibatalkan" and the database's
+// reason; nothing is changed then.
 DocumentCancellation cancelDocument(Db& db, const CancelledDocument& doc, const QString& faktur,
                                     const QString& operatorName, const QDateTime& now);
 

@@ -171,6 +171,10 @@ QString exceedsMessage(double remaining, const QString& satuan) {
            u' ' + satuan;
 }
 
+QString invoiceNotFoundText() {
+    return QStringLiteral("   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    ");
+}
+
 std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,
                                              bool hasLines) {
     if (noRetur.trimmed().isEmpty())
@@ -181,9 +185,7 @@ std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QStri
     if (faktur.trimmed().isEmpty())
         return ReturnRefusal{QStringLiteral("   Isikan nomor faktur yang akan diretur     "), ReturnField::Faktur};
     if (!invoiceHasLines)
-        return ReturnRefusal{
-            QStringLiteral("   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    "),
-            ReturnField::Faktur};
+        return ReturnRefusal{invoiceNotFoundText(), ReturnField::Faktur};
     if (!hasLines)
         return ReturnRefusal{QStringLiteral("   daftar barang yang akan diretur silakan diisi     "), ReturnField::Kode};
     return std::nullopt;

@@ -165,6 +165,9 @@ struct ReturnRefusal {
     // A reduction past what the debt holds: what it holds now, read inside the posting.
     std::optional<double> owedNow{};
 };
+// What a number that finds no one document is told (none stored, or several that it could be): by the
+// return windows, and by the cancellations for a number that several documents could be.
+QString invoiceNotFoundText();
 // The four checks of the window: return number, invoice number, invoice lines, returned lines.
 std::optional<ReturnRefusal> checkReturnForm(const QString& noRetur, const QString& faktur, bool invoiceHasLines,
                                              bool hasLines);

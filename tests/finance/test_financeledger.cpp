@@ -91,13 +91,14 @@ TEST_P(FinanceLedger, CashBookRowsAreAddedAsGivenAndChangedInPlace) {
     EXPECT_EQ(cash.text("Pengeluaran"), "75000");
     EXPECT_EQ(cash.text("Keterangan"), "bulan Maret ");
 
-    // A cancellation zeroes the first row of the number and replaces its note; nothing else changes.
+    // A cancellation zeroes the first row of the number of its kind and replaces its note; nothing else
+    // changes.
     CashEntry cancelled;
     cancelled.keterangan = "Transaksi dibatalkan (dihapus)";
     bool found = false, missing = true;
     inPosting([&] {
-        found = changeCashEntry(*db, "PJL-1", cancelled, {"Pemasukan", "Pengeluaran", "Keterangan"});
-        missing = changeCashEntry(*db, "PJL-9", cancelled, {"Pemasukan"});
+        found = changeCashEntry(*db, "PJL-1", "Penjualan", cancelled, {"Pemasukan", "Pengeluaran", "Keterangan"});
+        missing = changeCashEntry(*db, "PJL-9", "Penjualan", cancelled, {"Pemasukan"});
     });
     EXPECT_TRUE(found);
     EXPECT_FALSE(missing);
@@ -115,7 +116,7 @@ TEST_P(FinanceLedger, CashBookRowsAreAddedAsGivenAndChangedInPlace) {
     edited.kategori = "Air";
     edited.pengeluaran = 80000;
     inPosting([&] {
-        changeCashEntry(*db, "KAS-1", edited,
+        changeCashEntry(*db, "KAS-1", "Listrik", edited,
                         {"Faktur", "Tanggal", "PemasukanPengeluaran", "Kategori", "Keterangan", "Pemasukan", "Pengeluaran",
                          "Operator"});
     });
@@ -264,7 +265,7 @@ TEST_P(FinanceLedger, AReturnOrCancellationThatLeavesNothingOwedSettlesTheDebt) 
 TEST_P(FinanceLedger, WritersRefuseToRunOutsideATransaction) {
     inPosting([&] { addDebt(*db, DebtKind::Receivable, creditSale("PJL-1", 100), 0); });
     EXPECT_THROW(addCashEntry(*db, cashSale("PJL-2", 100)), DbError);
-    EXPECT_THROW(changeCashEntry(*db, "PJL-1", cashSale("PJL-1", 0), {"Pemasukan"}), DbError);
+    EXPECT_THROW(changeCashEntry(*db, "PJL-1", "Penjualan", cashSale("PJL-1", 0), {"Pemasukan"}), DbError);
     EXPECT_THROW(addDebt(*db, DebtKind::Receivable, creditSale("PJL-2", 100), 100), DbError);
     EXPECT_THROW(changeDebt(*db, DebtKind::Receivable, "PJL-1", {.setRemaining = 0}), DbError);
     EXPECT_THROW(changeBalance(*db, DebtKind::Payable, "SUP01", 10), DbError);

@@ -1,9 +1,10 @@
 // What a return and a cancellation find from what the clerk typed, on both engines: a code typed in
 // another spelling returns the goods of the document line it matched ("café" for "CAFÉ", "G8" for
 // "G8 "), a number typed in another letter case is the stored document, whose rows the return is stored
-// under and the cancellation finds, and a number stored with a blank around it is paid and returned as
-// the list holds it. After each road the books agree: stock with the movements, balances with the open
-// debts, the cash book with the money moved.
+// under and the cancellation finds, a number stored with a blank around it is paid and returned as
+// the list holds it, and a cancellation acts on the one document its number finds, with that
+// document's own rows only. After each road the books agree: stock with the movements, balances with
+// the open debts, the cash book with the money moved.
 #include "finance/debtpayment.h"
 #include "finance/payablepayment.h"
 #include "purchasing/postedpurchase.h"
@@ -15,12 +16,20 @@
 #include "sales/salesreturn.h"
 #include "support/books.h"
 #include "support/fixtures.h"
+#include "support/olderfile.h"
+#include "trade/returnrules.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace tk;
 using tk::test::rowCount;
 using tk::test::seedRow;
+
+// Texts in the failures as text.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -48,7 +57,8 @@ protected:
     }
 
     // A sale of the goods (stored codes) at 1,000 each, as the cashier screen posts it.
-    QString sell(const QString& terms, std::initializer_list<std::pair<QString, double>> items) {
+    QString sell(const QString& terms, std::initializer_list<std::pair<QString, double>> items,
+                 sales::SaleScreen screen = sales::SaleScreen::A) {
         sales::Sale s;
         s.header.tanggal = kAt.date();
         s.header.tunaiKredit = terms;
@@ -61,15 +71,16 @@ protected:
         calc.setTunai(isCash(terms) ? calc.totals().grandTotal : 0);
         s.header.totals = calc.totals();
         s.header.tunai = calc.tunai();
-        return sales::postSale(*db, s, "admin", kAt.addSecs(++clock_)).faktur;
+        return sales::postSale(*db, s, "admin", kAt.addSecs(++clock_), screen).faktur;
     }
-    // A purchase from S01 at 500 each.
-    QString buy(const QString& faktur, const QString& terms, std::initializer_list<std::pair<QString, double>> items) {
+    // A purchase from S01 at `price` each.
+    QString buy(const QString& faktur, const QString& terms, std::initializer_list<std::pair<QString, double>> items,
+                double price = 500) {
         purchasing::Purchase p = tk::test::purchaseOf(*db, faktur, terms, {});
         for (const auto& [kode, jumlah] : items) {
             const auto g = purchasing::findGoodsItem(*db, kode);
-            const purchasing::CostFigures f = purchasing::costFigures(g->state, jumlah, 500);
-            p.lines.append(purchasing::makeLine(g->kode, g->nama, g->satuan, jumlah, 500, f, 1000));
+            const purchasing::CostFigures f = purchasing::costFigures(g->state, jumlah, price);
+            p.lines.append(purchasing::makeLine(g->kode, g->nama, g->satuan, jumlah, price, f, 1000));
         }
         p.header.tunai = isCash(terms) ? p.totals().grandTotal : 0;
         const purchasing::PostedPurchase posted = purchasing::postPurchase(*db, p, "admin", kAt.addSecs(++clock_));
@@ -115,9 +126,11 @@ protected:
     }
 
     // The books: every goods' stock is its first figure moved by its movement rows (by its code as
-    // stored), each party's balance what its open debts hold, and the cash book what `cash` says.
+    // stored), each customer's points what its point rows moved, each party's balance what its open
+    // debts hold, and the cash book what `cash` says.
     void expectBooks(double cash) {
         tk::test::expectStockMatchesMovements(*db, before_);
+        tk::test::expectPointsMatchMovements(*db, {});
         tk::test::expectBalancesMatchOpenDebts(*db);
         EXPECT_EQ(tk::test::cashBookTotal(*db), cash);
     }
@@ -134,6 +147,57 @@ protected:
             codes << m.text(0);
         codes.sort();
         return codes;
+    }
+
+    // The cancellation of the typed number by the sale's or the purchase's window: its refusal, empty
+    // when it went through.
+    QString cancel(bool sale, const QString& typed) {
+        return sale ? sales::cancelSale(*db, typed, "admin", kAt.addDays(3)).refusal
+                    : purchasing::cancelPurchase(*db, typed, "admin", kAt.addDays(3)).refusal;
+    }
+    // Every row of the documents, the ledgers and the masters, each as what it is ("table|number", a
+    // cash-book row with its kind, a master row "table|code") and then every column as stored.
+    QStringList everyRow() {
+        QStringList rows;
+        for (const QString table : {"PenjualanGlobal", "PenjualanDetail", "PembelianGlobal", "PembelianDetail", "Kas", "Piutang",
+                                    "Hutang", "KeluarMasuk", "PoinTransaksi", "ReturJualGlobal", "ReturBeliGlobal", "BayarPiutang",
+                                    "BayarHutang", "MASTERBARANG", "MASTERPELANGGAN", "MASTERSUPLIER"})
+            for (const Row& r : db->query("SELECT * FROM " + quotedTable(table))) {
+                QStringList cells;
+                for (int i = 0; i < r.size(); ++i)
+                    cells << r.text(i);
+                rows << table + (table == "Kas" ? "/" + r.text("Kategori") : QString()) + "|" +
+                            r.text(table.startsWith("MASTER") ? "Kode" : "Faktur") + "\t" + cells.join(u'\x1f');
+            }
+        rows.sort();
+        return rows;
+    }
+    // What is not as it was: each row added, deleted or rewritten, as what it is.
+    static QStringList changed(const QStringList& before, const QStringList& after) {
+        QStringList rows, what;
+        std::set_symmetric_difference(before.cbegin(), before.cend(), after.cbegin(), after.cend(), std::back_inserter(rows));
+        for (const QString& row : rows)
+            what << row.section(u'\t', 0, 0);
+        what.removeDuplicates();
+        what.sort();
+        return what;
+    }
+
+    // One cancellation: what it is refused with (empty: it goes through), the rows it changes (as
+    // changed() names them), and the stock of G1 and the cash book after it, with the books agreeing.
+    struct Cancelled {
+        bool sale;
+        QString typed, refusal;
+        QStringList changes;
+        double stock, cash;
+    };
+    void expectCancellation(const Cancelled& c) {
+        SCOPED_TRACE((c.sale ? "sale \"" : "purchase \"") + c.typed.toStdString() + "\"");
+        const QStringList before = everyRow();
+        EXPECT_EQ(cancel(c.sale, c.typed), c.refusal);
+        EXPECT_EQ(changed(before, everyRow()), c.changes);
+        EXPECT_EQ(stock("G1"), c.stock);
+        expectBooks(c.cash);
     }
 
     QHash<QString, double> before_;
@@ -227,4 +291,87 @@ TEST_P(ReturnNumbers, ANumberStoredWithABlankAroundItIsPaidAndReturnedAsTheListH
     EXPECT_EQ(rowCount(*db, "ReturJualGlobal", "\"Faktur\" = ?", {saleStored}), 1);
     EXPECT_EQ(stock("G1"), 20);
     expectBooks(1000 - 1000);
+}
+
+// Numbers as a file of the previous version holds them, with an outer blank (this version stores a
+// typed number without them). A number typed without the blank could be either document: it is refused
+// as the return windows refuse it, and nothing changes. Typed as stored, it cancels its own document
+// and no other, every row under its number as stored, also beside a twin that differs by a trailing
+// blank only (which the server's "=" takes as the same number); the twin's return and payment are the
+// twin's, and its return goes with the twin's own cancellation.
+TEST_P(ReturnNumbers, ACancellationActsOnlyOnTheOneDocumentItsNumberFinds) {
+    struct Document {
+        bool sale;
+        QString stored, terms;
+        double units;
+    };
+    // Each sale gives P1 a point per 1,000.
+    seedRow(*db, "Pengaturan", {{"Jenis", "PoinKonversi"}, {"Nilai01", "1000"}});
+    db->exec("UPDATE \"MASTERBARANG\" SET \"PoinYaTidak\" = 'YA' WHERE \"Kode\" = 'G1'");
+    int purchases = 0;
+    for (const Document& d : {Document{false, " P-31", "TUNAI", 2}, Document{false, "P-31 ", "TUNAI", 3},
+                              Document{false, "P-32", "1 Minggu", 1}, Document{false, "P-32 ", "1 Minggu", 4},
+                              Document{true, " J1", "TUNAI", 1}, Document{true, "J1 ", "1 Minggu", 2},
+                              Document{true, "J2", "1 Minggu", 1}, Document{true, "J2 ", "TUNAI", 3}}) {
+        const QString posted = d.sale ? sell(d.terms, {{"G1", d.units}}, sales::SaleScreen::B)
+                                      : buy("B" + QString::number(++purchases), d.terms, {{"G1", d.units}});
+        for (const QString& table : d.sale ? QStringList{"PenjualanGlobal", "PenjualanDetail", "Piutang", "Kas", "KeluarMasuk",
+                                                         "PoinTransaksi"}
+                                           : QStringList{"PembelianGlobal", "PembelianDetail", "Hutang", "Kas", "KeluarMasuk"})
+            db->exec("UPDATE " + quotedTable(table) + " SET \"Faktur\" = ? WHERE \"Faktur\" = ?", {d.stored, posted});
+    }
+    tk::test::makeOlderFile(*db, tk::test::OlderFile::WithoutMarkColumn);
+    ensureSchema(*db);
+    ASSERT_EQ(stock("G1"), 23);
+    ASSERT_EQ(db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\"").toDouble(), 7);
+    // A unit of "P-31 " returned for 500 in cash, and 500 paid of the payable of "P-32 ".
+    ASSERT_EQ(returnPurchase("P-31 ", {{"G1", 1}}), std::nullopt);
+    const finance::PostedDebtPayment paid = finance::payDebt(
+        *db, finance::DebtKind::Payable, {"BH-1", kAt.date(), "P-32 ", "S01", "Toko Maju", "500", "kasir"});
+    ASSERT_FALSE(paid.refusal);
+
+    const QString refused = invoiceNotFoundText();
+    for (const Cancelled& c : {
+             Cancelled{false, "P-31", refused, {}, 22, 1500},
+             Cancelled{true, "J1", refused, {}, 22, 1500},
+             Cancelled{false, " P-31", {}, {"Kas/Pembelian| P-31", "KeluarMasuk| P-31", "MASTERBARANG|G1",
+                                            "PembelianDetail| P-31", "PembelianGlobal| P-31"}, 20, 2500},
+             Cancelled{true, "J1 ", {}, {"KeluarMasuk|J1 ", "MASTERBARANG|G1", "MASTERPELANGGAN|P1", "PenjualanDetail|J1 ",
+                                         "PenjualanGlobal|J1 ", "Piutang|J1 ", "PoinTransaksi|J1 "}, 22, 2500},
+             Cancelled{false, "P-32", {}, {"Hutang|P-32", "KeluarMasuk|P-32", "MASTERBARANG|G1", "MASTERSUPLIER|S01",
+                                           "PembelianDetail|P-32", "PembelianGlobal|P-32"}, 21, 2500},
+             Cancelled{true, "J2 ", {}, {"Kas/Penjualan|J2 ", "KeluarMasuk|J2 ", "MASTERBARANG|G1", "MASTERPELANGGAN|P1",
+                                         "PenjualanDetail|J2 ", "PenjualanGlobal|J2 ", "PoinTransaksi|J2 "}, 24, -500},
+             // The cash row keeps as its expense what the return brought back, so that the two add up to 0.
+             Cancelled{false, "P-31 ", {}, {"Kas/Pembelian|P-31 ", "KeluarMasuk|P-31 ", "MASTERBARANG|G1",
+                                            "PembelianDetail|P-31 ", "PembelianGlobal|P-31 ", "ReturBeliGlobal|P-31 "}, 22, 500},
+         })
+        expectCancellation(c);
+    // Each sale cancelled took back its own points only.
+    EXPECT_EQ(db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\"").toDouble(), 2);
+}
+
+// A number that finds no document of the window's kind changes nothing, whatever other rows carry it: a
+// purchase's cash row, a payment's, a sale's. A sale and a purchase under one number each take their
+// own rows only, their cash row the one of their own kind.
+TEST_P(ReturnNumbers, ACancellationTakesTheRowsOfItsOwnDocumentOnly) {
+    buy("B-5521", "TUNAI", {{"G1", 1}}, 1250);
+    const QString credit = sell("1 Minggu", {{"G1", 2}});
+    const finance::PostedDebtPayment paid = finance::payDebt(
+        *db, finance::DebtKind::Receivable, {"BP-1", kAt.date(), credit, "P1", "Toko Melati", "500", "kasir"});
+    ASSERT_FALSE(paid.refusal);
+    const QString n = sell("TUNAI", {{"G1", 3}});
+    ASSERT_EQ(buy(n, "TUNAI", {{"G1", 4}}), n);  // the supplier's number is the sale's
+
+    for (const Cancelled& c : {
+             Cancelled{true, "B-5521", {}, {}, 20, 250},
+             Cancelled{true, paid.number, {}, {}, 20, 250},
+             Cancelled{false, paid.number, {}, {}, 20, 250},
+             Cancelled{false, credit, {}, {}, 20, 250},
+             Cancelled{false, n, {}, {"Kas/Pembelian|" + n, "KeluarMasuk|" + n, "MASTERBARANG|G1", "PembelianDetail|" + n,
+                                      "PembelianGlobal|" + n}, 16, 2250},
+             Cancelled{true, n, {}, {"Kas/Penjualan|" + n, "KeluarMasuk|" + n, "MASTERBARANG|G1", "PenjualanDetail|" + n,
+                                     "PenjualanGlobal|" + n}, 19, -750},
+         })
+        expectCancellation(c);
 }

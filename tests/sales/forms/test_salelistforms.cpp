@@ -1,12 +1,13 @@
 // The sales list window on real widgets: its three buttons by the operator's rights, the hand-over of
 // a saved sale to cashier screen A's viewer, the return receipt printed into a real PDF, and the
-// cancellation window's refusal and its word on the points.
+// cancellation window's refusals, its word on the points, and a number that finds no one sale.
 #include "print/forms/printtarget.h"
 #include "sales/forms/returnforms.h"
 #include "sales/forms/salelistforms.h"
 #include "sales/forms/saleviewer.h"
 #include "sales/forms/salesforms.h"
 #include "trade/returnreceipt.h"
+#include "trade/returnrules.h"
 #include "sales/salecancel.h"
 #include "sales/saleposting.h"
 #include "support/maindb.h"
@@ -69,6 +70,17 @@ protected:
         auto* list = dynamic_cast<CcJualTabel*>(FormRegistry::instance().focus("CcJualTabel"));
         QApplication::processEvents();
         return list;
+    }
+    // The texts the cancellation window shows for the typed number, the question answered Yes.
+    QStringList cancelShown(CcJualHapus* w, const QString& typed) {
+        script.clear();
+        w->TxtFaktur->setText(typed);
+        script.answerQuestion(true);
+        w->CmdHapus->click();
+        QStringList texts;
+        for (const auto& m : script.shown())
+            texts << m.text;
+        return texts;
     }
     std::unique_ptr<QMainWindow> main;
     Msg::Script script;
@@ -184,26 +196,45 @@ TEST_P(SaleListForms, TheCancellationWindowRefusesAPaidSaleAndTellsOfPointsBelow
 
     auto* w = dynamic_cast<CcJualHapus*>(FormRegistry::instance().focus("CcJualHapus"));
     ASSERT_TRUE(w);
-    w->TxtFaktur->setText(credit);
-    script.answerQuestion(true);
-    w->CmdHapus->click();
-    ASSERT_EQ(script.shown().size(), 2);  // the question and the refusal
-    EXPECT_TRUE(script.last().text.contains("BP-7 tanggal 25-07-2014 sebesar 500")) << script.last().text.toStdString();
+    const QStringList refused = cancelShown(w, credit);
+    ASSERT_EQ(refused.size(), 2);  // the question and the refusal
+    EXPECT_TRUE(refused[1].contains("BP-7 tanggal 25-07-2014 sebesar 500")) << refused[1].toStdString();
     EXPECT_EQ(w->TxtFaktur->text(), credit);  // kept, nothing cancelled
     EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {credit}), 1);
 
-    script.clear();
-    w->TxtFaktur->setText(cash);
-    script.answerQuestion(true);
-    w->CmdHapus->click();
-    QStringList texts;
-    for (const auto& m : script.shown())
-        texts << m.text;
+    const QStringList texts = cancelShown(w, cash);
     ASSERT_EQ(texts.size(), 6) << texts.join('|').toStdString();  // the question, the four messages, the points
     EXPECT_EQ(texts.mid(1, 4), sales::cancelMessages());
     EXPECT_TRUE(texts[5].contains("-2 poin")) << texts[5].toStdString();
     EXPECT_EQ(db->scalar("SELECT \"SaldoPoin\" FROM \"MASTERPELANGGAN\" WHERE \"Kode\" = 'C1'").toString(), "-2");
     EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal", "\"Faktur\" = ?", {cash}), 0);
+}
+
+// A number the cancellation window cannot take for one sale: one that two stored sales could be (" J1"
+// and "J1 ", as a file of the previous version holds them) is refused as the return window refuses it,
+// the box kept; a purchase's number finds no sale, and the window says its four messages with nothing
+// changed, the purchase's cash row included.
+TEST_P(SaleListForms, TheCancellationWindowCancelsNothingForANumberThatFindsNoSaleOrSeveral) {
+    for (const char* f : {" J1", "J1 "}) {
+        seedRow(*db, "PenjualanGlobal", {{"Faktur", f}, {"Tanggal", "2014-07-18 00:00:00"}, {"TunaiKredit", "TUNAI"}});
+        seedRow(*db, "Kas", {{"Faktur", f}, {"Kategori", "Penjualan"}, {"Pemasukan", "1000"}, {"Pengeluaran", "0"}});
+    }
+    seedRow(*db, "Kas", {{"Faktur", "B-5521"}, {"Kategori", "Pembelian"}, {"Pemasukan", "0"}, {"Pengeluaran", "1250"}});
+    const auto cashRows = [&] {
+        QStringList rows;
+        for (const Row& r : db->query("SELECT * FROM \"Kas\""))
+            rows << r.text("Faktur") + "|" + r.text("Pemasukan") + "|" + r.text("Pengeluaran") + "|" + r.text("Keterangan");
+        rows.sort();
+        return rows;
+    };
+    const QStringList before = cashRows();
+    auto* w = dynamic_cast<CcJualHapus*>(FormRegistry::instance().focus("CcJualHapus"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(cancelShown(w, "J1"), QStringList({sales::cancelQuestion(), invoiceNotFoundText()}));
+    EXPECT_EQ(w->TxtFaktur->text(), "J1");
+    EXPECT_EQ(cancelShown(w, "B-5521"), QStringList{sales::cancelQuestion()} + sales::cancelMessages());
+    EXPECT_EQ(tk::test::rowCount(*db, "PenjualanGlobal"), 2);
+    EXPECT_EQ(cashRows(), before);
 }
 
 TEST_P(SaleListForms, TheSalesAndReturnListsShowTheirPeriodFrameWhole) {
