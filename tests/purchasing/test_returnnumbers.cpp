@@ -327,7 +327,8 @@ TEST_P(ReturnNumbers, ACancellationActsOnlyOnTheOneDocumentItsNumberFinds) {
     // A unit of "P-31 " returned for 500 in cash, and 500 paid of the payable of "P-32 ".
     ASSERT_EQ(returnPurchase("P-31 ", {{"G1", 1}}), std::nullopt);
     const finance::PostedDebtPayment paid = finance::payDebt(
-        *db, finance::DebtKind::Payable, {"BH-1", kAt.date(), "P-32 ", "S01", "Toko Maju", "500", "kasir"});
+        *db, finance::DebtKind::Payable, {.number = "BH-1", .tanggal = kAt.date(), .faktur = "P-32 ", .partyKode = "S01",
+                                          .partyNama = "Toko Maju", .tunai = "500", .operatorName = "kasir"});
     ASSERT_FALSE(paid.refusal);
 
     const QString refused = invoiceNotFoundText();
@@ -358,7 +359,8 @@ TEST_P(ReturnNumbers, ACancellationTakesTheRowsOfItsOwnDocumentOnly) {
     buy("B-5521", "TUNAI", {{"G1", 1}}, 1250);
     const QString credit = sell("1 Minggu", {{"G1", 2}});
     const finance::PostedDebtPayment paid = finance::payDebt(
-        *db, finance::DebtKind::Receivable, {"BP-1", kAt.date(), credit, "P1", "Toko Melati", "500", "kasir"});
+        *db, finance::DebtKind::Receivable, {.number = "BP-1", .tanggal = kAt.date(), .faktur = credit, .partyKode = "P1",
+                                             .partyNama = "Toko Melati", .tunai = "500", .operatorName = "kasir"});
     ASSERT_FALSE(paid.refusal);
     const QString n = sell("TUNAI", {{"G1", 3}});
     ASSERT_EQ(buy(n, "TUNAI", {{"G1", 4}}), n);  // the supplier's number is the sale's
