@@ -57,25 +57,33 @@ public:
         QSqlDatabase::removeDatabase(name_);
     }
     QString error() const { return error_; }
+    // Whether the statement that failed last found no room on the disk it wrote to.
+    bool diskFull() const { return (code_ & 0xff) == SQLITE_FULL; }
     // Runs the statement; false with the reason on failure.
     bool run(QSqlQuery& q, const QString& sql, const QVariantList& params = {}) {
         q = QSqlQuery(QSqlDatabase::database(name_, false));
         if (!q.prepare(sql)) {
-            error_ = q.lastError().text();
+            failed(q.lastError());
             return false;
         }
         for (const QVariant& v : params)
             q.addBindValue(v);
         if (!q.exec()) {
-            error_ = q.lastError().text();
+            failed(q.lastError());
             return false;
         }
         return true;
     }
 
 private:
+    void failed(const QSqlError& e) {
+        error_ = e.text();
+        code_ = e.nativeErrorCode().toInt();
+    }
+
     QString name_;
     QString error_;
+    int code_ = 0;  // SQLite's result code of the failure
 };
 
 QString nowStamp(const QDateTime& moment) {
@@ -115,11 +123,16 @@ bool replaceFile(const QString& from, const QString& to, QString* reason) {
     return true;
 }
 
+// The file system's reason why `folder` takes no `bytes` more, in brackets after a blank; empty when
+// it takes them now.
+QString refusalInBrackets(const QString& folder, qint64 bytes = 64 * 1024) {
+    const QString refusal = writeRefusal(folder, bytes);
+    return refusal.isEmpty() ? QString() : QStringLiteral(" (") + refusal + u')';
+}
+
 // What a copy into `folder` is told when its disk has no room left, with the file system's reason.
 QString fullDiskReason(const QString& folder) {
-    const QString refusal = writeRefusal(folder);
-    return QStringLiteral("disk tujuan penuh, tidak ada ruang tersisa di %1").arg(folder) +
-           (refusal.isEmpty() ? QString() : QStringLiteral(" (") + refusal + u')');
+    return QStringLiteral("disk tujuan penuh, tidak ada ruang tersisa di %1").arg(folder) + refusalInBrackets(folder);
 }
 
 // Why `path` is no file to read a database from, or an empty text: it does not exist, or it is not a
@@ -166,16 +179,23 @@ QString copyFile(const QString& from, const QString& to) {
     return reason;
 }
 
-// Copies the SQLite file `source` into the empty file `scratch` as one consistent snapshot; the
-// reason on failure.
+// Copies the SQLite file `source` into the empty file `scratch`, which lies beside the database, as
+// one consistent snapshot; the reason on failure. The disk of the database without room for the copy
+// is told as such, with the file system's reason for a file of the source's size there.
 QString snapshotInto(const QString& source, const QString& scratch) {
     FileConnection file(source);
     if (!file.error().isEmpty())
         return file.error();
     QSqlQuery q;
-    if (!file.run(q, QStringLiteral("VACUUM INTO ?"), {scratch}))
+    if (file.run(q, QStringLiteral("VACUUM INTO ?"), {scratch}))
+        return QString();
+    if (!file.diskFull())
         return file.error();
-    return QString();
+    const QString folder = QFileInfo(scratch).absolutePath();
+    return QStringLiteral("disk tempat file database penuh, tidak ada ruang tersisa di %1 untuk database yang dipilih, "
+                          "kosongkan ruang disk lalu coba lagi")
+               .arg(folder) +
+           refusalInBrackets(folder, QFileInfo(source).size());
 }
 
 // The copy of the live database into the empty file `scratch`, page by page through SQLite's online

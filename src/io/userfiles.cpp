@@ -98,11 +98,14 @@ QString newUserFile(const QString& stem, const QString& extension, const QDateTi
     throw UserFileError(QStringLiteral("File tidak dapat dibuat di ") + folder, errorText(error));
 }
 
-QString writeRefusal(const QString& folder, qint64 bytes) {
+namespace {
+
+// The error number of the file system's refusal to write `bytes` into a new file in `folder`, or 0.
+int refusalNumber(const QString& folder, qint64 bytes) {
     QByteArray scratch = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".tirtakas-XXXXXX")));
     const int fd = ::mkostemp(scratch.data(), O_CLOEXEC);
     if (fd < 0)
-        return errorText(errno);
+        return errno;
     const QByteArray block(4096, '\0');
     int error = 0;
     for (qint64 left = bytes; left > 0 && !error;) {
@@ -119,7 +122,16 @@ QString writeRefusal(const QString& folder, qint64 bytes) {
     if (::close(fd) != 0 && !error && errno != EINTR)
         error = errno;
     ::unlink(scratch.constData());
-    return error ? errorText(error) : QString();
+    return error;
+}
+
+}  // namespace
+
+QString writeRefusal(const QString& folder, qint64 bytes, int* error) {
+    const int refused = refusalNumber(folder, bytes);
+    if (error)
+        *error = refused;
+    return refused ? errorText(refused) : QString();
 }
 
 QString writeWhole(int fd, const char* data, qint64 size) {

@@ -34,8 +34,9 @@ bool createOwnerOnlyFile(const QString& path, QString* reason = nullptr);
 
 // Why the file system refuses to write `bytes` into a new file in `folder`: no space left on its disk,
 // a quota used up, no right to write there. Found by writing a scratch file there, removed again;
-// empty when such a write goes through (then the system names no reason).
-QString writeRefusal(const QString& folder, qint64 bytes = 64 * 1024);
+// empty when such a write goes through (then the system names no reason). `error`, when given, gets
+// the refusal's error number (ENOSPC …), or 0.
+QString writeRefusal(const QString& folder, qint64 bytes = 64 * 1024, int* error = nullptr);
 
 // Writes all `size` bytes at `data` to the open file `fd`; empty when done, else the failing write's own
 // reason ("No space left on device").

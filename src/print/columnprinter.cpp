@@ -179,6 +179,8 @@ bool ColumnPrinter::endDoc() {
 
 QString ColumnPrinter::destination() const { return surface_ ? surface_->destination() : QString(); }
 
+QString ColumnPrinter::failure() const { return surface_ ? surface_->failure() : QString(); }
+
 // ---------------------------------------------------------------------------------------------
 // RecordingSurface
 

@@ -67,6 +67,10 @@ public:
     virtual bool end() = 0;
     // Where the output went, for the operator (a PDF path), or empty.
     virtual QString destination() const { return QString(); }
+    // Why the document could not be begun or sent on, in the operator's words (the temporary folder
+    // its pages are drawn in is full …), once begin() or end() gave false; empty when the surface
+    // names no cause.
+    virtual QString failure() const { return QString(); }
 };
 
 class ColumnPrinter {
@@ -123,6 +127,8 @@ public:
 
     bool usable() const { return usable_; }
     QString destination() const;
+    // The surface's cause of a document that could not be printed (PrintSurface::failure), or empty.
+    QString failure() const;
     PrintSurface* surface() const { return surface_.get(); }
 
     // The general number text: no thousands separator, "." as decimal point, no trailing zeros.

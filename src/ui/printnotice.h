@@ -28,10 +28,12 @@ void printOut(QWidget* parent, const QString& title, const Snapshot& snapshot, P
     printOn(parent, title, [&](ColumnPrinter& printer) { return print(printer, snapshot); });
 }
 
-// A printout that could not be sent is reported as such; one that went to a file instead of a
-// printer (no printer installed, a PDF asked for, or a job the print system refused, whose reason
-// is told) names the file; one whose PDF could not be saved (the disk is full …) says so, with the
-// reason and the file it was to be; one on paper says nothing.
-void tellPrintResult(QWidget* parent, bool sent, const QString& destination);
+// What the operator is told after the printout on `printer`, `sent` or not. One that could not be
+// sent is reported as such, with the printer's cause where it names one (the temporary folder its
+// pages are drawn in full, with the system's reason); one that went to a file instead of a printer
+// (no printer installed, a PDF asked for, or a job the print system refused, whose reason is told)
+// names the file; one whose PDF could not be saved (the disk is full …) says so, with the reason and
+// the file it was to be; one on paper says nothing.
+void tellPrintResult(QWidget* parent, bool sent, const ColumnPrinter& printer);
 
 }  // namespace tk

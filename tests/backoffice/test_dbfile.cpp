@@ -4,9 +4,11 @@
 #include "backoffice/dbfile.h"
 #include "db/posting.h"
 #include "db/schema.h"
+#include "support/books.h"
 #include "support/fixtures.h"
 #include "support/fulldisk.h"
 #include "support/fuseview.h"
+#include "support/privatecups.h"
 #include "support/workstation.h"
 
 #include <QCoreApplication>
@@ -816,6 +818,71 @@ TEST_P(DatabaseFile, AFullDiskIsToldAsTheReasonOfABackupOrARestore) {
         EXPECT_FALSE(r.text.contains("tidak dapat dibaca")) << r.text.toStdString();
         expectLiveKept(r);
     }
+}
+
+// The database's own disk full, the temporary folder with room: the copy beside the database is
+// what fails, and the restore is refused with that disk as its cause, in the clerk's words and with
+// the system's reason. The live database, its folder and the temporary folder are as they were; once
+// the disk has room the same file is restored.
+TEST_P(DatabaseFile, ARestoreOntoTheDatabasesFullDiskIsRefusedWithThatCauseAndChangesNothing) {
+    if (!sqlite())
+        GTEST_SKIP() << "the database file road";
+    const QString backup = backupWithOld();
+    tk::test::seedRow(*db, "MASTERBARANG", {{"Kode", "B1"}, {"Nama", "Sabun"}, {"Jumlah", "5"}});
+    tk::test::seedRow(*db, "KeluarMasuk", {{"Kode", "B1"}, {"Masuk", "5"}, {"Keluar", "0"}});
+    tk::test::seedRow(*db, "Kas", {{"Faktur", "J1"}, {"Pemasukan", "1250"}, {"Pengeluaran", "0"}});
+    test::FullDisk disk(4096);  // room for the database and its copy
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    disk.makeRoom();
+    const QString live = disk.filePath("toko.sqlite");
+    backupDatabase(*db, live);
+    Db onDisk(QStringLiteral("on-full-disk"));
+    onDisk.open(DbTarget::sqlite(live));
+    auto kodes = [&] {
+        QStringList out;
+        for (const Row& r : onDisk.query("SELECT \"Kode\" FROM \"MASTERPELANGGAN\" ORDER BY \"Kode\""))
+            out << r.text(0);
+        return out;
+    };
+    ASSERT_EQ(kodes(), QStringList{"LIVE"});
+    auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray held = bytesOf(live);
+    const qint64 needs = QFileInfo(backup).size();
+    QTemporaryDir temp;  // the program's temporary folder, with room
+    const test::ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+
+    for (const qint64 left : {qint64(0), needs / 4}) {
+        SCOPED_TRACE(std::to_string(left) + " bytes free");
+        disk.fill(left);
+        ASSERT_TRUE(disk.unavailable().isEmpty()) << disk.unavailable().toStdString();
+        ASSERT_LT(disk.freeBytes(), needs);
+        const QStringList beside = QDir(disk.path()).entryList(everything);
+        const RestoreResult r = restoreDatabase(onDisk, backup, kMoment);
+        EXPECT_FALSE(r.restored);
+        EXPECT_EQ(r.text.toStdString(),
+                  ("Database tidak di-Restore, database yang ada tidak diubah:\n"
+                   "disk tempat file database penuh, tidak ada ruang tersisa di " + disk.path() +
+                   " untuk database yang dipilih, kosongkan ruang disk lalu coba lagi (No space left on device)")
+                      .toStdString());
+        EXPECT_TRUE(r.keptFile.isEmpty());
+        EXPECT_TRUE(onDisk.isOpen());
+        EXPECT_EQ(kodes(), QStringList{"LIVE"});
+        EXPECT_EQ(bytesOf(live), held);
+        EXPECT_EQ(QDir(disk.path()).entryList(everything), beside);
+        EXPECT_EQ(QDir(temp.path()).entryList(everything), QStringList());
+        tk::test::expectStockMatchesMovements(onDisk, {});
+        tk::test::expectBalancesMatchOpenDebts(onDisk);
+        EXPECT_EQ(tk::test::cashBookTotal(onDisk), 1250);
+        disk.makeRoom();
+    }
+    const RestoreResult r = restoreDatabase(onDisk, backup, kMoment);
+    ASSERT_TRUE(r.restored) << r.text.toStdString();
+    EXPECT_EQ(kodes(), (QStringList{"LIVE", "OLD"}));
 }
 
 // A FAT medium (a USB stick) holds no shared memory of SQLite's: a backup onto it is made, checked and

@@ -20,9 +20,10 @@ const char* const kFiller = "isi-penuh";
 
 }  // namespace
 
-FullDisk::FullDisk() {
+FullDisk::FullDisk(int kibibytes) {
     const QByteArray at = QFile::encodeName(mount_.path());
-    if (::mount("tmpfs", at.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") != 0) {
+    const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0700";
+    if (::mount("tmpfs", at.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
         unavailable_ = QStringLiteral("a small tmpfs cannot be mounted here (%1): the full-disk case needs root")
                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;

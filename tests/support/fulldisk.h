@@ -8,7 +8,8 @@ namespace tk::test {
 
 class FullDisk {
 public:
-    FullDisk();
+    // A disk of `kibibytes` (a whole database takes a few hundred).
+    explicit FullDisk(int kibibytes = 256);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

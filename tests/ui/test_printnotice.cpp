@@ -1,5 +1,6 @@
 // What the clerk is told after a printout on the system printer: nothing on paper, the file when it
-// went to a PDF, and the print system's refusal with the file that kept the printout.
+// went to a PDF, the print system's refusal with the file that kept the printout, and a temporary
+// folder too full to draw the pages in.
 #include "ui/printnotice.h"
 
 #include "print/forms/printtarget.h"
@@ -9,9 +10,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 using namespace tk;
@@ -113,4 +116,63 @@ TEST(PrintNoticeOnAFullDisk, APdfThatCouldNotBeSavedIsToldAsSuchWithTheReason) {
                                               ").\r\nHasil cetak tidak dapat disimpan sebagai file PDF " + full))
         << script.last().text.toStdString();
     EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList());
+}
+
+// A printer whose pages cannot be drawn because the temporary folder is full, with no room left and
+// with room for a page or two: the clerk is told that folder is full, with the system's reason, not
+// that the printer cannot be used. No job reaches the print system and nothing is left in the folder
+// or in the documents folder; with room again the same printout goes to paper without a word.
+TEST(PrintNoticeOnAFullDisk, APrintoutWhoseTemporaryFolderIsFullIsToldByThatCause) {
+    test::PrivateHome home;
+    test::PrivateCups cups;
+    if (const QString reason = cups.start(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "Kasir");
+    test::FullDisk disk;
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    const test::ScopedEnv tmp("TMPDIR", QFile::encodeName(disk.path()));
+    auto jobs = [] {
+        cups_job_t* list = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, "Kasir", 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(n, list);
+        return n;
+    };
+    // A list of two pages, larger than the room left.
+    const auto list = [](ColumnPrinter& p) {
+        p.setFont("Arial", 10);
+        p.print(1, "DAFTAR BARANG");
+        for (int i = 1; i <= 90; ++i) {
+            p.print(1, QStringLiteral("BRG%1").arg(i, 4, 10, QLatin1Char('0')));
+            p.print(12, QStringLiteral("Barang nomor %1 kemasan botol").arg(i));
+            p.printNumber(50, 1500.0 * i);
+        }
+        return p.endDoc();
+    };
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList onDisk = QDir(disk.path()).entryList(everything);
+    Msg::Script script;
+    for (const qint64 left : {qint64(0), qint64(8192)}) {
+        SCOPED_TRACE(std::to_string(left) + " bytes free");
+        disk.fill(left);
+        ASSERT_TRUE(disk.unavailable().isEmpty()) << disk.unavailable().toStdString();
+        script.clear();
+        printOn(nullptr, QStringLiteral("Daftar Barang"), list);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().kind, Msg::Kind::Error);
+        EXPECT_EQ(script.last().text.toStdString(),
+                  ("Tidak dapat mencetak: folder sementara program " + disk.path() +
+                   " penuh, halaman cetak tidak dapat disiapkan untuk printer dan tidak ada yang tercetak; kosongkan "
+                   "ruang disk lalu cetak lagi (No space left on device).")
+                      .toStdString());
+        EXPECT_EQ(QDir(disk.path()).entryList(everything), onDisk);
+        EXPECT_EQ(QDir(home.documents()).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(jobs(), 0);
+        disk.makeRoom();
+    }
+    script.clear();
+    printOn(nullptr, QStringLiteral("Daftar Barang"), list);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.last().text.toStdString();
+    EXPECT_EQ(jobs(), 1);
+    EXPECT_EQ(QDir(disk.path()).entryList(everything), QStringList());
 }

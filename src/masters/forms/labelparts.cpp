@@ -95,7 +95,7 @@ void printLabels(QWidget* form, const QString& title,
         placed = printer->placePicture(QRectF(label.topLeft, size), label.image) && placed;
     }
     const bool ended = printer->endDoc();
-    tellPrintResult(form, placed && ended, printer->destination());
+    tellPrintResult(form, placed && ended, *printer);
 }
 
 // Centres a window on its screen the first time it shows.

@@ -19,6 +19,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tk {
 
@@ -76,6 +77,20 @@ QString pdfFailure(const QString& path) {
     return reason.isEmpty() ? QStringLiteral("file tidak tertulis lengkap") : reason;
 }
 
+// Why the temporary folder `folder`, where the pages of a job are drawn before the print system takes
+// them, took no more of them, in the operator's words: its disk full (or the quota used up), with the
+// system's reason. Looked at while what the job wrote still takes its room; empty when the folder
+// takes a write (the cause is another).
+QString spoolFolderFull(const QString& folder) {
+    int error = 0;
+    const QString reason = writeRefusal(folder, 64 * 1024, &error);
+    if (error != ENOSPC && error != EDQUOT)
+        return QString();
+    return QStringLiteral("folder sementara program %1 penuh, halaman cetak tidak dapat disiapkan untuk printer dan "
+                          "tidak ada yang tercetak; kosongkan ruang disk lalu cetak lagi (%2)")
+        .arg(folder, reason);
+}
+
 // Writes the contents of `from` into the existing file `to` (which keeps its mode); false on failure.
 bool copyInto(const QString& from, const QString& to) {
     QFile in(from), out(to);
@@ -120,6 +135,7 @@ public:
             spool_ = QDir(QDir::tempPath())
                          .filePath(QStringLiteral("tirtakas-cetak-%1.pdf").arg(QUuid::createUuid().toString(QUuid::Id128)));
             if (!createOwnerOnlyFile(spool_)) {
+                failure_ = spoolFolderFull(QFileInfo(spool_).absolutePath());
                 spool_.clear();
                 return false;
             }
@@ -203,8 +219,10 @@ public:
             return unsaved(QString(), true);  // not the printout: what was left goes
         }
         // A spool file that the temporary folder could not hold whole is no job to hand on.
-        if (!ended || !isWholePdf(spool_))
+        if (!ended || !isWholePdf(spool_)) {
+            failure_ = spoolFolderFull(QFileInfo(spool_).absolutePath());
             return false;
+        }
         const PrintTarget::Job job{queue_, spool_, title_, printer_->pageLayout().pageSize().key()};
         const QString refusal = spooler() ? spooler()(job) : cupsSpool(job);
         if (refusal.isEmpty()) {
@@ -224,6 +242,7 @@ public:
     }
 
     QString destination() const override { return destination_; }
+    QString failure() const override { return failure_; }
 
 private:
     // The PDF at destination() could not be saved: why is kept for the clerk (saveFailureOf), with the
@@ -260,6 +279,7 @@ private:
     QString title_;
     QString queue_;
     QString spool_;
+    QString failure_;
     bool toFile_ = false;    // the printout goes to the PDF at destination_
     bool reserved_ = false;  // destination_ is the file reserved for it in the documents folder
     double pageHeight_ = 1.0;

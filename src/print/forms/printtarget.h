@@ -63,7 +63,8 @@ std::unique_ptr<PrintSurface> makePrinterSurface(PrintTarget::Kind kind, const Q
 // pages are drawn into an owner-only PDF in the temporary folder and handed to the print system when
 // the document ends. A job it takes leaves no file behind; a job it refuses is kept as a PDF in the
 // user's documents folder (fallbackPdfPath), which destination() names, and refusalOf() gives the
-// reason.
+// reason. A temporary folder whose disk takes no more of the pages fails the document and hands the
+// print system nothing; failure() tells that folder full, with the system's reason.
 std::unique_ptr<PrintSurface> makeQueueSurface(const QString& printer, const QPageLayout& layout, int resolution,
                                                const QString& title);
 

@@ -21,7 +21,7 @@ bool printSaleReceipt(QWidget* parent, const Sale& sale, const QDateTime& waktu,
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter,
                                      QStringLiteral("Struk %1").arg(sale.header.faktur.trimmed()).trimmed());
     const bool sent = printReceipt(*printer, snapshot, layout);
-    tellPrintResult(parent, sent, printer->destination());
+    tellPrintResult(parent, sent, *printer);
     return sent;
 }
 

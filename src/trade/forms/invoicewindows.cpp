@@ -80,7 +80,7 @@ void InvoiceDetailWindow::CetakStruk() {
     s.lines = lines_;
     auto printer = PrintTarget::open(PrintTarget::SystemPrinter, design_.printTitle);
     const bool sent = design_.print(*printer, s);
-    tellPrintResult(this, sent, printer->destination());
+    tellPrintResult(this, sent, *printer);
 }
 
 void InvoiceDetailWindow::Eksport() {

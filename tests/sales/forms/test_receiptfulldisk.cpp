@@ -1,9 +1,11 @@
-// Cashier A with no printer on a full disk: the receipt's PDF and the receipt size the clerk picks are
-// told not saved, with the reason, and neither leaves a file that holds less than was saved.
+// Cashier A on a full disk. With no printer, the receipt's PDF and the receipt size the clerk picks are
+// told not saved, with the reason, and neither leaves a file that holds less than was saved; on a
+// printer whose temporary folder lies on that disk, the receipt is told not printed for that cause.
 #include "sales/forms/cashierfixture.h"
 #include "sales/forms/ccjual.h"
 #include "sales/forms/salesforms.h"
 #include "sales/receipts.h"
+#include "support/books.h"
 #include "support/fulldisk.h"
 #include "support/privatecups.h"
 
@@ -40,6 +42,14 @@ protected:
         SettingsStore::setRoot(dir.filePath("config"));
         CashierFormsTest::TearDown();
     }
+    // Screen A with one "ABC" sold for cash and saved by F8.
+    CcJual* saveSale() {
+        CcJual* s = openA();
+        scan(s, "ABC");
+        type(s->TxtTunai, "1500");
+        key(s, Qt::Key_F8);
+        return s;
+    }
     // Picks the receipt size at `index` in the box, as the clerk does; what the clerk is told then.
     QList<Msg::Shown> pickSize(CcJual* s, int index) {
         script->clear();
@@ -53,10 +63,7 @@ TK_BOTH_ENGINES(ReceiptOnAFullDisk);
 }  // namespace
 
 TEST_P(ReceiptOnAFullDisk, F9AndTheReceiptSizeAreToldNotSavedWithTheReason) {
-    CcJual* s = openA();
-    scan(s, "ABC");
-    type(s->TxtTunai, "1500");
-    key(s, Qt::Key_F8);
+    CcJual* s = saveSale();
     ASSERT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
 
     script->clear();
@@ -111,4 +118,36 @@ TEST_P(ReceiptOnAFullDisk, AReceiptSizeOnAnAlmostFullDiskIsToldNotSavedAndTheFil
         EXPECT_EQ(file.readAll(), held);
         file.close();
     }
+}
+
+// On a printer of the print system, with the temporary folder (where a receipt's pages are drawn
+// before the print system takes them) on the full disk as well: the receipt is told not printed
+// because that folder is full; the sale stays as saved and nothing is left on the disk.
+TEST_P(ReceiptOnAFullDisk, F9OnAPrinterWhoseTemporaryFolderIsFullIsToldThatCauseAndTheSaleStays) {
+    test::PrivateCups cups;
+    if (const QString why = cups.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    PrintTarget::setFactory({});  // the real printer, through the print system
+    CcJual* s = saveSale();
+    ASSERT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    const double cash = test::cashBookTotal(*db);
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList onDisk = QDir(disk.path()).entryList(everything);
+
+    script->clear();
+    {
+        const test::ScopedEnv tmp("TMPDIR", QFile::encodeName(disk.path()));
+        s->TxtStruk->setFocus();
+        key(s, Qt::Key_F9);
+    }
+    ASSERT_EQ(script->shown().size(), 1);
+    EXPECT_TRUE(script->last().text.startsWith("Tidak dapat mencetak: folder sementara program " + disk.path() + " penuh"))
+        << script->last().text.toStdString();
+    EXPECT_TRUE(script->last().text.endsWith("(No space left on device).")) << script->last().text.toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(everything), onDisk);
+    EXPECT_EQ(rowCount(*db, "PenjualanGlobal"), 1);
+    test::expectStockMatchesMovements(*db, {{"ABC", 10}});
+    test::expectBalancesMatchOpenDebts(*db);
+    EXPECT_EQ(test::cashBookTotal(*db), cash);
+    EXPECT_EQ(cash, 1500);
 }
