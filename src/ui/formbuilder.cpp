@@ -287,7 +287,7 @@ void FieldBinding::fill(const std::function<QVariant(const QString&)>& valueOf) 
 
 void showComboText(QComboBox* box, const QString& text) {
     box->setEditText(text);
-    const int item = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int item = text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (box->currentIndex() == item)
         return;
     // Moving the entry to none empties the edit text: it is put back, quietly, as it was.

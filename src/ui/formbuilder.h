@@ -148,7 +148,8 @@ enum class FieldFormat {
 
 // Shows `text` in an editable combo box, the entry of its list under it being the item that reads the
 // same, or none: Down then goes to the item after the one shown, or to the first item when the text is
-// none of them. The edit text's change is signalled as setEditText() signals it.
+// none of them. An empty box has no entry under it, also where its list holds an empty item, so Down
+// there gives the first item. The edit text's change is signalled as setEditText() signals it.
 void showComboText(QComboBox* box, const QString& text);
 
 // Binds columns of a record to the boxes that show them: line edits, memos, combo boxes (their edit

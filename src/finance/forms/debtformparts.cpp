@@ -2,11 +2,15 @@
 
 #include "io/cashdrawer.h"
 #include "ui/filteredlistform.h"
+#include "ui/twips.h"
 #include "ui/withdb.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -32,6 +36,24 @@ QVector<QStringList> listTextsFrom1(const ListView* list) {
 void hideSearch(FilteredListForm* form) {
     form->CmdRefresh->hide();
     form->TxtCari->hide();
+}
+
+QVector<QLabel*> placeHistoryLines(const FormBuilder& form, const QStringList& captions, const QStringList& names,
+                                   const Look& caption, const Look& value) {
+    QVector<QLabel*> values;
+    for (qsizetype i = 0; i < captions.size() && i < names.size(); ++i) {
+        const double top = 120 + 360 * double(i);
+        form.label(QString(), captions[i], {8715, top, 1935, 255}, caption);
+        QLabel* shown = form.label(names[i], QStringLiteral("--"), {10800, top, 2535, 255}, value);
+        shown->setMinimumWidth(twips(2535));  // a total sized to its text keeps its place
+        values << shown;
+    }
+    return values;
+}
+
+void placePaymentHistory(FilteredListForm* form, int W, int H) {
+    placeTwips(form->LV1, 120, 1920, std::max(0, W - 500), std::max(0, H - 3100));
+    form->CmdCetak->move(form->CmdCetak->x(), twips(H - 1000));
 }
 
 QList<ListColumn> openDebtColumns(const QString& debt, const QString& party) {

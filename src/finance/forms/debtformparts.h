@@ -1,9 +1,11 @@
 #pragma once
 // What the payables and the receivables windows share: the texts of a list's rows, the report lists
-// without refresh and search, the lists' columns, the header lines of a printout, the payment dialogs'
-// buttons before and after the save, and their save's guard, drawer kick and note.
+// without refresh and search, the payment histories' party lines and layout, the lists' columns, the
+// header lines of a printout, the payment dialogs' buttons before and after the save, and their save's
+// guard, drawer kick and note.
 #include "db/pengaturan.h"
 #include "finance/debtlists.h"
+#include "ui/formbuilder.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
 #include "users/forms/operatorforms.h"
@@ -18,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QWidget;
 
 namespace tk {
@@ -31,6 +34,15 @@ QVector<QStringList> listTexts(const ListView* list, const QList<int>& columns);
 QVector<QStringList> listTextsFrom1(const ListView* list);
 
 void hideSearch(FilteredListForm* form);
+
+// The party lines of a payment history: on rows 360 twips apart from 120, each caption at 8715 beside
+// its value label at 10800 (2535 wide, named, showing "--" until filled). Gives the value labels in order.
+QVector<QLabel*> placeHistoryLines(const FormBuilder& form, const QStringList& captions, const QStringList& names,
+                                   const Look& caption, const Look& value);
+// The payment history's layout for a window of W by H twips, after the filtered list's own: the list at
+// 120, 1920, as wide as the window less 500 and as tall as it less 3100, and Cetak on the button row
+// 1000 above the window's foot, at its own left.
+void placePaymentHistory(FilteredListForm* form, int widthTwips, int heightTwips);
 
 // The columns of the lists of debts: `debt` is "Hutang" or "Piutang", `party` "Suplier" or "Pelanggan".
 // The open debts, with the party and the three amounts.

@@ -28,18 +28,18 @@ EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("
         return ListPage<DebtPaymentRow>{list.rows, list.totalText()};
     }));
     const FormBuilder f = builder();
-    placeTwips(Frame1, 120, 480, 4575, 1335);
-    f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE SUPLIER"), {5160, 1200, 3255, 255}, Look::font(kSansSerif, 9.75));
+    placePeriodFrame(480);
+    const Look text = Look::font(kSansSerif, 9.75);
+    f.label(QStringLiteral("LblOperator"), QStringLiteral("KODE SUPLIER"), {5160, 1200, 3255, 240}, text);
     TxtSuplierKode = addFilterBox(QStringLiteral("TxtSuplierKode"), {5160, 1440, 3255, 360}, {});
     connect(TxtSuplierKode, &QComboBox::activated, this, [this] { CmdKeluar->setFocus(); });
-    const char* captions[] = {"Kode Suplier", "Nama Suplier", "Alamat Suplier", "Telpon Suplier", "Total Tunai Angsuran "};
-    const char* names[] = {"TxtSuplierKode2", "TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon", "TxtTotalTunai"};
-    QLabel* values[5];
-    for (int i = 0; i < 5; ++i) {
-        const double top = 120 + 360 * i;
-        f.label(QString(), QString::fromLatin1(captions[i]), {8715, top, 1935, 255}, Look::font(kSansSerif, 9.75));
-        values[i] = f.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {10800, top, 2535, 255}, Look::font(kSansSerif, 9.75, true));
-    }
+    const QVector<QLabel*> values = placeHistoryLines(
+        f,
+        {QStringLiteral("Kode Suplier"), QStringLiteral("Nama Suplier"), QStringLiteral("Alamat Suplier"),
+         QStringLiteral("Telpon Suplier"), QStringLiteral("Total Tunai Angsuran ")},
+        {QStringLiteral("TxtSuplierKode2"), QStringLiteral("TxtSuplierNama"), QStringLiteral("TxtSuplierAlamat"),
+         QStringLiteral("TxtSuplierTelpon"), QStringLiteral("TxtTotalTunai")},
+        text, Look::font(kSansSerif, 9.75, true));
     TxtSuplierKode2 = values[0];
     TxtSuplierNama = values[1];
     TxtSuplierAlamat = values[2];
@@ -50,6 +50,11 @@ EeLaporanBayarHutang::EeLaporanBayarHutang() : FilteredListForm(QStringLiteral("
     hideSearch(this);
     setRefillOnActivate(true);
     setOpenMaximized(true);
+}
+
+void EeLaporanBayarHutang::layoutForm(int W, int H) {
+    FilteredListForm::layoutForm(W, H);
+    placePaymentHistory(this, W, H);
 }
 
 QList<ListColumn> EeLaporanBayarHutang::columns() const {

@@ -27,6 +27,7 @@ public:
 protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
 };
 
 }  // namespace tk

@@ -25,23 +25,33 @@ EeLaporanBayarPiutang::EeLaporanBayarPiutang() : FilteredListForm(QStringLiteral
         return ListPage<finance::DebtPaymentRow>{history_.payments.rows, {}};
     }));
     const FormBuilder form = builder();
+    // Laid out as the payables' history: the title, the period, the customer box and the customer's
+    // lines above the list, Cetak on the button row.
     TxtHeader = reportFrame(this, form, QStringLiteral("HISTORY ANGSURAN PIUTANG"), 5000);
-    form.label(QStringLiteral("LblOperator"), QStringLiteral("KODE PELANGGAN"), {3480, 600, 1935, 255}, caption());
-    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {3480, 840, 1935, 360}, {});
-    const QStringList captions = {QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
-                                  QStringLiteral("Alamat Pelanggan"), QStringLiteral("Telpon Pelanggan")};
-    QLabel** labels[] = {&TxtPelangganKode2, &TxtPelangganNama, &TxtPelangganAlamat, &TxtPelangganTelpon};
-    const char* names[] = {"TxtPelangganKode2", "TxtPelangganNama", "TxtPelangganAlamat", "TxtPelangganTelpon"};
-    for (int i = 0; i < 4; ++i) {
-        form.label(QString(), captions[i], {9480, 360.0 + 240 * i, 1800, 195}, caption());
-        *labels[i] = form.label(QString::fromLatin1(names[i]), QStringLiteral("--"), {11400, 360.0 + 240 * i, 2400, 195}, total());
-        (*labels[i])->setMinimumWidth(twips(2400));
-    }
-    form.label(QString(), QStringLiteral("Total Tunai Angsuran "), {9480, 1320, 1800, 195}, caption());
-    TxtTotalTunai = form.label(QStringLiteral("TxtTotalTunai"), QStringLiteral("--"), {11400, 1320, 2400, 195}, total());
-    TxtTotalTunai->setMinimumWidth(twips(2400));
+    placeTwips(TxtHeader, 120, 0, 5000, 450);
+    placePeriodFrame(480);
+    form.label(QStringLiteral("LblOperator"), QStringLiteral("KODE PELANGGAN"), {5160, 1200, 3255, 240}, caption());
+    TxtPelangganKode = addFilterBox(QStringLiteral("TxtPelangganKode"), {5160, 1440, 3255, 360}, {});
+    const QVector<QLabel*> values = placeHistoryLines(
+        form,
+        {QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"), QStringLiteral("Alamat Pelanggan"),
+         QStringLiteral("Telpon Pelanggan"), QStringLiteral("Total Tunai Angsuran ")},
+        {QStringLiteral("TxtPelangganKode2"), QStringLiteral("TxtPelangganNama"), QStringLiteral("TxtPelangganAlamat"),
+         QStringLiteral("TxtPelangganTelpon"), QStringLiteral("TxtTotalTunai")},
+        caption(), total());
+    TxtPelangganKode2 = values[0];
+    TxtPelangganNama = values[1];
+    TxtPelangganAlamat = values[2];
+    TxtPelangganTelpon = values[3];
+    TxtTotalTunai = values[4];
+    placeTwips(CmdCetak, 5160, 1920, 1095, 375);
     setRefillOnActivate(true);
     ukuranDanTataLetak();
+}
+
+void EeLaporanBayarPiutang::layoutForm(int W, int H) {
+    FilteredListForm::layoutForm(W, H);
+    placePaymentHistory(this, W, H);
 }
 
 QList<ListColumn> EeLaporanBayarPiutang::columns() const {

@@ -28,6 +28,7 @@ public:
 protected:
     QList<ListColumn> columns() const override;
     void loadFilters() override;
+    void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
     finance::PaymentHistory history_;

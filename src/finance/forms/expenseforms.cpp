@@ -3,6 +3,7 @@
 #include "db/listquery.h"
 #include "db/pengaturan.h"
 #include "finance/forms/notefontsize.h"
+#include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
@@ -88,7 +89,7 @@ void CdBiaya::IsiKATEGORI2() {
     const QString kept = TxtKategori->currentText();
     const QSignalBlocker quiet(TxtKategori);
     setFilterItems(TxtKategori, names);
-    TxtKategori->setEditText(kept);
+    showComboText(TxtKategori, kept);
 }
 
 void CdBiaya::IsiLV1() {

@@ -62,13 +62,14 @@ protected:
 // A figure as the dialog writes it back into its box: plain number text.
 QString plainFigure(const QString& text) { return plainNumber(leadingNumber(text)); }
 
-// Fills a combo's list with `values`, keeping the text it shows.
+// Fills a combo's list with `values`, keeping the text it shows, the entry under it as showComboText()
+// sets it.
 void refillCombo(QComboBox* box, const QStringList& values) {
     const QString shown = box->currentText();
     const QSignalBlocker quiet(box);
     box->clear();
     box->addItems(values);
-    box->setEditText(shown);
+    showComboText(box, shown);
 }
 
 }  // namespace
@@ -204,8 +205,8 @@ void AaBarangInput::fillFrom(const Row& row) {
     TxtKode->setText(row.text(QStringLiteral("Kode")).trimmed());
     TxtNama->setText(row.text(QStringLiteral("Nama")).trimmed());
     TxtDeskripsi->setPlainText(row.text(QStringLiteral("Deskripsi")).trimmed());
-    TxtKategori->setEditText(row.text(QStringLiteral("Kategori")).trimmed());
-    TxtSatuan->setEditText(row.text(QStringLiteral("Satuan")).trimmed());
+    showComboText(TxtKategori, row.text(QStringLiteral("Kategori")).trimmed());
+    showComboText(TxtSatuan, row.text(QStringLiteral("Satuan")).trimmed());
     TxtHargaBeli->setText(plainNumber(row.number(QStringLiteral("HargaBeli"))));
     TxtHargaJual->setText(plainNumber(row.number(QStringLiteral("HargaJual"))));
     TxtJumlah->setText(plainNumber(row.number(QStringLiteral("Jumlah"))));

@@ -23,7 +23,8 @@ Look captionLook() { return Look::font(kSansSerif, 9.75).withColour(kBlue); }
 Look boxLook() { return Look::font(kSansSerif, 12); }
 Look buttonLook() { return Look::font(QStringLiteral("Tahoma"), 9); }
 
-// The code list of a goods label window: every goods code, the typed text kept.
+// The code list of a goods label window: every goods code, the typed text kept (an empty box's first
+// Down gives the first code).
 void fillCodes(QWidget* form, QComboBox* box) {
     QStringList codes;
     if (!withDb(form, [&](Db& db) { codes = goodsCodes(db); }))
@@ -32,7 +33,7 @@ void fillCodes(QWidget* form, QComboBox* box) {
     const QString typed = box->currentText();
     box->clear();
     box->addItems(codes);
-    box->setEditText(typed);
+    showComboText(box, typed);
 }
 
 // The name and price of the goods whose code the box holds (outer blanks aside); both emptied when

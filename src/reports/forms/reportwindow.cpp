@@ -2,6 +2,7 @@
 
 #include "db/db.h"
 #include "reports/chosenparty.h"
+#include "ui/formbuilder.h"
 #include "ui/printnotice.h"
 #include "ui/textcolour.h"
 #include "ui/theme.h"
@@ -159,7 +160,7 @@ void ReportWindow::runFiller(const QString& procedure) {
         const QSignalBlocker block(box);
         box->clear();
         box->addItems(items);
-        box->setEditText(filler->textAfter);
+        showComboText(box, filler->textAfter);
     }
     // Setting the text counts as typing it: the box's change event runs once.
     emit box->editTextChanged(box->currentText());

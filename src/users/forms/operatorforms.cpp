@@ -484,7 +484,7 @@ void FrmPassword::TampilkanUserName() {
         TxtNama->addItems(operatorNames(Db::main()));
     } catch (const DbError&) {
     }
-    TxtNama->setEditText(OperatorAktif);
+    showComboText(TxtNama, OperatorAktif);
 }
 
 void FrmPassword::CekPasswordLamaApakahBenar() {

@@ -93,6 +93,26 @@ TEST_P(ExpenseForms, TheListFiltersAndTotalsAndFollowsTheRights) {
     EXPECT_EQ(forms.loaded("CdBiayaInput"), nullptr);
 }
 
+// The category box keeps the clerk's text when the list comes to the front again and reads the
+// categories anew, and Down goes on from that text: from "Pulsa" to "Sewa", from an emptied box to "SEMUA".
+TEST_P(ExpenseForms, DownInTheListsCategoryBoxGoesOnFromItsTextAfterTheListComesBack) {
+    for (const char* k : {"Pulsa", "Sewa"})
+        test::seedRow(*db, "BiayaKategori2", {{"Nilai", k}});
+    auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));
+    ASSERT_TRUE(list);
+    settle();
+    ASSERT_EQ(items(list->TxtKategori), (QStringList{"SEMUA", "Listrik", "Pulsa", "Sewa"}));
+    for (const auto& [typed, next] : {std::pair{"Pulsa", "Sewa"}, std::pair{"", "SEMUA"}}) {
+        SCOPED_TRACE(typed);
+        list->TxtKategori->setEditText(typed);
+        forms.focus(kDesktopForm);
+        forms.focus("CdBiaya");
+        settle();
+        ASSERT_EQ(list->TxtKategori->currentText(), typed);
+        EXPECT_EQ(afterDown(list->TxtKategori), next);
+    }
+}
+
 TEST_P(ExpenseForms, AnEntryIsSavedLockedAndPrintedThenEditedAndDeletedTwiceAsked) {
     operatorWith({"BiayaA", "BiayaB", "BiayaC"});
     auto* list = dynamic_cast<CdBiaya*>(forms.focus("CdBiaya"));

@@ -10,8 +10,10 @@
 #include "finance/forms/frmkasinputkategori.h"
 #include "finance/forms/ddpiutang.h"
 #include "finance/forms/ddpiutangbayar.h"
+#include "finance/forms/eelaporanbayarhutang.h"
 #include "finance/forms/eelaporanbayarpiutang.h"
 #include "finance/forms/eelaporanpiutang.h"
+#include "finance/forms/payablesforms.h"
 #include "finance/forms/receivablesforms.h"
 #include "io/settingsstore.h"
 #include "masters/forms/mastersformsfixture.h"
@@ -20,8 +22,11 @@
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
+#include "ui/twips.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,6 +77,43 @@ protected:
     RecordingSurface*& printed = prints.last;  // the latest printout
 };
 TK_BOTH_ENGINES(FinanceForms);
+
+// What keeps a clerk from reading or reaching a control of `form`: a control standing out of the
+// window, one lying over another, a caption or button too narrow for its text. The controls are the
+// shown children of the window and of its frames; `beneath` are those that lie under another on purpose.
+QStringList layoutFaults(QWidget* form, const QList<QWidget*>& beneath) {
+    QList<QWidget*> controls;
+    for (QWidget* w : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(form))
+            continue;
+        controls << w;
+        if (w->metaObject() == &QFrame::staticMetaObject)
+            for (QWidget* inner : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (inner->isVisibleTo(form) && !beneath.contains(inner))
+                    controls << inner;
+    }
+    auto text = [](const QWidget* w) {
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            return l->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            return b->text();
+        return QString();
+    };
+    auto name = [&](const QWidget* w) { return w->objectName().isEmpty() ? '"' + text(w) + '"' : w->objectName(); };
+    auto place = [form](const QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
+    QStringList faults;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* w = controls[i];
+        if (!form->rect().contains(place(w)))
+            faults << name(w) + " stands out of the window";
+        if (!text(w).isEmpty() && w->contentsRect().width() < w->fontMetrics().horizontalAdvance(text(w)))
+            faults << name(w) + " cuts its text";
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (!w->isAncestorOf(controls[j]) && place(w).intersects(place(controls[j])))
+                faults << name(w) + " and " + name(controls[j]) + " lie over each other";
+    }
+    return faults;
+}
 
 }  // namespace
 
@@ -426,6 +468,45 @@ TEST_P(FinanceForms, ReportMenuOpeningsFixTheirFilters) {
     EXPECT_EQ(history->TxtTotalTunai->text(), "");
     pick(history->TxtPelangganKode, "SEMUA");
     EXPECT_EQ(history->TxtPelangganKode2->text(), "SEMUA");
+}
+
+// Both payment histories, a party chosen and a payment listed, maximised in what a 1366 x 768 and a
+// 1024 x 768 screen leave under the title bar and the ribbon: every control inside the window, none
+// over another, each caption whole; the list from 1920 twips down to 1180 above the window's foot
+// and the buttons on one row 1000 above it.
+TEST_P(FinanceForms, BothPaymentHistoriesShowEveryControlApartAndWholeOnSmallScreens) {
+    substituteNarrowFaces();  // as the program does at start-up
+    registerPayablesForms();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd 00:00:00");
+    test::seedRow(*db, "MASTERSUPLIER", {{"Kode", "SUP01"}, {"Nama", "Sumber Makmur"}, {"Alamat", "Jl. Melati 12"}, {"Telpon", "0813"}});
+    test::seedRow(*db, "BayarHutang", {{"Faktur", "BH-1"}, {"Tanggal", today}, {"FakturHutang", "H1"}, {"SuplierKode", "SUP01"},
+                                       {"SuplierNama", "Sumber Makmur"}, {"Tunai", "1250000"}, {"Operator", "ADM"}});
+    test::seedRow(*db, "BayarPiutang", {{"Faktur", "BP-1"}, {"Tanggal", today}, {"FakturPiutang", "F1"}, {"PelangganKode", "PLG1"},
+                                        {"PelangganNama", "Budi"}, {"Tunai", "250000"}, {"Operator", "ADM"}});
+    auto* payable = dynamic_cast<EeLaporanBayarHutang*>(forms.focus("EeLaporanBayarHutang"));
+    ASSERT_TRUE(payable);
+    settle();
+    pick(payable->TxtSuplierKode, "SUP01");
+    auto* receivable = dynamic_cast<EeLaporanBayarPiutang*>(forms.focus("EeLaporanBayarPiutang"));
+    ASSERT_TRUE(receivable);
+    settle();
+    pick(receivable->TxtPelangganKode, "PLG1");
+    ASSERT_EQ(payable->LV1->count(), 1);
+    ASSERT_EQ(receivable->LV1->count(), 1);
+    for (const int screenWidth : {1366, 1024}) {
+        main->resize(screenWidth, 640);
+        for (FilteredListForm* w : {static_cast<FilteredListForm*>(payable), static_cast<FilteredListForm*>(receivable)}) {
+            SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(screenWidth));
+            forms.focus(w->objectName());
+            settle();
+            ASSERT_LE(w->width(), screenWidth);
+            EXPECT_EQ(layoutFaults(w, {w->TxtTgl1, w->TxtTgl2}), QStringList());
+            const int W = w->width() * kTwipsPerPixel, H = w->height() * kTwipsPerPixel;
+            EXPECT_EQ(w->LV1->geometry(), twipsRect(120, 1920, W - 500, H - 3100));
+            EXPECT_EQ(w->CmdCetak->y(), twips(H - 1000));
+            EXPECT_EQ(w->CmdKeluar->pos(), twipsRect(W - 1600, H - 1000, 0, 0).topLeft());
+        }
+    }
 }
 
 TEST(FinancePdf, ThePaymentNoteReadsBackFromARealPdf) {

@@ -460,6 +460,48 @@ TEST_P(GoodsForms, UnitAndCategoryDialogsRefillTheGoodsDialogAndTheListFilters) 
     EXPECT_TRUE(items(d->TxtSatuan).contains("Pak"));
 }
 
+// The clerk picks the category and the unit with Down: in a new goods row's empty boxes the first Down
+// gives the first entry, also after the category dialog has filled the list again and where the list
+// ends in an empty category an older file holds; in an edited row's boxes it gives the entry after the
+// one shown.
+TEST_P(GoodsForms, DownInTheDialogsCategoryAndUnitBoxesGivesTheNextEntry) {
+    for (const char* k : {"DAPUR", "MINUMAN", "SEMBAKO", ""})
+        seedRow(*db, "Kategori", {{"Kategori", k}});
+    for (const char* s : {"BOTOL", "KG", "UNIT"})
+        seedRow(*db, "Satuan", {{"Satuan", s}});
+    goods("A1", "Teh", "MINUMAN", "KG");
+    auto* list = openList();
+    list->CmdTambah->click();
+    settle();
+    auto* d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->TxtKategori->currentText(), "");
+    ASSERT_EQ(d->TxtSatuan->currentText(), "");
+    EXPECT_EQ(afterDown(d->TxtKategori), "DAPUR");
+    EXPECT_EQ(afterDown(d->TxtSatuan), "BOTOL");
+
+    d->TxtKategori->setEditText("");
+    d->CmdKategori->click();
+    settle();
+    auto* categories = dynamic_cast<AaBarangKategori*>(forms.loaded("AaBarangKategori"));
+    ASSERT_TRUE(categories);
+    categories->close();
+    settle();
+    ASSERT_EQ(items(d->TxtKategori), (QStringList{"DAPUR", "MINUMAN", "SEMBAKO", ""}));
+    EXPECT_EQ(afterDown(d->TxtKategori), "DAPUR");
+    d->close();
+    settle();
+
+    list->LV1->setCurrentRow(0);
+    list->CmdRubah->click();
+    settle();
+    d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->TxtKategori->currentText(), "MINUMAN");
+    EXPECT_EQ(afterDown(d->TxtKategori), "SEMBAKO");
+    EXPECT_EQ(afterDown(d->TxtSatuan), "UNIT");
+}
+
 TEST_P(GoodsForms, DeleteDialogDeletesTheSelectedRowWithoutAsking) {
     goods("A1", "Beras", "Sembako", "kg");
     goods("B2", "Gula", "Sembako", "kg");

@@ -192,6 +192,25 @@ TEST_P(LabelForms, TheCodeBoxLooksTheGoodsUpAndDrawsItsLabel) {
     EXPECT_TRUE(script->shown().isEmpty());
 }
 
+// The code box of both goods label windows opens empty, and the first Down gives the first goods code
+// and shows those goods.
+TEST_P(LabelForms, DownInTheEmptyCodeBoxGivesTheFirstGoods) {
+    goods("BRG0001", "Sabun Mandi", "12500");
+    goods("BRG0002", "Kopi", "1500");
+    goods("BRG0003", "Gula", "14000");
+    auto* picture = open<AaBarangBarcode>("AaBarangBarcode");
+    auto* sheet = open<FrmBarcode2>("FrmBarcode2");
+    ASSERT_TRUE(picture && sheet);
+    for (const auto& [box, nama] : {std::pair{picture->TxtKode, picture->TxtNama}, std::pair{sheet->Text1, sheet->TxtNama}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_EQ(box->currentText(), "");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentText(), "BRG0001");
+        EXPECT_EQ(nama->text(), "Sabun Mandi");
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sizes and places
 

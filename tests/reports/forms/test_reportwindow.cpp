@@ -173,6 +173,25 @@ TEST_P(ReportWindowFrame, ABoxReadsAndPicksAsTheWindowNeeds) {
     EXPECT_TRUE(w->CmdKeluar->hasFocus());
 }
 
+// Each filter box, as loading leaves it, gives the clerk's first Down the entry after its text: "SEMUA"
+// from an empty box, the first entry after "SEMUA" from "SEMUA".
+TEST_P(ReportWindowFrame, DownInAFilterBoxGivesTheEntryAfterItsText) {
+    for (const reports::ReportFrameCase& c : reports::reportFrameCases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        FrameWindow* w = open(c.window);
+        ASSERT_TRUE(w);
+        for (const reports::FilterFiller& f : c.fillers) {
+            auto* box = w->findChild<QComboBox*>(f.box);
+            ASSERT_TRUE(box);
+            ASSERT_EQ(box->currentText(), f.textAfter);
+            const QStringList entries = itemsOf(f.table);
+            EXPECT_EQ(afterDown(box), entries.value(f.textAfter.isEmpty() ? 0 : 1)) << f.box.toStdString();
+        }
+        w->CmdKeluar->click();
+        settle();
+    }
+}
+
 TEST_P(ReportWindowFrame, AnUnreadableTableLeavesSemuaAlone) {
     db->exec("DROP TABLE \"Kategori\"");
     FrameWindow* w = open("EeLaporanBarangStokLimit");

@@ -96,8 +96,9 @@ TEST(SaleDetailPdf, TheDetailLiesWhollyOnItsPaperTurnedOnItsSide) {
 }
 
 // A receipt printer's own roll, through the print system: MICRO lies wholly on a 58 mm roll and KECIL
-// on an 80 mm one, every figure whole, at the Part's own font sizes (columns counted in Arial's own
-// character width); the sale's detail on such a printer goes on A4 on its side.
+// on an 80 mm one, every figure whole, each printed in Arial at its own size, 6 points for MICRO and 8
+// for KECIL (columns counted in Arial's own character width); the sale's detail on such a printer goes
+// on A4 on its side.
 class RollPrinter : public ::testing::Test {
 protected:
     struct Sent {

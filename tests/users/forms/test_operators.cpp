@@ -478,6 +478,21 @@ TEST_P(Operators, PasswordWindowKeepsKeluarNearTheBottomRightCorner) {
     EXPECT_EQ(form->CmdKeluar->pos(), QPoint(900 - twips(1600), 640 - twips(1000)));
 }
 
+// The name box shows the logged-in operator among every operator's name, and Down gives the name after
+// that one.
+TEST_P(Operators, DownInThePasswordWindowsNameBoxGivesTheNextOperator) {
+    for (const char* name : {"Adi", "Budi", "Cici"})
+        seed(name, "rahasia");
+    OperatorAktif = "Budi";
+    auto* form = qobject_cast<FrmPassword*>(FormRegistry::instance().focus("FrmPassword"));
+    ASSERT_NE(form, nullptr);
+    form->Form_Activate();
+    ASSERT_EQ(form->TxtNama->currentText(), "Budi");
+    form->TxtNama->setFocus();
+    QTest::keyClick(form->TxtNama, Qt::Key_Down);
+    EXPECT_EQ(form->TxtNama->currentText(), "Cici");
+}
+
 TEST_P(Operators, RightsOfTheGoodsGiftPointAndBillWindowsAreSavedAndLoaded) {
     seed("Admin", "a");
     OperatorAktif = "Admin";
