@@ -11,8 +11,6 @@
 #include "finance/financeledger.h"
 #include "stock/stockledger.h"
 
-#include <QLocale>
-
 namespace tk::purchasing {
 
 namespace {
@@ -193,8 +191,6 @@ std::optional<QString> storedNumber(Db& db, const QString& faktur, const QString
         return std::nullopt;
     return extended;
 }
-
-QString cellDate(const QDateTime& d) { return d.isValid() ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString(); }
 
 QVector<PurchaseListRow> readList(Db& db, const ListQuery& q) {
     QVector<PurchaseListRow> out;
@@ -379,8 +375,8 @@ QString sharedNumberText(const QString& faktur, const Rows& headers, const QStri
 // ---------------------------------------------------------------------------------------------
 
 QStringList PurchaseListRow::cells(int number) const {
-    return {QString::number(number), faktur,      cellDate(tanggal), tunaiKredit, nHari,
-            cellDate(jatuhTempo),    suplierKode, suplierNama,       grandTotal,  operatorName};
+    return {QString::number(number),     faktur,      shortDate(tanggal.date()), tunaiKredit, nHari,
+            shortDate(jatuhTempo.date()), suplierKode, suplierNama,               grandTotal,  operatorName};
 }
 
 QVector<PurchaseListRow> purchaseList(Db& db, const QDate& from, const QDate& to, const QString& operatorFilter) {

@@ -81,7 +81,8 @@ struct PurchaseListRow {
     QString tunaiKredit, nHari;
     QDateTime jatuhTempo;
     QString suplierKode, suplierNama, grandTotal, operatorName;
-    // The list's cells: the number, then the nine columns as stored (dates in the short form).
+    // The list's cells: the number, then the nine columns as stored, the dates in the short date form
+    // (shortDate(): 7/17/2014).
     QStringList cells(int number) const;
 };
 

@@ -117,7 +117,8 @@ struct SaleParty {
     QString kode, nama, alamat, telpon;
 };
 
-// The header of a sale as the screen shows it.
+// The header of a sale as the screen shows it. The code of each party is the code, as stored (blanks
+// included), of the row its box found; the box's text without outer blanks when it found none.
 struct SaleHeader {
     QString faktur;              // the invoice number (drawn by the posting) or the held code
     QDate tanggal;               // the sale date

@@ -91,7 +91,7 @@ QStringList salePartyCodes(Db& db, SalePartyKind kind) {
 }
 
 std::optional<SaleParty> saleParty(Db& db, SalePartyKind kind, const QString& kode) {
-    const std::optional<Row> row = findParty(db, partyKind(kind), kode.trimmed());
+    const std::optional<Row> row = findParty(db, partyKind(kind), kode);
     if (!row)
         return std::nullopt;
     return SaleParty{row->text(QStringLiteral("Kode")), row->text(QStringLiteral("Nama")),

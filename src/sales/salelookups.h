@@ -55,7 +55,8 @@ std::optional<SaleCustomer> saleCustomer(Db& db, const QString& kode, QStringLis
 // The sales persons' or the doctors' codes in code order.
 enum class SalePartyKind { Sales, Dokter };
 QStringList salePartyCodes(Db& db, SalePartyKind kind);
-// The sales person or doctor whose code equals `kode` without outer blanks, or none.
+// The sales person or doctor that the code look-up finds for `kode` (findByCode(): as typed, then
+// without outer blanks, then among the codes stored with blanks), its code as stored; or none.
 std::optional<SaleParty> saleParty(Db& db, SalePartyKind kind, const QString& kode);
 
 // The sales permissions of the 'RubahTanggalHarga' row: change the sale date, change the sell

@@ -145,7 +145,8 @@ const RecordMap<H> kHeldHeader(QStringLiteral("PendingPenjualanGlobal"), headerF
 const RecordMap<L> kHeldLine(QStringLiteral("PendingPenjualanDetail"), lineFields(true));
 
 
-// The header and line rows of a sale, texts trimmed as the screen's boxes and labels give them.
+// The header and line rows of a sale, texts trimmed as the screen's boxes and labels give them; the
+// party codes as the screen gives them.
 HeaderRow headerRow(const Sale& sale, const QString& faktur, const QString& operatorName, const QDateTime& waktu) {
     const SaleHeader& s = sale.header;
     HeaderRow h;
@@ -162,11 +163,12 @@ HeaderRow headerRow(const Sale& sale, const QString& faktur, const QString& oper
     h.pelangganTelpon = s.pelanggan.telpon.trimmed();
     h.pelangganDiskonPerUnit = s.pelangganDiskonPerUnit.trimmed();
     h.pelangganDiskonPerFaktur = s.pelangganDiskonPerFaktur.trimmed();
-    h.dokterKode = s.dokter.kode.trimmed();
+    // The sales person's and the doctor's codes likewise: the stored code of the row found.
+    h.dokterKode = s.dokter.kode;
     h.dokterNama = s.dokter.nama.trimmed();
     h.dokterAlamat = s.dokter.alamat.trimmed();
     h.dokterTelpon = s.dokter.telpon.trimmed();
-    h.salesKode = s.sales.kode.trimmed();
+    h.salesKode = s.sales.kode;
     h.salesNama = s.sales.nama.trimmed();
     h.salesAlamat = s.sales.alamat.trimmed();
     h.salesTelpon = s.sales.telpon.trimmed();
@@ -506,6 +508,10 @@ std::optional<Sale> heldSaleRead(Db& db, const QString& heldCode, const QString&
     // goes back on the screen with the code of the goods row that spelling finds, as line entry finds it.
     for (SaleLine& l : sale.lines)
         l.kode = storedCodeFor(db, QStringLiteral("MASTERBARANG"), l.kode);
+    // Its sales person and doctor likewise, as the screen's boxes find them.
+    SaleHeader& h = sale.header;
+    h.sales.kode = storedCodeFor(db, QStringLiteral("MASTERSALES"), h.sales.kode);
+    h.dokter.kode = storedCodeFor(db, QStringLiteral("MASTERDOKTER"), h.dokter.kode);
     return sale;
 }
 

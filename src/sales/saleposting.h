@@ -68,7 +68,8 @@ QStringList heldSaleCells(const Row& row);
 QString strippedKeyword(const QString& keyword);
 
 // The held sale as it was held (lines in their order, each with the code, as stored, of the goods row
-// its code finds: storedCodeFor()), none when no header and no line has the code.
+// its code finds: storedCodeFor(); the sales person's and the doctor's codes likewise), none when no
+// header and no line has the code.
 std::optional<Sale> readHeldSale(Db& db, const QString& heldCode);
 // A posted sale as it is shown again: the stored lines in the database's order and the stored header
 // (invoice number, dates, terms, days, customer code and name, doctor, sales person, amounts, rounding,

@@ -285,8 +285,12 @@ TEST_P(PurchasePosting, TheListFiltersSearchesTotalsAndReadsAPurchaseBack) {
     EXPECT_EQ(fakturs(searchPurchases(*db, "F21 Min")), QStringList{"F2"});
     EXPECT_EQ(fakturs(searchPurchases(*db, "")).size(), 3);
     EXPECT_EQ(fakturs(searchPurchases(*db, "'")), QStringList{});
+    // The dates in the short date form, the year in full, as the other lists show them.
     EXPECT_EQ(purchaseList(*db, d17, d17, "Semua").first().cells(1),
-              (QStringList{"1", "F1", "7/17/14", "TUNAI", "0", "", "S01", "Toko Maju", "150000", "ani"}));
+              (QStringList{"1", "F1", "7/17/2014", "TUNAI", "0", "", "S01", "Toko Maju", "150000", "ani"}));
+    db->exec("UPDATE \"PembelianGlobal\" SET \"JatuhTempo\" = ? WHERE \"Faktur\" = 'F2'", {"2014-07-25 00:00:00"});
+    EXPECT_EQ(purchaseList(*db, d18, d18, "Semua").first().cells(2),
+              (QStringList{"2", "F2", "7/18/2014", "1 Minggu", "0", "7/25/2014", "S01", "Toko Maju", "250000", "budi"}));
 
     // A stored line shows the price paid and what was bought, returns included; an older line without
     // the price paid shows its total over that quantity.

@@ -3,7 +3,8 @@
 // whole code column, on every table keyed by its code and on both engines; a code stored with outer
 // blanks is still found from its code without them, as it was. Then what the cashier screen sells of
 // such goods moves their own stock and points. A sale held by an earlier version under the codes as
-// the cashier typed them goes back on the screen with the goods' stored codes.
+// the cashier typed them goes back on the screen with the stored codes of its goods, sales person and
+// doctor.
 #include "db/keyedrecords.h"
 #include "db/schema.h"
 #include "db/sqlitenative.h"
@@ -164,13 +165,17 @@ TEST_P(CodeLookups, ADatabaseOfAnEarlierVersionGetsTheIndexAtStartAndTheScreenSe
     tk::test::expectPointsMatchMovements(*db, {{"C1 ", 4}});
 }
 
-TEST_P(CodeLookups, ASaleHeldUnderTheTypedCodesIsRecalledWithTheGoodsStoredCodes) {
+TEST_P(CodeLookups, ASaleHeldUnderTheTypedCodesIsRecalledWithTheStoredCodesOfItsGoodsSalesPersonAndDoctor) {
     seedRow(*db, "MASTERBARANG", {{"Kode", " G9 "}, {"Nama", "Gula"}, {"Satuan", "kg"}, {"Jumlah", "10"}, {"HargaJual", "1000"}});
     seedRow(*db, "MASTERBARANG", {{"Kode", "G7"}, {"Nama", "Kopi"}, {"Satuan", "pcs"}, {"Jumlah", "10"}, {"HargaJual", "1000"}});
+    seedRow(*db, "MASTERSALES", {{"Kode", " SL4"}, {"Nama", "Sari"}});
+    seedRow(*db, "MASTERDOKTER", {{"Kode", "DK7 "}, {"Nama", "dr. Ani"}});
     // An earlier version held the codes as the cashier typed them.
     const QString held = "20140718090000-PENDING-KASIR";
     seedRow(*db, "PendingPenjualanGlobal", {{"Faktur", held}, {"Tanggal", "2014-07-18 00:00:00"}, {"TunaiKredit", "TUNAI"},
-                                            {"SubTotal", "3000"}, {"GrandTotal", "3000"}, {"Tunai", "3000"}, {"Operator", "kasir"}});
+                                            {"SalesKode", "sl4"}, {"SalesNama", "Sari"}, {"DokterKode", "dk7"},
+                                            {"DokterNama", "dr. Ani"}, {"SubTotal", "3000"}, {"GrandTotal", "3000"},
+                                            {"Tunai", "3000"}, {"Operator", "kasir"}});
     for (const auto& [kode, jumlah] : {std::pair{"g9", "2"}, std::pair{"g7", "1"}})
         seedRow(*db, "PendingPenjualanDetail", {{"Faktur", held}, {"Kode", kode}, {"Nama", "Barang"}, {"Jumlah", jumlah},
                                                 {"HargaJual", "1000"}, {"HargaBersih", "1000"}, {"Total", QString::number(1000 * QString(jumlah).toInt())}});
@@ -179,13 +184,21 @@ TEST_P(CodeLookups, ASaleHeldUnderTheTypedCodesIsRecalledWithTheGoodsStoredCodes
     ASSERT_EQ(s->lines.size(), 2);
     EXPECT_EQ(s->lines[0].kode, " G9 ");
     EXPECT_EQ(s->lines[1].kode, "G7");
+    EXPECT_EQ(s->header.sales.kode, " SL4");
+    EXPECT_EQ(s->header.dokter.kode, "DK7 ");
     s->header.tanggal = QDate(2014, 7, 18);
     const QString faktur = sales::postSale(*db, *s, "kasir", QDateTime(s->header.tanggal, QTime(9, 5))).faktur;
     QStringList kodes;
-    for (const Row& r : db->query("SELECT \"Kode\" FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {faktur}))
-        kodes << r.text(0);
+    for (const Row& r : db->query("SELECT \"Kode\", \"SalesKode\", \"DokterKode\" FROM \"PenjualanDetail\" WHERE \"Faktur\" = ?", {faktur}))
+        kodes << r.text(0) + "|" + r.text(1) + "|" + r.text(2);
     kodes.sort();
-    EXPECT_EQ(kodes, (QStringList{" G9 ", "G7"}));
+    EXPECT_EQ(kodes, (QStringList{" G9 | SL4|DK7 ", "G7| SL4|DK7 "}));
+    const std::optional<Row> header =
+        db->first("SELECT \"SalesKode\", \"DokterKode\" FROM \"PenjualanGlobal\" WHERE \"Faktur\" = ?", {faktur});
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text(0) + "|" + header->text(1), " SL4|DK7 ");
     tk::test::expectStockMatchesMovements(*db, {{" G9 ", 10}, {"G7", 10}});
+    tk::test::expectBalancesMatchOpenDebts(*db);
+    EXPECT_EQ(tk::test::cashBookTotal(*db), 3000);
     EXPECT_EQ(db->scalar("SELECT \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ' G9 '").toString(), "8");
 }

@@ -433,23 +433,24 @@ void CashierScreenBase::showParty(const SaleParty& party, QLabel* nama, QLabel* 
     telpon->setText(party.telpon);
 }
 
-void CashierScreenBase::TampilkanSales() {
+// The sales person or doctor the box's text finds, with its code as stored (blanks included); a text
+// that finds none stands as the code, without its outer blanks.
+SaleParty CashierScreenBase::boxParty(QComboBox* box, SalePartyKind kind) {
+    // The text as it stands: a code picked from the list comes with its blanks.
+    const QString typed = box->currentText();
     std::optional<SaleParty> p;
-    const QString kode = TxtSalesKode->currentText().trimmed();
-    if (!kode.isEmpty())
-        withDb(this, [&](Db& db) { p = saleParty(db, SalePartyKind::Sales, kode); });
-    sales_ = p.value_or(SaleParty());
-    sales_.kode = TxtSalesKode->currentText();
+    if (!typed.trimmed().isEmpty())
+        withDb(this, [&](Db& db) { p = saleParty(db, kind, typed); });
+    return p.value_or(SaleParty{typed.trimmed(), {}, {}, {}});
+}
+
+void CashierScreenBase::TampilkanSales() {
+    sales_ = boxParty(TxtSalesKode, SalePartyKind::Sales);
     showParty(sales_, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon);
 }
 
 void CashierScreenBase::TampilkanDokter() {
-    std::optional<SaleParty> p;
-    const QString kode = TxtDokterKode->currentText().trimmed();
-    if (!kode.isEmpty())
-        withDb(this, [&](Db& db) { p = saleParty(db, SalePartyKind::Dokter, kode); });
-    dokter_ = p.value_or(SaleParty());
-    dokter_.kode = TxtDokterKode->currentText();
+    dokter_ = boxParty(TxtDokterKode, SalePartyKind::Dokter);
     showParty(dokter_, TxtDokterNama, TxtDokterAlamat, TxtDokterTelpon);
 }
 

@@ -255,6 +255,7 @@ private:
     void showTotals();
     void clearEntry();
     void showParty(const sales::SaleParty& party, QLabel* nama, QLabel* alamat, QLabel* telpon);
+    sales::SaleParty boxParty(QComboBox* box, sales::SalePartyKind kind);
     void copyCustomerDiscounts();
     void showSale(const sales::Sale& sale);
     // The saved sale the screen shows for viewing and reprinting (none while a sale is entered).

@@ -1,6 +1,7 @@
 // Cashier screen B on real widgets over a database on both engines: its two-box line entry, its
-// postings with reward points next to screen A's, held sales taken over from screen A, and the
-// registration note of its quick customer entry.
+// postings with reward points next to screen A's, held sales taken over from screen A, the codes of
+// the goods, sales person and doctor found on both screens, and the registration note of its quick
+// customer entry.
 #include "core/numbers.h"
 #include "sales/forms/cashierfixture.h"
 #include "sales/forms/cbjual.h"
@@ -10,12 +11,14 @@
 #include "sales/forms/customerdialogs.h"
 #include "sales/forms/salesforms.h"
 #include "sales/salecancel.h"
+#include "sales/salelist.h"
 #include "sales/salesreturn.h"
 #include "support/books.h"
 
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -541,4 +544,91 @@ TEST_P(CashierScreenB, EachLineCarriesTheFoundGoodsCodeAsStoredThroughHoldReturn
         s->close();
         settle();
     }
+}
+
+// The sales person and the doctor of a sale are those the boxes found, under their codes as stored,
+// in whatever case the codes were typed: an earlier file left " SL4" and "DK7 " with their blanks.
+// So on both screens, and through a hold and its recall, the header and every line row carry them,
+// and the sales list narrowed by the stored code lists the sale. A code that finds no row is stored
+// as typed without its outer blanks.
+TEST_P(CashierScreenB, TheSalesPersonAndDoctorFoundAreStoredUnderTheirStoredCodesOnBothScreensAndThroughAHold) {
+    seedRow(*db, "MASTERSALES", {{"Kode", " SL4"}, {"Nama", "Sari"}, {"Alamat", "Jl. Kenanga"}, {"Telpon", "0811"}});
+    seedRow(*db, "MASTERDOKTER", {{"Kode", "DK7 "}, {"Nama", "dr. Ani"}, {"Alamat", "Jl. Melati"}, {"Telpon", "0813"}});
+    operatorWith({"PenjualanA"});
+    const struct {
+        bool onB, held;
+        const char *salesTyped, *dokterTyped;  // as the cashier types them
+        const char *salesKode, *dokterKode;    // as the sale stores them
+        const char *salesNama, *dokterNama;    // as the screen shows and the sale stores them
+    } cases[] = {
+        {false, false, "sl4", "dk7", " SL4", "DK7 ", "Sari", "dr. Ani"},
+        {false, true, "sl4", "dk7", " SL4", "DK7 ", "Sari", "dr. Ani"},
+        {true, false, "sl4", "dk7", " SL4", "DK7 ", "Sari", "dr. Ani"},
+        {true, true, "sl4", "dk7", " SL4", "DK7 ", "Sari", "dr. Ani"},
+        {true, true, " ZZ9 ", " zz8 ", "ZZ9", "zz8", "", ""},
+    };
+    double cashIn = 0;
+    QHash<QString, QStringList> soldBy;  // the sales of each sales person's code, in the order posted
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.onB ? "screen B" : "screen A") + (c.held ? ", held and recalled, " : ", ") + c.salesTyped);
+        CashierScreenBase* s = c.onB ? static_cast<CashierScreenBase*>(openB()) : openA();
+        ASSERT_TRUE(s);
+        s->TxtSalesKode->setFocus();
+        QTest::keyClicks(s->TxtSalesKode->lineEdit(), c.salesTyped);
+        s->TxtDokterKode->setEditText(c.dokterTyped);  // its frame is hidden on both screens
+        EXPECT_EQ(s->TxtSalesNama->text(), c.salesNama);
+        EXPECT_EQ(s->TxtDokterNama->text(), c.dokterNama);
+        if (c.onB)
+            enter(static_cast<CbJual*>(s), "ABC", "1");
+        else
+            scan(static_cast<CcJual*>(s), "ABC");
+        if (c.held) {
+            key(s, Qt::Key_F10);
+            const std::optional<Row> held = db->first("SELECT \"SalesKode\", \"DokterKode\" FROM \"PendingPenjualanGlobal\"");
+            ASSERT_TRUE(held);
+            EXPECT_EQ(held->text(0) + "|" + held->text(1), QString(c.salesKode) + "|" + c.dokterKode);
+            key(s, Qt::Key_F11);
+            settle();
+            auto* list = forms.get<CcJualPending>(c.onB ? "CbJualPending" : "CcJualPending");
+            ASSERT_TRUE(list);
+            ASSERT_EQ(list->LV1->count(), 1);
+            QTest::keyClick(list->LV1, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(s->TxtSalesNama->text(), c.salesNama);
+            EXPECT_EQ(s->TxtDokterNama->text(), c.dokterNama);
+        }
+        payAndPost(s, "1500");
+        const QString faktur = s->TxtFaktur->text();
+        ASSERT_TRUE(faktur.startsWith("PJL")) << faktur.toStdString();
+        cashIn += 1500;
+
+        const QString parties = QString(c.salesKode) + "|" + c.salesNama + "|" + c.dokterKode + "|" + c.dokterNama;
+        const char* columns = "\"SalesKode\", \"SalesNama\", \"DokterKode\", \"DokterNama\"";
+        for (const char* table : {"PenjualanGlobal", "PenjualanDetail"}) {
+            const Rows rows = db->query(QString("SELECT %1 FROM \"%2\" WHERE \"Faktur\" = ?").arg(columns, table), {faktur});
+            ASSERT_EQ(rows.size(), 1) << table;
+            EXPECT_EQ(QStringList({rows[0].text(0), rows[0].text(1), rows[0].text(2), rows[0].text(3)}).join("|"), parties) << table;
+        }
+        sales::SaleListFilter narrowed;
+        narrowed.from = narrowed.to = QDate::currentDate();
+        narrowed.salesKode = c.salesKode;
+        QStringList listed;
+        for (const sales::SaleListRow& r : sales::saleList(*db, narrowed).rows)
+            listed << r.faktur;
+        soldBy[c.salesKode] << faktur;
+        EXPECT_EQ(listed, soldBy[c.salesKode]);
+
+        tk::test::expectStockMatchesMovements(*db, {{"ABC", 10}, {"LOW", 2}});
+        tk::test::expectPointsMatchMovements(*db, {});
+        tk::test::expectBalancesMatchOpenDebts(*db);
+        EXPECT_EQ(tk::test::cashBookTotal(*db), cashIn);
+        // Closed, with its backdrop gone (a moment later), before the screen opens again.
+        s->close();
+        const char* backdrop = c.onB ? "CbJualBack" : "CcJualBack";
+        for (int i = 0; i < 250 && forms.isLoaded(backdrop); ++i)
+            QTest::qWait(20);
+        ASSERT_FALSE(forms.isLoaded(backdrop));
+        settle();
+    }
+    EXPECT_EQ(rowCount(*db, "PendingPenjualanGlobal"), 0);
 }
