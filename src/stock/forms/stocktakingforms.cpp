@@ -10,7 +10,6 @@
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
-#include "ui/searchbox.h"
 #include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -49,9 +48,9 @@ DjStokOpname::DjStokOpname() : FilteredListForm(kTitle, 0) {
     setObjectName(kList);
     setWindowRight(this, QStringLiteral("StokOpname"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<stock::StockCountRow>>(
-        [this](Db& db, const ListFilter& f) {
+        [](Db& db, const ListFilter& f) {
             const stock::StockCountList list =
-                searching_ ? stock::searchStockCounts(db, keyword_)
+                f.searched ? stock::searchStockCounts(db, f.search)
                            : stock::stockCountList(db, f.from, f.to, f.box(QStringLiteral("TxtAlasan")),
                                                    f.box(QStringLiteral("TxtOperator")));
             return ListPage<stock::StockCountRow>{list.rows, list.totalText()};
@@ -112,14 +111,6 @@ void DjStokOpname::onActivate() {
     TampilkanUserName();
     IsiLV1();
     FilteredListForm::onActivate();
-}
-
-void DjStokOpname::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
 }
 
 void DjStokOpname::tambah() {

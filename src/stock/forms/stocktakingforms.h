@@ -30,7 +30,6 @@ public:
 
     const QVector<stock::StockCountRow>& rows() const { return rows_->rows(); }
 
-    void LakukanPencarian() override;
     void TampilkanUserName();
     void CetakLAPORAN() override;
 
@@ -43,8 +42,6 @@ protected:
 
 private:
     TypedListSource<stock::StockCountRow>* rows_;
-    bool searching_ = false;
-    QString keyword_;
 };
 
 class DjStokOpnameInput : public OwnedDialog {

@@ -1,10 +1,12 @@
 // The stock-taking windows on both engines: the add button by its right, a count typed and saved
-// through the entry form with its two messages, the goods picker, and the printout's pages.
+// through the entry form with its two messages, the list's search, the goods picker, and the printout's
+// pages.
 #include "masters/forms/mastersformsfixture.h"
 #include "stock/forms/stocktakingforms.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
+#include "ui/searchbox.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -108,6 +110,35 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     db->exec("UPDATE \"MASTERUSER\" SET \"StokOpname\" = 'True'");
     l->CmdCetak->click();
     EXPECT_NE(prints.last, nullptr);
+}
+
+TEST_P(StockTakingForms, TheSearchFindsCountsOfEveryDayWhateverTheFilters) {
+    const auto counted = [&](const QString& id, const QDate& day, const QString& kode, const QString& nama,
+                             const QString& alasan, const QString& value) {
+        test::seedRow(*db, "StokOpname", {{"Id", id}, {"Kode", kode}, {"Nama", nama}, {"Satuan", "pcs"}, {"HargaBeli", "2500"},
+                                          {"StokKomputer", "10"}, {"StokNyata", "7"}, {"Selisih", "-3"},
+                                          {"TotalSelisih", value}, {"Alasan", alasan}, {"Tanggal", Db::isoText(day)},
+                                          {"Operator", "ADM"}});
+    };
+    counted("A", QDate::currentDate(), "12", "Sabun", "Rusak", "-7500");
+    counted("B", QDate::currentDate().addDays(-10), "123", "Odol", "Hilang", "-2500");  // before the list's day
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    l->TxtAlasan->setEditText("Rusak");
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-7,500");
+
+    searchFor(l->TxtCari, "Odol");
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->LV1->text(0, 2), "123");
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-2,500");
+    // The empty box ("Cari...") finds every count; a change of a filter lists the day's again.
+    searchFor(l->TxtCari, QString::fromLatin1(kSearchPlaceholder));
+    EXPECT_EQ(l->LV1->count(), 2);
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-10,000");
+    l->TxtAlasan->setEditText("SEMUA");
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->LV1->text(0, 2), "12");
 }
 
 TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
