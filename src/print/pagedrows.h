@@ -1,7 +1,9 @@
 #pragma once
 // The page loop of the printed lists: while rows remain, a page begins with its heading, takes at
 // most `perPage` rows and closes with its closing lines; after a page that holds `breakAt` rows or
-// more the next item starts on a new page. An empty list prints no page at all.
+// more the next item starts on a new page. An empty list prints no page at all. The notes and
+// receipts page their lines in blocks: a block is a page with `breakAt` equal to `perPage`, so that
+// only a full block starts a new page.
 //
 //     PagedRows pages;
 //     pages.count = rows.size();

@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "print/pagedrows.h"
 
 namespace tk::purchasing {
 
@@ -41,7 +42,10 @@ bool printPurchaseNote(ColumnPrinter& pr, const PurchaseNoteSnapshot& n, NoteMod
     for (const QString& s : {QStringLiteral("Suplier:"), n.suplierKode, n.suplierNama, n.suplierAlamat, n.suplierTelpon})
         pr.print(1, s);
 
-    for (int first = 0; first < n.lines.size(); first += kLinesPerBlock) {
+    PagedRows pages;
+    pages.count = int(n.lines.size());
+    pages.perPage = pages.breakAt = kLinesPerBlock;
+    pages.heading = [&] {
         pr.print(1, rule);
         pr.print(1, QStringLiteral("NO"));
         pr.print(5, QStringLiteral("Kode"));
@@ -54,17 +58,15 @@ bool printPurchaseNote(ColumnPrinter& pr, const PurchaseNoteSnapshot& n, NoteMod
         if (second)
             pr.print(110, QStringLiteral("H.Jual1"));
         pr.print(1, rule);
-        const int last = std::min(int(n.lines.size()), first + kLinesPerBlock);
-        for (int i = first; i < last; ++i) {
-            const QStringList& c = n.lines[i];
-            pr.printNumber(1, double(i + 1));
-            static const int columns[] = {5, 25, 60, 70, 80, 90, 100, 110};
-            for (int k = 0; k < (second ? 8 : 7); ++k)
-                pr.print(columns[k], c.value(k));
-        }
-        if (last - first == kLinesPerBlock)
-            pr.newPage();
-    }
+    };
+    pages.row = [&](int i) {
+        const QStringList& c = n.lines[i];
+        pr.printNumber(1, double(i + 1));
+        static const int columns[] = {5, 25, 60, 70, 80, 90, 100, 110};
+        for (int k = 0; k < (second ? 8 : 7); ++k)
+            pr.print(columns[k], c.value(k));
+    };
+    printPagedRows(pr, pages);
 
     pr.print(1, rule + u' ');
     pr.endLine();

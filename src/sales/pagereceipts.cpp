@@ -1,5 +1,6 @@
 // The page layouts of a sale: the full-page receipt ("BESAR"), the delivery note ("SURATJALAN"), and
 // the invoice with and without prices ("FAKTUR", "FAKTUR KSG").
+#include "print/pagedrows.h"
 #include "sales/receiptlayouts.h"
 
 namespace tk::sales::receiptparts {
@@ -46,7 +47,10 @@ QString itemCount(int count) {
 // numbered items, `perPage` to a page; without prices only the quantity and unit, at column 80.
 void goodsTable(ColumnPrinter& p, const QVector<SaleLine>& lines, int perPage, bool withPrices) {
     const int qty = withPrices ? 50 : 80;
-    for (int row = 0; row < lines.size();) {
+    PagedRows pages;
+    pages.count = int(lines.size());
+    pages.perPage = pages.breakAt = perPage;
+    pages.heading = [&] {
         p.print(0, kLongRule);
         p.print(0, QStringLiteral("No"));
         p.print(11, QStringLiteral("Nama"));
@@ -57,23 +61,21 @@ void goodsTable(ColumnPrinter& p, const QVector<SaleLine>& lines, int perPage, b
             p.print(95, QStringLiteral("Total"));
         }
         p.print(0, kLongRule);
-        int count = 0;
-        for (; row < lines.size() && count < perPage; ++row, ++count) {
-            const SaleLine& line = lines[row];
-            p.printNumber(0, double(row + 1));
-            p.print(11, line.nama.left(30));
-            p.print(qty, stored(line.jumlah) + kBlank + line.satuan);
-            if (withPrices) {
-                p.print(65, groupedTotal(line.hargaJual));
-                p.print(80, groupedTotal(line.diskon));
-                p.printOnPaper(95, groupedTotal(line.total));
-            }
-            if (!HeaderLines::isBlank(line.deskripsi))
-                p.print(11, line.deskripsi);
+    };
+    pages.row = [&](int row) {
+        const SaleLine& line = lines[row];
+        p.printNumber(0, double(row + 1));
+        p.print(11, line.nama.left(30));
+        p.print(qty, stored(line.jumlah) + kBlank + line.satuan);
+        if (withPrices) {
+            p.print(65, groupedTotal(line.hargaJual));
+            p.print(80, groupedTotal(line.diskon));
+            p.printOnPaper(95, groupedTotal(line.total));
         }
-        if (count == perPage)
-            p.newPage();
-    }
+        if (!HeaderLines::isBlank(line.deskripsi))
+            p.print(11, line.deskripsi);
+    };
+    printPagedRows(p, pages);
 }
 
 }  // namespace
@@ -94,7 +96,10 @@ bool printLargeReceipt(ColumnPrinter& p, const ReceiptSnapshot& s) {
     p.print(15, h.pelanggan.alamat);
 
     const QVector<SaleLine>& lines = s.sale.lines;
-    for (int row = 0; row < lines.size();) {
+    PagedRows pages;
+    pages.count = int(lines.size());
+    pages.perPage = pages.breakAt = 40;
+    pages.heading = [&] {
         p.print(3, rule);
         p.print(3, QStringLiteral("No."));
         p.print(13, QStringLiteral("Nama"));
@@ -103,21 +108,19 @@ bool printLargeReceipt(ColumnPrinter& p, const ReceiptSnapshot& s) {
         p.print(85, QStringLiteral("Harga"));
         p.print(95, QStringLiteral("Total"));
         p.print(3, rule);
-        int count = 0;
-        for (; row < lines.size() && count < 40; ++row, ++count) {
-            const SaleLine& line = lines[row];
-            p.printNumber(3, double(row + 1));
-            p.print(13, line.nama);
-            p.print(65, stored(line.jumlah));
-            p.print(75, line.satuan);
-            p.print(85, stored(line.hargaBersih));
-            p.print(95, stored(line.total));
-            if (!HeaderLines::isBlank(line.deskripsi))
-                p.print(13, line.deskripsi);
-        }
-        if (count == 40)
-            p.newPage();
-    }
+    };
+    pages.row = [&](int row) {
+        const SaleLine& line = lines[row];
+        p.printNumber(3, double(row + 1));
+        p.print(13, line.nama);
+        p.print(65, stored(line.jumlah));
+        p.print(75, line.satuan);
+        p.print(85, stored(line.hargaBersih));
+        p.print(95, stored(line.total));
+        if (!HeaderLines::isBlank(line.deskripsi))
+            p.print(13, line.deskripsi);
+    };
+    printPagedRows(p, pages);
 
     p.print(3, rule);
     p.printHere(kBlank);

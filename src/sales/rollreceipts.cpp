@@ -1,6 +1,7 @@
 // The roll receipts: "KECIL", "MICRO" and "SEDANG" (one layout at 8, 6 and 10 points), "KECIL2BR"
 // (each item on two lines, with its unit) and "KECIL+D" (list price and discount per unit).
 #include "core/numbers.h"
+#include "print/pagedrows.h"
 #include "sales/receiptlayouts.h"
 
 namespace tk::sales::receiptparts {
@@ -126,14 +127,12 @@ bool printRollReceipt(ColumnPrinter& p, const ReceiptSnapshot& s, ReceiptLayout 
     blockLine(p, QStringLiteral("Tanggal"), s.waktu.toString(QStringLiteral("dd-MM-yyyy  HH:mm:ss")));
 
     const QVector<SaleLine>& lines = s.sale.lines;
-    for (int row = 0; row < lines.size();) {
-        itemHead(p, layout);
-        int count = 0;
-        for (; row < lines.size() && count < kItemsPerPage; ++row, ++count)
-            item(p, layout, lines[row]);
-        if (count == kItemsPerPage)
-            p.newPage();
-    }
+    PagedRows pages;
+    pages.count = int(lines.size());
+    pages.perPage = pages.breakAt = kItemsPerPage;
+    pages.heading = [&] { itemHead(p, layout); };
+    pages.row = [&](int row) { item(p, layout, lines[row]); };
+    printPagedRows(p, pages);
 
     p.print(0, kRule);
     p.printHere(QStringLiteral(" "));

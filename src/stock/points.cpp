@@ -9,6 +9,7 @@
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/storednumbers.h"
+#include "print/pagedrows.h"
 #include "stock/stockledger.h"
 
 namespace tk::stock {
@@ -318,21 +319,20 @@ bool printExchangeReceipt(ColumnPrinter& p, const ExchangeReceipt& r) {
     field(QStringLiteral("No. Transaksi"), r.faktur);
     field(QStringLiteral("Kasir"), r.operatorName);
     field(QStringLiteral("Tanggal"), r.printedAt.toString(QStringLiteral("dd-MM-yyyy  HH:mm:ss")));
-    int onPage = 0;
-    for (qsizetype i = 0; i < r.lines.size();) {
+    PagedRows pages;
+    pages.count = int(r.lines.size());
+    pages.perPage = pages.breakAt = 400;
+    pages.heading = [&] {
         p.print(0, rule);
         p.print(0, QStringLiteral("Nama"));
         p.print(44, QStringLiteral("Konversi"));
         p.print(0, rule);
-        for (; i < r.lines.size() && onPage < 400; ++i, ++onPage) {
-            p.print(0, r.lines[i].first.left(40));
-            p.print(44, r.lines[i].second.left(22));
-        }
-        if (onPage >= 400) {
-            p.newPage();
-            onPage = 0;
-        }
-    }
+    };
+    pages.row = [&](int i) {
+        p.print(0, r.lines[i].first.left(40));
+        p.print(44, r.lines[i].second.left(22));
+    };
+    printPagedRows(p, pages);
     const bool exchanged = leadingNumber(r.total) > 0;
     if (exchanged && customer) {
         p.print(0, rule);

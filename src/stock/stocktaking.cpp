@@ -6,6 +6,8 @@
 #include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/records.h"
+#include "print/pagedrows.h"
+#include "print/tabularreport.h"
 #include "stock/stockledger.h"
 
 #include <cmath>
@@ -220,6 +222,69 @@ std::optional<CountGoods> countGoodsByCode(Db& db, const QString& kode) {
     if (!r)
         return std::nullopt;
     return goodsOf(*r);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool printStockCounts(ColumnPrinter& p, const StockCountSnapshot& s) {
+    if (s.rows.isEmpty()) {  // nothing to print
+        p.endDoc();
+        return true;
+    }
+    const QString rule(145, u'_');
+    const struct {
+        int column;
+        const char* head;
+    } heads[] = {{2, "No."},        {9, "Kode"},        {30, "Nama"},       {70, "Satuan"},       {85, "HargaBeli"},
+                 {100, "StokKptr"}, {115, "StokNyata"}, {130, "Selisih"},   {145, "TotalSelisih"}, {160, "Alasan"}};
+    p.setFont(QStringLiteral("Arial"), 7);
+    p.setBold(false);
+    p.setColour(Qt::black);
+    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
+        if (!header.isEmpty()) {
+            p.print(2, header[0]);
+            p.print(2, header[1]);
+            p.print(2, header[2] + u' ');
+        } else {
+            p.printHere(QStringLiteral(" "));
+        }
+        p.endLine();
+        p.printHere(QStringLiteral(" "));
+        p.endLine();
+        p.print(2, QStringLiteral("LAPORAN STOK OPNAME/KOREKSI STOK"));
+        p.print(2, rule);
+        for (const auto& h : heads)
+            p.print(h.column, QString::fromLatin1(h.head));
+        p.print(2, rule);
+    };
+    pages.row = [&](int i) {
+        const QStringList& cells = s.rows[i];
+        p.printNumber(2, double(i + 1));
+        for (int c = 0; c < 9; ++c)
+            p.print(heads[c + 1].column, cells.value(c));
+        p.printHere(QStringLiteral(" "));
+        p.endLine();
+    };
+    pages.closing = [&](int) {
+        p.print(2, rule);
+        p.print(2, QStringLiteral("MULAI TANGGAL"));
+        p.print(25, s.tgl1);
+        p.print(2, QStringLiteral("S/D TANGGAL"));
+        p.print(25, s.tgl2);
+        p.print(2, QStringLiteral("Total Selisih"));
+        p.print(25, s.total);
+        p.print(2, QStringLiteral("Alasan"));
+        p.print(25, s.alasan);
+        p.print(2, QStringLiteral("Operator"));
+        p.print(25, s.operatorFilter);
+        p.print(2, rule);
+        p.print(2, printedByLine(s.clock ? s.clock() : QDateTime::currentDateTime(), s.operatorName));
+    };
+    printPagedRows(p, pages);
+    return p.endDoc();
 }
 
 }  // namespace tk::stock

@@ -3,7 +3,9 @@
 // a stock movement and keeps the count with its difference, its value at cost price and its reason.
 // The counts of a period are listed narrowed by reason and operator, found by a keyword, and printed.
 #include "db/db.h"
+#include "db/pengaturan.h"
 #include "db/posting.h"
+#include "print/columnprinter.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -100,5 +102,16 @@ Rows countGoods(Db& db, const QString& keyword = QString());
 QStringList countGoodsCells(const Row& row);
 // The goods row of the code (outer blanks ignored), or none.
 std::optional<CountGoods> countGoodsByCode(Db& db, const QString& kode);
+
+// What the printout of the list shows, read from the window.
+struct StockCountSnapshot {
+    HeaderLines header;
+    QVector<QStringList> rows;  // the list's cells 3 to 11: Kode … Alasan
+    QString tgl1, tgl2, total, alasan, operatorFilter, operatorName;
+    std::function<QDateTime()> clock;  // the print time, taken for every page; empty: the system clock
+};
+// Pages of at most 60 rows with the header lines, the title, the heads and a footer of period, total
+// and filters on every page. An empty list prints nothing. Ends the document; true when sent.
+bool printStockCounts(ColumnPrinter& printer, const StockCountSnapshot& snapshot);
 
 }  // namespace tk::stock

@@ -2,6 +2,7 @@
 
 #include "db/catalogue.h"
 #include "db/listquery.h"
+#include "print/pagedrows.h"
 
 namespace tk {
 
@@ -32,25 +33,23 @@ bool printDetailLines(ColumnPrinter& p, const DocumentDetailSnapshot& s, const Q
     p.setBold(false);
     for (const QString& label : s.labels)
         p.print(0, label);
-    int n = 0;
-    while (n < s.lines.size()) {
+    PagedRows pages;
+    pages.count = int(s.lines.size());
+    pages.perPage = pages.breakAt = 1000;
+    pages.heading = [&] {
         p.print(0, rule);
         for (const auto& h : heads)
             p.print(h.first, h.second);
         p.print(0, rule);
-        int inBlock = 0;
-        while (inBlock < 1000 && n < s.lines.size()) {
-            const DocumentDetailLine& l = s.lines[n];
-            ++n;
-            ++inBlock;
-            p.printNumber(0, double(n));
-            const QStringList cells = {l.faktur, l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.diskon, l.total};
-            for (int i = 0; i < cells.size(); ++i)
-                p.print(heads[i + 1].first, cells[i]);
-        }
-        if (inBlock == 1000)
-            p.newPage();
-    }
+    };
+    pages.row = [&](int n) {
+        const DocumentDetailLine& l = s.lines[n];
+        p.printNumber(0, double(n + 1));
+        const QStringList cells = {l.faktur, l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.diskon, l.total};
+        for (int i = 0; i < cells.size(); ++i)
+            p.print(heads[i + 1].first, cells[i]);
+    };
+    printPagedRows(p, pages);
     p.print(0, rule);
     p.print(0, QStringLiteral(" "));
     return p.endDoc();

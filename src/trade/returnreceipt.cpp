@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
+#include "print/pagedrows.h"
 
 namespace tk {
 
@@ -36,26 +37,25 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
     p.print(1, r.partyNama);
     p.print(1, r.partyAlamat);
 
-    int row = 0;
-    while (row < r.lines.size()) {
+    PagedRows pages;
+    pages.count = int(r.lines.size());
+    pages.perPage = pages.breakAt = kRowsPerPass;
+    pages.heading = [&] {
         p.print(1, rule);
         p.print(1, QStringLiteral("Nama"));
         p.print(30, QStringLiteral("qty"));
         p.print(38, QStringLiteral("Harga"));
         p.print(48, QStringLiteral("Total"));
         p.print(1, rule);
-        int printed = 0;
-        while (printed < kRowsPerPass && row < r.lines.size()) {
-            const ReturnReceipt::Line& l = r.lines[row++];
-            ++printed;
-            p.print(1, l.nama);
-            p.print(30, l.jumlah);
-            p.print(38, groupedTotalOf(l.hargaBersih));
-            p.print(48, groupedTotalOf(l.total));
-        }
-        if (printed == kRowsPerPass)
-            p.newPage();
-    }
+    };
+    pages.row = [&](int i) {
+        const ReturnReceipt::Line& l = r.lines[i];
+        p.print(1, l.nama);
+        p.print(30, l.jumlah);
+        p.print(38, groupedTotalOf(l.hargaBersih));
+        p.print(48, groupedTotalOf(l.total));
+    };
+    printPagedRows(p, pages);
     p.print(1, rule + u' ');
     p.endLine();
     p.print(1, QStringLiteral("Total---") + ColumnPrinter::printedNumber(r.lines.size()) + QStringLiteral("---item(s)."));

@@ -1,11 +1,14 @@
 // Stock taking on both engines: a count sets the stock and keeps its movement and its count row in one
-// transaction; two counts of one item in one second are both kept; the list's filters, search and total.
+// transaction; two counts of one item in one second are both kept; the list's filters, search and total;
+// the printout's pages.
 #include "stock/stocktaking.h"
 #include "support/fixtures.h"
 #include "support/operatorseed.h"
+#include "support/recordedprinter.h"
 #include "support/testdb.h"
 #include "users/rights.h"
 
+#include <algorithm>
 #include <thread>
 
 using namespace tk;
@@ -274,4 +277,59 @@ TEST_P(StockTaking, CountsOfDifferentGoodsAtOneMomentDoNotWaitForEachOther) {
     EXPECT_EQ(rowCount(*db, "StokOpname"), 2);
     EXPECT_EQ(stockOf("A1"), "7");
     EXPECT_EQ(stockOf("B2"), "8");
+}
+
+TEST(StockTakingPrint, PagesOfSixtyWithTheFooterOnEach) {
+    auto snapshot = [](int n) {
+        StockCountSnapshot s;
+        s.header = test::header({"Toko Air", "", "0811"});
+        for (int i = 1; i <= n; ++i)
+            s.rows << QStringList{QString("K%1").arg(i), "Sabun", "pcs", "2500", "10", "7", "-3", "-7500", "Rusak"};
+        s.tgl1 = "01 March 2024";
+        s.tgl2 = "02 March 2024";
+        s.total = "-7,500";
+        s.alasan = "SEMUA";
+        s.operatorFilter = "ADM";
+        s.operatorName = "ADM";
+        s.clock = [] { return QDateTime(QDate(2024, 3, 2), QTime(10, 0)); };
+        return s;
+    };
+    struct Case {
+        int rows;
+        QList<int> perPage;
+    } cases[] = {{0, {}}, {45, {45}}, {50, {50}}, {60, {60}}, {61, {60, 1}}};
+    for (const Case& c : cases) {
+        test::RecordedPrinter rec(400);
+        ASSERT_TRUE(printStockCounts(*rec.printer, snapshot(c.rows)));
+        ASSERT_EQ(rec.surface->pageCount(), c.perPage.size()) << c.rows;
+        for (int p = 0; p < c.perPage.size(); ++p) {
+            const QStringList lines = rec.lines(p);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Rusak"); }),
+                      c.perPage[p]);
+            EXPECT_TRUE(lines.contains(test::at({{2, "Total Selisih"}, {25, "-7,500"}}))) << c.rows;
+        }
+    }
+    test::RecordedPrinter rec(400);
+    printStockCounts(*rec.printer, snapshot(61));
+    const QStringList page2 = rec.lines(1);
+    const QString rule(145, '_');
+    EXPECT_EQ(page2, (QStringList{
+        test::at({{2, "Toko Air"}}),  // an empty second line takes no line of its own
+        test::at({{2, "0811"}}),
+        "",
+        test::at({{2, "LAPORAN STOK OPNAME/KOREKSI STOK"}}),
+        test::at({{2, rule}}),
+        test::at({{2, "No."}, {9, "Kode"}, {30, "Nama"}, {70, "Satuan"}, {85, "HargaBeli"}, {100, "StokKptr"}, {115, "StokNyata"},
+                  {130, "Selisih"}, {145, "TotalSelisih"}, {160, "Alasan"}}),
+        test::at({{2, rule}}),
+        test::at({{3, "61"}, {9, "K61"}, {30, "Sabun"}, {70, "pcs"}, {85, "2500"}, {100, "10"}, {115, "7"}, {130, "-3"},
+                  {145, "-7500"}, {160, "Rusak"}}),
+        test::at({{2, rule}}),
+        test::at({{2, "MULAI TANGGAL"}, {25, "01 March 2024"}}),
+        test::at({{2, "S/D TANGGAL"}, {25, "02 March 2024"}}),
+        test::at({{2, "Total Selisih"}, {25, "-7,500"}}),
+        test::at({{2, "Alasan"}, {25, "SEMUA"}}),
+        test::at({{2, "Operator"}, {25, "ADM"}}),
+        test::at({{2, rule}}),
+        test::at({{2, "Cetak: 02-03-2024 10:00  Oleh: ADM"}})}));
 }

@@ -3,14 +3,12 @@
 #include "core/numbers.h"
 #include "db/catalogue.h"
 #include "db/keyedrecords.h"
-#include "print/tabularreport.h"
 #include "ui/formbuilder.h"
 #include "ui/formregistry.h"
 #include "ui/keypreview.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
-#include "ui/searchbox.h"
 #include "ui/textcolour.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
@@ -49,9 +47,9 @@ DjStokOpname::DjStokOpname() : FilteredListForm(kTitle, 0) {
     setObjectName(kList);
     setWindowRight(this, QStringLiteral("StokOpname"));  // its printout needs the ribbon's right, read again each time
     rows_ = setSource(std::make_unique<TypedListSource<stock::StockCountRow>>(
-        [this](Db& db, const ListFilter& f) {
+        [](Db& db, const ListFilter& f) {
             const stock::StockCountList list =
-                searching_ ? stock::searchStockCounts(db, keyword_)
+                f.searched ? stock::searchStockCounts(db, f.search)
                            : stock::stockCountList(db, f.from, f.to, f.box(QStringLiteral("TxtAlasan")),
                                                    f.box(QStringLiteral("TxtOperator")));
             return ListPage<stock::StockCountRow>{list.rows, list.totalText()};
@@ -114,14 +112,6 @@ void DjStokOpname::onActivate() {
     FilteredListForm::onActivate();
 }
 
-void DjStokOpname::LakukanPencarian() {
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
-}
-
 void DjStokOpname::tambah() {
     auto* input = RecordDialog::openFresh<DjStokOpnameInput>(kInput);
     if (!input)
@@ -142,7 +132,7 @@ void DjStokOpname::layoutForm(int W, int H) {
 }
 
 void DjStokOpname::CetakLAPORAN() {
-    StockCountSnapshot s;
+    stock::StockCountSnapshot s;
     s.rows = LV1->texts({2, 3, 4, 5, 6, 7, 8, 9, 10});
     if (s.rows.isEmpty() || !read([&](Db& db) { s.header = HeaderLines::read(db); }))
         return;
@@ -152,7 +142,7 @@ void DjStokOpname::CetakLAPORAN() {
     s.alasan = TxtAlasan->currentText();
     s.operatorFilter = TxtOperator->currentText();
     s.operatorName = OperatorAktif;
-    printOn(this, QStringLiteral("Stok Opname"), [&](ColumnPrinter& p) { return printStockCounts(p, s); });
+    printOn(this, QStringLiteral("Stok Opname"), [&](ColumnPrinter& p) { return stock::printStockCounts(p, s); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,70 +338,6 @@ QList<ListColumn> DjStokOpnameInputBarang::columns() const {
 Rows DjStokOpnameInputBarang::fetchAll(Db& db) { return stock::countGoods(db); }
 Rows DjStokOpnameInputBarang::fetchSearch(Db& db, const QString& keyword) { return stock::countGoods(db, keyword); }
 QStringList DjStokOpnameInputBarang::cells(const Row& row) const { return stock::countGoodsCells(row); }
-
-// ---------------------------------------------------------------------------------------------
-
-bool printStockCounts(ColumnPrinter& p, const StockCountSnapshot& s) {
-    if (s.rows.isEmpty()) {  // nothing to print
-        p.endDoc();
-        return true;
-    }
-    const QString rule(145, u'_');
-    const struct {
-        int column;
-        const char* head;
-    } heads[] = {{2, "No."},        {9, "Kode"},        {30, "Nama"},       {70, "Satuan"},       {85, "HargaBeli"},
-                 {100, "StokKptr"}, {115, "StokNyata"}, {130, "Selisih"},   {145, "TotalSelisih"}, {160, "Alasan"}};
-    p.setFont(QStringLiteral("Arial"), 7);
-    p.setBold(false);
-    p.setColour(Qt::black);
-    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed);
-    int i = 0;
-    while (i < s.rows.size()) {
-        if (!header.isEmpty()) {
-            p.print(2, header[0]);
-            p.print(2, header[1]);
-            p.print(2, header[2] + u' ');
-        } else {
-            p.printHere(QStringLiteral(" "));
-        }
-        p.endLine();
-        p.printHere(QStringLiteral(" "));
-        p.endLine();
-        p.print(2, QStringLiteral("LAPORAN STOK OPNAME/KOREKSI STOK"));
-        p.print(2, rule);
-        for (const auto& h : heads)
-            p.print(h.column, QString::fromLatin1(h.head));
-        p.print(2, rule);
-        int onPage = 0;
-        while (onPage <= 59 && i < s.rows.size()) {
-            const QStringList& cells = s.rows[i];
-            ++i;
-            p.printNumber(2, double(i));
-            for (int c = 0; c < 9; ++c)
-                p.print(heads[c + 1].column, cells.value(c));
-            p.printHere(QStringLiteral(" "));
-            p.endLine();
-            ++onPage;
-        }
-        p.print(2, rule);
-        p.print(2, QStringLiteral("MULAI TANGGAL"));
-        p.print(25, s.tgl1);
-        p.print(2, QStringLiteral("S/D TANGGAL"));
-        p.print(25, s.tgl2);
-        p.print(2, QStringLiteral("Total Selisih"));
-        p.print(25, s.total);
-        p.print(2, QStringLiteral("Alasan"));
-        p.print(25, s.alasan);
-        p.print(2, QStringLiteral("Operator"));
-        p.print(25, s.operatorFilter);
-        p.print(2, rule);
-        p.print(2, printedByLine(s.clock ? s.clock() : QDateTime::currentDateTime(), s.operatorName));
-        if (onPage >= 50)
-            p.newPage();
-    }
-    return p.endDoc();
-}
 
 void registerStockTakingForms() {
     auto& forms = FormRegistry::instance();

@@ -1,9 +1,7 @@
 #pragma once
 // The stock-taking windows: the list of counts `DjStokOpname`, the entry of one count
-// `DjStokOpnameInput` with its goods picker `DjStokOpnameInputBarang`, and the printout of the list.
-#include "db/pengaturan.h"
+// `DjStokOpnameInput` with its goods picker `DjStokOpnameInputBarang`.
 #include "db/posting.h"
-#include "print/columnprinter.h"
 #include "stock/stocktaking.h"
 #include "ui/childform.h"
 #include "ui/filteredlistform.h"
@@ -30,7 +28,6 @@ public:
 
     const QVector<stock::StockCountRow>& rows() const { return rows_->rows(); }
 
-    void LakukanPencarian() override;
     void TampilkanUserName();
     void CetakLAPORAN() override;
 
@@ -43,8 +40,6 @@ protected:
 
 private:
     TypedListSource<stock::StockCountRow>* rows_;
-    bool searching_ = false;
-    QString keyword_;
 };
 
 class DjStokOpnameInput : public OwnedDialog {
@@ -92,17 +87,6 @@ protected:
     Rows fetchSearch(Db& db, const QString& keyword) override;
     QStringList cells(const Row& row) const override;
 };
-
-// What the printout of the list shows, read from the window.
-struct StockCountSnapshot {
-    HeaderLines header;
-    QVector<QStringList> rows;  // the list's cells 3 to 11: Kode … Alasan
-    QString tgl1, tgl2, total, alasan, operatorFilter, operatorName;
-    std::function<QDateTime()> clock;  // the print time, taken for every page; empty: the system clock
-};
-// Pages of at most 60 rows with the header lines, the title, the heads and a footer of period, total
-// and filters on every page. An empty list prints nothing. Ends the document; true when sent.
-bool printStockCounts(ColumnPrinter& printer, const StockCountSnapshot& snapshot);
 
 void registerStockTakingForms();
 

@@ -10,7 +10,6 @@
 #include "ui/listview.h"
 #include "ui/messages.h"
 #include "ui/printnotice.h"
-#include "ui/searchbox.h"
 #include "ui/theme.h"
 #include "ui/twips.h"
 #include "ui/withdb.h"
@@ -372,14 +371,11 @@ void ReturnListForm::showTotals(double nilaiRetur, double dibayar, double owed) 
         l->adjustSize();
 }
 
+// The base's search, once the right to search is held.
 void ReturnListForm::LakukanPencarian() {
     if (!design_.searchRight.isEmpty() && !rightHeld(this, design_.searchRight))
         return;
-    const QString text = TxtCari->text();
-    keyword_ = text == QLatin1String(kSearchPlaceholder) ? QString() : text;
-    searching_ = true;
-    FilteredListForm::IsiLV1();
-    searching_ = false;
+    FilteredListForm::LakukanPencarian();
 }
 
 void ReturnListForm::layoutForm(int W, int H) {

@@ -203,14 +203,14 @@ public:
 protected:
     explicit ReturnListForm(ReturnListDesign design);
 
-    // The rows and totals come from `byDates` for the filter's dates, from `byKeyword` while searching;
-    // `owed` is the total of the debt taken off.
+    // The rows and totals come from `byDates` for the filter's dates, from `byKeyword` for its keyword
+    // when the search box asked for the fill; `owed` is the total of the debt taken off.
     template <class List, class Row = typename decltype(List::rows)::value_type>
     void useQueries(List (*byDates)(Db&, const QDate&, const QDate&), List (*byKeyword)(Db&, const QString&),
                     double List::*owed) {
         setSource(std::make_unique<TypedListSource<Row>>([this, byDates, byKeyword, owed](Db& db, const ListFilter& f) {
             showTotals(0, 0, 0);
-            const List list = searching_ ? byKeyword(db, keyword_) : byDates(db, f.from, f.to);
+            const List list = f.searched ? byKeyword(db, f.search) : byDates(db, f.from, f.to);
             showTotals(list.nilaiRetur, list.dibayar, list.*owed);
             return ListPage<Row>{list.rows, QString()};
         }));
@@ -224,8 +224,6 @@ protected:
 private:
     void showTotals(double nilaiRetur, double dibayar, double owed);
     ReturnListDesign design_;
-    bool searching_ = false;
-    QString keyword_;
 };
 
 }  // namespace tk

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -70,6 +71,11 @@ protected:
         for (const QString& r : rights)
             db->exec("UPDATE \"MASTERUSER\" SET " + quoteIdentifier(r) + " = 'True'");
         OperatorAktif = "Ops";
+    }
+    // The clerk's search: `text` in a list's search box, then Enter there.
+    static void searchFor(QLineEdit* box, const QString& text) {
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
     }
     static QStringList items(QComboBox* box) {
         QStringList all;

@@ -1,7 +1,7 @@
 // The purchase return windows on both engines: a purchase picked, its lines shown, a returned line
 // refused past what is held and taken within it, another purchase dropping the lines, "Auto", the save
-// and the note; the purchase list's detail window printing, and its cancellation window with the
-// question and the four messages after the commit.
+// and the note; the return list's search by its right; the purchase list's detail window printing, and
+// its cancellation window with the question and the four messages after the commit.
 #include "finance/forms/ddhutang.h"
 #include "finance/forms/ddhutangbayar.h"
 #include "finance/forms/payablesforms.h"
@@ -23,6 +23,7 @@
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
+#include "ui/searchbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +230,42 @@ TEST_P(PurchaseReturnForms, AReturnIsTakenFromThePurchaseSavedAndPrinted) {
     ASSERT_TRUE(list);
     ASSERT_EQ(list->LV1->count(), 1);
     EXPECT_EQ(list->TxtTotalMengurangiHutang->text(), "600");
+}
+
+TEST_P(PurchaseReturnForms, TheReturnListSearchesEveryDayOnlyForAClerkWithTheListsRight) {
+    const auto returned = [&](const QString& noRetur, const QDate& day, const QString& nama, const QString& value) {
+        test::seedRow(*db, "ReturBeliGlobal", {{"NoRetur", noRetur}, {"Faktur", "F1"}, {"Tanggal", Db::isoText(day)},
+                                               {"SuplierKode", "S01"}, {"SuplierNama", nama}, {"TotalNilaiRetur", value},
+                                               {"TotalDibayar", "0"}, {"TotalMengurangiHutang", value}, {"Operator", "admin"}});
+    };
+    returned("RB-NEW", QDate::currentDate(), "Toko Maju", "200");
+    returned("RB-OLD", QDate::currentDate().addDays(-90), "Toko Lama", "500");  // before the list's period
+    operatorWith({});
+    forms.focus("BbReturBeliTabel");
+    settle();
+    auto* list = forms.get<BbReturBeliTabel>("BbReturBeliTabel");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->LV1->count(), 1);
+
+    // Without the right Enter in the search box is refused and the period's returns stay listed.
+    script->clear();
+    searchFor(list->TxtCari, "Lama");
+    EXPECT_EQ(script->last().text, QString::fromLatin1(kRightRefused));
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "RB-NEW");
+    EXPECT_EQ(list->TxtTotalMengurangiHutang->text(), "200");
+
+    // With it the keyword finds a return of any day, with its totals.
+    db->exec("UPDATE \"MASTERUSER\" SET \"PembelianD\" = 'True'");
+    script->clear();
+    QTest::keyClick(list->TxtCari, Qt::Key_Return);
+    EXPECT_TRUE(script->shown().isEmpty());
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "RB-OLD");
+    EXPECT_EQ(list->TxtTotalMengurangiHutang->text(), "500");
+    // The empty box ("Cari...") finds every return.
+    searchFor(list->TxtCari, QString::fromLatin1(kSearchPlaceholder));
+    EXPECT_EQ(list->LV1->count(), 2);
 }
 
 TEST_P(PurchaseReturnForms, TheNoteReadsTheReturnRightAgainWhenItPrints) {

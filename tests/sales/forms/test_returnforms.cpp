@@ -1,5 +1,5 @@
 // The sales return window on both engines: a credit sale picked, its lines shown, a returned line
-// refused past what was sold and taken within it, the save, the receipt, and the return list.
+// refused past what was sold and taken within it, the save, the receipt, and the return list and its search.
 #include "core/numbers.h"
 #include "finance/receivables.h"
 #include "io/settingsstore.h"
@@ -160,6 +160,22 @@ TEST_P(SalesReturnForms, TheReceiptReadsTheReturnRightAgainWhenItPrints) {
 
 // The return's value and the cash preset from it stand whole in their boxes, however long, and are
 // stored as shown.
+TEST_P(SalesReturnForms, TheReturnListSearchesEveryDayForAClerkWithoutRights) {
+    // A return stored before the list's period.
+    test::seedRow(*db, "ReturJualGlobal", {{"NoRetur", "RJ-OLD"}, {"Faktur", faktur},
+                                           {"Tanggal", Db::isoText(QDate::currentDate().addDays(-90))}, {"PelangganKode", "C1"},
+                                           {"PelangganNama", "Ani"}, {"TotalMengurangiPiutang", "3000"}});
+    operatorWith({});
+    auto* list = dynamic_cast<CcReturJualTabel*>(forms.focus("CcReturJualTabel"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->LV1->count(), 0);
+    searchFor(list->TxtCari, "Ani");
+    EXPECT_TRUE(script->shown().isEmpty());
+    ASSERT_EQ(list->LV1->count(), 1);
+    EXPECT_EQ(list->LV1->text(0, 1), "RJ-OLD");
+    EXPECT_EQ(list->TxtTotalMengurangiPiutang->text(), "3,000");
+}
+
 TEST_P(SalesReturnForms, AReturnOfAMilliardOrMoreIsPresetWholeAndSaved) {
     test::seedRow(*db, "MASTERBARANG", {{"Kode", "MAHAL"}, {"Nama", "Genset"}, {"Satuan", "unit"}, {"HargaBeli", "900000000"},
                                         {"HargaJual", "1234567890"}, {"Jumlah", "2"}});

@@ -1,10 +1,10 @@
 // The stock-taking windows on both engines: the add button by its right, a count typed and saved
-// through the entry form with its two messages, the goods picker, and the printout's pages.
+// through the entry form with its two messages, the list's search, and the goods picker.
 #include "masters/forms/mastersformsfixture.h"
 #include "stock/forms/stocktakingforms.h"
-#include "support/recordedprinter.h"
 #include "support/recordedprints.h"
 #include "ui/listview.h"
+#include "ui/searchbox.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -110,6 +110,35 @@ TEST_P(StockTakingForms, ACountTypedAndSavedShowsInTheList) {
     EXPECT_NE(prints.last, nullptr);
 }
 
+TEST_P(StockTakingForms, TheSearchFindsCountsOfEveryDayWhateverTheFilters) {
+    const auto counted = [&](const QString& id, const QDate& day, const QString& kode, const QString& nama,
+                             const QString& alasan, const QString& value) {
+        test::seedRow(*db, "StokOpname", {{"Id", id}, {"Kode", kode}, {"Nama", nama}, {"Satuan", "pcs"}, {"HargaBeli", "2500"},
+                                          {"StokKomputer", "10"}, {"StokNyata", "7"}, {"Selisih", "-3"},
+                                          {"TotalSelisih", value}, {"Alasan", alasan}, {"Tanggal", Db::isoText(day)},
+                                          {"Operator", "ADM"}});
+    };
+    counted("A", QDate::currentDate(), "12", "Sabun", "Rusak", "-7500");
+    counted("B", QDate::currentDate().addDays(-10), "123", "Odol", "Hilang", "-2500");  // before the list's day
+    DjStokOpname* l = list();
+    ASSERT_TRUE(l);
+    l->TxtAlasan->setEditText("Rusak");
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-7,500");
+
+    searchFor(l->TxtCari, "Odol");
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->LV1->text(0, 2), "123");
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-2,500");
+    // The empty box ("Cari...") finds every count; a change of a filter lists the day's again.
+    searchFor(l->TxtCari, QString::fromLatin1(kSearchPlaceholder));
+    EXPECT_EQ(l->LV1->count(), 2);
+    EXPECT_EQ(l->TxtTotalGrandTotal->text(), "-10,000");
+    l->TxtAlasan->setEditText("SEMUA");
+    ASSERT_EQ(l->LV1->count(), 1);
+    EXPECT_EQ(l->LV1->text(0, 2), "12");
+}
+
 TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
     auto* in = newCount();
     ASSERT_TRUE(in);
@@ -147,61 +176,6 @@ TEST_P(StockTakingForms, TheChecksThePickerAndTheRight) {
     ASSERT_TRUE(l);
     EXPECT_FALSE(l->CmdTambah->isVisible());  // the next activation hides the button
     EXPECT_TRUE(l->CmdCetak->isVisible());
-}
-
-TEST(StockTakingPrint, PagesOfSixtyWithTheFooterOnEach) {
-    auto snapshot = [](int n) {
-        StockCountSnapshot s;
-        s.header = test::header({"Toko Air", "", "0811"});
-        for (int i = 1; i <= n; ++i)
-            s.rows << QStringList{QString("K%1").arg(i), "Sabun", "pcs", "2500", "10", "7", "-3", "-7500", "Rusak"};
-        s.tgl1 = "01 March 2024";
-        s.tgl2 = "02 March 2024";
-        s.total = "-7,500";
-        s.alasan = "SEMUA";
-        s.operatorFilter = "ADM";
-        s.operatorName = "ADM";
-        s.clock = [] { return QDateTime(QDate(2024, 3, 2), QTime(10, 0)); };
-        return s;
-    };
-    struct Case {
-        int rows;
-        QList<int> perPage;
-    } cases[] = {{0, {}}, {45, {45}}, {50, {50}}, {60, {60}}, {61, {60, 1}}};
-    for (const Case& c : cases) {
-        test::RecordedPrinter rec(400);
-        ASSERT_TRUE(printStockCounts(*rec.printer, snapshot(c.rows)));
-        ASSERT_EQ(rec.surface->pageCount(), c.perPage.size()) << c.rows;
-        for (int p = 0; p < c.perPage.size(); ++p) {
-            const QStringList lines = rec.lines(p);
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Rusak"); }),
-                      c.perPage[p]);
-            EXPECT_TRUE(lines.contains(test::at({{2, "Total Selisih"}, {25, "-7,500"}}))) << c.rows;
-        }
-    }
-    test::RecordedPrinter rec(400);
-    printStockCounts(*rec.printer, snapshot(61));
-    const QStringList page2 = rec.lines(1);
-    const QString rule(145, '_');
-    EXPECT_EQ(page2, (QStringList{
-        test::at({{2, "Toko Air"}}),  // an empty second line takes no line of its own
-        test::at({{2, "0811"}}),
-        "",
-        test::at({{2, "LAPORAN STOK OPNAME/KOREKSI STOK"}}),
-        test::at({{2, rule}}),
-        test::at({{2, "No."}, {9, "Kode"}, {30, "Nama"}, {70, "Satuan"}, {85, "HargaBeli"}, {100, "StokKptr"}, {115, "StokNyata"},
-                  {130, "Selisih"}, {145, "TotalSelisih"}, {160, "Alasan"}}),
-        test::at({{2, rule}}),
-        test::at({{3, "61"}, {9, "K61"}, {30, "Sabun"}, {70, "pcs"}, {85, "2500"}, {100, "10"}, {115, "7"}, {130, "-3"},
-                  {145, "-7500"}, {160, "Rusak"}}),
-        test::at({{2, rule}}),
-        test::at({{2, "MULAI TANGGAL"}, {25, "01 March 2024"}}),
-        test::at({{2, "S/D TANGGAL"}, {25, "02 March 2024"}}),
-        test::at({{2, "Total Selisih"}, {25, "-7,500"}}),
-        test::at({{2, "Alasan"}, {25, "SEMUA"}}),
-        test::at({{2, "Operator"}, {25, "ADM"}}),
-        test::at({{2, rule}}),
-        test::at({{2, "Cetak: 02-03-2024 10:00  Oleh: ADM"}})}));
 }
 
 TEST_P(StockTakingForms, ACountNoFigureCanHoldIsRefusedBeforePosting) {
