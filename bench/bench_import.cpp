@@ -1,11 +1,13 @@
 // The goods import of 5,000 list rows through importRows(), beside the same statements in bare SQL,
 // each prepared once, one transaction per row as the import keeps it (begun as the program begins
-// its own): the code's holders read (locked on MariaDB) and the row inserted. Stored rows (a fresh table) and rows refused as
+// its own): the code's holders read (locked on MariaDB), then, where none is the code, the codes stored
+// with outer blanks that are it without them (through their index), and the row inserted. Stored rows (a fresh table) and rows refused as
 // "Kode sudah ada" (the same list again) are timed apart; each run's table is checked against the
 // bare side's, row by row, before it is emptied. Besides the ratios, the time per row is printed.
 #include "backoffice/import.h"
 #include "benchdb.h"
 #include "core/numbers.h"
+#include "db/schema.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -62,7 +64,8 @@ QStringList storedRows(Db& db) {
 }
 
 // The bare side: per row its values as the import stores them, then one transaction that reads the
-// code's holders and inserts the row when there are none. Gives the rows stored.
+// code's holders, and the codes stored with blanks that are the code without them when no holder is
+// the code, and inserts the row when there are none. Gives the rows stored.
 int bareImport(Db& db) {
     QSqlDatabase h = db.handle();
     QStringList quoted, marks;
@@ -74,6 +77,9 @@ int bareImport(Db& db) {
     holders.setForwardOnly(true);
     holders.prepare(QStringLiteral("SELECT \"Kode\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?") +
                     (db.isMySql() ? QStringLiteral(" FOR UPDATE") : QString()));
+    QSqlQuery blanked(h);
+    blanked.setForwardOnly(true);
+    blanked.prepare(blankedCodesSql(db.engine(), QStringLiteral("MASTERBARANG")));
     QSqlQuery insert(h);
     insert.prepare(QStringLiteral("INSERT INTO \"MASTERBARANG\" (%1) VALUES (%2)")
                        .arg(quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
@@ -92,8 +98,21 @@ int bareImport(Db& db) {
         holders.bindValue(0, values[0]);
         if (!holders.exec())
             qFatal("holders: %s", qPrintable(holders.lastError().text()));
-        const bool taken = holders.next();
+        bool keyEqual = false, taken = false;
+        while (holders.next()) {
+            keyEqual = true;
+            taken = taken || equalCodes(holders.value(0).toString(), values[0].toString());
+        }
         holders.finish();
+        if (!taken) {
+            blanked.bindValue(0, values[0]);
+            if (!blanked.exec())
+                qFatal("blanked: %s", qPrintable(blanked.lastError().text()));
+            while (blanked.next())
+                taken = taken || equalCodes(blanked.value(0).toString().trimmed(), values[0].toString());
+            blanked.finish();
+        }
+        taken = taken || keyEqual;
         if (taken) {
             if (!end.exec(QStringLiteral("ROLLBACK")))
                 qFatal("rollback: %s", qPrintable(end.lastError().text()));

@@ -31,8 +31,9 @@ bool holdsValue(const ReadRow& row) {
     return false;
 }
 
-// The refusal of a row whose code the key already holds: the stored code named when it is not the
-// sheet's ("Kode sudah ada: CAFÉ" beside "CAFE" on the server, whose key takes both as one).
+// The refusal of a row whose code is taken (keyHolderCode()): the stored code named when it is not the
+// sheet's ("Kode sudah ada: 0031 " for a code stored with a blank, "Kode sudah ada: CAFÉ" beside
+// "CAFE" on the server, whose key takes both as one).
 QString duplicateImportText(const QString& kode, const QString& stored) {
     const QString plain = QStringLiteral("Kode sudah ada");
     return stored.isEmpty() || equalCodes(stored, kode) ? plain : plain + QStringLiteral(": ") + stored;

@@ -14,20 +14,51 @@ namespace {
 
 const QString kKode = QStringLiteral("Kode");
 
-// The code as stored of the first row whose code the key holds equal to `kode` (other than the row
-// `except`, when given); none when no row holds it. The rows are locked on MySQL for the rest of the
-// transaction.
-std::optional<QString> holder(Db& db, const QString& table, const QString& kode, const QString* except = nullptr) {
+// The stored codes of the rows of `table` keyed by its code whose code without its outer blanks is
+// `code` (without blanks) by equalCodes(), read through the table's index of such codes
+// (blankedCodesSql()), in code order; none for a table not keyed by its code.
+QStringList blankedCodes(Db& db, const QString& table, const QString& code) {
+    QStringList codes;
+    const TableDef* def = findTable(table);
+    if (!def || !def->keyedByCode())
+        return codes;
+    for (const Row& r : db.query(blankedCodesSql(db.engine(), def->name), {code}))
+        if (const QString stored = r.text(0); equalCodes(stored.trimmed(), code))
+            codes.append(stored);
+    codes.sort();
+    return codes;
+}
+
+// The codes as stored of the rows of `table` that a row written with the code `kode` (without outer
+// blanks) would share its code with, other than the row of code `except` (when given). By the code
+// look-up's rule (`byRule`): the row whose code is `kode` by equalCodes(), or else the rows stored with
+// outer blanks that are `kode` without them, all of them when there are several. Else, and without
+// the rule, the first row the key holds equal to it (on the server more codes than the rule takes as
+// one: accents, characters beyond U+FFFF, trailing blanks). The rows the key holds equal are locked on
+// MySQL for the rest of the transaction.
+QStringList holders(Db& db, const QString& table, const QString& kode, const QString* except, bool byRule) {
     QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
     QVariantList params{kode};
     if (except) {
         sql += QStringLiteral(" AND NOT (\"Kode\" = ?)");
         params.append(*except);
     }
-    if (db.isMySql())
-        sql += QStringLiteral(" FOR UPDATE");
-    return db.firstText(sql, params);
+    // The key holds at most one row equal to the code, as its own comparison takes codes.
+    const std::optional<QString> keyEqual = db.firstText(sql + forUpdate(db), params);
+    if (keyEqual && (!byRule || equalCodes(*keyEqual, kode)))
+        return {*keyEqual};
+    if (byRule) {
+        QStringList blanked = blankedCodes(db, table, kode);
+        if (except)
+            blanked.removeIf([&](const QString& c) { return equalCodes(c, *except); });
+        if (!blanked.isEmpty())
+            return blanked;
+    }
+    return keyEqual ? QStringList{*keyEqual} : QStringList{};
 }
+
+// The codes a save is refused for, as the refusal names them.
+QString namedCodes(const QStringList& codes) { return codes.join(QStringLiteral(", ")); }
 
 // The text a bound value is stored as, to compare with the stored row's text.
 QString storedText(const QVariant& v) {
@@ -82,14 +113,14 @@ QString codeToWrite(const QString& typed, const std::optional<QString>& stored) 
 SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& typedValues, QString* holderCode) {
     const QString kode = codeToWrite(valueOf(typedValues, kKode));
     const ColumnValues values = withCode(typedValues, kode);
-    const auto duplicate = [&](const std::optional<QString>& taken) {
+    const auto duplicate = [&](const QStringList& taken) {
         if (holderCode)
-            *holderCode = taken ? *taken : keyHolderCode(db, table, kode);
+            *holderCode = taken.isEmpty() ? keyHolderCode(db, table, kode) : namedCodes(taken);
         return SaveResult::Duplicate;
     };
     try {
         Db::Transaction tr(db);
-        if (const std::optional<QString> taken = holder(db, table, kode))
+        if (const QStringList taken = holders(db, table, kode, nullptr, true); !taken.isEmpty())
             return duplicate(taken);
         db.exec(insertSql(table, values), bindValues(values));
         tr.commit();
@@ -99,16 +130,16 @@ SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& t
         if (cutSaveLanded(db, table, kode, values, cut))
             return SaveResult::Saved;
         if (findKeyedRecord(db, table, kode))
-            return duplicate(std::nullopt);  // stored since by another workstation
+            return duplicate({});  // stored since by another workstation
         throw cutSaveFailure(QStringLiteral("Data gagal disimpan"), cut, true);
     } catch (const DbError& e) {
         // Another workstation may have added the code between the check and the insert.
-        std::optional<QString> taken;
+        QStringList taken;
         try {
-            taken = holder(db, table, kode);
+            taken = holders(db, table, kode, nullptr, true);
         } catch (const DbError&) {
         }
-        if (taken)
+        if (!taken.isEmpty())
             return duplicate(taken);
         throw DbError(e.message(), postingReason(db, e), e.code());
     }
@@ -126,7 +157,10 @@ SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKod
             return SaveResult::Missing;
         kode = codeToWrite(kode, stored);
         values = withCode(typedValues, kode);
-        if (holder(db, table, kode, &*stored))
+        // A changed code is refused where the code look-up finds another row for it; a code kept (by the
+        // code rule) is not looked up again, so that a row sharing its code with another by that rule,
+        // as files of earlier versions hold them, stays editable.
+        if (!holders(db, table, kode, &*stored, !equalCodes(kode, *stored)).isEmpty())
             return SaveResult::Duplicate;
         QVariantList params = bindValues(values);
         params.append(*stored);
@@ -211,12 +245,7 @@ CodeLookup lookUpCode(Db& db, const QString& select, const QString& kode) {
     // A code stored with blanks around it ("P01 ", " P02", as a sheet's import leaves it): the table's
     // index of the codes that have such blanks gives those that are the code without them. A table
     // without such codes reads nothing more.
-    const TableDef* table = findTable(tableOf(select));
-    if (!table || !table->keyedByCode())
-        return found;
-    for (const Row& r : db.query(blankedCodesSql(db.engine(), table->name), {code}))
-        if (const QString stored = r.text(0); equalCodes(stored.trimmed(), code))
-            found.candidates.append(stored);
+    found.candidates = blankedCodes(db, tableOf(select), code);
     if (found.candidates.size() == 1)
         found.row = exactRow(db, select, found.candidates.first());
     return found;
@@ -254,14 +283,10 @@ QString codesCondition(const QString& column, qsizetype codes) {
 }
 
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except) {
-    QString sql = QStringLiteral("SELECT \"Kode\" FROM ") + quotedTable(table) + QStringLiteral(" WHERE \"Kode\" = ?");
-    QVariantList params{kode};
-    if (!except.isNull()) {
-        sql += QStringLiteral(" AND NOT (\"Kode\" = ?)");
-        params.append(except);
-    }
-    const std::optional<Row> r = db.first(sql, params);
-    return r ? r->text(0) : QString();
+    if (except.isNull())
+        return namedCodes(holders(db, table, codeToWrite(kode), nullptr, true));
+    const QString written = codeToWrite(kode, except);
+    return namedCodes(holders(db, table, written, &except, !equalCodes(written, except)));
 }
 
 QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored) {

@@ -1,7 +1,8 @@
 #pragma once
 // Saving and deleting one master record keyed by its `Kode` column (tariff classes, customers, goods),
-// each in one transaction. Keys compare as the database compares its key: without regard to
-// letter case on both engines (and, on MySQL, without regard to trailing blanks).
+// each in one transaction. A new or changed code is taken when the code look-up (lookUpCode()) finds a
+// stored row for it, or several, on both engines, and where the database's key holds it equal to a
+// stored one (on MySQL also without regard to trailing blanks, accents and characters beyond U+FFFF).
 #include "db/db.h"
 #include "db/records.h"
 
@@ -25,12 +26,14 @@ enum class SaveResult {
 // blanks stay with it.
 QString codeToWrite(const QString& typed, const std::optional<QString>& stored = std::nullopt);
 
-// Appends a row; `values` must hold "Kode", which is written by codeToWrite(). A duplicate gives `holder` (when given) the code, as
-// stored, of the row the key holds equal to it (keyHolderCode(), read in the same transaction). Throws
-// DbError when the database fails otherwise.
+// Appends a row; `values` must hold "Kode", which is written by codeToWrite(). A duplicate (a code that
+// keyHolderCode() finds taken) gives `holder` (when given) the codes, as stored, of the rows that hold
+// it, read in the same transaction. Throws DbError when the database fails otherwise.
 SaveResult insertKeyedRecord(Db& db, const QString& table, const ColumnValues& values, QString* holder = nullptr);
 // Rewrites the columns of the row whose Kode is `oldKode`, "Kode" among them (the code may change; it is
-// written by codeToWrite() against the row's stored code).
+// written by codeToWrite() against the row's stored code). A changed code that another row holds
+// (keyHolderCode()) is a duplicate; a code kept, compared by equalCodes(), is not looked up again, so a
+// row that shares its code with another by the look-up's rule stays editable.
 SaveResult updateKeyedRecord(Db& db, const QString& table, const QString& oldKode, const ColumnValues& values);
 // Deletes the row whose Kode is `kode`; the number of rows deleted (0 when none had it).
 int deleteKeyedRecord(Db& db, const QString& table, const QString& kode);
@@ -61,10 +64,13 @@ QStringList documentCodes(Db& db, const QString& table, const QString& storedCod
 // `"column" = ?` for one code, `"column" IN (?, ...)` for several.
 QString codesCondition(const QString& column, qsizetype codes);
 
-// The code of a stored row that the database's key holds equal to `kode` (other than the row whose
-// code is `except`, when given); empty when none does. Throws DbError.
+// The code, as stored, of the row that a save writing `kode` (by codeToWrite(), against `except` when
+// given) would share its code with, other than the row whose code is `except` (an edit's row): the row
+// the code look-up finds for it, or the several candidates it finds, joined by ", " in code order; else
+// a row the database's key holds equal to it. A code an edit keeps (by equalCodes()) is not looked up
+// again and only the key counts. Empty when none. Locks the key's rows on MySQL. Throws DbError.
 QString keyHolderCode(Db& db, const QString& table, const QString& kode, const QString& except = QString());
-// What a save of a code the key already holds is told: `message`, and the stored code below it when
+// What a save of a code already taken is told: `message`, and the stored code (or codes) below it when
 // that is not the typed code (without its outer blanks) by equalCodes() ("Kode yang sudah ada: A😀").
 QString duplicateCodeText(const QString& message, const QString& typed, const QString& stored);
 

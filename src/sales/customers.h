@@ -37,9 +37,9 @@ inline constexpr const char kQuickCustomerDuplicate[] = "Pelanggan dengan kode y
 
 // Appends the customer in one transaction: its five texts, SaldoPiutang empty, SaldoPoin, DiskonPerUnit
 // and DiskonPerFaktur "0", no other column. A code another customer holds is refused with
-// kQuickCustomerDuplicate (naming the stored code when the server's key holds another code equal to
-// it: duplicateCodeText()) and nothing is written; any other failure throws DbError with the
-// database's reason.
+// kQuickCustomerDuplicate (naming the stored code when it is not the typed one, as a code stored with
+// outer blanks or one the server's key holds equal: keyHolderCode(), duplicateCodeText()) and nothing
+// is written; any other failure throws DbError with the database's reason.
 PostingOutcome addQuickCustomer(Db& db, const QuickCustomer& customer);
 
 // The next automatic customer code, "PLG" and four digits, drawn from the customer counter that every

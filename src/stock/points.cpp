@@ -107,15 +107,9 @@ std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& in, const std::opti
         if (editingKode && !edited)
             return Refusal{QString::fromLatin1(kGiftGone)};
         const QString kode = codeToWrite(in.kode, edited);
-        // Another gift with the code, as the key compares codes (the edited gift itself does not count).
-        QString taken = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE \"Kode\" = ?");
-        QVariantList params{kode};
-        if (edited) {
-            taken += QStringLiteral(" AND \"Kode\" <> ?");
-            params << *edited;
-        }
-        if (db.first(taken + forUpdate(db), params))
-            return Refusal{QString::fromLatin1(kGiftCodeTaken)};
+        // Another gift with the code, as the code look-up finds it (the edited gift itself does not count).
+        if (const QString taken = keyHolderCode(db, kGifts, kode, edited.value_or(QString())); !taken.isEmpty())
+            return Refusal{duplicateCodeText(QString::fromLatin1(kGiftCodeTaken), in.kode, taken)};
         if (!editingKode) {
             db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (\"Kode\", \"Nama\", \"PoinKonversi\") VALUES (?, ?, ?)"),
                     {kode, in.nama, price});

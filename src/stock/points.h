@@ -55,7 +55,9 @@ inline constexpr const char kGiftGone[] = "Data PoinHadiah yang diedit tidak dit
 std::optional<GiftRefusal> checkGift(const GiftInput& input);
 // Saves the gift as a new row, or over the gift of `editingKode` (its code may change). Code and name
 // are stored as typed, the price as the plain text of its leading number. Refuses what the checks
-// refuse, a code another gift has, and an edited gift that went. One transaction. Throws DbError.
+// refuse, a code another gift has (keyHolderCode(): kGiftCodeTaken, naming the stored code when it is
+// not the typed one, duplicateCodeText()), and an edited gift that went. One transaction. Throws
+// DbError.
 std::optional<GiftRefusal> saveGift(Db& db, const GiftInput& input, const std::optional<QString>& editingKode = {});
 // Deletes the gift of the code; gives the rows deleted. Throws DbError.
 int deleteGift(Db& db, const QString& kode);

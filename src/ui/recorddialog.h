@@ -129,7 +129,7 @@ protected:
     // A refusal: the message (OK button, empty title) and the focus in `focus`; the dialog stays.
     void refused(const QString& message, QWidget* focus);
     // The refusal of a code that another row of the record's table holds: `message`, and the stored
-    // code the database's key holds equal to the code in `box` when that is not the same code
+    // code (or codes) that take the code in `box` (keyHolderCode()) when that is not the same code
     // (duplicateCodeText()); the focus in `box`.
     void refusedDuplicate(const QString& message, QLineEdit* box);
     // The keyboard order: the boxes as given, then the save buttons and "Keluar". The dialog opens

@@ -5,6 +5,7 @@
 #include "db/catalogue.h"
 #include "importsheets.h"
 #include "io/userfiles.h"
+#include "support/blankcodedmasters.h"
 #include "support/fixtures.h"
 #include "support/workbookparts.h"
 
@@ -446,4 +447,25 @@ TEST_P(Import, ACodeTheKeyHoldsNamesTheStoredCodeWhenItIsNotTheSheets) {
     if (db->isMySql()) {
         EXPECT_TRUE(importEndMessage(ImportKind::Barang, outcome).endsWith("Baris ke-3 (kode \"CAFE\"): Kode sudah ada: CAFÉ"));
     }
+}
+
+// A sheet imported again over customers, suppliers and goods that a file of an earlier version stored
+// with outer blanks ("0031 ", " 0032"): its rows of those codes are refused naming the stored codes, on
+// both engines, and its new code is stored; each stored row keeps its balance, points, stock and bills.
+TEST_P(Import, ASheetOverCodesStoredWithBlanksRefusesThemNamingTheStoredCodesAndStoresItsNewCode) {
+    tk::test::seedBlankCodedMasters(*db);
+    const ImportKind kinds[] = {ImportKind::Pelanggan, ImportKind::Suplier, ImportKind::Barang};
+    for (const ImportKind kind : kinds) {
+        SCOPED_TRACE(importDesign(kind).table.toStdString());
+        const ImportOutcome outcome = importRows(*db, kind, {{"0031", "Baru"}, {"0032", "Baru"}, {"0033", "Baru"}});
+        QVector<QPair<QString, QString>> refused;
+        for (const RefusedRow& r : outcome.refused)
+            refused.append({r.kode, r.reason});
+        EXPECT_EQ(refused, (QVector<QPair<QString, QString>>{{"0031", "Kode sudah ada: 0031 "}, {"0032", "Kode sudah ada:  0032"}}));
+        EXPECT_EQ(outcome.stored, 1);
+        EXPECT_EQ(stored(importDesign(kind).table, "0033", "Nama"), "Baru");
+        EXPECT_EQ(rowCount(*db, importDesign(kind).table), 3);
+        EXPECT_TRUE(importEndMessage(kind, outcome).contains("\nBaris ke-2 (kode \"0032\"): Kode sudah ada:  0032"));
+    }
+    tk::test::expectBlankCodedMastersKept(*db);
 }

@@ -175,26 +175,27 @@ TEST_P(BlankCodes, TheDebtAndPaymentListsOfACustomerStoredWithBlanksAreItsOwn) {
     }
 }
 
-// Every writer of a master row with a code stores a new or changed code without its outer blanks; an
-// edit that leaves a code as it was keeps a code a file holds with blanks exactly, so that the row's
-// documents stay with it.
-TEST_P(BlankCodes, EveryMasterWriterStoresACodeWithoutOuterBlanksAndAnEditKeepsTheStoredCode) {
-    struct Writer {
-        const char* table;
-        std::function<bool(Db&, const QString&)> add;
-        std::function<bool(Db&, const QString& key, const QString& kode)> edit;  // false: not saved
-    };
+namespace {
+
+// A writer of the master rows of one table with a code, as its dialog saves: each gives whether the
+// row was saved.
+struct MasterWriter {
+    QString table;
+    std::function<bool(Db&, const QString&)> add;
+    std::function<bool(Db&, const QString& key, const QString& kode)> edit;
+};
+
+// Every writer of a master row with a code: the four party kinds, the customers, the tariff classes,
+// the goods and the gifts.
+std::vector<MasterWriter> masterWriters() {
     const auto saved = [](SaveResult r) { return r == SaveResult::Saved; };
-    std::vector<Writer> writers;
+    std::vector<MasterWriter> writers;
     for (PartyKind kind : {PartyKind::Suplier, PartyKind::Sales, PartyKind::Dokter, PartyKind::Etiket})
-        writers.push_back({"",
+        writers.push_back({partyTable(kind),
                            [=](Db& d, const QString& k) { return saved(addParty(d, kind, partyFromColumns(kind, {{"Kode", k}, {"Nama", "Baru"}}))); },
                            [=](Db& d, const QString& key, const QString& k) {
                                return saved(updateParty(d, kind, key, partyFromColumns(kind, {{"Kode", k}, {"Nama", "Diubah"}})));
                            }});
-    const char* partyTables[] = {"MASTERSUPLIER", "MASTERSALES", "MASTERDOKTER", "MASTERETIKET"};
-    for (int i = 0; i < 4; ++i)
-        writers[i].table = partyTables[i];
     writers.push_back({"MASTERPELANGGAN",
                        [=](Db& d, const QString& k) { return saved(addCustomer(d, named<Customer>(k, "Baru"))); },
                        [=](Db& d, const QString& key, const QString& k) { return saved(updateCustomer(d, key, named<Customer>(k, "Diubah"))); }});
@@ -207,24 +208,84 @@ TEST_P(BlankCodes, EveryMasterWriterStoresACodeWithoutOuterBlanksAndAnEditKeepsT
     writers.push_back({"MASTERPoinHadiah",
                        [=](Db& d, const QString& k) { return !stock::saveGift(d, {k, "Baru", "5"}); },
                        [=](Db& d, const QString& key, const QString& k) { return !stock::saveGift(d, {k, "Diubah", "5"}, key); }});
-    const auto codes = [&](const char* table) {
-        QStringList out;
-        for (const Row& r : db->query("SELECT \"Kode\", \"Nama\" FROM " + quotedTable(table)))
-            out << "[" + r.text(0) + "] " + r.text(1);
-        out.sort();
-        return out;
-    };
-    for (const Writer& w : writers) {
-        SCOPED_TRACE(w.table);
+    return writers;
+}
+
+// "[code] name" of every row of the table, sorted.
+QStringList codesOf(Db& db, const QString& table) {
+    QStringList out;
+    for (const Row& r : db.query("SELECT \"Kode\", \"Nama\" FROM " + quotedTable(table)))
+        out << "[" + r.text(0) + "] " + r.text(1);
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+// Every writer of a master row with a code stores a new or changed code without its outer blanks; an
+// edit that leaves a code as it was keeps a code a file holds with blanks exactly, so that the row's
+// documents stay with it.
+TEST_P(BlankCodes, EveryMasterWriterStoresACodeWithoutOuterBlanksAndAnEditKeepsTheStoredCode) {
+    for (const MasterWriter& w : masterWriters()) {
+        SCOPED_TRACE(w.table.toStdString());
         db->exec("DELETE FROM " + quotedTable(w.table));
         seedRow(*db, w.table, {{"Kode", "W01 "}, {"Nama", "Lama"}});
         seedRow(*db, w.table, {{"Kode", " 0013"}, {"Nama", "Lama"}});
         EXPECT_TRUE(w.add(*db, " N1 "));
         EXPECT_TRUE(w.edit(*db, "W01 ", "W01"));      // the code as it was: kept, blank included
         EXPECT_TRUE(w.edit(*db, " 0013", " 0014 "));  // a changed code: without its blanks
-        EXPECT_EQ(codes(w.table), (QStringList{"[0014] Diubah", "[N1] Baru", "[W01 ] Diubah"}));
+        EXPECT_EQ(codesOf(*db, w.table), (QStringList{"[0014] Diubah", "[N1] Baru", "[W01 ] Diubah"}));
     }
     // The quick customer entry of the cashier screens.
     EXPECT_FALSE(addQuickCustomer(*db, named<QuickCustomer>(" Q9 ", "Cepat")));
     EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN", "\"Kode\" = 'Q9' AND \"Nama\" = 'Cepat'"), 1);
+}
+
+// Codes a file of an earlier version holds with outer blanks ("0031 ", " 0032"): a new row whose code
+// the look-up finds stored is refused by every writer, on both engines, with the stored code named, so
+// no code stands twice; a code two stored rows hold without their blanks is refused naming both. An
+// edit into a taken code is refused as well, and an edit that keeps a code shared that way saves.
+TEST_P(BlankCodes, ANewCodeTheLookUpFindsStoredWithBlanksIsRefusedByEveryWriterNamingTheStoredCode) {
+    const QStringList seeded = {"0031 ", " 0032", "ab1 ", "Q1 ", " Q1", " 0035", "0035"};
+    const struct {
+        QString typed, named;
+        bool told;  // the refusal names the stored code: it is not the typed one
+    } taken[] = {
+        {"0031", "0031 ", true}, {" 0031 ", "0031 ", true}, {"0032", " 0032", true},
+        {"AB1", "ab1 ", true},   {"q1", " Q1, Q1 ", true},  {"0035", "0035", false},
+    };
+    for (const MasterWriter& w : masterWriters()) {
+        SCOPED_TRACE(w.table.toStdString());
+        db->exec("DELETE FROM " + quotedTable(w.table));
+        for (const QString& kode : seeded)
+            seedRow(*db, w.table, {{"Kode", kode}, {"Nama", "Lama"}});
+        for (const auto& t : taken) {
+            EXPECT_FALSE(w.add(*db, t.typed)) << "[" << t.typed.toStdString() << "]";
+            EXPECT_EQ(keyHolderCode(*db, w.table, t.typed), t.named) << "[" << t.typed.toStdString() << "]";
+        }
+        EXPECT_TRUE(w.add(*db, "0033"));
+        // An edit that changes a code into one the look-up finds: refused, naming it.
+        for (const char* into : {"0031", " 0032 ", "Q1"})
+            EXPECT_FALSE(w.edit(*db, "0033", into)) << into;
+        EXPECT_EQ(keyHolderCode(*db, w.table, "0032", "0033"), " 0032");
+        // An edit that keeps its code, of either of two rows that share it by the look-up's rule, saves;
+        // so does a row stored with blanks changed to its own code in capitals, which only it holds.
+        EXPECT_TRUE(w.edit(*db, " 0035", " 0035"));
+        EXPECT_TRUE(w.edit(*db, "0035", "0035"));
+        EXPECT_TRUE(w.edit(*db, "ab1 ", "AB1"));
+        EXPECT_EQ(codesOf(*db, w.table), (QStringList{"[ 0032] Lama", "[ 0035] Diubah", "[ Q1] Lama", "[0031 ] Lama", "[0033] Baru",
+                                                      "[0035] Diubah", "[AB1] Diubah", "[Q1 ] Lama"}));
+    }
+    // The refusals as the gift dialog and the cashier screens' quick entry show them.
+    const auto gift = stock::saveGift(*db, {"0031", "Baru", "5"});
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->text, QString(stock::kGiftCodeTaken) + "\nKode yang sudah ada: 0031 ");
+    for (const auto& t : taken) {
+        if (t.typed == "AB1")
+            continue;  // the customer was edited to it
+        const PostingOutcome quick = addQuickCustomer(*db, named<QuickCustomer>(t.typed, "Cepat"));
+        ASSERT_TRUE(quick) << "[" << t.typed.toStdString() << "]";
+        EXPECT_EQ(quick->text, QString(kQuickCustomerDuplicate) + (t.told ? "\nKode yang sudah ada: " + t.named : QString()));
+    }
+    EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN", "\"Nama\" = 'Cepat'"), 0);
 }

@@ -10,6 +10,7 @@
 #include "masters/forms/labelforms.h"
 #include "masters/forms/picklistdialog.h"
 #include "masters/goodsexport.h"
+#include "support/blankcodedmasters.h"
 #include "support/fixtures.h"
 #include "mastersformsfixture.h"
 #include "ui/childform.h"
@@ -54,6 +55,23 @@ protected:
     QString stored(const QString& kode, const QString& column) {
         return db->scalar("SELECT " + quoteIdentifier(column) + " FROM \"MASTERBARANG\" WHERE \"Kode\" = ?", {kode})
             .toString();
+    }
+    // New goods of the code and name typed into the dialog that the list's "Tambah" opens, priced 1 and
+    // 2, and "Simpan" pressed: the dialog, none when it closed.
+    AaBarangInput* addThroughDialog(AaBarang* list, const QString& kode, const QString& nama) {
+        list->CmdTambah->click();
+        settle();
+        AaBarangInput* d = dialog();
+        if (!d)
+            return nullptr;
+        d->TxtKode->setText(kode);
+        d->TxtNama->setText(nama);
+        d->TxtHargaBeli->setText("1");
+        d->TxtHargaJual->setText("2");
+        script->clear();
+        d->CmdSimpan->click();
+        settle();
+        return dialog();
     }
 };
 TK_BOTH_ENGINES(GoodsForms);
@@ -651,21 +669,11 @@ TEST_P(GoodsForms, ACodeTheServerTakesForAStoredOneIsRefusedNamingIt) {
     goods(stored, "Senyum", "Umum", "pcs");
     AaBarang* list = openList();
     ASSERT_TRUE(list);
-    list->CmdTambah->click();
-    settle();
-    AaBarangInput* d = dialog();
-    ASSERT_TRUE(d);
-    d->TxtKode->setText(typed);
-    d->TxtNama->setText("Tertawa");
-    d->TxtHargaBeli->setText("1");
-    d->TxtHargaJual->setText("2");
-    script->clear();
-    d->CmdSimpan->click();
-    settle();
+    AaBarangInput* d = addThroughDialog(list, typed, "Tertawa");
     if (GetParam() == Engine::MySql) {
         EXPECT_EQ(script->last().text,
                   "Barang dengan kode / barcode yang sama sudah ada dalam daftar   \nKode yang sudah ada: " + stored);
-        EXPECT_EQ(dialog(), d);
+        EXPECT_TRUE(d);
         EXPECT_EQ(tk::test::rowCount(*db, "MASTERBARANG"), 1);
     } else {
         EXPECT_EQ(dialog(), nullptr);
@@ -706,4 +714,47 @@ TEST_P(GoodsForms, TheListEditsAndDeletesAGoodsRowStoredWithBlanksByItsStoredCod
     EXPECT_EQ(script->last().text, "G9 Sabun Cair 2  Mandi\n\nTelah berhasil dihapus");
     EXPECT_EQ(tk::test::rowCount(*db, "MASTERBARANG"), 1);
     EXPECT_EQ(stored("G9", "Nama"), "Gula");
+}
+
+// Goods a file of an earlier version holds as "0031 " and " 0032": the dialog refuses a new "0031" and
+// "0032", naming the stored codes, adds "0033", and refuses to change "0033" into "0032"; each stored
+// row keeps its stock, on both engines.
+TEST_P(GoodsForms, ANewCodeThatFindsGoodsStoredWithBlanksIsRefusedNamingThem) {
+    tk::test::seedBlankCodedMasters(*db);
+    AaBarang* list = openList();
+    ASSERT_TRUE(list);
+    const QString refusal = "Barang dengan kode / barcode yang sama sudah ada dalam daftar   \nKode yang sudah ada: ";
+    const struct {
+        QString typed, told;  // told: empty when saved
+    } adds[] = {{"0031", refusal + "0031 "}, {"0032", refusal + " 0032"}, {"0033", ""}};
+    for (const auto& a : adds) {
+        AaBarangInput* d = addThroughDialog(list, a.typed, "Baru");
+        if (a.told.isEmpty()) {
+            EXPECT_EQ(d, nullptr) << a.typed.toStdString();
+            continue;
+        }
+        EXPECT_EQ(script->last().text, a.told);
+        ASSERT_TRUE(d);
+        d->close();
+        settle();
+    }
+    EXPECT_EQ(stored("0033", "Nama"), "Baru");
+
+    // The new row's code changed into one the look-up finds: refused, naming it.
+    const int row = rowWith(list->LV1, 1, "0033");
+    ASSERT_GE(row, 0);
+    list->LV1->setCurrentRow(row);
+    list->CmdRubah->click();
+    settle();
+    AaBarangInput* d = dialog();
+    ASSERT_TRUE(d);
+    d->TxtKode->setText("0032");
+    d->CmdSimpanEdit->click();
+    settle();
+    EXPECT_EQ(script->last().text, refusal + " 0032");
+    EXPECT_EQ(stored("0033", "Nama"), "Baru");
+    ASSERT_EQ(dialog(), d);
+    d->close();
+    settle();
+    tk::test::expectBlankCodedMastersKept(*db);
 }

@@ -4,6 +4,7 @@
 #include "masters/forms/partyforms.h"
 #include "masters/forms/partylist.h"
 #include "mastersformsfixture.h"
+#include "support/blankcodedmasters.h"
 #include "support/fixtures.h"
 #include "ui/deletedialog.h"
 
@@ -209,4 +210,40 @@ TEST_P(PartyForms, DeletesAskWithTheRowsValuesAndTheDialogDeletesAtOnce) {
     EXPECT_EQ(script->last().text, "Apakah anda yakin akan menghapus data berikut:\n\nE1\n3 x sehari\nsesudah makan\n\n\nJika yakin "
                                    "HAPUS silakan klik YES\n\n");
     EXPECT_EQ(labels->LV1->count(), 1);
+}
+
+// Suppliers a file of an earlier version holds as "0031 " and " 0032": the dialog refuses a new
+// "0031" and "0032", naming the stored codes, and adds "0033"; the supplier with its payable keeps its
+// balance, on both engines.
+TEST_P(PartyForms, ANewSupplierCodeThatFindsOneStoredWithBlanksIsRefusedNamingIt) {
+    tk::test::seedBlankCodedMasters(*db);
+    auto* list = openList("AaSuplier");
+    ASSERT_TRUE(list);
+    const QString refusal = "Suplier dengan kode yang sama sudah ada dalam daftar   \nKode yang sudah ada: ";
+    const struct {
+        QString typed, told;  // told: empty when saved
+    } adds[] = {{"0031", refusal + "0031 "}, {" 0032 ", refusal + " 0032"}, {"0033", ""}};
+    for (const auto& a : adds) {
+        list->CmdTambah->click();
+        settle();
+        PartyDialog* d = dialog("AaSuplierInput");
+        ASSERT_TRUE(d);
+        d->TxtKode->setText(a.typed);
+        d->TxtNama->setText("Baru");
+        script->clear();
+        d->CmdSimpan->click();
+        settle();
+        if (a.told.isEmpty()) {
+            EXPECT_EQ(script->last().text, "Data Suplier berhasil disimpan  ");
+            EXPECT_EQ(dialog("AaSuplierInput"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(script->last().text, a.told);
+        ASSERT_EQ(dialog("AaSuplierInput"), d);
+        d->close();
+        settle();
+    }
+    EXPECT_EQ(stored("MASTERSUPLIER", "0033", "Nama"), "Baru");
+    EXPECT_EQ(list->LV1->count(), 3);
+    tk::test::expectBlankCodedMastersKept(*db);
 }

@@ -2,9 +2,11 @@
 // database on both engines, with a small stand-in for the screen; the registration note on the
 // recording printer.
 #include "sales/forms/customerdialogs.h"
+#include "sales/customers.h"
 
 #include "masters/forms/mastersformsfixture.h"
 #include "print/forms/printtarget.h"
+#include "support/blankcodedmasters.h"
 #include "support/fixtures.h"
 #include "support/recordedprinter.h"
 #include "support/recordedprints.h"
@@ -418,4 +420,26 @@ TEST_P(CustomerDialogs, CetakPrintsTheRegistrationNote) {
                            ""};
     EXPECT_EQ(printouts[0]->allLines(), want);
     EXPECT_TRUE(printouts[1]->ended());
+}
+
+// Customers a file of an earlier version holds as "0031 " and " 0032": the quick entry refuses a new
+// "0031" and "0032", naming the stored codes, and saves "0033"; the stored customers keep their
+// balances, points and bills, on both engines.
+TEST_P(CustomerDialogs, QuickEntryRefusesACodeThatFindsACustomerStoredWithBlanksNamingIt) {
+    tk::test::seedBlankCodedMasters(*db);
+    const QString refusal = QString(kQuickCustomerDuplicate) + "\nKode yang sudah ada: ";
+    const struct {
+        QString typed, told;
+    } adds[] = {{"0031", refusal + "0031 "}, {"0032", refusal + " 0032"}, {"0033", "Data pelanggan berhasil disimpan  "}};
+    auto* d = openEntry();
+    ASSERT_TRUE(d);
+    d->TxtNama->setText("Baru");
+    for (const auto& a : adds) {
+        d->TxtKode->setText(a.typed);
+        d->CmdSimpan->click();
+        EXPECT_EQ(script->last().text, a.told);
+    }
+    EXPECT_EQ(screen->TxtPelangganKode->text(), "0033");
+    EXPECT_EQ(tk::test::rowCount(*db, "MASTERPELANGGAN"), 3);
+    tk::test::expectBlankCodedMastersKept(*db);
 }

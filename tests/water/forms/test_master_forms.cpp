@@ -1,6 +1,7 @@
 // The tariff class and customer windows on real widgets over a database on both engines: the
 // dialogs' saves and refusals, the lists' cells, rights, keys, edits and deletes.
 #include "db/schema.h"
+#include "support/blankcodedmasters.h"
 #include "support/fixtures.h"
 #include "support/testdb.h"
 #include "ui/childform.h"
@@ -8,6 +9,7 @@
 #include "ui/messages.h"
 #include "users/rights.h"
 #include "water/forms/customerforms.h"
+#include "water/billing/billposting.h"
 #include "water/customers/customers.h"
 #include "water/tariffs/tariffclasses.h"
 #include "water/forms/tariffforms.h"
@@ -608,4 +610,38 @@ TEST_P(MasterForms, DialogSavesCheckTheRightWhenTheyRun) {
         forms.unload(c.list);
         settle();
     }
+}
+
+// Customers a file of an earlier version holds as "0031 " and " 0032", billed under "0031" and "0032":
+// the customer dialog refuses a new "0031" and "0032", naming the stored codes, and adds "0033"; each
+// stored customer keeps its balance, points and bills, on both engines.
+TEST_P(MasterForms, ANewCustomerCodeThatFindsOneStoredWithBlanksIsRefusedNamingIt) {
+    tk::test::seedBlankCodedMasters(*db);
+    addClass("R1", "Rumah");
+    const QString refusal = "Pelanggan dengan kode yang sama sudah ada dalam daftar   \nKode yang sudah ada: ";
+    const struct {
+        QString typed, told;  // told: empty when saved
+    } adds[] = {{"0031", refusal + "0031 "}, {"0032", refusal + " 0032"}, {"0033", ""}};
+    for (const auto& a : adds) {
+        auto [list, dlg] = newCustomer();
+        ASSERT_TRUE(list && dlg);
+        dlg->TxtKode->setText(a.typed);
+        dlg->TxtNama->setText("Baru");
+        dlg->TxtGolongan->setEditText("R1");
+        Msg::Script script;
+        dlg->CmdSimpan->click();
+        settle();
+        EXPECT_EQ(script.last().text, a.told.isEmpty() ? "Data pelanggan berhasil disimpan  " : a.told);
+        ASSERT_EQ(forms.isLoaded("AaPelangganInput"), !a.told.isEmpty());
+        if (!a.told.isEmpty())
+            dlg->close();
+        settle();
+    }
+    EXPECT_EQ(cell("MASTERPELANGGAN", "0033", "Golongan"), "R1");
+    for (const char* kode : {"0031 ", " 0032"}) {
+        const QVector<billing::Bill> bills = billing::unpaidBills(*db, kode);
+        ASSERT_EQ(bills.size(), 1) << kode;
+        EXPECT_EQ(bills[0].kode, "T" + QString(kode).trimmed());
+    }
+    tk::test::expectBlankCodedMastersKept(*db);
 }
