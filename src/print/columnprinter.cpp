@@ -179,6 +179,13 @@ bool ColumnPrinter::endDoc() {
 
 QString ColumnPrinter::destination() const { return surface_ ? surface_->destination() : QString(); }
 
+void tabPrint(ColumnPrinter& p, int column, const QString& text) {
+    if (text.isEmpty())
+        p.moveTo(column);
+    else
+        p.print(column, text);
+}
+
 // ---------------------------------------------------------------------------------------------
 // RecordingSurface
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the payables and the receivables windows share: the texts of a list's rows, the report lists
-// without refresh and search, the lists' columns, the header lines of a printout, the payment dialogs'
-// buttons before and after the save, and their save's guard, drawer kick and note.
+// without refresh and search, the lists' columns, the header lines and the party of a printout, the
+// payment dialogs' buttons before and after the save, and their save's guard, drawer kick and note.
 #include "db/pengaturan.h"
 #include "finance/debtlists.h"
+#include "finance/debtsheets.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
 #include "users/forms/operatorforms.h"
@@ -18,6 +19,8 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace tk {
@@ -62,6 +65,9 @@ void wirePaymentDialog(Dialog* d, Recompute recompute) {
 // The 'Header' settings row for a printout of `parent`'s window; none when it cannot be read (the
 // reason is told).
 std::optional<HeaderLines> readHeaderLines(QWidget* parent);
+
+// The party of a sheet: the party box's text and the labels of its name, address and telephone.
+finance::DebtParty shownParty(const QComboBox* kode, const QLabel* nama, const QLabel* alamat, const QLabel* telpon);
 
 // Whether the payment on the dialog may be saved now: not saved yet, "Simpan" open, and the kind's
 // right held (read again; a refusal is told).

@@ -30,7 +30,7 @@ protected:
     void loadFilters() override;
 
 private:
-    finance::PaymentHistory history_;
+    finance::ReceivablePaymentHistory history_;
 };
 
 }  // namespace tk
