@@ -2,7 +2,6 @@
 
 #include "core/formats.h"
 #include "core/numbers.h"
-#include "finance/receivableprints.h"
 #include "print/pagedrows.h"
 #include "print/tabularreport.h"
 

@@ -34,17 +34,25 @@ struct DebtListBook {
     DebtListRules rules;
 };
 
-DebtListBook makeBook(const QString& table, const QString& party, const QString& partyTable, const QString& title,
-                      const DebtListRules& rules) {
-    const QString kode = party + QStringLiteral("Kode"), nama = party + QStringLiteral("Nama");
+// The words a kind's book is made of.
+struct DebtBookWords {
+    QString table;        // Hutang or Piutang: also the stem of the amount columns and the payments' table
+    QString party;        // Suplier or Pelanggan: the stem of the party's code and name columns
+    QString partyTable;   // the master table of the parties: MASTERSUPLIER or MASTERPELANGGAN
+    QString reportTitle;
+};
+
+DebtListBook makeBook(const DebtBookWords& words, const DebtListRules& rules) {
+    const QString& table = words.table;
+    const QString kode = words.party + QStringLiteral("Kode"), nama = words.party + QStringLiteral("Nama");
     return {.table = table,
             .columns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Tempo"), QStringLiteral("JatuhTempo"),
                         kode, nama, table + QStringLiteral("Awal"), table + QStringLiteral("Dibayar"), table,
                         QStringLiteral("Keterangan"), QStringLiteral("Operator"), QStringLiteral("Status")},
             .partyKode = kode,
             .partyNama = nama,
-            .partyTable = partyTable,
-            .reportTitle = title,
+            .partyTable = words.partyTable,
+            .reportTitle = words.reportTitle,
             .paymentTable = QStringLiteral("Bayar") + table,
             .paymentColumns = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Faktur") + table, kode, nama,
                                QStringLiteral("Tunai"), QStringLiteral("Operator")},
@@ -52,13 +60,16 @@ DebtListBook makeBook(const QString& table, const QString& party, const QString&
 }
 
 const DebtListBook& bookOf(DebtKind kind) {
-    static const DebtListBook payable =
-        makeBook(QStringLiteral("Hutang"), QStringLiteral("Suplier"), QStringLiteral("MASTERSUPLIER"), QStringLiteral("LAPORAN HUTANG"),
-                 {.emptyAmountIsNone = true, .statusInAnyCase = true, .paymentWithoutAmountIsNone = false});
-    static const DebtListBook receivable =
-        makeBook(QStringLiteral("Piutang"), QStringLiteral("Pelanggan"), QStringLiteral("MASTERPELANGGAN"),
-                 QStringLiteral("LAPORAN PIUTANG"),
-                 {.emptyAmountIsNone = false, .statusInAnyCase = false, .paymentWithoutAmountIsNone = true});
+    static const DebtListBook payable = makeBook({.table = QStringLiteral("Hutang"),
+                                                  .party = QStringLiteral("Suplier"),
+                                                  .partyTable = QStringLiteral("MASTERSUPLIER"),
+                                                  .reportTitle = QStringLiteral("LAPORAN HUTANG")},
+                                                 {.emptyAmountIsNone = true, .statusInAnyCase = true, .paymentWithoutAmountIsNone = false});
+    static const DebtListBook receivable = makeBook({.table = QStringLiteral("Piutang"),
+                                                     .party = QStringLiteral("Pelanggan"),
+                                                     .partyTable = QStringLiteral("MASTERPELANGGAN"),
+                                                     .reportTitle = QStringLiteral("LAPORAN PIUTANG")},
+                                                    {.emptyAmountIsNone = false, .statusInAnyCase = false, .paymentWithoutAmountIsNone = true});
     return kind == DebtKind::Payable ? payable : receivable;
 }
 

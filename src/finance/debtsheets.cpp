@@ -1,6 +1,5 @@
 #include "finance/debtsheets.h"
 
-#include "finance/receivableprints.h"
 #include "print/pagedrows.h"
 #include "print/tabularreport.h"
 
@@ -43,10 +42,42 @@ private:
     const DebtSheetWays& ways_;
 };
 
-void startFont(ColumnPrinter& p, double size) {
-    p.setFont(QStringLiteral("Verdana"), size);
+// Prints the sheet's pages in Verdana of the size, on A4 when asked, and ends the document; a sheet
+// without rows prints nothing.
+bool printSheet(ColumnPrinter& p, const PagedRows& pages, double fontSize, bool onA4) {
+    if (pages.count == 0) {
+        p.endDoc();
+        return true;
+    }
+    if (onA4)
+        p.requestA4Paper();
+    p.setFont(QStringLiteral("Verdana"), fontSize);
     p.setColour(Qt::black);
     p.setBold(false);
+    printPagedRows(p, pages);
+    return p.endDoc();
+}
+
+// The heads at their columns between two rules at `left`.
+template <int N>
+void headsBetweenRules(ColumnPrinter& p, int left, const QString& rule, const int (&columns)[N], const char* const (&heads)[N]) {
+    p.print(left, rule);
+    for (int c = 0; c < N; ++c)
+        p.print(columns[c], QString::fromLatin1(heads[c]));
+    p.print(left, rule);
+}
+
+// The top of a report's page: three empty lines, the header lines at column 5 (an empty one keeps its
+// line), an empty line and the title in capitals.
+void reportTop(ColumnPrinter& p, const Pen& pen, const HeaderLines& header, const QString& title) {
+    for (int i = 0; i < 3; ++i)
+        pen.emptyLine();
+    for (const QString& line : header.headerLines(HeaderLines::Form::Trimmed, 3)) {
+        pen.text(5, line);
+        p.endLine();
+    }
+    pen.emptyLine();
+    pen.text(5, title.toUpper());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,16 +137,38 @@ const ReportKind& reportKind(DebtKind kind) {
 
 constexpr int kReportColumns[10] = {5, 15, 35, 55, 75, 95, 110, 130, 145, 160};
 
+// ---------------------------------------------------------------------------------------------
+// The payment history
+
+struct PaymentHistoryKind {
+    DebtSheetWays ways;
+    const char* heads[8];          // "No." first
+    const char* partyCaptions[4];  // code, name, address, telephone
+};
+
+const PaymentHistoryKind& paymentHistoryKind(DebtKind kind) {
+    static const PaymentHistoryKind payable{
+        .ways = {.blanksDrawn = true},
+        .heads = {"No.", "Faktur", "Tanggal", "FakturHutang", "KodeSuplier", "NamaSuplier", "Tunai", "Operator"},
+        .partyCaptions = {"Kode Suplier", "Nama Suplier", "Alamat Suplier", "Telp. Suplier"},
+    };
+    static const PaymentHistoryKind receivable{
+        .ways = {.emptyCellsMove = true},
+        .heads = {"No.", "Faktur", "Tanggal", "FakturPiutang", "KodePelanggan", "NamaPelanggan", "Tunai", "Operator"},
+        .partyCaptions = {"Kode Pelanggan", "Nama Pelanggan", "Alamat Pelanggan", "Telp. Pelanggan"},
+    };
+    return kind == DebtKind::Payable ? payable : receivable;
+}
+
+constexpr int kHistoryColumns[8] = {5, 12, 52, 70, 95, 115, 135, 147};
+constexpr int kHistoryNameColumn = 5;  // the party's name, cut to 15 characters
+constexpr int kHistoryNameLength = 15;
+
 }  // namespace
 
 bool printOpenDebtList(ColumnPrinter& p, DebtKind debtKind, const OpenDebtListSheet& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
     const OpenListKind& kind = openListKind(debtKind);
     const Pen pen(p, kind.ways);
-    startFont(p, 7);
     const QString rule(125, u'_');
     const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
     PagedRows pages;
@@ -135,11 +188,9 @@ bool printOpenDebtList(ColumnPrinter& p, DebtKind debtKind, const OpenDebtListSh
         p.print(2, QStringLiteral("S/D TANGGAL"));
         pen.text(25, s.tgl2);
         p.print(2, kind.partyCaption);
-        p.print(25, s.party);
-        p.print(2, rule);
-        for (int c = 0; c < 9; ++c)
-            p.print(kOpenListColumns[c], QString::fromLatin1(kind.heads[c]));
-        p.print(2, rule);
+        p.print(25, s.party.kode + QStringLiteral(" - ") + s.party.nama + QStringLiteral(" - ") + s.party.alamat +
+                        QStringLiteral(" - ") + s.party.telpon);
+        headsBetweenRules(p, 2, rule, kOpenListColumns, kind.heads);
     };
     pages.row = [&](int i) {
         p.printNumber(2, double(i + 1));
@@ -155,38 +206,20 @@ bool printOpenDebtList(ColumnPrinter& p, DebtKind debtKind, const OpenDebtListSh
         p.print(2, rule);
         p.print(2, printedByLine(s.printedAt, s.operatorName));
     };
-    printPagedRows(p, pages);
-    return p.endDoc();
+    return printSheet(p, pages, 7, false);
 }
 
 bool printDebtReport(ColumnPrinter& p, DebtKind debtKind, const DebtReportSheet& s) {
-    if (s.rows.isEmpty()) {
-        p.endDoc();
-        return true;
-    }
     const ReportKind& kind = reportKind(debtKind);
     const Pen pen(p, kind.ways);
-    p.requestA4Paper();
-    startFont(p, 6);
     const QString rule(149, u'_');
-    const QStringList header = s.header.headerLines(HeaderLines::Form::Trimmed, 3);
     PagedRows pages;
     pages.count = int(s.rows.size());
     pages.heading = [&] {
-        for (int i = 0; i < 3; ++i)
-            pen.emptyLine();
-        for (const QString& line : header) {  // an empty one keeps its line
-            pen.text(5, line);
-            p.endLine();
-        }
-        pen.emptyLine();
-        pen.text(5, s.title.toUpper());
+        reportTop(p, pen, s.header, s.title);
         if (kind.ways.titleEndsItsLine)
             p.endLine();
-        p.print(5, rule);
-        for (int c = 0; c < 10; ++c)
-            p.print(kReportColumns[c], QString::fromLatin1(kind.heads[c]));
-        p.print(5, rule);
+        headsBetweenRules(p, 5, rule, kReportColumns, kind.heads);
     };
     pages.row = [&](int i) {
         p.printNumber(5, double(i + 1));
@@ -211,8 +244,42 @@ bool printDebtReport(ColumnPrinter& p, DebtKind debtKind, const DebtReportSheet&
         pen.lineEnd();
         pen.emptyLine();
     };
-    printPagedRows(p, pages);
-    return p.endDoc();
+    return printSheet(p, pages, 6, true);
+}
+
+bool printDebtPaymentHistory(ColumnPrinter& p, DebtKind debtKind, const DebtPaymentHistorySheet& s) {
+    const QString partyLines[4] = {s.party.kode, s.party.nama, s.party.alamat, s.party.telpon};
+    const PaymentHistoryKind& kind = paymentHistoryKind(debtKind);
+    const Pen pen(p, kind.ways);
+    const QString rule(119, u'_');
+    const auto info = [&](const QString& caption, const QString& value) {
+        p.print(5, caption);
+        p.print(24, QStringLiteral(":"));
+        pen.text(26, value);
+    };
+    PagedRows pages;
+    pages.count = int(s.rows.size());
+    pages.heading = [&] {
+        reportTop(p, pen, s.header, s.title);
+        info(QStringLiteral("Periode"), s.tgl1 + QStringLiteral(" - ") + s.tgl2);
+        for (int i = 0; i < 4; ++i)
+            info(QString::fromLatin1(kind.partyCaptions[i]), partyLines[i]);
+        headsBetweenRules(p, 5, rule, kHistoryColumns, kind.heads);
+    };
+    pages.row = [&](int i) {
+        p.printNumber(5, double(i + 1));
+        for (int c = 1; c < 8; ++c) {
+            const QString cell = s.rows[i].value(c - 1);
+            pen.text(kHistoryColumns[c], c == kHistoryNameColumn ? cell.trimmed().left(kHistoryNameLength) : cell);
+        }
+        pen.lineEnd();
+    };
+    pages.closing = [&](int) {
+        p.print(5, rule);
+        p.endLine();
+        pen.emptyLine();
+    };
+    return printSheet(p, pages, 7, true);
 }
 
 }  // namespace tk::finance

@@ -1,12 +1,11 @@
 #include "finance/expenses.h"
 
+#include "core/formats.h"
 #include "core/numbers.h"
 #include "db/listquery.h"
 #include "db/posting.h"
 #include "db/records.h"
 #include "finance/financeledger.h"
-#include "finance/receivableprints.h"
-#include "finance/receivables.h"
 #include "print/pagedrows.h"
 #include "print/tabularreport.h"
 

@@ -23,21 +23,21 @@ QStringList customerCodes(Db& db) {
 
 // ---------------------------------------------------------------------------------------------
 
-QString paymentSuffix(const QDateTime& moment) {
+QString receivablePaymentSuffix(const QDateTime& moment) {
     const qint64 month = moment.date().month();
     const qint64 a = month * 100 + moment.date().year() % 100;
     const qint64 b = month * 100 + moment.time().second();
     return QString::number((a * b) % 15848).left(4);
 }
 
-QString paymentNumber(const QString& faktur, const QDateTime& moment) {
-    return QStringLiteral("BP-") + faktur + u'-' + paymentSuffix(moment);
+QString receivablePaymentNumber(const QString& faktur, const QDateTime& moment) {
+    return QStringLiteral("BP-") + faktur + u'-' + receivablePaymentSuffix(moment);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-PaymentHistory paymentHistory(Db& db, const QDate& from, const QDate& to, const QString& pelangganKode) {
-    PaymentHistory h;
+ReceivablePaymentHistory receivablePaymentHistory(Db& db, const QDate& from, const QDate& to, const QString& pelangganKode) {
+    ReceivablePaymentHistory h;
     if (const auto c = customerLines(db, pelangganKode))
         h.customer = {c->kode.trimmed(), c->nama.trimmed(), c->alamat.trimmed(), c->telpon.trimmed()};
     else

@@ -31,9 +31,9 @@ QStringList customerCodes(Db& db);
 
 // The clock part of a payment number: (A × B) mod 15848 with A = month × 100 + the year's last two
 // digits and B = month × 100 + the second, cut to its first four digits.
-QString paymentSuffix(const QDateTime& moment);
+QString receivablePaymentSuffix(const QDateTime& moment);
 // "BP-" + the receivable's number + "-" + the suffix.
-QString paymentNumber(const QString& faktur, const QDateTime& moment);
+QString receivablePaymentNumber(const QString& faktur, const QDateTime& moment);
 
 // The payment itself posts through payDebt(db, DebtKind::Receivable, …): the cash as typed, its
 // leading number the amount.
@@ -41,12 +41,12 @@ QString paymentNumber(const QString& faktur, const QDateTime& moment);
 // ---------------------------------------------------------------------------------------------
 // The payments history
 
-struct PaymentHistory {
+struct ReceivablePaymentHistory {
     DebtPaymentList payments;  // debtPayments(db, DebtKind::Receivable, …)
     // The customer labels: the customer's trimmed texts, or the box's text and three empty texts.
     CustomerLines customer;
 };
 // The payments of the period of the customer box, and the box's customer. Throws DbError.
-PaymentHistory paymentHistory(Db& db, const QDate& from, const QDate& to, const QString& pelangganKode);
+ReceivablePaymentHistory receivablePaymentHistory(Db& db, const QDate& from, const QDate& to, const QString& pelangganKode);
 
 }  // namespace tk::finance

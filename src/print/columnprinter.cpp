@@ -181,6 +181,13 @@ QString ColumnPrinter::destination() const { return surface_ ? surface_->destina
 
 QString ColumnPrinter::failure() const { return surface_ ? surface_->failure() : QString(); }
 
+void tabPrint(ColumnPrinter& p, int column, const QString& text) {
+    if (text.isEmpty())
+        p.moveTo(column);
+    else
+        p.print(column, text);
+}
+
 // ---------------------------------------------------------------------------------------------
 // RecordingSurface
 

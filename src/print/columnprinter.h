@@ -157,6 +157,10 @@ private:
     double lineHeight_ = 0.0; // height of the tallest font on the current line
 };
 
+// Text at a column as the old printer's tab placed it: an empty text still moves the print position
+// to its column (moveTo()), where print() leaves the position as it is.
+void tabPrint(ColumnPrinter& printer, int column, const QString& text);
+
 // The recording back end: keeps every page as lines of text, items padded to their columns with
 // blanks (one column per character), for tests to read.
 class RecordingSurface : public PrintSurface {

@@ -66,10 +66,10 @@ bool printReturnReceipt(ColumnPrinter& p, const ReturnReceipt& r, double pointSi
         p.print(35, QStringLiteral("Rp."));
         p.print(40, groupedTotalOf(r.tunai) + QStringLiteral(",-"));
     }
-    if (leadingNumber(r.piutang) > 0 && r.piutangVisible) {
+    if (leadingNumber(r.debtReduction) > 0 && r.debtReductionVisible) {
         p.print(1, r.reductionLabel);
         p.print(35, QStringLiteral("Rp."));
-        p.print(40, groupedTotalOf(r.piutang) + QStringLiteral(",-"));
+        p.print(40, groupedTotalOf(r.debtReduction) + QStringLiteral(",-"));
     }
     p.print(1, rule);
     return p.endDoc();

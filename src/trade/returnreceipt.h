@@ -25,8 +25,9 @@ struct ReturnReceipt {
     };
     QVector<Line> lines;
     QString subTotal;                 // the return's value as the window shows it
-    QString tunai, piutang;           // the two boxes' texts
-    bool tunaiVisible = true, piutangVisible = true;
+    QString tunai;                    // the cash box's text
+    QString debtReduction;            // the box of what the return takes off the receivable or payable
+    bool tunaiVisible = true, debtReductionVisible = true;
 };
 
 // The type size the size box's text selects: "BESAR" 12, "SEDANG" `sedang` (any letter case, no

@@ -1,6 +1,7 @@
 // The printouts of the receivables and the cash book on the recording back end: their lines, the
 // header variants and their page breaks.
 #include "finance/cashbookprints.h"
+#include "finance/debtsheets.h"
 #include "finance/payablesprint.h"
 #include "finance/receivableprints.h"
 #include "support/recordedprinter.h"
@@ -88,19 +89,17 @@ TEST(PaymentNote, AnEmptyTopHeaderLineStandsAsEachNotePrintsIt) {
 }
 
 TEST(OpenReceivablesPrintout, PageOfHeaderRowsTotalsAndSixtyRowPages) {
-    OpenReceivablesSnapshot s;
+    OpenDebtListSheet s;
     s.header = shop();
     s.tgl1 = "01 March 2024";
     s.tgl2 = "20 March 2024";
-    s.pelangganKode = "SEMUA";
+    s.party.kode = "SEMUA";
     s.rows = receivableRows(61);
-    s.totalAwal = "61,000";
-    s.totalDibayar = "0";
-    s.totalSisa = "61,000";
+    s.totals = {"61,000", "0", "61,000"};
     s.operatorName = "ADM";
     s.printedAt = kPrinted;
     RecordedPrinter r(200);
-    ASSERT_TRUE(printOpenReceivables(*r.printer, s));
+    ASSERT_TRUE(printOpenDebtList(*r.printer, DebtKind::Receivable, s));
     ASSERT_EQ(r.surface->pageCount(), 2);
     const QStringList p1 = r.lines(0), p2 = r.lines(1);
     const QString rule(125, u'_');
@@ -125,39 +124,37 @@ TEST(OpenReceivablesPrintout, PageOfHeaderRowsTotalsAndSixtyRowPages) {
     s.rows = receivableRows(1);
     s.header = shop("", "Telp 0812");
     RecordedPrinter a;
-    printOpenReceivables(*a.printer, s);
+    printOpenDebtList(*a.printer, DebtKind::Receivable, s);
     EXPECT_EQ(a.lines().mid(0, 5), (QStringList{"", at({{2, "Jl. Mawar 1"}}), at({{2, "Telp 0812"}}), "",
                                                 at({{2, "PIUTANG PELANGGAN YANG BELUM LUNAS"}})}));
     s.header = shop("TOKO MAJU", "");
     RecordedPrinter b;
-    printOpenReceivables(*b.printer, s);
+    printOpenDebtList(*b.printer, DebtKind::Receivable, s);
     EXPECT_EQ(b.lines().mid(0, 6), (QStringList{"", at({{2, "TOKO MAJU"}}), at({{2, "Jl. Mawar 1"}}), "", "",
                                                 at({{2, "PIUTANG PELANGGAN YANG BELUM LUNAS"}})}));
     s.header = HeaderLines();
     RecordedPrinter c;
-    printOpenReceivables(*c.printer, s);
+    printOpenDebtList(*c.printer, DebtKind::Receivable, s);
     EXPECT_EQ(c.lines().mid(0, 3), (QStringList{"", "", at({{2, "PIUTANG PELANGGAN YANG BELUM LUNAS"}})}));
     s.rows.clear();
     RecordedPrinter none;
-    EXPECT_TRUE(printOpenReceivables(*none.printer, s));
+    EXPECT_TRUE(printOpenDebtList(*none.printer, DebtKind::Receivable, s));
     EXPECT_FALSE(none.surface->begun());
 }
 
 TEST(ReceivableReportPrintout, FooterWithPeriodAndTotalsOnEveryPage) {
-    ReceivableReportSnapshot s;
+    DebtReportSheet s;
     s.header = shop();
     s.title = "Laporan Piutang Lunas";
     s.tgl1 = "01 March 2024";
     s.tgl2 = "20 March 2024";
     for (int i = 1; i <= 110; ++i)
         s.rows.append({"F" + QString::number(i), "01-03-2024", "1 Minggu", "08-03-2024", "1000", "1000", "0", "Lunas", "x"});
-    s.totalAwal = "110,000";
-    s.totalDibayar = "110,000";
-    s.totalSisa = "0";
+    s.totals = {"110,000", "110,000", "0"};
     s.operatorName = "ADM";
     s.printedAt = kPrinted;
     RecordedPrinter r(200);
-    ASSERT_TRUE(printReceivableReport(*r.printer, s));
+    ASSERT_TRUE(printDebtReport(*r.printer, DebtKind::Receivable, s));
     ASSERT_EQ(r.surface->pageCount(), 2);
     const QString rule(149, u'_');
     for (int page = 0; page < 2; ++page) {
@@ -175,16 +172,17 @@ TEST(ReceivableReportPrintout, FooterWithPeriodAndTotalsOnEveryPage) {
                                   {110, "1000"}, {130, "0"}, {145, "Lunas"}, {160, "x"}}));
 }
 
-TEST(PaymentHistoryPrintout, CustomerLinesCutNamesAndNoPrintedByLine) {
-    PaymentHistorySnapshot s;
+TEST(ReceivablePaymentHistoryPrintout, CustomerLinesCutNamesAndNoPrintedByLine) {
+    DebtPaymentHistorySheet s;
     s.header = shop();
+    s.title = "HISTORY ANGSURAN PIUTANG";
     s.tgl1 = "01 March 2024";
     s.tgl2 = "20 March 2024";
-    s.pelangganKode = "SEMUA";
+    s.party.kode = "SEMUA";
     for (int i = 1; i <= 61; ++i)
         s.rows.append({"BP-F" + QString::number(i), "20-03-2024", "F1", "PLG1", "  Budi Santoso Wijaya  ", "1000", "ADM"});
     RecordedPrinter r(200);
-    ASSERT_TRUE(printPaymentHistory(*r.printer, s));
+    ASSERT_TRUE(printDebtPaymentHistory(*r.printer, DebtKind::Receivable, s));
     ASSERT_EQ(r.surface->pageCount(), 2);
     const QStringList l = r.lines(0);
     EXPECT_EQ(l.mid(7, 6), (QStringList{at({{5, "HISTORY ANGSURAN PIUTANG"}}),

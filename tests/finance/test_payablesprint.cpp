@@ -1,5 +1,6 @@
 // The payables printouts on the recording back end: the payment note, the open payables list, the
-// payables report and the payable payments report, with their paging.
+// payables report and the payable payment history, with their paging.
+#include "finance/debtsheets.h"
 #include "finance/payablesprint.h"
 #include "support/recordedprinter.h"
 
@@ -92,11 +93,11 @@ TEST(PayablePaymentNote, TakesTheChosenFontSizeOrSeven) {
 }
 
 TEST(PayablesListPrintout, SixtyRowsAPageWithHeadingAndTotalsOnEach) {
-    PayablesListSnapshot s;
+    OpenDebtListSheet s;
     s.header = test::header({"TOKO MAJU", "Jl. Pasar 1", "0812"});
     s.tgl1 = "01 March 2024";
     s.tgl2 = "31 March 2024";
-    s.suplierKode = "SEMUA";
+    s.party.kode = "SEMUA";
     s.totals = {"1,000", "200", "800"};
     s.operatorName = "ADM";
     s.printedAt = kPrinted;
@@ -104,7 +105,7 @@ TEST(PayablesListPrintout, SixtyRowsAPageWithHeadingAndTotalsOnEach) {
     for (int n : {60, 61}) {
         s.rows = rowsOf(n, 8);
         RecordedPrinter p(200);
-        ASSERT_TRUE(printPayablesList(*p.printer, s));
+        ASSERT_TRUE(printOpenDebtList(*p.printer, DebtKind::Payable, s));
         ASSERT_EQ(p.surface->pageCount(), n == 60 ? 1 : 2) << n;
         const QStringList first = p.lines(0);
         EXPECT_EQ(first.mid(0, 13),
@@ -129,12 +130,12 @@ TEST(PayablesListPrintout, SixtyRowsAPageWithHeadingAndTotalsOnEach) {
     }
     s.rows.clear();
     RecordedPrinter empty;
-    EXPECT_TRUE(printPayablesList(*empty.printer, s));
+    EXPECT_TRUE(printOpenDebtList(*empty.printer, DebtKind::Payable, s));
     EXPECT_FALSE(empty.surface->begun());
 }
 
 TEST(PayableReportPrintout, VerdanaSixWithTheTotalsAndPeriodClosingEveryPage) {
-    PayableReportSnapshot s;
+    DebtReportSheet s;
     s.header = test::header({"TOKO MAJU", "", "0812"});
     s.title = "Laporan Hutang Lunas";
     s.tgl1 = "01 March 2024";
@@ -144,7 +145,7 @@ TEST(PayableReportPrintout, VerdanaSixWithTheTotalsAndPeriodClosingEveryPage) {
     s.printedAt = kPrinted;
     s.rows = rowsOf(61, 9);
     RecordedPrinter p(200);
-    ASSERT_TRUE(printPayableReport(*p.printer, s));
+    ASSERT_TRUE(printDebtReport(*p.printer, DebtKind::Payable, s));
     ASSERT_EQ(p.surface->pageCount(), 2);
     const QString rule = "    " + QString(149, '_');
     const QStringList first = p.lines(0);
@@ -163,16 +164,16 @@ TEST(PayableReportPrintout, VerdanaSixWithTheTotalsAndPeriodClosingEveryPage) {
         ASSERT_TRUE(item.font.family() == "Verdana" && item.font.pointSizeF() == 6);
 }
 
-TEST(DebtPaymentsPrintout, CutsTheNameAndPrintsNoTotals) {
-    PayablePaymentsSnapshot s;
+TEST(PayablePaymentHistoryPrintout, CutsTheNameAndPrintsNoTotals) {
+    DebtPaymentHistorySheet s;
     s.title = "History Angsuran Hutang";
     s.tgl1 = "01 March 2024";
     s.tgl2 = "31 March 2024";
-    s.suplierKode = "SEMUA";
+    s.party.kode = "SEMUA";
     s.rows = rowsOf(61, 7);
     s.rows[0][4] = "  Sumber Makmur Jaya Abadi";
     RecordedPrinter p(200);
-    ASSERT_TRUE(printPayablePayments(*p.printer, s));
+    ASSERT_TRUE(printDebtPaymentHistory(*p.printer, DebtKind::Payable, s));
     ASSERT_EQ(p.surface->pageCount(), 2);
     const QString rule = "    " + QString(119, '_');
     const QStringList first = p.lines(0);

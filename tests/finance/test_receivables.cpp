@@ -97,10 +97,10 @@ TEST_P(Receivables, SearchIgnoresTheCustomerBoxButKeepsThePeriodAndOpenStatus) {
 }
 
 TEST(ReceivablePaymentNumber, SuffixFollowsTheClockAndIsCutToFourDigits) {
-    EXPECT_EQ(paymentSuffix(QDateTime(QDate(2025, 12, 1), QTime(9, 41, 5))), "2261");
-    EXPECT_EQ(paymentSuffix(QDateTime(QDate(2026, 3, 1), QTime(9, 0, 30))), "1249");
-    EXPECT_EQ(paymentSuffix(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))).size() < 4, false);
-    EXPECT_EQ(paymentNumber("PJL1", QDateTime(QDate(2025, 12, 1), QTime(9, 0, 5))), "BP-PJL1-2261");
+    EXPECT_EQ(receivablePaymentSuffix(QDateTime(QDate(2025, 12, 1), QTime(9, 41, 5))), "2261");
+    EXPECT_EQ(receivablePaymentSuffix(QDateTime(QDate(2026, 3, 1), QTime(9, 0, 30))), "1249");
+    EXPECT_EQ(receivablePaymentSuffix(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))).size() < 4, false);
+    EXPECT_EQ(receivablePaymentNumber("PJL1", QDateTime(QDate(2025, 12, 1), QTime(9, 0, 5))), "BP-PJL1-2261");
 }
 
 TEST_P(Receivables, PaymentOfPartAllAndMoreWritesFourPlaces) {
@@ -235,13 +235,13 @@ TEST_P(Receivables, HistoryListsPaymentsOfTheCustomerBox) {
         {"X9", 0, "", "X9", ""},
     };
     for (const Case& c : cases) {
-        const PaymentHistory h = paymentHistory(*db, QDate(2024, 3, 1), kToday, c.box);
+        const ReceivablePaymentHistory h = receivablePaymentHistory(*db, QDate(2024, 3, 1), kToday, c.box);
         EXPECT_EQ(h.payments.rows.size(), c.rows) << c.box.toStdString();
         EXPECT_EQ(h.payments.totalText(), c.total) << c.box.toStdString();
         EXPECT_EQ(h.customer.kode, c.kode2);
         EXPECT_EQ(h.customer.nama, c.nama);
     }
-    EXPECT_EQ(paymentHistory(*db, QDate(2024, 3, 1), kToday, "PLG1").payments.rows[0].cells(1),
+    EXPECT_EQ(receivablePaymentHistory(*db, QDate(2024, 3, 1), kToday, "PLG1").payments.rows[0].cells(1),
               (QStringList{"1", "BP-1", "20-03-2024", "F01", "PLG1", "Budi", "2", "ADM"}));
 }
 

@@ -46,6 +46,26 @@ TEST(ColumnPrinter, EmptyAndAbsentItemsLeaveThePositionWhereItWas) {
     EXPECT_EQ(r.surface->items().size(), 4);
 }
 
+// The old printer's tab: an empty text still goes to its column, so that a column left of it starts
+// the next line and text printed here follows from there.
+TEST(ColumnPrinter, AnEmptyTabbedTextStillMovesToItsColumn) {
+    Recorded r;
+    ColumnPrinter& p = *r.printer;
+    p.print(1, "A");
+    tabPrint(p, 10, "");
+    p.printHere("x");
+    tabPrint(p, 20, "");
+    tabPrint(p, 5, "B");  // left of the position the empty text reached: next line
+    tabPrint(p, 8, "C");
+    EXPECT_EQ(r.lines(), (QStringList{"A        x", "    B  C"}));
+    // print() leaves the position where it was.
+    Recorded plain;
+    plain.printer->print(1, "A");
+    plain.printer->print(20, "");
+    plain.printer->print(5, "B");
+    EXPECT_EQ(plain.lines(), (QStringList{"A   B"}));
+}
+
 TEST(ColumnPrinter, NumbersHaveABlankBeforeUnlessNegativeAndOneAfter) {
     const std::pair<double, const char*> cases[] = {
         {15000, " 15000 "}, {0, " 0 "}, {2.5, " 2.5 "}, {-5, "-5 "}, {-0.25, "-0.25 "}, {1234567.5, " 1234567.5 "},

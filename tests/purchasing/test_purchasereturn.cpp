@@ -408,7 +408,7 @@ TEST(PurchaseReturnNote, OneLayoutInThreeSizes) {
     r.lines = {{"Sabun", "5", "20000", "100000"}, {"Gula", "5", "10000", "50000"}};
     r.subTotal = "150000";
     r.tunai = "50000";
-    r.piutang = "100000";
+    r.debtReduction = "100000";
     for (double points : {6.0, 10.0, 12.0}) {
         tk::test::RecordedPrinter rec;
         ASSERT_TRUE(printReturnReceipt(*rec.printer, r, points));

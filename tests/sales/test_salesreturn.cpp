@@ -367,7 +367,7 @@ TEST(SalesReturnReceipt, OneLayoutInThreeSizes) {
     r.lines = {{"Sabun", "2", "1500000", "3000000"}, {"Gula", "1.5", "1000", "1500"}};
     r.subTotal = "3001500";
     r.tunai = "1500";
-    r.piutang = "3000000";
+    r.debtReduction = "3000000";
     struct Case {
         const char* box;
         double points;
@@ -410,8 +410,8 @@ TEST(SalesReturnReceipt, OneLayoutInThreeSizes) {
     cash.lines = {{"Sabun", "1", "1500", "1500"}};
     cash.subTotal = "1500";
     cash.tunai = "1500";
-    cash.piutang = "500";
-    cash.piutangVisible = false;
+    cash.debtReduction = "500";
+    cash.debtReductionVisible = false;
     tk::test::RecordedPrinter rec;
     ASSERT_TRUE(printReturnReceipt(*rec.printer, cash, 6));
     const QStringList lines = rec.lines();

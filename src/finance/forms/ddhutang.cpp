@@ -1,11 +1,11 @@
 #include "finance/forms/ddhutang.h"
 
 #include "db/listquery.h"
+#include "finance/debtsheets.h"
 #include "finance/forms/ddhutangbayar.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/payablesparts.h"
 #include "finance/payablepayment.h"
-#include "finance/payablesprint.h"
 #include "ui/messages.h"
 #include "ui/rowcolourdelegate.h"
 #include "ui/twips.h"
@@ -122,17 +122,14 @@ void DdHutang::layoutForm(int W, int H) {
 }
 
 void DdHutang::CetakLAPORAN() {
-    PayablesListSnapshot s;
+    OpenDebtListSheet s;
     if (!takeList(this, s, {1, 2, 4, 5, 6, 7, 8, 9}))
         return;
-    s.suplierKode = TxtSuplierKode->currentText();
-    s.suplierNama = TxtSuplierNama->text();
-    s.suplierAlamat = TxtSuplierAlamat->text();
-    s.suplierTelpon = TxtSuplierTelpon->text();
+    s.party = shownParty(TxtSuplierKode, TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon);
     s.totals = {TxtTotalHutangAwal->text(), TxtTotalHutangDibayar->text(), TxtTotalHutang->text()};
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    printOut(this, QStringLiteral("Hutang"), s, printPayablesList);
+    printOn(this, QStringLiteral("Hutang"), [&](ColumnPrinter& p) { return printOpenDebtList(p, DebtKind::Payable, s); });
 }
 
 void DdHutang::CmdBayar_Click() {

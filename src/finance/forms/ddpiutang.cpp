@@ -2,10 +2,10 @@
 
 #include "db/listquery.h"
 #include "finance/debtpayment.h"
+#include "finance/debtsheets.h"
 #include "finance/forms/ddpiutangbayar.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
-#include "finance/receivableprints.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/messages.h"
@@ -110,16 +110,15 @@ void DdPiutang::TampilkanPelangganName() {
 }
 
 void DdPiutang::CetakLAPORAN() {
-    finance::OpenReceivablesSnapshot s;
+    finance::OpenDebtListSheet s;
     if (!takeList(this, s))
         return;
-    takeCustomer(s, TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
-    s.totalAwal = TxtTotalPiutangAwal->text();
-    s.totalDibayar = TxtTotalPiutangDibayar->text();
-    s.totalSisa = TxtTotalPiutang->text();
+    s.party = shownParty(TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
+    s.totals = {TxtTotalPiutangAwal->text(), TxtTotalPiutangDibayar->text(), TxtTotalPiutang->text()};
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    printOn(this, QStringLiteral("Piutang"), [&](ColumnPrinter& p) { return finance::printOpenReceivables(p, s); });
+    printOn(this, QStringLiteral("Piutang"),
+            [&](ColumnPrinter& p) { return finance::printOpenDebtList(p, finance::DebtKind::Receivable, s); });
 }
 
 // The two payment buttons stand in the bottom row, their left edges as designed.

@@ -72,7 +72,7 @@ DdPiutangBayar::DdPiutangBayar() {
 
 void DdPiutangBayar::setDebt(const finance::DebtRow& r, const QDateTime& now) {
     saveAttempt_.newDocument();
-    TxtFakturCicilan->setText(finance::paymentNumber(r.faktur, now));
+    TxtFakturCicilan->setText(finance::receivablePaymentNumber(r.faktur, now));
     TxtFaktur->setText(r.faktur);
     TxtTanggal->setDate(now.date());
     TxtPelangganKode->setText(r.partyKode);

@@ -6,6 +6,7 @@
 #include "ui/withdb.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,10 @@ std::optional<HeaderLines> readHeaderLines(QWidget* parent) {
     if (!withDb(parent, [&](Db& db) { header = HeaderLines::read(db); }))
         return std::nullopt;
     return header;
+}
+
+finance::DebtParty shownParty(const QComboBox* kode, const QLabel* nama, const QLabel* alamat, const QLabel* telpon) {
+    return {.kode = kode->currentText(), .nama = nama->text(), .alamat = alamat->text(), .telpon = telpon->text()};
 }
 
 void kickDrawerAfterPayment() {

@@ -1,10 +1,11 @@
 #pragma once
 // What the payables and the receivables windows share: the texts of a list's rows, the report lists
 // without refresh and search, the payment histories' party lines and layout, the lists' columns, the
-// header lines of a printout, the payment dialogs' buttons before and after the save, and their save's
-// guard, drawer kick and note.
+// header lines and the party of a printout, the payment dialogs' buttons before and after the save, and
+// their save's guard, drawer kick and note.
 #include "db/pengaturan.h"
 #include "finance/debtlists.h"
+#include "finance/debtsheets.h"
 #include "ui/formbuilder.h"
 #include "ui/listview.h"
 #include "ui/printnotice.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -74,6 +76,9 @@ void wirePaymentDialog(Dialog* d, Recompute recompute) {
 // The 'Header' settings row for a printout of `parent`'s window; none when it cannot be read (the
 // reason is told).
 std::optional<HeaderLines> readHeaderLines(QWidget* parent);
+
+// The party of a sheet: the party box's text and the labels of its name, address and telephone.
+finance::DebtParty shownParty(const QComboBox* kode, const QLabel* nama, const QLabel* alamat, const QLabel* telpon);
 
 // Whether the payment on the dialog may be saved now: not saved yet, "Simpan" open, and the kind's
 // right held (read again; a refusal is told).

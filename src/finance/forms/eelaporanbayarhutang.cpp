@@ -2,10 +2,10 @@
 
 #include "db/listquery.h"
 #include "finance/debtlists.h"
+#include "finance/debtsheets.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/payablesparts.h"
 #include "finance/payables.h"
-#include "finance/payablesprint.h"
 #include "ui/formbuilder.h"
 #include "ui/twips.h"
 
@@ -86,15 +86,13 @@ void EeLaporanBayarHutang::IsiLV1() {
 }
 
 void EeLaporanBayarHutang::CetakLAPORAN() {
-    PayablePaymentsSnapshot s;
+    DebtPaymentHistorySheet s;
     if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7}))
         return;
     s.title = Label7->text();
-    s.suplierKode = TxtSuplierKode->currentText();
-    s.suplierNama = TxtSuplierNama->text();
-    s.suplierAlamat = TxtSuplierAlamat->text();
-    s.suplierTelpon = TxtSuplierTelpon->text();
-    printOut(this, QStringLiteral("History Angsuran Hutang"), s, printPayablePayments);
+    s.party = shownParty(TxtSuplierKode, TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon);
+    printOn(this, QStringLiteral("History Angsuran Hutang"),
+            [&](ColumnPrinter& p) { return printDebtPaymentHistory(p, DebtKind::Payable, s); });
 }
 
 }  // namespace tk

@@ -1,9 +1,9 @@
 #include "finance/forms/eelaporanbayarpiutang.h"
 
 #include "db/listquery.h"
+#include "finance/debtsheets.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
-#include "finance/receivableprints.h"
 #include "ui/formbuilder.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -21,7 +21,7 @@ using namespace receivablesparts;
 EeLaporanBayarPiutang::EeLaporanBayarPiutang() : FilteredListForm(QStringLiteral("HISTORY ANGSURAN PIUTANG"), 365) {
     setObjectName(kHistory);
     setSource(std::make_unique<TypedListSource<finance::DebtPaymentRow>>([this](Db& db, const ListFilter& f) {
-        history_ = finance::paymentHistory(db, f.from, f.to, f.box(QStringLiteral("TxtPelangganKode")));
+        history_ = finance::receivablePaymentHistory(db, f.from, f.to, f.box(QStringLiteral("TxtPelangganKode")));
         return ListPage<finance::DebtPaymentRow>{history_.payments.rows, {}};
     }));
     const FormBuilder form = builder();
@@ -78,12 +78,13 @@ void EeLaporanBayarPiutang::IsiLV1() {
 }
 
 void EeLaporanBayarPiutang::CetakLAPORAN() {
-    finance::PaymentHistorySnapshot s;
+    finance::DebtPaymentHistorySheet s;
     if (!takeList(this, s))
         return;
     s.title = TxtHeader->text();
-    takeCustomer(s, TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
-    printOn(this, QStringLiteral("History Angsuran Piutang"), [&](ColumnPrinter& p) { return finance::printPaymentHistory(p, s); });
+    s.party = shownParty(TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon);
+    printOn(this, QStringLiteral("History Angsuran Piutang"),
+            [&](ColumnPrinter& p) { return finance::printDebtPaymentHistory(p, finance::DebtKind::Receivable, s); });
 }
 
 }  // namespace tk

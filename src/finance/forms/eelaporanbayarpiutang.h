@@ -31,7 +31,7 @@ protected:
     void layoutForm(int widthTwips, int heightTwips) override;
 
 private:
-    finance::PaymentHistory history_;
+    finance::ReceivablePaymentHistory history_;
 };
 
 }  // namespace tk

@@ -1,9 +1,9 @@
 #include "finance/forms/eelaporanhutang.h"
 
 #include "db/listquery.h"
+#include "finance/debtsheets.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/payablesparts.h"
-#include "finance/payablesprint.h"
 #include "ui/twips.h"
 #include "users/rights.h"
 
@@ -67,14 +67,14 @@ void EeLaporanHutang::IsiLV1() {
 }
 
 void EeLaporanHutang::CetakLAPORAN() {
-    PayableReportSnapshot s;
+    DebtReportSheet s;
     if (!takeList(this, s, {1, 2, 3, 4, 5, 6, 7, 8, 9}))
         return;
     s.title = TxtHeader->text();
     s.totals = {TxtHutangAwal->text(), TxtHutangDibayar->text(), TxtHutang->text()};
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    printOut(this, QStringLiteral("Laporan Hutang"), s, printPayableReport);
+    printOn(this, QStringLiteral("Laporan Hutang"), [&](ColumnPrinter& p) { return printDebtReport(p, DebtKind::Payable, s); });
 }
 
 EeLaporanHutang* EeLaporanHutang::openFor(const QString& status) {

@@ -1,9 +1,9 @@
 #include "finance/forms/eelaporanpiutang.h"
 
 #include "db/listquery.h"
+#include "finance/debtsheets.h"
 #include "finance/forms/debtformparts.h"
 #include "finance/forms/receivablesparts.h"
-#include "finance/receivableprints.h"
 #include "ui/formregistry.h"
 #include "ui/listview.h"
 #include "ui/twips.h"
@@ -58,16 +58,15 @@ void EeLaporanPiutang::IsiLV1() {
 }
 
 void EeLaporanPiutang::CetakLAPORAN() {
-    finance::ReceivableReportSnapshot s;
+    finance::DebtReportSheet s;
     if (!takeList(this, s))
         return;
     s.title = TxtHeader->text();
-    s.totalAwal = TxtPiutangAwal->text();
-    s.totalDibayar = TxtPiutangDibayar->text();
-    s.totalSisa = TxtPiutang->text();
+    s.totals = {TxtPiutangAwal->text(), TxtPiutangDibayar->text(), TxtPiutang->text()};
     s.operatorName = OperatorAktif;
     s.printedAt = QDateTime::currentDateTime();
-    printOn(this, QStringLiteral("Laporan Piutang"), [&](ColumnPrinter& p) { return finance::printReceivableReport(p, s); });
+    printOn(this, QStringLiteral("Laporan Piutang"),
+            [&](ColumnPrinter& p) { return finance::printDebtReport(p, finance::DebtKind::Receivable, s); });
 }
 
 EeLaporanPiutang* openReceivableReport(const QString& status) {

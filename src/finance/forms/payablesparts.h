@@ -23,8 +23,8 @@ inline FormRegistry& reg() { return FormRegistry::instance(); }
 
 // The rows of the list in the given columns, then the header lines and the two dates; false for an
 // empty list or a failed read.
-template <class Snapshot>
-bool takeList(FilteredListForm* form, Snapshot& s, const QList<int>& columns) {
+template <class Sheet>
+bool takeList(FilteredListForm* form, Sheet& s, const QList<int>& columns) {
     s.rows = listTexts(form->LV1, columns);
     if (s.rows.isEmpty())
         return false;

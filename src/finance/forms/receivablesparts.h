@@ -1,6 +1,6 @@
 #pragma once
 // What the receivables windows share: their registry names, their captions' and totals' looks, the
-// taking of a list and of the customer for a printout, and a report's frame.
+// taking of a list for a printout, and a report's frame.
 #include "db/pengaturan.h"
 #include "finance/forms/debtformparts.h"
 #include "ui/filteredlistform.h"
@@ -26,8 +26,8 @@ inline Look total() { return Look::font(kSansSerif, 8.25, true).withColour(kBlue
 
 // The header lines, the two dates and the list's cells from column 1; false for a failed read or an
 // empty list.
-template <class Snapshot>
-bool takeList(FilteredListForm* form, Snapshot& s) {
+template <class Sheet>
+bool takeList(FilteredListForm* form, Sheet& s) {
     const std::optional<HeaderLines> header = readHeaderLines(form);
     if (!header)
         return false;
@@ -36,15 +36,6 @@ bool takeList(FilteredListForm* form, Snapshot& s) {
     s.tgl2 = form->TxtTgl2->text();
     s.rows = listTextsFrom1(form->LV1);
     return !s.rows.isEmpty();
-}
-
-// The customer box and the three labels showing the customer.
-template <class Snapshot>
-void takeCustomer(Snapshot& s, const QComboBox* kode, const QLabel* nama, const QLabel* alamat, const QLabel* telpon) {
-    s.pelangganKode = kode->currentText();
-    s.pelangganNama = nama->text();
-    s.pelangganAlamat = alamat->text();
-    s.pelangganTelpon = telpon->text();
 }
 
 // A report's frame: no title over the list, the dates captioned, no refresh or search; gives the

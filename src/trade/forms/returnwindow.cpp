@@ -175,9 +175,9 @@ void ReturnWindow::printReceipt(ReturnReceipt receipt, const QString& title, int
         receipt.lines.append({LV1->text(r, 2), LV1->text(r, 3), LV1->text(r, price), LV1->text(r, total)});
     receipt.subTotal = TxtSubTotal->text();
     receipt.tunai = TxtTunai->text();
-    receipt.piutang = owed_->text();
+    receipt.debtReduction = owed_->text();
     receipt.tunaiVisible = !TxtTunai->isHidden();
-    receipt.piutangVisible = !owed_->isHidden();
+    receipt.debtReductionVisible = !owed_->isHidden();
     printOn(this, title, [&](ColumnPrinter& p) { return printReturnReceipt(p, receipt, pointSize); });
 }
 

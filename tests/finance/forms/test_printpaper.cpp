@@ -2,6 +2,7 @@
 // with the widest figures into a real PDF, every word of it lies whole on its page, and the list
 // printouts ask for A4 (the cash book's on its side); the notes keep the printer's own paper.
 #include "finance/cashbookprints.h"
+#include "finance/debtsheets.h"
 #include "finance/expenses.h"
 #include "finance/payablesprint.h"
 #include "finance/receivableprints.h"
@@ -56,33 +57,37 @@ QVector<Printout> printouts() {
         list << Printout{name, [kind = kind](ColumnPrinter& p) { return finance::printCashBook(p, cashBook(), kind); },
                          {"Operator", kOperator, kWide}, PaperOrientation::Landscape};
 
-    finance::PayableReportSnapshot payables{shopHeader(), "LAPORAN HUTANG", "01 December 2026", "31 December 2026",
+    const finance::DebtReportSheet payables{shopHeader(), "LAPORAN HUTANG", "01 December 2026", "31 December 2026",
                                             {{"PB-2026-0001", "31/12/2026", "30", "30/01/2027", kWide, kWide, kWide,
                                               "BELUM LUNAS", kLedgerNote}},
                                             {kWide, kWide, kWide}, kOperator, kPrinted};
-    list << Printout{"payables report", [payables](ColumnPrinter& p) { return finance::printPayableReport(p, payables); },
+    list << Printout{"payables report",
+                     [payables](ColumnPrinter& p) { return finance::printDebtReport(p, finance::DebtKind::Payable, payables); },
                      {"Keterangan", kWide, "PB-2026-12-31-0001"}, PaperOrientation::Portrait};
-    finance::PayablePaymentsSnapshot debts{shopHeader(), "HISTORY ANGSURAN HUTANG", "01 December 2026", "31 December 2026",
-                                        "SUP0001", "PT SUMBER MAKMUR", "Jl. Raya 1", "0812",
-                                        {{"BH-PB-2026-0001-1", "31/12/2026", "PB-2026-0001", "SUP0001", "PT SUMBER MAKMUR",
-                                          kWide, kOperator}}};
-    list << Printout{"debt payments", [debts](ColumnPrinter& p) { return finance::printPayablePayments(p, debts); },
+    const finance::DebtPaymentHistorySheet debts{shopHeader(), "HISTORY ANGSURAN HUTANG", "01 December 2026", "31 December 2026",
+                                                 {"SUP0001", "PT SUMBER MAKMUR", "Jl. Raya 1", "0812"},
+                                                 {{"BH-PB-2026-0001-1", "31/12/2026", "PB-2026-0001", "SUP0001", "PT SUMBER MAKMUR",
+                                                   kWide, kOperator}}};
+    list << Printout{"payable payment history",
+                     [debts](ColumnPrinter& p) { return finance::printDebtPaymentHistory(p, finance::DebtKind::Payable, debts); },
                      {"Operator", kOperator, kWide}, PaperOrientation::Portrait};
-    finance::ReceivableReportSnapshot receivables{shopHeader(), "LAPORAN PIUTANG", "01 December 2026", "31 December 2026",
-                                                  {{"F-2026-0001", "31/12/2026", "30", "30/01/2027", kWide, kWide, kWide,
-                                                    "BELUM LUNAS", kLedgerNote}},
-                                                  kWide, kWide, kWide, kOperator, kPrinted};
+    const finance::DebtReportSheet receivables{shopHeader(), "LAPORAN PIUTANG", "01 December 2026", "31 December 2026",
+                                               {{"F-2026-0001", "31/12/2026", "30", "30/01/2027", kWide, kWide, kWide,
+                                                 "BELUM LUNAS", kLedgerNote}},
+                                               {kWide, kWide, kWide}, kOperator, kPrinted};
     list << Printout{"receivables report",
-                     [receivables](ColumnPrinter& p) { return finance::printReceivableReport(p, receivables); },
+                     [receivables](ColumnPrinter& p) { return finance::printDebtReport(p, finance::DebtKind::Receivable, receivables); },
                      {"Keterangan", kWide, "PB-2026-12-31-0001"}, PaperOrientation::Portrait};
-    finance::PaymentHistorySnapshot history;
+    finance::DebtPaymentHistorySheet history;
     history.header = shopHeader();
+    history.title = "HISTORY ANGSURAN PIUTANG";
     history.tgl1 = "01 December 2026";
     history.tgl2 = "31 December 2026";
-    history.pelangganKode = "PLG0001";
-    history.pelangganNama = "BUDI SANTOSO";
+    history.party.kode = "PLG0001";
+    history.party.nama = "BUDI SANTOSO";
     history.rows = {{"BP-F-2026-0001-1", "31/12/2026", "F-2026-0001", "PLG0001", "BUDI SANTOSO", kWide, kOperator}};
-    list << Printout{"payment history", [history](ColumnPrinter& p) { return finance::printPaymentHistory(p, history); },
+    list << Printout{"receivable payment history",
+                     [history](ColumnPrinter& p) { return finance::printDebtPaymentHistory(p, finance::DebtKind::Receivable, history); },
                      {"Operator", kOperator, kWide}, PaperOrientation::Portrait};
     finance::ExpenseListSnapshot expenses{shopHeader(), "DAFTAR BIAYA", "01 December 2026", "31 December 2026", "SEMUA",
                                           {{"BY-2026-0001", "31/12/2026", "BIAYA", "Listrik", "", kWide, kNote, kOperator}},
@@ -92,19 +97,21 @@ QVector<Printout> printouts() {
 
     // The open payables and receivables lists, the notes of one payment and the receipts keep the
     // printer's own paper.
-    finance::PayablesListSnapshot open{shopHeader(), "01 December 2026", "31 December 2026", "SUP0001",
-                                       "PT SUMBER MAKMUR", "Jl. Raya 1", "0812",
-                                       {{"PB-2026-12-31-0001", "31-12-2026", "30-01-2027", "SUP0001", "PT SUMBER MAKMUR",
-                                         kWide, kWide, kWide}},
-                                       {kWide, kWide, kWide}, kOperator, kPrinted};
-    list << Printout{"open payables", [open](ColumnPrinter& p) { return finance::printPayablesList(p, open); },
+    const finance::OpenDebtListSheet open{shopHeader(), "01 December 2026", "31 December 2026",
+                                          {"SUP0001", "PT SUMBER MAKMUR", "Jl. Raya 1", "0812"},
+                                          {{"PB-2026-12-31-0001", "31-12-2026", "30-01-2027", "SUP0001", "PT SUMBER MAKMUR",
+                                            kWide, kWide, kWide}},
+                                          {kWide, kWide, kWide}, kOperator, kPrinted};
+    list << Printout{"open payables",
+                     [open](ColumnPrinter& p) { return finance::printOpenDebtList(p, finance::DebtKind::Payable, open); },
                      {kWide, kOperator}, std::nullopt};
-    finance::OpenReceivablesSnapshot due{shopHeader(), "01 December 2026", "31 December 2026", "PLG0001", "BUDI SANTOSO",
-                                         "Jl. Mawar 1", "0812",
+    const finance::OpenDebtListSheet due{shopHeader(), "01 December 2026", "31 December 2026",
+                                         {"PLG0001", "BUDI SANTOSO", "Jl. Mawar 1", "0812"},
                                          {{"F-2026-12-31-0001", "31-12-2026", "30", "30-01-2027", "PLG0001", "BUDI SANTOSO",
                                            kWide, kWide, kWide, "BELUM LUNAS"}},
-                                         kWide, kWide, kWide, kOperator, kPrinted};
-    list << Printout{"open receivables", [due](ColumnPrinter& p) { return finance::printOpenReceivables(p, due); },
+                                         {kWide, kWide, kWide}, kOperator, kPrinted};
+    list << Printout{"open receivables",
+                     [due](ColumnPrinter& p) { return finance::printOpenDebtList(p, finance::DebtKind::Receivable, due); },
                      {kWide, kOperator}, std::nullopt};
     finance::PayablePaymentNote debtNote{shopHeader(), "BH-PB-2026-0001-1", QDate(2026, 12, 31), "PB-2026-0001", "SUP0001",
                                       "PT SUMBER MAKMUR", 1250000000, 0, 1250000000, 0, "7", kOperator};

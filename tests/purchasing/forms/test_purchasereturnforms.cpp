@@ -492,7 +492,7 @@ TEST(PurchaseReturnNotePdf, TheNoteReadsBackFromARealPdf) {
     r.lines = {{"Sabun", "5", "120", "600"}};
     r.subTotal = "600";
     r.tunai = "100";
-    r.piutang = "500";
+    r.debtReduction = "500";
     QTemporaryDir dir;
     const QString path = dir.filePath("returbeli.pdf");
     auto pdf = PrintTarget::open(PrintTarget::PdfFile, "Retur Pembelian", path);

@@ -150,7 +150,7 @@ TEST_F(RollPrinter, TheSmallReceiptsLieWhollyOnTheirRollsAndTheDetailGoesOnA4OnI
     note.partyNama = "Budi";
     note.lines = {{"Genset diesel 500 kVA", "100", "12600000", "1250000000"}};
     note.subTotal = note.tunai = "1250000000";
-    note.piutang = "0";
+    note.debtReduction = "0";
     auto notePrinter = PrintTarget::open(PrintTarget::SystemPrinter, "Retur Jual");
     ASSERT_TRUE(printReturnReceipt(*notePrinter, note, receiptPointSize("KECIL")));
     ASSERT_EQ(sent.size(), 1);
