@@ -30,13 +30,6 @@ QString cashCreditTitle(const QString& base, const QString& box) {
 
 // ---------------------------------------------------------------------------------------------
 
-void placeAt(ColumnPrinter& p, int column, const QString& text) {
-    if (text.isEmpty())
-        p.moveTo(column);
-    else
-        p.print(column, text);
-}
-
 void labelLine(ColumnPrinter& p, const QString& label, int valueColumn, const QString& value) {
     p.print(5, label);
     p.print(valueColumn, value);
@@ -95,7 +88,7 @@ bool printPeriodReport(ColumnPrinter& p, const PeriodPrint& r) {
         if (r.numbered)
             p.printNumber(r.heads.isEmpty() ? 5 : r.heads.first().column, double(i + 1));
         for (int c = 0; c < columns.size(); ++c)
-            placeAt(p, columns[c], cells.value(c));
+            tabPrint(p, columns[c], cells.value(c));
         blankLine(p);
     };
     pages.closing = [&](int) {

@@ -106,9 +106,6 @@ bool printPeriodReport(ColumnPrinter& printer, const PeriodPrint& print);
 
 // Ends the printer's line with a single blank: an open line closes, a closed one is left empty.
 void blankLine(ColumnPrinter& printer);
-// A text at a column; an empty one only moves there, so that it still starts the next line when the
-// line is past its column.
-void placeAt(ColumnPrinter& printer, int column, const QString& text);
 // A label at column 5 and its value at column `valueColumn`, both left open.
 void labelLine(ColumnPrinter& printer, const QString& label, int valueColumn, const QString& value);
 

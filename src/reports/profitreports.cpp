@@ -105,9 +105,9 @@ bool printProfitAndLoss(ColumnPrinter& printer, const ProfitAndLossSnapshot& s) 
     p.headLines = [&s](ColumnPrinter& c) {
         blankLine(c);
         c.print(5, QStringLiteral("MULAI TANGGAL"));
-        placeAt(c, 30, s.tgl1);
+        tabPrint(c, 30, s.tgl1);
         c.print(5, QStringLiteral("S/D TANGGAL"));
-        placeAt(c, 30, s.tgl2);
+        tabPrint(c, 30, s.tgl2);
     };
     const QString rule = p.layout.rule;
     p.closing = [rule](ColumnPrinter& c, int) { c.print(5, rule); };

@@ -152,14 +152,14 @@ bool printStockMovements(ColumnPrinter& printer, const StockMovementSnapshot& s,
         for (const auto& [label, value] : filters) {
             c.print(5, QString::fromLatin1(label));
             c.print(24, QStringLiteral(":"));
-            placeAt(c, 26, value);
+            tabPrint(c, 26, value);
         }
     };
     const QString rule = p.layout.rule;
     auto totalLine = [&l, n](ColumnPrinter& c, const char* word, const QString& total) {
         c.print(5, QString::fromLatin1(word) + QString(l.hyphensBefore, u'-') + n + QStringLiteral(" record") +
                        QString(l.hyphensAfter, u'-'));
-        placeAt(c, 105, total);
+        tabPrint(c, 105, total);
     };
     p.closing = [&s, &l, rule, totalLine](ColumnPrinter& c, int) {
         c.print(5, rule);
