@@ -2,17 +2,21 @@
 // value totals made, for all goods and for one category. Beside each, run by run, the bare side runs
 // the same SQL and makes the same cells and totals by hand. The report's window is timed in
 // bench_shopwindows ("goods-report-all").
-// On the same table, the look-up of a code typed without the blanks a sheet's import stored around it
-// (" BRGX01 " typed "brgx01"): both key probes find nothing, so every stored code is compared
-// without its outer blanks; the bare side runs the same statements and compares by hand.
+// On the same table, the cashier's look-up of a code typed without the blanks a sheet's import stored
+// around it (" BRGX01 " typed "brgx01"): the key finds nothing, the index of the codes with outer blanks
+// gives the stored code, and the key gives its row. The bare side runs the same three index look-ups
+// through plain QSqlQuery statements prepared once for the case and compares the codes by hand; both
+// must give the same goods. Goal: the program at most 1.5 times the bare side, on both engines.
 #include "barelists.h"
 #include "benchdb.h"
 #include "core/numbers.h"
-#include "db/keyedrecords.h"
+#include "db/schema.h"
 #include "reports/goodsreport.h"
+#include "sales/salelookups.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace tk;
@@ -82,53 +86,79 @@ void run(benchmark::State& state, const char* path, bool one) {
 }
 
 const QString kScanTyped = QStringLiteral("brgx01");
-const QString kGoodsByCode = QStringLiteral("SELECT * FROM \"MASTERBARANG\" WHERE \"Kode\" = ?");
 
-QVector<QStringList> foundCells(const std::optional<Row>& r) {
-    if (!r)
+// The columns the cashier's look-up reads, by the goods' key.
+const QString kGoodsByCode = QStringLiteral("SELECT \"Kode\", \"Nama\", \"Satuan\", \"Deskripsi\", \"HargaBeli\", "
+                                            "\"HargaJual\", \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?");
+
+QVector<QStringList> foundCells(const std::optional<sales::EntryGoods>& e) {
+    if (!e)
         return {};
-    return {{QStringLiteral("1"), r->text(QStringLiteral("Kode")), r->text(QStringLiteral("Nama"))}};
+    return {{QStringLiteral("1"), e->goods.kode, e->goods.nama, e->goods.satuan, plainNumber(e->stok)}};
 }
 
-// The bare side: the two key probes, the read of every code, the compare by hand, the row's read.
-QVector<QStringList> bareScan() {
-    const auto upper = [](const QString& t) {
+// The bare side's statements, prepared once for the case.
+struct BareScan {
+    QSqlQuery byKey, blanked;
+
+    explicit BareScan(const QSqlDatabase& db) : byKey(db), blanked(db) {
+        prepare(byKey, kGoodsByCode);
+        prepare(blanked, blankedCodesSql(Db::main().engine(), QStringLiteral("MASTERBARANG")));
+    }
+    static void prepare(QSqlQuery& q, const QString& sql) {
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    }
+    static void run(QSqlQuery& q, const QString& value) {
+        q.bindValue(0, value);
+        if (!q.exec())
+            qFatal("%s: %s", qPrintable(q.lastQuery()), qPrintable(q.lastError().text()));
+    }
+    static QString upper(const QString& t) {
         QString u = t;
         for (QChar& c : u)
             if (c >= u'a' && c <= u'z')
                 c = QChar(c.unicode() - u'a' + u'A');
         return u;
-    };
-    const auto run = [](const QString& sql, const QVariantList& params = {}) {
-        return bench::queryOrDie(Db::main().handle(), sql, params, true);
-    };
-    const QString typed = upper(kScanTyped);
-    for (const QString& probe : {kScanTyped, kScanTyped.trimmed()}) {
-        QSqlQuery q = run(kGoodsByCode, {probe});
-        while (q.next())
-            if (upper(q.value(QStringLiteral("Kode")).toString()) == typed)
-                qFatal("a key probe found the code");
     }
-    QStringList found;
-    QSqlQuery all = run(QStringLiteral("SELECT \"Kode\" FROM \"MASTERBARANG\""));
-    while (all.next())
-        if (const QString k = all.value(0).toString(); upper(k.trimmed()) == typed)
-            found << k;
-    if (found.size() != 1)
-        return {};
-    QSqlQuery row = run(kGoodsByCode, {found.first()});
-    if (!row.next())
-        return {};
-    return {{row.value(QStringLiteral("Kode")).toString(), row.value(QStringLiteral("Nama")).toString()}};
-}
+
+    // The key probe, the stored codes with outer blanks that are the typed code without them, and
+    // the row of the one found.
+    QVector<QStringList> look(const QString& typedCode) {
+        const QString typed = upper(typedCode);
+        run(byKey, typedCode);
+        while (byKey.next())
+            if (upper(byKey.value(0).toString()) == typed)
+                qFatal("the key found the code");
+        byKey.finish();
+        QStringList found;
+        run(blanked, typedCode);
+        while (blanked.next())
+            if (const QString k = blanked.value(0).toString(); upper(k.trimmed()) == typed)
+                found << k;
+        blanked.finish();
+        if (found.size() != 1)
+            return {};
+        QVector<QStringList> rows;
+        run(byKey, found.first());
+        while (rows.isEmpty() && byKey.next())
+            if (byKey.value(0).toString() == found.first())
+                rows.append({byKey.value(0).toString(), byKey.value(1).toString().trimmed(), byKey.value(2).toString().trimmed(),
+                             plainNumber(leadingNumber(byKey.value(6).toString()))});
+        byKey.finish();
+        return rows;
+    }
+};
 
 void Scan(benchmark::State& state) {
     const Engine engine = static_cast<Engine>(state.range(0));
     if (skipWithoutServer(state, engine))
         return;
     prepare(engine);
-    bench::alternate(state, "goods-code-blankfree", engine, [] { return foundCells(findByCode(Db::main(), kGoodsByCode, kScanTyped)); },
-                     bareScan);
+    BareScan bare(Db::main().handle());
+    bench::alternate(state, "goods-code-blankfree", engine, [] { return foundCells(sales::entryGoods(Db::main(), kScanTyped)); },
+                     [&bare] { return bare.look(kScanTyped); });
 }
 
 void All(benchmark::State& state) { run(state, "goods-report-rows", false); }
@@ -139,7 +169,7 @@ void Category(benchmark::State& state) { run(state, "goods-report-category", tru
 #define GOODS_REPORT_CASES(engine)                                                                            \
     BENCHMARK(All)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);          \
     BENCHMARK(Category)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);      \
-    BENCHMARK(Scan)->Arg(int(engine))->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+    BENCHMARK(Scan)->Arg(int(engine))->UseManualTime()->Iterations(201)->Unit(benchmark::kMillisecond);
 
 GOODS_REPORT_CASES(Engine::Sqlite)
 GOODS_REPORT_CASES(Engine::MySql)

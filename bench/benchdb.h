@@ -168,7 +168,7 @@ inline void report(const std::vector<Figure>& figures) {
         if (ours == samples().end())
             continue;
         if (f.kind == Figure::Time) {
-            std::printf("time %s %s %.4f\n", f.path, engine.c_str(), median(ours->second));
+            std::printf("time %s %s %.6f\n", f.path, engine.c_str(), median(ours->second));
             continue;
         }
         const auto bare = samples().find(key(f.bare, f.engine, "bare"));

@@ -592,19 +592,17 @@ bool changesTables(const QString& sql) { return beginsWith(sql, {u"ALTER ", u"CR
 // A statement with parameters is prepared once and kept for the next call with the same SQL text;
 // one without runs directly (a transaction's BEGIN and COMMIT, the schema passes' statements), and
 // so does one whose columns follow its table's.
-QSqlQuery& Db::statement(const QString& sql) {
-    auto it = statements_.constFind(sql);
-    if (it != statements_.cend())
-        return **it;
+std::shared_ptr<Db::KeptStatement> Db::keep(const QString& sql) {
     // SQL texts made up on the fly could fill the server's statement table: a full cache starts again.
     if (statements_.size() >= 256)
         statements_.clear();
-    auto q = std::make_shared<QSqlQuery>(handle());
-    q->setForwardOnly(true);
-    if (!q->prepare(sql))
-        throw DbError(QStringLiteral("Perintah database gagal"), q->lastError().text(), errorCode(q->lastError()));
-    statements_.insert(sql, q);
-    return *q;
+    auto kept = std::make_shared<KeptStatement>(handle());
+    QSqlQuery& q = kept->query;
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(QStringLiteral("Perintah database gagal"), q.lastError().text(), errorCode(q.lastError()));
+    statements_.insert(sql, kept);
+    return kept;
 }
 
 std::optional<quint32> Db::dataVersion() const {
@@ -645,7 +643,7 @@ void Db::followSchemaChanges() {
     schemaVersion_ = version;
 }
 
-QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct) {
+QSqlQuery& Db::run(const QString& sql, const QVariantList& params, Running& running) {
     if (needsReopen()) {
         // The session is gone: a new one outside a transaction; inside one its work is lost already.
         if (inTransaction() || endsTransaction(sql))
@@ -656,8 +654,10 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
     if (!isOpen())
         throw DbError(QStringLiteral("Database belum terhubung"));
     try {
-        return runOnce(sql, params, direct);
+        return runOnce(sql, params, running);
     } catch (const DbError& e) {
+        // The failed statement is let go before the connection may be.
+        running = {};
         // With the rollback journal, a write to a file replaced or deleted since it was opened fails
         // at once (SQLite finds it read-only): told as at the commit of the write-ahead log.
         if (target_.engine == Engine::Sqlite && !leavingReplacedFile_ && !sameFileAsOpened())
@@ -672,18 +672,27 @@ QSqlQuery& Db::run(const QString& sql, const QVariantList& params, std::optional
         }
         if (inTransaction() || !rerunnable(sql))
             throw;
-        direct.reset();
         reopenLostSession();
-        return runOnce(sql, params, direct);
+        return runOnce(sql, params, running);
     }
 }
 
-QSqlQuery& Db::runOnce(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct) {
-    if (changesTables(sql))
+QSqlQuery& Db::runOnce(const QString& sql, const QVariantList& params, Running& running) {
+    // Only statements with parameters whose columns are named are kept.
+    std::shared_ptr<KeptStatement> kept;
+    if (!params.isEmpty())
+        kept = statements_.value(sql);
+    if (changesTables(sql)) {
         statements_.clear();
-    else if (target_.engine == Engine::Sqlite && transactionDepth_ == 0 && !controlsTransaction(sql))
+        kept.reset();
+    } else if (!kept && target_.engine == Engine::Sqlite && transactionDepth_ == 0 && !controlsTransaction(sql)) {
+        // A statement kept from before needs no read of the cookie: SQLite checks at each run that it
+        // was compiled on the tables the file has, and compiles it again before its first row when
+        // not; its columns are named in its text, so its row keeps its width.
         followSchemaChanges();
-    if (params.isEmpty() || shapeFollowsTable(sql)) {
+    }
+    if (!kept && (params.isEmpty() || shapeFollowsTable(sql))) {
+        std::optional<QSqlQuery>& direct = running.direct;
         direct.emplace(handle());
         direct->setForwardOnly(true);
         const bool done = params.isEmpty() ? direct->exec(sql) : direct->prepare(sql);
@@ -696,7 +705,10 @@ QSqlQuery& Db::runOnce(const QString& sql, const QVariantList& params, std::opti
                           errorCode(direct->lastError()));
         return *direct;
     }
-    QSqlQuery& q = statement(sql);
+    if (!kept)
+        kept = keep(sql);
+    running.kept = kept;
+    QSqlQuery& q = kept->query;
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, bindable(params.at(i)));
     if (!q.exec()) {
@@ -720,13 +732,28 @@ std::shared_ptr<const QHash<QString, int>> columnIndex(const QSqlRecord& rec) {
 
 }  // namespace
 
+std::shared_ptr<const QHash<QString, int>> Db::resultColumns(QSqlQuery& q, const Running& running, int& width) {
+    KeptStatement* kept = running.kept.get();
+    if (kept && kept->columns) {
+        width = kept->width;
+        return kept->columns;
+    }
+    const QSqlRecord rec = q.record();
+    auto index = columnIndex(rec);
+    width = int(rec.count());
+    if (kept) {
+        kept->columns = index;
+        kept->width = width;
+    }
+    return index;
+}
+
 Rows Db::query(const QString& sql, const QVariantList& params) {
     Rows rows;
-    std::optional<QSqlQuery> direct;
-    QSqlQuery& q = run(sql, params, direct);
-    const QSqlRecord rec = q.record();
-    const auto index = columnIndex(rec);
-    const int n = rec.count();
+    Running running;
+    QSqlQuery& q = run(sql, params, running);
+    int n = 0;
+    const auto index = resultColumns(q, running, n);
     if (q.driver()->hasFeature(QSqlDriver::QuerySize) && q.size() > 0)
         rows.reserve(q.size());
     while (q.next()) {
@@ -740,16 +767,16 @@ Rows Db::query(const QString& sql, const QVariantList& params) {
 }
 
 void Db::forEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& visit) {
-    std::optional<QSqlQuery> direct;
-    QSqlQuery& q = run(sql, params, direct);
+    Running running;
+    QSqlQuery& q = run(sql, params, running);
     // The statement is let go however the walk ends (a visit that throws included).
     struct Finish {
         QSqlQuery& q;
         ~Finish() { q.finish(); }
     } finish{q};
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    Row row(columnIndex(rec), QVector<QVariant>(n));
+    int n = 0;
+    auto index = resultColumns(q, running, n);
+    Row row(std::move(index), QVector<QVariant>(n));
     while (q.next()) {
         for (int i = 0; i < n; ++i)
             row.values_[i] = q.value(i);
@@ -765,8 +792,8 @@ std::optional<Row> Db::first(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Db::scalar(const QString& sql, const QVariantList& params) {
-    std::optional<QSqlQuery> direct;
-    QSqlQuery& q = run(sql, params, direct);
+    Running running;
+    QSqlQuery& q = run(sql, params, running);
     QVariant v;
     if (q.next())
         v = q.value(0);
@@ -775,8 +802,8 @@ QVariant Db::scalar(const QString& sql, const QVariantList& params) {
 }
 
 std::optional<QString> Db::firstText(const QString& sql, const QVariantList& params) {
-    std::optional<QSqlQuery> direct;
-    QSqlQuery& q = run(sql, params, direct);
+    Running running;
+    QSqlQuery& q = run(sql, params, running);
     std::optional<QString> text;
     if (q.next())
         text = variantText(q.value(0));
@@ -785,8 +812,8 @@ std::optional<QString> Db::firstText(const QString& sql, const QVariantList& par
 }
 
 int Db::exec(const QString& sql, const QVariantList& params) {
-    std::optional<QSqlQuery> direct;
-    QSqlQuery& q = run(sql, params, direct);
+    Running running;
+    QSqlQuery& q = run(sql, params, running);
     const int n = q.numRowsAffected();
     q.finish();
     return n;

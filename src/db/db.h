@@ -205,6 +205,11 @@ public:
     Engine engine() const { return target_.engine; }
     bool isMySql() const { return target_.engine == Engine::MySql; }
 
+    // The statements: a statement with parameters whose columns are named is prepared at its first
+    // run and kept for the next run of the same text, its columns' names found once. A read whose
+    // columns follow its table's (any `*` in its text) is prepared anew at every run, so that it
+    // shows a column another workstation has added since; so is a statement without parameters. A
+    // look-up that runs often (at each change of a box) names its columns.
     Rows query(const QString& sql, const QVariantList& params = {});
     // Walks the rows of a read forward once without keeping them (a sum over many rows): `visit`
     // sees each row in turn, a Row valid only during the call, and runs no statement of its own on
@@ -288,11 +293,28 @@ private:
     void prepareSession();
     // MySQL: the moment the server started, in seconds since the epoch (0 when it cannot be told).
     qint64 serverStart();
-    // The statement prepared for `sql` on this connection, prepared now when it is new.
-    QSqlQuery& statement(const QString& sql);
-    // Runs `sql` with `params`: a prepared and kept statement when it has parameters.
-    QSqlQuery& run(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
-    QSqlQuery& runOnce(const QString& sql, const QVariantList& params, std::optional<QSqlQuery>& direct);
+    // A statement kept prepared for its SQL text, with its result's columns by name (lower case) and
+    // their count once it has run: they are named in its text, so they stay what they were.
+    struct KeptStatement {
+        explicit KeptStatement(const QSqlDatabase& connection) : query(connection) {}
+        QSqlQuery query;
+        std::shared_ptr<const QHash<QString, int>> columns;
+        int width = 0;
+    };
+    // The statement one call runs: its own, run directly, or one kept prepared (held while it runs).
+    struct Running {
+        std::optional<QSqlQuery> direct;
+        std::shared_ptr<KeptStatement> kept;
+    };
+    // The statement prepared for `sql` on this connection, prepared now.
+    std::shared_ptr<KeptStatement> keep(const QString& sql);
+    // Runs `sql` with `params`: a prepared and kept statement when it has parameters and names its
+    // columns.
+    QSqlQuery& run(const QString& sql, const QVariantList& params, Running& running);
+    QSqlQuery& runOnce(const QString& sql, const QVariantList& params, Running& running);
+    // The columns of the result `q` that `running` gave, by name in lower case, and their count in
+    // `width`: a kept statement's are found at its first run only.
+    static std::shared_ptr<const QHash<QString, int>> resultColumns(QSqlQuery& q, const Running& running, int& width);
     void followSchemaChanges();
     // SQLite, once the file at the path is no longer the one opened: rolls back, opens the file at
     // the path afresh when there is one, and throws DbError saying so.
@@ -328,7 +350,7 @@ private:
     quint64 fileDevice_ = 0, fileInode_ = 0;
     QByteArray filePath_;  // the file's absolute path, as the file system spells it
     // Prepared statements by SQL text, kept while the connection stays open on one target.
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QHash<QString, std::shared_ptr<KeptStatement>> statements_;
     // SQLite: the schema cookie when this connection last read it (-1: not read since it opened).
     qint64 schemaVersion_ = -1;
     std::unique_ptr<QSqlQuery> schemaCookie_;

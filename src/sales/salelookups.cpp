@@ -5,7 +5,6 @@
 #include "db/keyedrecords.h"
 #include "db/listquery.h"
 #include "db/pengaturan.h"
-#include "masters/goods.h"
 #include "masters/parties.h"
 #include "sales/saleposting.h"
 
@@ -22,7 +21,11 @@ EntrySplit splitEntry(const QString& entry) {
 }
 
 std::optional<EntryGoods> entryGoods(Db& db, const QString& kode) {
-    const std::optional<Row> row = findGoods(db, kode);
+    // The columns the line takes, named: the connection keeps the look-up's statement prepared (a
+    // whole-row read is prepared anew at every call, so that it shows a column added since).
+    static const QString select = QStringLiteral("SELECT \"Kode\", \"Nama\", \"Satuan\", \"Deskripsi\", \"HargaBeli\", "
+                                                 "\"HargaJual\", \"Jumlah\" FROM \"MASTERBARANG\" WHERE \"Kode\" = ?");
+    const std::optional<Row> row = findByCode(db, select, kode);
     if (!row)
         return std::nullopt;
     EntryGoods e;

@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include <thread>
+#include <tuple>
 
 using namespace tk;
 
@@ -184,16 +185,30 @@ TEST_P(Connection, ReadsGoOnAfterAnotherWorkstationAddsAColumn) {
     db->exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\") VALUES (?, ?)", {"R1", "Pertama"});
     const QString whole = "SELECT * FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
     const QString named = "SELECT \"Nama\" FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
+    const QString namedRow = "SELECT \"Kode\", \"Nama\", \"Meter1\" FROM \"MASTERGOLONGAN\" WHERE \"Kode\" = ?";
     ASSERT_TRUE(db->first(whole, {"R1"}));
     EXPECT_EQ(db->scalar(named, {"R1"}).toString(), "Pertama");
+    EXPECT_EQ(db->first(namedRow, {"R1"})->text("Nama"), "Pertama");
 
     Db other("other-workstation");
     other.open(database->target());
     other.exec("ALTER TABLE \"MASTERGOLONGAN\" ADD COLUMN \"Tambahan\" " +
                QString(GetParam() == Engine::MySql ? "VARCHAR(250)" : "TEXT"));
     other.exec("UPDATE \"MASTERGOLONGAN\" SET \"Tambahan\" = ? WHERE \"Kode\" = ?", {"baru", "R1"});
+    other.exec("INSERT INTO \"MASTERGOLONGAN\" (\"Kode\", \"Nama\", \"Meter1\", \"Tambahan\") VALUES (?, ?, ?, ?)",
+               {"R2", "Kedua", "15", "lain"});
     other.close();
 
+    // A read by named columns, run first: its row by name as before, and the other's new row.
+    for (const auto& [kode, nama, meter] : {std::tuple{"R1", "Pertama", ""}, std::tuple{"R2", "Kedua", "15"}}) {
+        const auto kept = db->first(namedRow, {kode});
+        ASSERT_TRUE(kept) << kode;
+        EXPECT_EQ(kept->size(), 3);
+        EXPECT_EQ(kept->text("Kode"), kode);
+        EXPECT_EQ(kept->text("Nama"), nama);
+        EXPECT_EQ(kept->text("Meter1"), meter);
+        EXPECT_FALSE(kept->has("Tambahan"));
+    }
     const auto row = db->first(whole, {"R1"});
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text("Nama"), "Pertama");
