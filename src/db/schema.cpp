@@ -98,8 +98,7 @@ public:
     explicit SchemaPassLock(Db& db) : db_(db) {
         if (!db.isMySql())
             return;
-        const QVariant got = db.scalar(QStringLiteral("SELECT GET_LOCK(CONCAT('tks-schema-', MD5(DATABASE())), ?)"),
-                                       {schemaPassWaitSeconds()});
+        const QVariant got = db.scalar(QStringLiteral("SELECT GET_LOCK(") + name() + QStringLiteral(", ?)"), {schemaPassWaitSeconds()});
         if (got.isNull() || got.toInt() != 1)
             throw DbError(QStringLiteral("Struktur database tidak bisa dilengkapi"),
                           QStringLiteral("Workstation lain sedang melengkapi struktur database dan belum selesai. "
@@ -108,12 +107,14 @@ public:
     }
     ~SchemaPassLock() {
         if (held_)
-            db_.tryExec(QStringLiteral("DO RELEASE_LOCK(CONCAT('tks-schema-', MD5(DATABASE())))"));
+            db_.tryExec(QStringLiteral("DO RELEASE_LOCK(") + name() + u')');
     }
     SchemaPassLock(const SchemaPassLock&) = delete;
     SchemaPassLock& operator=(const SchemaPassLock&) = delete;
 
 private:
+    // One lock per database of the server (a name holds at most 64 characters).
+    static QString name() { return QStringLiteral("CONCAT('tks-schema-', MD5(DATABASE()))"); }
     Db& db_;
     bool held_ = false;
 };
